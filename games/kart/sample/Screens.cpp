@@ -72,6 +72,50 @@ struct UprightGroup {
     }
 };
 
+/// A popup that held upright grows as a whole round the middle of the screen, its card and every part on it: each part
+/// is added at its sideways place, from which the growth moves it out upright.
+class GrownPopup {
+public:
+    GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size, float scale, Timing timing = {})
+        : sketch(screens.AddPopup(name, size, timing)), group{.scale = scale} {
+        group.Add(sketch, {});  // the card
+    }
+
+    /// For the parts that stay as they are: the shade's fill, which covers any screen.
+    ScreenSketch& popup() { return sketch; }
+
+    GrownPopup& Text(const std::string& name, const std::string& text, Vec2 at, const TextLook& look) {
+        return Grow(sketch.Text(name, text, at, look), at);
+    }
+    GrownPopup& Image(const std::string& name, const Art& art, Vec2 at) {
+        return Grow(sketch.Image(name, art, at), at);
+    }
+    GrownPopup& Clip(const std::string& name, const std::string& link, Vec2 at) {
+        return Grow(sketch.Clip(name, link, at), at);
+    }
+    GrownPopup& Button(const std::string& name, const Picture& face, Vec2 at) {
+        return Grow(sketch.Button(name, face, at), at);
+    }
+    GrownPopup& Button(const std::string& name, std::string_view label, Vec2 at, engine::Color color) {
+        return Grow(sketch.Button(name, label, at, color), at);
+    }
+    GrownPopup& Switch(const std::string& name, const Picture& on, const Picture& off, Vec2 at) {
+        return Grow(sketch.Switch(name, on, off, at), at);
+    }
+
+private:
+    GrownPopup& Grow(ScreenSketch& added, Vec2 at) {
+        group.Add(added, at);
+        return *this;
+    }
+
+    ScreenSketch& sketch;
+    UprightGroup group;
+};
+
+/// How much the popups grow held upright: to a finger's size for their buttons, and their cards over half the width.
+constexpr float kGrownPopup = 1.5f, kGrownWidePopup = 1.4f;
+
 /// How much a screen's buttons at the top and bottom edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
 /// Held upright, a slider's arrows stand side by side under what they turn, grown, rather than at its sides.
@@ -146,9 +190,9 @@ void AddMenus(ScreenSet& screens) {
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons);
-    screens.AddPopup("mcGuiPopupSettings", {520, 440})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
-        .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
+    GrownPopup settings(screens, "mcGuiPopupSettings", {520, 440}, kGrownPopup);
+    settings.popup().Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400});
+    settings.Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
         .Button("mcGuiButtonTrophies", IconFace("🏆", kYellow), {-140, 30})
         .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
         .Button("mcGuiButtonLeaderboard", IconFace("📋", kTeal), {140, 30})
@@ -156,9 +200,9 @@ void AddMenus(ScreenSet& screens) {
         .Button("mcGuiButtonBack", ButtonFace("X", kRed, {80, 80}), {230, 190});
 
     // Also the pause's: the menus' content stays loaded.
-    screens.AddPopup("mcGuiPopupConfirm", {660, 360})
-        .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
-        .Text("mcGuiTextTitle_s", "STR_EMPTY", {3, 97}, {.size = 52, .color = kShade, .box = {600, 70}})
+    GrownPopup confirm(screens, "mcGuiPopupConfirm", {660, 360}, kGrownWidePopup);
+    confirm.popup().Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {});
+    confirm.Text("mcGuiTextTitle_s", "STR_EMPTY", {3, 97}, {.size = 52, .color = kShade, .box = {600, 70}})
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 100}, {.size = 52, .box = {600, 70}})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, 20}, {.size = 32, .box = {600, 50}})
         .Button("mcGuiBtnYes", "Yes", {-155, -90}, kGreen)
@@ -192,7 +236,7 @@ void AddHelp(ScreenSet& screens) {
     }
     screens.clips().Flipbook("gui_help_tutorials", pictures);
     screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
-    screens.AddPopup("mcGuiHelp", {760, 620})
+    GrownPopup(screens, "mcGuiHelp", {760, 620}, kGrownWidePopup)
         .Text("mcTitle", "How to race", {0, 250}, {.size = 52, .box = {600, 70}})
         // A power-up's name stands between the title and the picture.
         .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 58})
@@ -227,7 +271,7 @@ void AddHelp(ScreenSet& screens) {
 }
 
 void AddNews(ScreenSet& screens) {
-    screens.AddPopup("mcGuiPopupMagicalSecrets", {620, 380})
+    GrownPopup(screens, "mcGuiPopupMagicalSecrets", {620, 380}, kGrownWidePopup)
         .Text("mcTitle", "What's new", {0, 120}, {.size = 56, .box = {560, 80}})
         .Image("mcNews",
                Picture(400, 120).Emoji("🏁", {-120, 0}, 100).Emoji("🚗", {0, 0}, 100).Emoji("💰", {120, 0}, 100),
@@ -524,9 +568,9 @@ void AddUpgrades(ScreenSet& screens) {
         .AtTopOrBottom()
         .Upright(kUprightButtons);
 
-    screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
-        .Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400})
-        .Image("mcCoins", Emoji("💰", 90), {0, 70})
+    GrownPopup tip(screens, "mcGuiPopupUpgrades", {640, 300}, kGrownWidePopup);
+    tip.popup().Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400});
+    tip.Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade, which alone stays bright, with its glow, under the shade.
     // It points up from under the button, clear of the price beside it and of the screen's edge; held upright, both
@@ -573,16 +617,26 @@ void AddTrophies(ScreenSet& screens) {
     clips.Still("gui_trophies_selector", Picture(170, 170).Ring({0, 0}, 80, kOrange, 8));
     ScreenSketch& screen = screens.Add("mcGuiScreenTrophies", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle).AtTopOrBottom();
+    // Held upright, the icons stand in two rows of three, at their size, which the selector's ring keeps; the chosen
+    // trophy's card grows under them, and Back stands at the foot.
+    constexpr float kIconsApart = 300, kFirstRow = 0.68f, kSecondRow = 0.56f;
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{-450.f + 180 * static_cast<float>(i), 150};
+        const Vec2 upright{kIconsApart * static_cast<float>(i % 3 - 1), 0};
+        const float row = i < 3 ? kFirstRow : kSecondRow;
         screen.Clip(fmt::format("mcGuiTrophy{:02}", i + 1), fmt::format("mcGuiTrophy{:02}_i_out", i + 1), at)
-            .Button(fmt::format("mcGuiTCollision{:02}", i + 1), Panel(150, 150, {1, 1, 1, 0}, 75), at);
+            .Upright(upright, 1, row)
+            .Button(fmt::format("mcGuiTCollision{:02}", i + 1), Panel(150, 150, {1, 1, 1, 0}, 75), at)
+            .Upright(upright, 1, row);
     }
-    screen.Panel({60, -115}, {880, 300}, kWhite)
-        .Clip("mcGuiTrophy", "mcGuiAchievements_Lock", {-200, -115})
-        .Text("mcGuiTxtTrophyName", "STR_EMPTY", {230, -40}, {.size = 48, .box = {460, 70}})
-        .Text("mcGuiTxtInfo", "STR_EMPTY", {230, -150}, {.size = 30, .box = {460, 120}})
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-520, -300});
+    constexpr UprightGroup kCard{.middle = {60, -115}, .anchor = 0.34f, .scale = 1.25f};
+    kCard.Add(screen.Panel({60, -115}, {880, 300}, kWhite), {60, -115});
+    kCard.Add(screen.Clip("mcGuiTrophy", "mcGuiAchievements_Lock", {-200, -115}), {-200, -115});
+    kCard.Add(screen.Text("mcGuiTxtTrophyName", "STR_EMPTY", {230, -40}, {.size = 48, .box = {460, 70}}), {230, -40});
+    kCard.Add(screen.Text("mcGuiTxtInfo", "STR_EMPTY", {230, -150}, {.size = 30, .box = {460, 120}}), {230, -150});
+    screen.Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-520, -300})
+        .AtTopOrBottom()
+        .Upright({-480, kUprightButtonsRow}, kUprightButtons, 0);
 }
 
 /// The leaderboard: the track and the child's record on top, twenty rows under it that a finger scrolls.
@@ -849,12 +903,13 @@ void AddTutorial(ScreenSet& screens) {
 }
 
 void AddPopups(ScreenSet& screens) {
-    screens.AddPopup("mcGuiPopupPause", {480, 520})
-        .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
-        .Text("mcTitle", "Paused", {0, 180}, {.size = 60, .box = {400, 80}})
-        .Button("mcGuiBtnResume", "Go on", {0, 60}, kGreen)
-        .Button("mcGuiButtonHelp", "Help", {0, -40}, kBlue)
-        .Button("mcGuiButtonHome", "Home", {0, -140}, kRed);
+    GrownPopup pause(screens, "mcGuiPopupPause", {480, 620}, kGrownPopup);
+    pause.popup().Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {});
+    pause.Text("mcTitle", "Paused", {0, 235}, {.size = 60, .box = {400, 80}})
+        .Button("mcGuiBtnResume", "Go on", {0, 120}, kGreen)
+        .Button("mcGuiButtonHelp", "Help", {0, 15}, kBlue)
+        .Button("mcGuiButtonHome", "Home", {0, -90}, kRed)
+        .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, -210});
 
     screens.clips().Flipbook("row_faces", RimmedFaces(48));
     screens.Add("mcGuiBaseCharacterFR")
@@ -899,7 +954,8 @@ void AddPopups(ScreenSet& screens) {
     kCupEnd.Add(cupEnd.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290}), {200, -290});
 
     // The end of a time trial: a row for the run, and one for the ghost it raced.
-    ScreenSketch& trial = screens.AddPopup("mcGuiEndlevelTimeTrial", {760, 560}, {.stopFrame = 6, .finishFrame = 12});
+    GrownPopup trial(screens, "mcGuiEndlevelTimeTrial", {760, 560}, kGrownWidePopup,
+                     {.stopFrame = 6, .finishFrame = 12});
     trial.Text("mcTitle", "Time trial", {0, 230}, {.size = 56, .box = {600, 76}});
     for (int p = 1; p <= 2; ++p) {
         const float y = 120.f - 160 * static_cast<float>(p - 1);
@@ -946,20 +1002,21 @@ void AddPopups(ScreenSet& screens) {
     kResults.Add(results.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275}), {200, -275});
     screens.clips().Flipbook("trophies", {Emoji("🏆", 150), Emoji("⚡", 150), Emoji("💥", 150), Emoji("🚀", 150),
                                           Emoji("👑", 150), Emoji("🌟", 150)});
-    screens.AddPopup("mcGuiPopupAchievementUnlock", {560, 460})
+    GrownPopup(screens, "mcGuiPopupAchievementUnlock", {560, 460}, kGrownPopup)
         .Text("mcTitle", "A new trophy!", {0, 170}, {.size = 52, .box = {520, 70}})
         .Clip("mcGuiAchievements", "trophies", {0, 20})
         .Text("mcGuiTextName", "STR_EMPTY", {0, -150}, {.size = 40, .box = {520, 60}});
     screens.clips().Flipbook("racer_faces", Faces(160));
-    screens.AddPopup("mcGuiPopupUnlockCharacter", {560, 460})
+    GrownPopup(screens, "mcGuiPopupUnlockCharacter", {560, 460}, kGrownPopup)
         .Text("mcTitle", "A new racer!", {0, 170}, {.size = 52, .box = {520, 70}})
         .Clip("mcGuiCharacter", "racer_faces", {0, 20})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -150}, {.size = 36, .box = {520, 60}});
-    screens.AddPopup("mcGuiPopupOptions", {520, 520})
-        .Text("mcTitle", "What next?", {0, 200}, {.size = 56, .box = {480, 80}})
-        .Button("mcGuiBtnRetry", "Again", {0, 80}, kGreen)
-        .Button("mcGuiBtnChangeTrack", "Track", {0, -40}, kBlue)
-        .Button("mcGuiBtnMainmenu", "Menu", {0, -160}, kOrange);
+    GrownPopup(screens, "mcGuiPopupOptions", {520, 620}, kGrownPopup)
+        .Text("mcTitle", "What next?", {0, 240}, {.size = 56, .box = {480, 80}})
+        .Button("mcGuiBtnRetry", "Again", {0, 130}, kGreen)
+        .Button("mcGuiBtnChangeTrack", "Track", {0, 20}, kBlue)
+        .Button("mcGuiBtnChangeCharacter", "Racer", {0, -90}, kTeal)
+        .Button("mcGuiBtnMainmenu", "Menu", {0, -200}, kOrange);
 }
 
 }  // namespace

@@ -105,19 +105,23 @@ void GuiCupSelect::OnCreate() {
         cupItems.push_back(MakeScreen<GuiCupItem>(cup, GuiCupItem::CupAction{this, &GuiCupSelect::OnCupPress}));
     }
     CreateSlider();
-    if (const auto stars = GetControl<GuiClip>("mcGuiStars")) {
-        if (const auto object = stars->gameObject()) {
-            object->SetLayer(Global::LAYER_UI);
-            canvasStars = object->GetOrAddComponent<engine::Canvas>();
-            canvasStars->sortingOrder = kStarsOrder;
-        }
-    }
     if (ExistsControl(kGlow)) clipGlow = GetControl<GuiClip>(kGlow);
     ShowCupGlow(false);
     if (const auto save = SaveManager::instance()) {
         SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", save->Coins());
     }
     playFxs = true;
+}
+
+// The badge's canvas is made once the screen stands in the router's: one made outside any canvas would be a root,
+// which places itself over the whole screen, and that place would stay once it is nested.
+void GuiCupSelect::SetupStars() {
+    const auto stars = GetControl<GuiClip>("mcGuiStars");
+    const auto object = stars ? stars->gameObject() : nullptr;
+    if (!object || !engine::Canvas::Of(*object)) return;
+    object->SetLayer(Global::LAYER_UI);
+    canvasStars = object->GetOrAddComponent<engine::Canvas>();
+    canvasStars->sortingOrder = kStarsOrder;
 }
 
 void GuiCupSelect::CreateSlider() {
@@ -273,6 +277,7 @@ void GuiCupSelect::DropPopup() {
 void GuiCupSelect::Update(float dt) {
     MenuScreen::Update(dt);
     if (cupSlider) cupSlider->Update(dt);
+    if (!canvasStars) SetupStars();
     if (canvasStars) canvasStars->overrideSorting = true;
     for (const engine::Owned<GuiCupItem>& item : cupItems) item->Update(dt);
     for (const engine::Owned<GuiTrackGPItem>& card : trackItems) card->Update(dt);

@@ -81,6 +81,7 @@ private:
     void OnTrackPress(const std::string& trackId);
     void ConfirmCup();
     void CreateCupData(int cup);
+    void SetupStars();
     void ShowStars(int num, bool show);
     void ShowCupGlow(bool show);
     int StarsOfFront() const;

@@ -224,6 +224,28 @@ protected:
         rig.RunFor(kAtRest);
     }
 
+    /// On the mode select, through a grand prix's normal difficulty and the saved racer, to the cup select at rest.
+    void ToTheCups() {
+        ChooseMode("mcGuiBtnGrandPrix");
+        rig.RunFor(kAtRest);
+        rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        PickTheRacer();
+        rig.RunUntilShown("mcGuiCup02", 30);
+        rig.RunFor(kAtRest);
+    }
+
+    /// On the cup select, the stars won in the cup in front are drawn whole on the screen, under the cup's middle and
+    /// over its tracks'.
+    void ExpectTheStarsDrawn() {
+        const engine::Rect stars = DrawnPlaceOf(rig.Find("mcGuiStars"));
+        ASSERT_GT(stars.width * stars.height, 0) << "no stars are drawn";
+        const engine::Rect cup = DrawnPlaceOf(rig.Find("mcGuiCup02")), track = DrawnPlaceOf(rig.Find("mcGuiTrack01"));
+        EXPECT_GT(stars.width, cup.width / 2) << "the row of stars is cut";  // three stars, as wide as the cup
+        EXPECT_LT(stars.center().y, cup.center().y) << "the stars stand above the cup";
+        EXPECT_GT(stars.center().y, track.center().y) << "the stars stand below the tracks";
+        EXPECT_NEAR(stars.center().x, cup.center().x, stars.width / 2) << "the stars stand aside from the cup";
+    }
+
     /// On the first visit of the mode select, through the racers to the upgrades, past their first tip, until the
     /// hand of the second can be touched.
     void ToTheUpgradesHand() {
@@ -247,8 +269,8 @@ protected:
         rig.RunFor(kAtRest);
     }
 
-    /// On the character select, the saved racer.
-    void PickTheRacer() {
+    /// On the character select, the saved racer; `lookAtTip` sees each tip of the upgrades' first visit.
+    void PickTheRacer(const std::function<void(const char* tip)>& lookAtTip = {}) {
         rig.RunUntilShown("mcGuiBarSpeed", 30);
         // A racer earned in the last race is unlocked first, once the screen is in, while the carousel turns to it.
         rig.RunFor(kAtRest);
@@ -272,7 +294,7 @@ protected:
         EXPECT_EQ(rig.TextOf("mcGuiTxtCharacterName"), name);
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
-        PassTheUpgrades();
+        PassTheUpgrades(lookAtTip);
     }
 
     /// Each row's mark of how its place moved lies on the results' card, with some of the card to its left: the pixels
@@ -327,20 +349,22 @@ protected:
         }
     }
 
-    /// The trophies and new racers that an end screen announces, each closed by a touch, until its Next shows.
-    void PassTheAnnouncements() {
+    /// The trophies and new racers that an end screen announces, each seen by `lookAt` and closed by a touch, until
+    /// its Next shows.
+    void PassTheAnnouncements(const std::function<void(const char* popup)>& lookAt = {}) {
         for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
             for (const char* popup : {"mcGuiAchievements", "mcGuiCharacter"}) {
                 if (!rig.IsShown(popup)) continue;
                 rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+                if (lookAt) lookAt(popup);
                 rig.Tap(popup);
             }
             rig.Step(1);
         }
     }
 
-    /// On the upgrades: the two tips of the first visit, then Next.
-    void PassTheUpgrades() {
+    /// On the upgrades: the two tips of the first visit, each seen by `lookAtTip` once it may be touched, then Next.
+    void PassTheUpgrades(const std::function<void(const char* tip)>& lookAtTip = {}) {
         rig.RunUntilShown("mcGuiBtnBuy01", 30);
         rig.RunFor(kAtRest);
         for (const char* tip : {"mcCoins", "mcHand"}) {
@@ -350,6 +374,7 @@ protected:
             if (tip == std::string_view("mcHand"))
                 rig::ExpectWholeAndApart(rig, {"mcGuiTxtCostAcceleration", "mcGuiBtnBuy02", "mcHand"});
             rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+            if (lookAtTip) lookAtTip(tip);
             rig.Tap(tip);
             rig.RunUntilHidden(tip);
         }
@@ -910,6 +935,13 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
+
+    // Back on the cup select, the cup shows the stars that it won.
+    rig.RunFor(kAtRest);
+    ASSERT_GT(SaveManager::instance()->GetCupStars(Settings::data().GetCups().at(0).id, 1), 0);
+    ToTheCups();
+    rig.Screenshot("kart-cups-stars");
+    ExpectTheStarsDrawn();
 }
 
 // After a cup's first race a row's mark tells how its racer's place moved in the standings: up, kept or down. After
@@ -2204,7 +2236,158 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
                         {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
 }
 
+// Held upright, the trophies kept their sideways layout too: their row and the chosen one's card in a band across the
+// middle, and a Back of 76 pixels beside it on a phone 1080 wide.
+TEST_P(KartUprightMenus, TheTrophiesStandOverTheHeight) {
+    rig.host.landscape = false;
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnAchievements");
+    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-trophies-{}x{}", GetParam().x, GetParam().y));
+    ExpectUprightLayout(rig, {"mcGuiTrophy01", "mcGuiTrophy06", "mcGuiTxtTrophyName", "mcGuiTxtInfo"}, {"mcGuiBtnBack"},
+                        {"mcTitle", "mcGuiTrophy03", "mcGuiTrophy04"});
+    ExpectFingerSized(rig, {"mcGuiTCollision01", "mcGuiTCollision06"});
+    // A trophy of the second row is chosen by a tap.
+    rig.Tap("mcGuiTCollision05");
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "All racers");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The popups at the shapes of a phone and a tablet held upright.
+using KartUprightPopups = KartHud;
+
+/// A popup held upright, grown round the middle of the screen: its card over half the width, its parts whole and
+/// apart, and its buttons of a finger's size. The parts are found below the root of the popup's `screen`.
+void ExpectGrownPopup(rig::Rig& rig, const std::string& screen, const std::vector<std::string>& buttons,
+                      const std::vector<std::string>& others) {
+    constexpr float kCard = 0.5f;  // of the screen's width
+    SCOPED_TRACE(screen);
+    const auto below = [&](const std::vector<std::string>& parts) {
+        std::vector<std::string> paths;
+        for (const std::string& part : parts) paths.push_back("SScreen_" + screen + "/" + part);
+        return paths;
+    };
+    std::vector<std::string> parts = below(buttons);
+    for (const std::string& other : below(others)) parts.push_back(other);
+    rig::ExpectWholeAndApart(rig, parts);
+    ExpectFingerSized(rig, below(buttons));
+    const std::optional<engine::Rect> card = rig::Sight::PicturesArea(rig.Find("SScreen_" + screen + "/scenery1"));
+    ASSERT_TRUE(card) << "no card is shown";
+    EXPECT_GT(card->width, engine::Screen::Size().x * kCard) << "the card is narrow";
+}
+
+// Held upright, the settings, the upgrades' first tip and the track select's news kept their sideways size: small
+// cards in a band across the middle of the screen, with buttons of 70 to 80 pixels on a phone 1080 wide.
+TEST_P(KartUprightPopups, TheSettingsTheTipAndTheNewsGrowToTheWidth) {
+    rig.host.landscape = false;
+    ToTheModesOnceTheTutorialIsRaced();
+    rig.Tap("mcGuiBtnSettings");
+    rig.RunUntilShown("mcGuiButtonReset", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-settings-{}x{}", GetParam().x, GetParam().y));
+    ExpectGrownPopup(
+        rig, "GuiPopupSettings",
+        {"mcGuiButtonTrophies", "mcGuiButtonSound", "mcGuiButtonLeaderboard", "mcGuiButtonReset", "mcGuiButtonBack"},
+        {"mcTitle"});
+    rig.Tap("mcGuiButtonBack");
+    rig.RunUntilHidden("mcGuiButtonReset", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+    PickTheRacer([&](const char* tip) {
+        if (tip != std::string_view("mcCoins")) return;
+        rig.Screenshot(fmt::format("kart-upright-tip-{}x{}", GetParam().x, GetParam().y));
+        ExpectGrownPopup(rig, "GuiPopupTutUpgrades", {}, {"mcCoins", "mcGuiTextInfo"});
+    });
+    rig.RunUntilShown("mcWhatsNew", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-news-{}x{}", GetParam().x, GetParam().y));
+    ExpectGrownPopup(rig, "GuiPopupWhatIsNew", {}, {"mcTitle", "mcNews", "mcWhatsNew"});
+}
+
+// Held upright, the pause, its help and its question, the time trial's end, the trophies and racers it announces and
+// "What next?" kept their sideways size too.
+TEST_P(KartUprightPopups, ThePauseTheTimeTrialsEndItsNewsAndWhatNextGrowToTheWidth) {
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    ToTheModesOnceTheTutorialIsRaced();
+    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+    PickTheRacer();
+    RestOnAndPassTheNews("mcGuiBtnNext");
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnSoloRace", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnSoloRace"), "mcGuiBtnRace"));
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-pause-" + shape);
+    ExpectGrownPopup(rig, "GuiPopupPause", {"mcGuiBtnResume", "mcGuiButtonHelp", "mcGuiButtonHome", "mcGuiButtonSound"},
+                     {"mcTitle"});
+    // Its switch turns the sound off, and on again.
+    for (const bool muted : {true, false}) {
+        rig.Tap("mcGuiButtonSound");
+        rig.RunFor(kAtRest);
+        EXPECT_EQ(Pavo::SApplication::GetMuteBg(), muted);
+    }
+    rig.Tap("mcGuiButtonHelp");
+    rig.RunUntilShown("mcGuiBtnScrollR");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-help-" + shape);
+    ExpectGrownPopup(rig, "GuiPopupHelp",
+                     {"mcGuiBtnScrollL", "mcGuiBtnScrollR", "mcGuiBtnInstructions", "mcGuiBtnPowerups", "mcGuiBtnBack"},
+                     {"mcTitle", "mcGuiTutorials", "mcGuiTextInfo"});
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiBtnScrollR");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiButtonHome");
+    rig.RunUntilShown("mcGuiBtnNo");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-leave-" + shape);
+    ExpectGrownPopup(rig, "GuiPopupConfirm", {"mcGuiBtnYes", "mcGuiBtnNo"}, {"mcGuiTextTitle", "mcGuiTextInfo"});
+    rig.Tap("mcGuiBtnNo");
+    rig.RunUntilHidden("mcGuiBtnNo");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnResume");
+
+    DriveUntil(rig, [](const RailsGame&) { return false; });
+    rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-timetrial-end-" + shape);
+    ExpectGrownPopup(
+        rig, "GuiEndLevelTT", {},
+        {"mcTitle", "mcGuiCharacterIconP1", "mcGuiTextNameP1", "mcGuiTextLapTime1P1", "mcGuiTextFullTimeP1"});
+    int announced = 0;
+    PassTheAnnouncements([&](const char* popup) {
+        ++announced;
+        rig.Screenshot(fmt::format("kart-upright-{}-{}", popup, shape));
+        const bool trophy = popup == std::string_view("mcGuiAchievements");
+        ExpectGrownPopup(rig, trophy ? "GuiPopupTrophy" : "GuiPopupCharUnlock", {},
+                         {"mcTitle", popup, trophy ? "mcGuiTextName" : "mcGuiTextInfo"});
+    });
+    EXPECT_GT(announced, 0) << "the first record announces nothing";
+    rig.RunFor(kAtRest);
+    ExpectFingerSized(rig, {"mcGuiBtnNext"});
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnMainmenu");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-upright-what-next-" + shape);
+    ExpectGrownPopup(rig, "GuiPopupQuit",
+                     {"mcGuiBtnRetry", "mcGuiBtnChangeTrack", "mcGuiBtnChangeCharacter", "mcGuiBtnMainmenu"},
+                     {"mcTitle"});
+    // Of the four ways on, "Racer" goes back to choosing a racer.
+    rig.Tap("mcGuiBtnChangeCharacter");
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightPopups, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// The kart racer on a phone held upright.
@@ -2420,17 +2603,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KartCountdown, testing::Values(engine::Vec2{108
 /// The end of a cup at the shapes of a phone and a tablet held upright.
 using KartUprightCupEnd = KartHud;
 
-// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium.
-TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
+// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium;
+// and back on the cup select, the stars that the cup won stood cut at the screen's corner.
+TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStarsAfter) {
     constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
     rig.host.landscape = false;
     ToTheModesOnceTheTutorialIsRaced();
-    ChooseMode("mcGuiBtnGrandPrix");
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
-    PickTheRacer();
-    rig.RunUntilShown("mcGuiCup02", 30);
-    rig.RunFor(kAtRest);
+    ToTheCups();
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiBtnPause", 30);
     // The cup's first race is its last: its end leads to the podium.
@@ -2462,6 +2641,15 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSight) {
     card.SetActive(true);
     ASSERT_GT(alone, 100) << "the racer is not on the podium";
     EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "the card hides the racer";
+
+    // Back on the cup select, the cup shows the stars that it won.
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    rig.RunFor(kAtRest);
+    ASSERT_GT(SaveManager::instance()->GetCupStars(Settings::data().GetCups().at(0).id, 1), 0);
+    ToTheCups();
+    rig.Screenshot(fmt::format("kart-upright-cups-stars-{}x{}", GetParam().x, GetParam().y));
+    ExpectTheStarsDrawn();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightCupEnd, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
