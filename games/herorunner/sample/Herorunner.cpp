@@ -164,14 +164,18 @@ void AddMap(Bundle& bundle) {
         card.Size(200, 250);
         card.Child(std::string(name) + "Caption").At(0, -95);
         card.Add(ui::Icon(picture, picture, 150).At(0, 25));
-        card.Add(ui::Icon("Ring", "ChosenRing", 280).Inactive());
+        card.Add(ui::Icon("Ring", "ChosenRing", 280).Size(230, 280).Inactive());
         Graph(std::string(name) + "Card")
             .Bool("FirstSelectionDone")
             .State("Waiting", Clip().On("Ring").Set("active", false))
             .State("Chosen", Clip::Pulse(0.8f, 1.08f).On("Ring").Set("active", true).Loop())
             .While("Selected")
             .AttachTo(bundle, card);
-        card.At(-230 + 230 * i, 10);
+        // Held upright a little smaller and closer together, so that the chosen one's ring stands clear of the sides.
+        constexpr float kApart = 230, kUprightApart = 212, kUprightScale = 0.92f;
+        card.At(kApart * static_cast<float>(i - 1), 10)
+            .With("UprightLayout", {{"position", engine::Vec2{kUprightApart * static_cast<float>(i - 1), 10}},
+                                    {"scale", kUprightScale}});
         heroes.Add(std::move(card));
     }
     heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230));

@@ -61,10 +61,9 @@ void ExpectWellApart(rig::Rig& rig, const char* one, const char* other) {
 }
 
 /// Whether each control stands in from the screen's left and right edges by at least a share of its width: held
-/// upright, a row of three nodes reached to within 30 pixels of a phone's sides.
-void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
-    constexpr float kShareOfWidth = 0.08f;
-    const float width = engine::Screen::Width(), margin = kShareOfWidth * width;
+/// upright, a row of three nodes reached to within 30 pixels of a phone's sides, and the chosen hero's ring to 12.
+void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names, float shareOfWidth = 0.08f) {
+    const float width = engine::Screen::Width(), margin = shareOfWidth * width;
     for (const std::string& name : names) {
         const engine::Rect area = rig::InkedArea(rig.Find(name));
         EXPECT_TRUE(area.x >= margin && area.xMax() <= width - margin)
@@ -103,6 +102,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("CharacterSelector/Kestro/Ring"));
     EXPECT_FALSE(rig.IsShown("CharacterSelector/Torvel/Ring"));
+    ExpectInFromTheSides(rig, {"CharacterSelector/Kestro/Ring"}, 0.03f);
     rig.Tap("CharacterSelector/PlayHero");
     rig.RunUntilShown("HudWindow/BossGauge");
     rig.RunFor(0.3f);
