@@ -27,7 +27,7 @@ constexpr engine::Vec2 kUprightSlotSize{520, 323};
 constexpr engine::Vec2 kUprightSlotsApart{560, 360};
 constexpr float kUprightSlotsMiddle = -60;
 constexpr float kUprightControlsScale = 1.4f;
-constexpr float kUprightQuestionScale = 2.3f;
+constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kUprightButtonRow = -390;  ///< Under a painting shown whole, which ends 270 below the middle.
 
 engine::Vec2 UprightSlotPlace(int slot) {

@@ -15,7 +15,7 @@ constexpr float kRainbowFeet = 100;
 // Held upright, where the canvas keeps its sideways width, the tiles, the rainbow and the title grow, as the painting's
 // controls do, the title standing over the rainbow rather than at the screen's foot.
 constexpr float kUprightScale = 1.6f;
-constexpr float kUprightQuestionScale = 2.3f;
+constexpr float kUprightQuestionScale = 1.5f;
 constexpr float kUprightTileSize = kTileSize * kUprightScale;
 constexpr float kUprightTitleHeight = 660;
 
@@ -116,6 +116,9 @@ void AddSelection(Game& game) {
         ui::Dialog("ResetConfirmation", "Show the lessons again?",
                    {std::move(resetYes).Size(360, 80),
                     ui::Button("ResetNo", "No", Call("ResetConfirmation", "SetActive", false), kOrange).Size(360, 80)});
+    // Its title sized to its words, which the panel fits round: the layout's rough guess at their width made the
+    // panel too wide for an upright screen.
+    question.Child("Panel/Title").Size(640, 73);
     question.Child("Panel").With("UprightLayout", {{"scale", kUprightQuestionScale}});
     canvas.Add(std::move(question).Inactive());
     scene.Add("PropertySelection")

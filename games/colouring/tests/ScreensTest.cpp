@@ -231,18 +231,22 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
 }
 
 // The two questions, whether to show the lessons again and whether to delete a painting, lie whole with their answers
-// apart, and held upright each answer is a finger's size (100 pixels, as the panels' controls): they kept their
-// sideways size there, 72 pixels tall on a phone.
+// apart, and held upright each answer is a finger's height, 0.09 of the screen's width (97 pixels on a phone 1080
+// wide): they kept their sideways size there, 67 pixels tall on such a phone.
 TEST_P(ColouringScreens, TheQuestionsAnswersAreAFingersSize) {
-    constexpr float kFingerPixels = 100;
+    constexpr float kFingerShareOfWidth = 0.09f;
     const bool upright = engine::Screen::Height() > engine::Screen::Width();
-    const auto expectAnswers = [&](const char* question, const std::vector<std::string>& answers) {
+    const auto expectAnswers = [&](const std::string& question, const std::vector<std::string>& answers) {
         SCOPED_TRACE(question);
         book.rig.RunUntilShown(question);
         book.rig.RunFor(0.5f);
+        rig::ExpectWholeAndApart(book.rig, {question + "/Panel"});
         rig::ExpectWholeAndApart(book.rig, answers);
         for (const std::string& answer : answers) {
-            if (upright) EXPECT_GE(rig::InkedArea(book.rig.Find(answer)).height, kFingerPixels) << answer;
+            if (upright) {
+                EXPECT_GE(rig::InkedArea(book.rig.Find(answer)).height, kFingerShareOfWidth * engine::Screen::Width())
+                    << answer;
+            }
         }
     };
     StoreGallery(book, 1);
