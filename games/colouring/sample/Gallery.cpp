@@ -27,6 +27,7 @@ constexpr engine::Vec2 kUprightSlotSize{520, 323};
 constexpr engine::Vec2 kUprightSlotsApart{560, 360};
 constexpr float kUprightSlotsMiddle = -60;
 constexpr float kUprightControlsScale = 1.4f;
+constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kUprightButtonRow = -390;  ///< Under a painting shown whole, which ends 270 below the middle.
 
 engine::Vec2 UprightSlotPlace(int slot) {
@@ -107,10 +108,12 @@ void AddGallery(Game& game) {
                            .At(0, -145)
                            .Inactive(),
                        {0, -175}, 1, {0.5f, 1}));
-    canvas.Add(ui::Dialog("DeleteConfirmation", "Delete this painting?",
-                          {ui::Button("DeleteYes", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange),
-                           ui::Button("DeleteNo", "Keep it", Call("DeleteConfirmation", "SetActive", false))})
-                   .Inactive());
+    // Held upright the question grows with the other controls, so that its answers keep a finger's size.
+    Node question = ui::Dialog("DeleteConfirmation", "Delete this painting?",
+                               {ui::Button("DeleteYes", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange),
+                                ui::Button("DeleteNo", "Keep it", Call("DeleteConfirmation", "SetActive", false))});
+    question.Child("Panel").With("UprightLayout", {{"scale", kUprightQuestionScale}});
+    canvas.Add(std::move(question).Inactive());
     scene.Add(kScene).With(Our("GalleryScene"), {{"galleryImages", images},
                                                  {"editButton", "EditButton"},
                                                  {"deleteButton", "DeleteButton"},

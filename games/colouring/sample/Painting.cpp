@@ -347,7 +347,12 @@ Node ColourPanel() {
                       .At(kRecentPlace);
     UprightSized(recent, kRecentPlace, {kRecentSize.x, kUprightPaletteHeight});
     recent.Add(ui::Box("Glow", kRecentSize.x + 10, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
-    recent.Child("Label").At(0, 9);  // Above the row of recent colours along the bottom.
+    // Above the row of recent colours along the bottom: the word fits between the dots and the button's top, where
+    // filling the whole button it grew over the dots on the taller upright button.
+    recent.Child("Label")
+        .Set("RectTransform", {{"anchorMin", engine::Vec2{0, 0.5f}}, {"anchorMax", engine::Vec2{1, 1}}})
+        .Size(-20, 8)
+        .At(0, -8);
     recent.With(Our("PaletteSelectButton"),
                 {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
     // The recent colours show as small swatches of its own on the button.

@@ -15,6 +15,7 @@ constexpr float kRainbowFeet = 100;
 // Held upright, where the canvas keeps its sideways width, the tiles, the rainbow and the title grow, as the painting's
 // controls do, the title standing over the rainbow rather than at the screen's foot.
 constexpr float kUprightScale = 1.6f;
+constexpr float kUprightQuestionScale = 1.5f;
 constexpr float kUprightTileSize = kTileSize * kUprightScale;
 constexpr float kUprightTitleHeight = 660;
 
@@ -110,11 +111,16 @@ void AddSelection(Game& game) {
     canvas.Add(Node("Sizer").Size(1280, 10));
     Node resetYes = ui::Button("ResetYes", "Show them again", Call("PropertySelection", "ResetButtonPressed"));
     resetYes.On("Button", "onClick", Call("ResetConfirmation", "SetActive", false));
-    canvas.Add(
+    // Held upright the question grows, so that its answers keep a finger's size.
+    Node question =
         ui::Dialog("ResetConfirmation", "Show the lessons again?",
                    {std::move(resetYes).Size(360, 80),
-                    ui::Button("ResetNo", "No", Call("ResetConfirmation", "SetActive", false), kOrange).Size(360, 80)})
-            .Inactive());
+                    ui::Button("ResetNo", "No", Call("ResetConfirmation", "SetActive", false), kOrange).Size(360, 80)});
+    // Its title sized to its words, which the panel fits round: the layout's rough guess at their width made the
+    // panel too wide for an upright screen.
+    question.Child("Panel/Title").Size(640, 73);
+    question.Child("Panel").With("UprightLayout", {{"scale", kUprightQuestionScale}});
+    canvas.Add(std::move(question).Inactive());
     scene.Add("PropertySelection")
         .With(Our("PropertySelectionScene"), {{"sizer", "Sizer"},
                                               {"propertyScrollView", "PropertyScrollView"},

@@ -204,6 +204,10 @@ TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
     const engine::Rect palette = rig::InkedArea(book.rig.Find("PaletteCBN_abc4"));
     EXPECT_TRUE(panel.Contains(palette.min()) && panel.Contains(palette.max() - engine::Vec2{1, 1}))
         << "the numbered palette hangs out of the colour panel";
+    // The recent colours' word stands above their row of dots on its button, held upright too.
+    std::vector<std::string> recent = {"Recent/Label"};
+    for (int i = 0; i < 8; ++i) recent.push_back(fmt::format("Recent{}", i));
+    rig::ExpectWholeAndApart(book.rig, recent);
 }
 
 // The camera panel opens from the tool panel and covers it whole, so that one close button shows; it lies whole on the
@@ -224,6 +228,42 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
     const engine::Rect camera = rig::InkedArea(book.rig.Find("CameraUI"));
     EXPECT_TRUE(camera.Contains(tools.min()) && camera.Contains(tools.max() - engine::Vec2{1, 1}))
         << "the tool panel shows round the camera panel";
+}
+
+// The two questions, whether to show the lessons again and whether to delete a painting, lie whole with their answers
+// apart, and held upright each answer is a finger's height, 0.09 of the screen's width (97 pixels on a phone 1080
+// wide): they kept their sideways size there, 67 pixels tall on such a phone.
+TEST_P(ColouringScreens, TheQuestionsAnswersAreAFingersSize) {
+    constexpr float kFingerShareOfWidth = 0.09f;
+    const bool upright = engine::Screen::Height() > engine::Screen::Width();
+    const auto expectAnswers = [&](const std::string& question, const std::vector<std::string>& answers) {
+        SCOPED_TRACE(question);
+        book.rig.RunUntilShown(question);
+        book.rig.RunFor(0.5f);
+        rig::ExpectWholeAndApart(book.rig, {question + "/Panel"});
+        rig::ExpectWholeAndApart(book.rig, answers);
+        for (const std::string& answer : answers) {
+            if (upright) {
+                EXPECT_GE(rig::InkedArea(book.rig.Find(answer)).height, kFingerShareOfWidth * engine::Screen::Width())
+                    << answer;
+            }
+        }
+    };
+    StoreGallery(book, 1);
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.RunFor(1);
+    book.rig.Tap("ResetButton");
+    expectAnswers("ResetConfirmation", {"ResetYes", "ResetNo"});
+    book.rig.Tap("ResetNo");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("Slot1");
+    book.rig.RunUntilShown("DeleteButton");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("DeleteButton");
+    expectAnswers("DeleteConfirmation", {"DeleteYes", "DeleteNo"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -110,15 +110,23 @@ void AddMap(Bundle& bundle) {
     Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow",
                       {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}, {"eventToggle", "Music"}});
     map.Add(ui::Background(kSky, kCream));
-    map.Add(ui::Title("MapTitle", "Choose a level", 56).At(0, 260));
+    map.Add(ui::Title("MapTitle", "Choose a level", 56)
+                .At(0, 260)
+                .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, -110}}}));
+    // Sideways the nodes stand in a row; held upright, where a row would reach nearly to the sides, they zigzag down
+    // the screen's height as a path does.
     const struct {
         const char* id;
         const char* caption;
-        float x;
-    } levels[] = {{"Tutorial", "Tutorial", -240}, {"Level1", "Level 1", 0}, {"Boss", "Zaptor", 240}};
+        engine::Vec2 sideways, upright;
+    } levels[] = {{"Tutorial", "Tutorial", {-240, 0}, {-130, 200}},
+                  {"Level1", "Level 1", {0, 0}, {130, 0}},
+                  {"Boss", "Zaptor", {240, 0}, {-130, -200}}};
     for (int i = 0; i < 3; ++i) {
         Node node("Node" + std::to_string(i));
-        node.At(levels[i].x, 0).With("Kestro.LevelSelectorNode");
+        node.At(levels[i].sideways)
+            .With("UprightLayout", {{"position", levels[i].upright}})
+            .With("Kestro.LevelSelectorNode");
         node.Add(KitButton("Level" + std::to_string(i), levels[i].caption, "LevelSelector", "OnClickPlay", levels[i].id,
                            i == 0   ? kBlue
                            : i == 1 ? kGreen
@@ -156,14 +164,18 @@ void AddMap(Bundle& bundle) {
         card.Size(200, 250);
         card.Child(std::string(name) + "Caption").At(0, -95);
         card.Add(ui::Icon(picture, picture, 150).At(0, 25));
-        card.Add(ui::Icon("Ring", "ChosenRing", 280).Inactive());
+        card.Add(ui::Icon("Ring", "ChosenRing", 280).Size(230, 280).Inactive());
         Graph(std::string(name) + "Card")
             .Bool("FirstSelectionDone")
             .State("Waiting", Clip().On("Ring").Set("active", false))
             .State("Chosen", Clip::Pulse(0.8f, 1.08f).On("Ring").Set("active", true).Loop())
             .While("Selected")
             .AttachTo(bundle, card);
-        card.At(-230 + 230 * i, 10);
+        // Held upright a little smaller and closer together, so that the chosen one's ring stands clear of the sides.
+        constexpr float kApart = 230, kUprightApart = 212, kUprightScale = 0.92f;
+        card.At(kApart * static_cast<float>(i - 1), 10)
+            .With("UprightLayout", {{"position", engine::Vec2{kUprightApart * static_cast<float>(i - 1), 10}},
+                                    {"scale", kUprightScale}});
         heroes.Add(std::move(card));
     }
     heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230));
@@ -173,8 +185,8 @@ void AddMap(Bundle& bundle) {
 }
 
 void AddResult(Bundle& bundle) {
-    // The completion banner, a trophy, stands in the middle; under it the bolts counted up, under the HUD's own word
-    // for them. A boss fight has none to count, and keeps the trophy.
+    // The completion banner, a trophy, stands in the middle; beside it the bolts counted up, under the HUD's own word
+    // for them. A boss fight has none to count, and keeps the trophy alone between the words and the buttons.
     Node result = Window("ResultScreenWindow", "Kestro.ResultWindow",
                          {{"energyLabel", "Energy"},
                           {"confirmButton", "ToMap"},
@@ -184,9 +196,10 @@ void AddResult(Bundle& bundle) {
     bundle.Add("Trophy", Emoji("🏆", 256));
     result.Add(ui::Background(kDusk, kSky));
     result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 230));
-    result.Add(ui::Icon("CompleteImage", "Trophy", 170).At(0, 80));
-    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(0, -40));
-    result.Add(ui::Title("Energy", "0", 64).At(0, -105));
+    constexpr float kCountX = 250;
+    result.Add(ui::Icon("CompleteImage", "Trophy", 220).At(0, 25));
+    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(kCountX, 60));
+    result.Add(ui::Title("Energy", "0", 64).At(kCountX, -5));
     result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -240));
     result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -240));
     bundle.AddTemplate(std::move(result));

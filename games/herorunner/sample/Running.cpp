@@ -214,15 +214,20 @@ Node Room(Bundle& bundle, const std::string& name, float length, int type, engin
     return room;
 }
 
+/// A barrier across a lane, half as tall as the hero: one that runs into it is hurt and runs on through it, its head
+/// and shoulders in sight over it from the camera behind, where a barrier as tall as the hero hid it.
 Node Barrier(Bundle& bundle, float x, float z) {
+    constexpr Vec3 kSize{3, 1, 0.6f};
     Node barrier("Barrier");
-    barrier.Tag("Obstacle").At(x, 1, z).With("Kestro.Obstacle", {{"hitSfx", "Kestros_Colliding_Obstacle_Concrete"}});
+    barrier.Tag("Obstacle")
+        .At(x, kSize.y / 2, z)
+        .With("Kestro.Obstacle", {{"hitSfx", "Kestros_Colliding_Obstacle_Concrete"}});
     barrier.Add(ModelNode(bundle, "BarrierLook",
                           Model()
-                              .Add(Primitive::Box, kOrange, {}, {3, 2, 1})
-                              .Add(Primitive::Box, kWhite, {0, 0.4f, -0.05f}, {3.05f, 0.3f, 1}),
+                              .Add(Primitive::Box, kOrange, {}, kSize)
+                              .Add(Primitive::Box, kWhite, {0, 0.2f, -0.05f}, {kSize.x + 0.05f, 0.2f, kSize.z}),
                           BentLook()));
-    return SolidBox(barrier, {3, 2, 1});
+    return SolidBox(barrier, kSize);
 }
 
 /// Something the hero breaks: a web ball or the hero's run breaks a crate or a barrel; an orb hurts a hero that runs
@@ -424,6 +429,8 @@ void AddLevelWindows(Bundle& bundle) {
                       {{"boltsMeter", "Bolts/BoltsBar/Fill"},
                        {"webCanistersMeter", "Canisters/CanistersBar/Fill"},
                        {"zaptorSorbersMeter", "Orbers/OrbersBar/Fill"},
+                       {"webCanistersAnimator", "Canisters"},
+                       {"zaptorSorbersAnimator", "Orbers"},
                        {"pauseButton", "Pause"},
                        {"bossUI", "BossGauge"},
                        {"zaptorBossMeter", "BossGauge/BossBar/Fill"},
@@ -433,8 +440,17 @@ void AddLevelWindows(Bundle& bundle) {
     // both columns fit side by side on a screen of 720 units across.
     constexpr float kMeterX = 20 + kMeterWidth / 2;
     hud.Add(MeterBar("Bolts", "Bolts", kYellow, 0, kMeterX, -66));
-    hud.Add(MeterBar("Canisters", "Web canisters", kBlue, 0, kMeterX, -166));
-    hud.Add(MeterBar("Orbers", "Zaptor orbers", kPurple, 0, kMeterX, -266));
+    // The collectibles' meters swell as each is picked up.
+    for (Node meter : {MeterBar("Canisters", "Web canisters", kBlue, 0, kMeterX, -166),
+                       MeterBar("Orbers", "Zaptor orbers", kPurple, 0, kMeterX, -266)}) {
+        Graph(meter.name() + "Meter")
+            .State("Still")
+            .State("In", Clip::Pulse(0.4f, 1.1f))
+            .OnTrigger("In")
+            .Then("Still")
+            .AttachTo(bundle, meter);
+        hud.Add(std::move(meter));
+    }
     hud.Add(KitButton("Pause", "II", "HudWindow", "OnClick_Pause", {}, kBlue).Anchor(1, 1).At(-130, -90));
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 1, -kMeterX, -220);
     gauge.Child("BossGaugeBar").Named("BossBar");

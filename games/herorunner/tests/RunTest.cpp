@@ -30,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Kestro {
@@ -160,6 +161,8 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig.RunUntilShown("ResultScreenWindow/ToMap");
     EXPECT_EQ(rig.TextOf("ResultScreenWindow/Energy"), std::to_string(collected));
     rig.Screenshot("herorunner-result");
+    rig::ExpectWholeAndApart(rig, {"WellDone", "CompleteImage", "EnergyCaption", "ResultScreenWindow/Energy",
+                                   "ResultScreenWindow/Again", "ResultScreenWindow/ToMap"});
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level1"));
     EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Boss"));
     // The finish reached with Kestro, once the result is open.
@@ -215,12 +218,19 @@ TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("TutorialWindow/HandHint");
     rig.RunFor(0.5f);
+    // A meter shows only where the level holds something to fill it: the lesson has bolts alone.
+    EXPECT_TRUE(rig.IsShown("HudWindow/Bolts"));
+    EXPECT_FALSE(rig.IsShown("HudWindow/Canisters")) << "the lesson holds no canisters";
+    EXPECT_FALSE(rig.IsShown("HudWindow/Orbers")) << "the lesson holds no zaptor orbers";
     Swipe(rig, kLeft);
     rig.RunUntilShown("LevelSelector/Level1");
     rig.RunFor(1.5f);
     rig.Tap("LevelSelector/Level1");
     rig.Tap("CharacterSelector/Kestro");
     rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("HudWindow/Bolts");
+    for (const char* meter : {"HudWindow/Bolts", "HudWindow/Canisters", "HudWindow/Orbers"})
+        EXPECT_TRUE(rig.IsShown(meter)) << meter << " in level 1";
     RunLevel1ToItsResult(rig);
     EXPECT_EQ(MeterFill(rig, "Canisters"), 1);
     EXPECT_EQ(MeterFill(rig, "Orbers"), 1);
@@ -247,6 +257,10 @@ TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
     EXPECT_TRUE(GameplayManager::Instance()->IsPlaying);
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(MeterFill(rig, "Canisters"), 0);
+    // The boss drops the canisters that fill their meter; its rooms hold no zaptor orbers, whose meter would stand
+    // empty for the whole fight.
+    EXPECT_TRUE(rig.IsShown("HudWindow/Canisters"));
+    EXPECT_FALSE(rig.IsShown("HudWindow/Orbers")) << "the boss fight holds no zaptor orbers";
     rig.Exit();
 }
 

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "games/herorunner/Register.h"
 #include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/hero/KestroHealth.h"
+#include "games/herorunner/hero/KestroMovement.h"
 #include "games/herorunner/tests/Levels.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -10,6 +13,7 @@ namespace Kestro {
 namespace {
 
 using namespace Levels;
+using Lane = Player::KestroMovement::Lane;
 
 struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
     HeroRunnerOnEveryScreen() { rig.host.landscape = GetParam().x > GetParam().y; }
@@ -56,6 +60,17 @@ void ExpectWellApart(rig::Rig& rig, const char* one, const char* other) {
         << one << " stands against " << other;
 }
 
+/// Whether each control stands in from the screen's left and right edges by at least a share of its width: held
+/// upright, a row of three nodes reached to within 30 pixels of a phone's sides, and the chosen hero's ring to 12.
+void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names, float shareOfWidth = 0.08f) {
+    const float width = engine::Screen::Width(), margin = shareOfWidth * width;
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_TRUE(area.x >= margin && area.xMax() <= width - margin)
+            << name << " stands " << std::min(area.x, width - area.xMax()) << " px from a side of " << width;
+    }
+}
+
 // The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel under the boss
 // and the boss's defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way
 // it is held.
@@ -72,6 +87,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("map");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2", "MapBack", "LevelSelector/Music"});
     ExpectFingerSized(rig, {"Level0", "Level1", "Level2", "MapBack"});
+    ExpectInFromTheSides(rig, {"Level0", "Level1", "Level2"});
     rig.Tap("LevelSelector/Level2");
     rig.Tap("CharacterSelector/Torvel");
     rig.RunFor(0.5f);
@@ -86,6 +102,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("CharacterSelector/Kestro/Ring"));
     EXPECT_FALSE(rig.IsShown("CharacterSelector/Torvel/Ring"));
+    ExpectInFromTheSides(rig, {"CharacterSelector/Kestro/Ring"}, 0.03f);
     rig.Tap("CharacterSelector/PlayHero");
     rig.RunUntilShown("HudWindow/BossGauge");
     rig.RunFor(0.3f);
@@ -106,13 +123,24 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("final-blow");
     rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
     // The boss that the blow is for shows whole, between the meter and the HUD above it.
-    rig::ExpectWholeAndApart(
-        rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", "OrbersBar", kHeroBody, "Zaptor/ZaptorLook"});
+    rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", kHeroBody, "Zaptor/ZaptorLook"});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);
     Shot("boss-beaten");
-    rig::ExpectWholeAndApart(rig, {"ZaptorGone", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar"});
+    rig::ExpectWholeAndApart(rig, {"ZaptorGone", "BoltsCaption", "BoltsBar", "CanistersBar"});
+    // A boss fight's result counts no bolts: the trophy stands between the words and the buttons with no empty band
+    // where the count would be.
+    rig.RunUntilShown("ResultScreenWindow/ToMap");
+    rig.RunFor(0.5f);
+    Shot("boss-result");
+    rig::ExpectWholeAndApart(rig,
+                             {"WellDone", "CompleteImage", "ResultScreenWindow/Again", "ResultScreenWindow/ToMap"});
+    constexpr float kWidestGap = 0.18f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float gap =
+        rig::InkedArea(rig.Find("CompleteImage")).y - rig::InkedArea(rig.Find("ResultScreenWindow/Again")).yMax();
+    EXPECT_LT(gap, kWidestGap * std::min(screen.x, screen.y)) << "an empty band under the trophy";
     rig.Exit();
 }
 
@@ -124,8 +152,7 @@ TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLa
     rig.RunUntilShown("TutorialWindow/HandHint");
     rig.RunFor(0.5f);
     Shot("lesson");
-    rig::ExpectWholeAndApart(
-        rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", "CanistersBar", "OrbersBar", kHeroBody});
+    rig::ExpectWholeAndApart(rig, {"HandHint", "HandPicture", "BoltsCaption", "BoltsBar", kHeroBody});
     // The hand's stroke to and fro takes less than two seconds.
     constexpr float kStroke = 2, kStep = 0.05f;
     for (float t = 0; t < kStroke; t += kStep) {
@@ -161,6 +188,37 @@ TEST_P(HeroRunnerOnEveryScreen, KeepsTheBossInThePictureWhicheverLaneTheHeroRuns
         ExpectInThePicture(rig, "Zaptor/ZaptorLook", std::string("with the hero ") + lane);
         ExpectTheHeroInThePicture(rig, lane);
     }
+    rig.Exit();
+}
+
+// A hero that runs into the barrier in its lane is hurt and runs on through it, its head and shoulders in sight over
+// the barrier all the way: a barrier as tall as the hero hid it from the camera behind, inside it and beyond it.
+TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatRunsIntoTheBarrierInSightOverIt) {
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.RunUntilShown("HudWindow/Bolts");
+    const float barrier = rig.Find("Barrier").transform().position().z;
+    // From the hero's middle at the barrier's near side, where the barrier can first stand in front of it, until the
+    // camera, which follows 6 units behind, comes up to the barrier.
+    constexpr float kBefore = 1.5f, kNearSide = 0.3f, kPast = 5, kShownShare = 0.3f;
+    constexpr int kMostFrames = 600;
+    RunTo(rig, barrier - kBefore);
+    ASSERT_EQ(Hero().MovementModule->CurrentLane(), Lane::center);
+    int measured = 0;
+    for (int frame = 0; frame < kMostFrames && HeroZ() < barrier + kPast; ++frame) {
+        const std::optional<engine::Rect> hero = rig::Sight::AreaOf(rig.Find(kHeroBody)),
+                                          wall = rig::Sight::AreaOf(rig.Find("Barrier/BarrierLook"));
+        if (HeroZ() >= barrier - kNearSide && hero && wall && hero->height > 0) {
+            ++measured;
+            EXPECT_GT(hero->yMax() - wall->yMax(), kShownShare * hero->height)
+                << "the barrier hides the hero at z " << HeroZ() - barrier << " from it";
+        }
+        rig.Step();
+    }
+    EXPECT_TRUE(Hero().HealthModule->IsHurt()) << "the hero ran into the barrier";
+    EXPECT_GT(HeroZ(), barrier + kPast) << "and through it";
+    EXPECT_GT(measured, 0);
+    Shot("barrier");
     rig.Exit();
 }
 

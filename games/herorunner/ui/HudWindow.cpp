@@ -91,6 +91,14 @@ float HudWindow::CanisterMeterCount(const LevelManager& level) {
     return level.Zaptor->HitsToBeat();
 }
 
+void HudWindow::HideMetersThatCannotFill(const LevelManager& level) {
+    const auto show = [](const engine::Ref<engine::Animator>& meter, bool shown) {
+        if (meter) meter->object().SetActive(shown);
+    };
+    show(webCanistersAnimator, CanisterMeterCount(level) > 0);
+    show(zaptorSorbersAnimator, level.NumberOfZaptorZorbers() > 0);
+}
+
 float HudWindow::CapScale(float fill) { return std::clamp(fill / kFullCapFill, 0.0f, 1.0f); }
 
 void HudWindow::OnStart() {
@@ -113,6 +121,7 @@ void HudWindow::OnStart() {
     wantedZaptorBossValue = kBossHealth;
     SetFill(zaptorBossMeter, 1);
     if (bossParent) bossParent->SetActive(false);
+    if (LevelManager::Exists()) HideMetersThatCannotFill(*LevelManager::Instance());
     RefreshCollectableByType(Collectible::Type::WebCanister);
     RefreshCollectableByType(Collectible::Type::ZaptorOrber);
     RefreshHealth();

@@ -29,8 +29,8 @@ public:
 };
 
 /// The overlay of a level: the hero's bolts, the web-canister and zaptor-sorber meters, the boss's gauge over the boss
-/// and its final-blow panel, the pause button and a full-screen fade. The meters glide to their values; a meter whose
-/// count is 0 shows empty.
+/// and its final-blow panel, the pause button and a full-screen fade. The meters glide to their values; a collectible's
+/// meter whose count is 0 is not shown.
 class HudWindow final : public VYK::BaseWindow {
 public:
     static void Describe(engine::Type<HudWindow>& type);
@@ -93,6 +93,9 @@ private:
     void WindowClosed() override;
     engine::Routine AfterBlow(float duration);
     bool PauseButtonShown() const;
+    /// A meter of a kind that the level's rooms hold none of, and that nothing else fills, would stand empty for the
+    /// whole level: its animated object is hidden.
+    void HideMetersThatCannotFill(const LevelManager& level);
 
     engine::Ref<Player::Kestro> kestro;
     FloatSmoothDamp smoothBolt{0}, smoothZaptorSorber{0}, smoothWebCanister{0}, smoothZaptorBoss{100};

@@ -222,7 +222,8 @@ void AddHub(content::Game& game) {
     card.Add(ui::Title("CardTitle", "", 40)).At(0, -130);
     card.Add(ui::Box("LockButton", 360, 240, {0, 0, 0, 0.45f})).At(0, 30).Inactive();
     card.Add(ui::Icon("LockIcon", "lock", 110)).At(0, 30).Inactive();
-    card.Add(ui::Icon("QuestComplete", "done", 90)).At(160, 130).Inactive();
+    // On the picture's corner, not beyond it: the card beside the centred one goes off the screen with its badge.
+    card.Add(ui::Icon("QuestComplete", "done", 90)).At(130, 100).Inactive();
     card.With(Type("LocationImageComponents"), {{"m_image", "CardPicture"},
                                                 {"m_title", "CardTitle"},
                                                 {"LocationButton", "CardPicture"},

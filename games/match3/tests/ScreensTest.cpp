@@ -443,6 +443,29 @@ TEST_P(EveryShape, TheDialoguesLinesStandInTheMiddleOfTheBox) {
     rig.Exit();
 }
 
+// A finished place's badge lies on its card's picture, so that it goes off the screen with the card beside the centred
+// one: held upright, the studio's badge hung out of its picture and showed as a sliver at the screen's left edge while
+// the hub stood on the overlook.
+TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
+    LaunchWithTheStudioOpen(rig);
+    Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().SetLocationComplete(
+        static_cast<int>(LocationId::BRISAS_STUDIO), true);
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.7f);
+    // The studio's card comes first, and only it is finished.
+    const engine::Rect beside = rig::InkedArea(rig.Find("LocationCard(Clone)/QuestComplete"));
+    EXPECT_FALSE(beside.x < 0 && beside.xMax() > 0) << "the badge beside the overlook is cut by the screen's left edge";
+    rig.Screenshot(fmt::format("match3-hub-finished-{}x{}", GetParam().x, GetParam().y));
+    rig.Tap("HubLeft");
+    rig.RunFor(1);
+    const engine::Rect badge = rig::InkedArea(rig.Find("LocationCard(Clone)/QuestComplete")),
+                       picture = rig::InkedArea(rig.Find("LocationCard(Clone)/CardPicture"));
+    EXPECT_TRUE(picture.Contains(badge.min()) && picture.Contains(badge.max() - engine::Vec2{1, 1}))
+        << "the badge hangs out of the studio's picture";
+    rig.Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),
