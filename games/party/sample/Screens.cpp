@@ -1,4 +1,5 @@
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "games/party/sample/Content.h"
@@ -1081,14 +1082,17 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiCharacterImg", "board_badges", {-290, 0})
         .Text("mcGuiTextBoardName", "STR_EMPTY", {100, 0}, boardLook)
         .Text("mcGuiTextBoardNameS", "STR_EMPTY", {100, 0}, boardLook);
+    // The end of play, and practice's start, which points at each human's button: the game hides the second hand when
+    // one child plays. The end points at nothing, since there is nothing left to tap.
     const std::pair<const char*, const char*> messages[] = {{"mcGuiMessageFinish", "Finish!"},
                                                             {"mcGuiMessageTimeOut", "Time's up!"},
                                                             {"mcGuiMessagePractice", "Practice!"}};
     for (const auto& [name, text] : messages) {
-        screens.Add(name, kMessage)
-            .Panel({0, 0}, {600, 160}, kYellow)
-            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}})
-            .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
+        ScreenSketch& message = screens.Add(name, kMessage)
+                                    .Panel({0, 0}, {600, 160}, kYellow)
+                                    .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}});
+        if (std::string_view(name) != "mcGuiMessagePractice") continue;
+        message.Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
             .AtTopOrBottom()
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280})
             .AtTopOrBottom();

@@ -1758,12 +1758,16 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
     const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the balls should roll on after the pause";
 
+    // With one child, "Time's up!" pointed a hand at the second player's corner, where no button stands.
+    int handsWithNoButton = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (step == 60) rig.Screenshot("party-closegates-play");
+        handsWithNoButton += rig.IsShown("mcGuiClipAreaP2") && !rig.IsShown("mcGuiBtnPlayer2");
     }
+    EXPECT_EQ(handsWithNoButton, 0) << "times that a hand pointed where no button stood";
     ExpectFreeResults(rig, "CloseGates", "party-closegates-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
