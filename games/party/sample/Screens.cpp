@@ -1,3 +1,5 @@
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "games/party/sample/Content.h"
@@ -42,6 +44,63 @@ struct UprightGroup {
     /// Where a part of the group that stands at `sideways` stands upright.
     [[nodiscard]] constexpr Vec2 Of(Vec2 sideways) const { return at + (sideways - middle) * scale; }
 };
+
+/// Adds parts to a screen laid out sideways, each of which, held upright, stands where the group of the moment puts
+/// it: the parts of a screen that grow together over an upright screen's height.
+class UprightParts {
+public:
+    UprightParts(ScreenSketch& sketch, UprightGroup group) : sketch(sketch), group(group) {}
+
+    /// The parts added from now on belong to `next`.
+    UprightParts& Then(UprightGroup next) {
+        group = next;
+        return *this;
+    }
+    UprightParts& Panel(Vec2 at, Vec2 size, Color color) {
+        sketch.Panel(at, size, color);
+        return Place(at);
+    }
+    UprightParts& Image(const std::string& name, const Art& art, Vec2 at) {
+        sketch.Image(name, art, at);
+        return Place(at);
+    }
+    UprightParts& Clip(const std::string& name, const std::string& link, Vec2 at) {
+        sketch.Clip(name, link, at);
+        return Place(at);
+    }
+    UprightParts& Content(const std::string& name, Vec2 at) {
+        sketch.Content(name, at);
+        return Place(at);
+    }
+    UprightParts& Text(const std::string& name, const std::string& text, Vec2 at, const TextLook& look) {
+        sketch.Text(name, text, at, look);
+        return Place(at);
+    }
+    UprightParts& Button(const std::string& name, const content::Picture& face, Vec2 at) {
+        sketch.Button(name, face, at);
+        return Place(at);
+    }
+    UprightParts& Switch(const std::string& name, const content::Picture& on, const content::Picture& off, Vec2 at) {
+        sketch.Switch(name, on, off, at);
+        return Place(at);
+    }
+
+    ScreenSketch& sketch;
+
+private:
+    UprightParts& Place(Vec2 sideways) {
+        sketch.Upright(group.Of(sideways), group.scale, group.anchor);
+        return *this;
+    }
+
+    UprightGroup group;
+};
+
+/// Held upright, a popup grows evenly round the screen's middle by `scale`, as far as the width leaves it room.
+constexpr UprightGroup Grown(float scale) { return {.scale = scale}; }
+
+/// Held upright, a screen's title, laid out sideways at `sideways`, stands near the top, a little larger.
+constexpr UprightGroup UprightTitle(Vec2 sideways) { return {.middle = sideways, .anchor = 0.92f, .scale = 1.2f}; }
 
 /// How much the menus' buttons at the screen's edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
@@ -254,14 +313,14 @@ ScreenSketch& UprightPlayers(ScreenSketch& setup) {
 }
 
 /// A set-up's strip of choices, its panel added last, with its arrows `arrowX` from its middle sideways and under it
-/// upright, and the buttons in the lower corners.
-ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX) {
+/// upright, and the buttons in the lower corners. Upright, the choices themselves grow by `choices`.
+ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kUprightStrip.scale) {
     constexpr Vec2 kStrip{0, -80};
     const Vec2 upright = kUprightStrip.Of(kStrip);
-    const auto strip = [&] { setup.Upright(upright, kUprightStrip.scale, kUprightStrip.anchor); };
+    const auto strip = [&](float scale = kUprightStrip.scale) { setup.Upright(upright, scale, kUprightStrip.anchor); };
     strip();
     setup.Content("mcGuiContentSetup", kStrip);
-    strip();
+    strip(choices);
     setup.Clip("mcGuiCollisionScroll", "hit_strip", kStrip);
     strip();
     for (const auto& [name, emoji, side] :
@@ -294,17 +353,26 @@ void AddTransitions(ScreenSet& screens) {
 }
 
 /// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup; with `plates`, each
-/// on a plate of the player's colour (for popups that hide the second plate with one human).
-ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true) {
+/// on a plate of the player's colour (for popups that hide the second plate with one human). Held upright they stand
+/// where `upright` puts them.
+ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::optional<UprightGroup> upright = {}) {
+    const auto place = [&](Vec2 at) {
+        if (upright) popup.Upright(upright->Of(at), upright->scale, upright->anchor);
+    };
     for (int human = 1; human <= 2; ++human) {
         const float x = human == 1 ? -160 : 160;
         const std::string n = std::to_string(human);
-        if (plates)
+        if (plates) {
             popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y});
-        popup.Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y})
-            .Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("OK!", kInk, {150, 70}),
-                    {x + 30, y})
-            .Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
+            place({x, y});
+        }
+        popup.Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y});
+        place({x - 80, y});
+        popup.Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("OK!", kInk, {150, 70}),
+                     {x + 30, y});
+        place({x + 30, y});
+        popup.Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
+        place({x - 80, y - 45});
     }
     return popup;
 }
@@ -386,8 +454,11 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
         .Upright(kUprightGoal.Of({270, 170}), kUprightGoal.scale, kUprightGoal.anchor)
         .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f});
-    // Sideways, the arrows stand between the tiles beside the front one and the next ones out.
-    UprightStrip(free, 494);
+    // Sideways, the arrows stand between the tiles beside the front one and the next ones out. Upright, the ring of
+    // minigames, which is wider than the screen, keeps the tiles beside the front one and the next ones out whole,
+    // and those beyond them wholly off the screen.
+    constexpr float kUprightRing = 0.78f;
+    UprightStrip(free, 494, kUprightRing);
     screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
     AddTrophyScreens(screens);
     ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);
@@ -542,7 +613,12 @@ void AddCharacterScreens(ScreenSet& screens) {
         grid(kGrid);
         select.Content("mcGuiContentIcon", kGrid + Vec2{0, -200});
         grid(kGrid + Vec2{0, -200});
-        select.Image("mcGuiPlayerBase" + n, Picture(300, 70).Ellipse({0, 0}, {300, 70}, kSlotColors[player - 1]),
+        // A white rim shows the player's plate on a backdrop of the player's own colour.
+        constexpr float kRim = 8;
+        select.Image("mcGuiPlayerBase" + n,
+                     Picture(300, 70)
+                         .Ellipse({0, 0}, {300, 70}, kWhite)
+                         .Ellipse({0, 0}, {300 - 2 * kRim, 70 - 2 * kRim}, kSlotColors[player - 1]),
                      {300, -90});
         character({300, -90});
         const std::pair<std::string, Vec2> labels[] = {{"mcGuiTextP" + n + "Name", {300, -150}},
@@ -588,25 +664,36 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Image("mcGuiDotOn", Disc(34, kOrange), kNested)
         .Clip("mcGuiCollision", "hit_dot", kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
-    board.Backdrop(kGreen, kSky)
+    board.Backdrop(kGreen, kSky);
+    // Upright, the board's picture grows over most of the width, with its name under it.
+    constexpr UprightGroup kUprightBoard{.middle = {0, 20}, .anchor = 0.5f, .scale = 1.7f};
+    UprightParts(board, UprightTitle({0, 300}))
         .Text("mcGuiTextTitle", "Choose a board", {0, 300}, kTitle)
+        .Then(kUprightBoard)
         .Content("mcGuiContentSetup", {0, 20})
         .Clip("mcGuiCollisionScroll", "hit_strip", {0, -240})
         .Clip("mcGuiCollisionBoard", "hit_logo", {0, 20})
         .Text("mcGuiTextSubTitle1", "STR_EMPTY", {0, -200}, kLabel)
-        .Text("mcGuiTextSubTitle_s", "STR_EMPTY", {0, -200}, kLabel)
-        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
-        .InCorner();
+        .Text("mcGuiTextSubTitle_s", "STR_EMPTY", {0, -200}, kLabel);
+    board.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner().Upright(kUprightButtons);
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
+    constexpr UprightGroup kViewTitle = UprightTitle({0, 320});
     view.Backdrop(kPurple, kPink)
         // The board's badge keeps whole to the corner, above the second player's name.
         .Clip("mcGuiBgBoard", "board_badges", {400, 280})
         .With("scale", 0.7f)
         .InCorner()
+        .Upright(kUprightButtons)
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
+        .Upright(kViewTitle.Of({-60, 320}), kViewTitle.scale, kViewTitle.anchor)
+        // The podiums stand across the whole width, as they do sideways.
         .Content("mcContentCharacters", {0, 0});
-    Readys(view, -250, false).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
+    // Upright, the players' ready buttons stand low, grown to a finger's size.
+    Readys(view, -250, false, UprightGroup{.middle = {0, -250}, .anchor = 0.12f, .scale = 1.4f})
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280})
+        .InCorner()
+        .Upright(kUprightButtons);
     for (const char* podium : {"mcGuiContentViewPlayer", "mcGuiContentViewBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
         ScreenSketch& place = screens.Add(podium, kPanel);
@@ -995,14 +1082,17 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiCharacterImg", "board_badges", {-290, 0})
         .Text("mcGuiTextBoardName", "STR_EMPTY", {100, 0}, boardLook)
         .Text("mcGuiTextBoardNameS", "STR_EMPTY", {100, 0}, boardLook);
+    // The end of play, and practice's start, which points at each human's button: the game hides the second hand when
+    // one child plays. The end points at nothing, since there is nothing left to tap.
     const std::pair<const char*, const char*> messages[] = {{"mcGuiMessageFinish", "Finish!"},
                                                             {"mcGuiMessageTimeOut", "Time's up!"},
                                                             {"mcGuiMessagePractice", "Practice!"}};
     for (const auto& [name, text] : messages) {
-        screens.Add(name, kMessage)
-            .Panel({0, 0}, {600, 160}, kYellow)
-            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}})
-            .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
+        ScreenSketch& message = screens.Add(name, kMessage)
+                                    .Panel({0, 0}, {600, 160}, kYellow)
+                                    .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}});
+        if (std::string_view(name) != "mcGuiMessagePractice") continue;
+        message.Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
             .AtTopOrBottom()
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280})
             .AtTopOrBottom();
@@ -1038,16 +1128,20 @@ void AddHuds(ScreenSet& screens) {
 }
 
 void AddBoardPopups(ScreenSet& screens) {
-    screens.Add("mcGuiMessageRollingDice", kMenu)
+    UprightParts(screens.Add("mcGuiMessageRollingDice", kMenu), Grown(1.4f))
         .Panel({0, 0}, {720, 170}, kCream)
         .Text("mcGuiText", "Roll for the turn order!", {0, 0}, {.size = 48, .box = {680, 120}});
-    // As wide as the name plate of a human standing alone, at the far left, needs.
+    // As wide as the name plate of a human standing alone, at the far left, needs: upright too, where the podiums
+    // take the whole width, so that only the title and the buttons grow.
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {1040, 600}, {.stopFrame = 16, .finishFrame = 22});
     order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
+        .Upright(1.2f)
         .Content("mcContentCharacters", {0, -20})
         // Under the humans' podiums, and inside the panel's rounded corners.
         .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {200, 90}), {-360, -230})
-        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {200, 90}), {360, -230});
+        .Upright(kUprightButtons)
+        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {200, 90}), {360, -230})
+        .Upright(kUprightButtons);
     // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
@@ -1066,9 +1160,13 @@ void AddBoardPopups(ScreenSet& screens) {
             .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
             .Content("mcFxTurn", kNested + Vec2{0, kNameY - 80});
     }
+    // Upright, the help grows over the width, and its ready buttons a little more, to a finger's size.
+    constexpr UprightGroup kHelp = Grown(1.2f);
     for (const char* clip : {"mcGuiPopupHelp", "mcGuiPopupHelpMinigames"}) {
         ScreenSketch& help = screens.AddPopup(clip, {860, 600}, kMenu);
-        help.Clip("mcGuiCollisionNext", "hit_full")
+        help.Upright(kHelp.scale);
+        UprightParts(help, kHelp)
+            .Clip("mcGuiCollisionNext", "hit_full", {0, 0})
             .Text("mcGuiTextTitle", "STR_REP_POPUP_HELP_PARTY_TITLE_1", {0, 250}, kTitle)
             .Text("mcGuiTextInfoTitle", "STR_EMPTY", {0, 200}, kLabel)
             .Clip("mcGuiBase", "help_pages", {0, 70})
@@ -1076,7 +1174,7 @@ void AddBoardPopups(ScreenSet& screens) {
             .Text("mcGuiTextInfo", "STR_REP_POPUP_HELP_PARTY_1", {0, -110}, {.size = 30, .box = {760, 80}})
             .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 80), {-360, 70})
             .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 80), {360, 70});
-        Readys(help, -220);
+        Readys(help, -220, true, UprightGroup{.middle = {0, -220}, .at = {0, -264}, .scale = 1.35f});
     }
     // "Round 1" and "of 2" read as one line: the number ends where the total begins.
     constexpr float kRoundTextWidth = 230;
@@ -1105,20 +1203,26 @@ void AddBoardPopups(ScreenSet& screens) {
         .Clip("mcGuiDice", "placeholder", {140, 40})
         .Clip("mcGuiCharacter", "placeholder", {-180, -40})
         .Text("mcGuiTextTitle", "Roll!", {0, 280}, kTitle);
-    screens.AddPopup("mcGuiMessagePowerups", {700, 420}, kBanner)
+    constexpr UprightGroup kPowerup = Grown(1.45f);
+    UprightParts(screens.AddPopup("mcGuiMessagePowerups", {700, 420}, kBanner).Upright(kPowerup.scale), kPowerup)
         .Clip("mcGuiPowerupImg", "item_pictures", {0, 80})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, -40}, kTitle)
         .Text("mcGuiTxtTitle_s", "STR_EMPTY", {0, -40}, kTitle)
         .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -110}, {.size = 28, .box = {620, 70}})
         .Button("mcGuiBtnCheck", IconFace("✔️", kGreen, 80), {0, -180})
         .Button("mcGuiBtnYes", ButtonFace("OK", kGreen, {160, 70}), {240, -170});
-    ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu);
-    last.Text("mcGuiTextTitle", "Last rounds!", {0, 190}, kTitle)
+    constexpr UprightGroup kLast = Grown(1.35f);
+    ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu).Upright(kLast.scale);
+    UprightParts(last, kLast)
+        .Text("mcGuiTextTitle", "Last rounds!", {0, 190}, kTitle)
         .Text("mcGuiTextInfo", "Blue and red squares count double now.", {0, 90}, {.size = 32, .box = {680, 90}})
         .Image("icon", Emoji("⏰", 110), {0, -20});
-    Readys(last, -170);
-    screens.AddPopup("mcGuiPopupRoulette2P", {800, 560}, {.stopFrame = 8, .finishFrame = 14})
-        .Clip("mcGuiCollisionNext", "hit_full")
+    Readys(last, -170, true, kLast);
+    constexpr UprightGroup kRoulette = Grown(1.3f);
+    UprightParts(screens.AddPopup("mcGuiPopupRoulette2P", {800, 560}, {.stopFrame = 8, .finishFrame = 14})
+                     .Upright(kRoulette.scale),
+                 kRoulette)
+        .Clip("mcGuiCollisionNext", "hit_full", {0, 0})
         .Text("mcGuiTextTitle", "Minigame!", {0, 220}, kTitle)
         .Clip("mcGuiBase", "minigame_pictures", {0, 40})
         .Clip("mcGuiArrowL", "arrow", {-260, 40})
@@ -1162,18 +1266,22 @@ void AddStartPopup(ScreenSet& screens) {
 }
 
 void AddGamePopups(ScreenSet& screens) {
-    ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu);
-    tutorial.Clip("mcGuiTutorialImage", "minigame_pictures", {0, 130})
+    // Upright, the minigame's card grows over the width, and its ready buttons a little more, to a finger's size.
+    constexpr UprightGroup kCard = Grown(1.15f);
+    ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu).Upright(kCard.scale);
+    UprightParts(tutorial, kCard)
+        .Clip("mcGuiTutorialImage", "minigame_pictures", {0, 130})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {0, -20}, {.size = 32, .box = {800, 100}})
         .Switch("mcGuiBtnPractice", ButtonFace("Practice: on", kYellow, {260, 70}),
                 ButtonFace("Practice: off", kInk, {260, 70}), {280, -130})
         .Content("mcGuiContentPractice", {-280, -130})
         .Image("mcGuiBaseColor2", Picture(8, 8), {160, -230});
-    Readys(tutorial, -230);
+    Readys(tutorial, -230, true, UprightGroup{.middle = {0, -230}, .at = {0, -280}, .scale = 1.32f});
     screens.Add("mcGuiContentPractice", kPanel).Text("text", "Practice first", kNested, kLabel);
     AddStartPopup(screens);
-    screens.AddPopup("mcGuiPopupPause", {620, 460}, kMenu)
-        .Clip("mcGuiCollisionNext", "hit_full")
+    constexpr UprightGroup kPause = Grown(1.5f);
+    UprightParts(screens.AddPopup("mcGuiPopupPause", {620, 460}, kMenu).Upright(kPause.scale), kPause)
+        .Clip("mcGuiCollisionNext", "hit_full", {0, 0})
         .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
         .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
         .Button("mcGuiBtnHelp", IconFace("❓"), {-200, -120})
@@ -1181,17 +1289,31 @@ void AddGamePopups(ScreenSet& screens) {
         .Button("mcGuiBtnBack", IconFace("🔁"), {0, -120})
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {200, -120});
     ScreenSketch& results = screens.Add("mcGuiScreenEndLevel02", kMenu);
-    results.Backdrop(kYellow, kCream)
+    results.Backdrop(kYellow, kCream);
+    // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, and
+    // the buttons keep to the foot.
+    constexpr UprightGroup kWords{.middle = {0, 250}, .anchor = 0.84f, .scale = 1.3f};
+    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 220;
+    UprightParts(results, UprightTitle({0, 310}))
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 310}, kTitle)
+        .Then(kWords)
         .Text("mcGuiTxtWinner", "STR_EMPTY", {0, 250}, kLabel)
         .Text("mcGuiTxtWinner_s", "STR_EMPTY", {0, 250}, kLabel);
-    for (int row = 0; row < 4; ++row) results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row});
+    for (int row = 0; row < 4; ++row) {
+        const float fromMiddle = 1.5f - static_cast<float>(row);
+        results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row})
+            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, 0.47f);
+    }
+    constexpr float kFoot = 0.08f;
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})
         .AtTopOrBottom()
+        .Upright({-200, 0}, kUprightButtons, kFoot)
         .Button("mcGuiBtnHome", IconFace("🏠"), {200, -300})
         .AtTopOrBottom()
+        .Upright({200, 0}, kUprightButtons, kFoot)
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright({0, 0}, kUprightButtons, kFoot);
     for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
         ScreenSketch& sketch = screens.Add(row, kResultRow);
         sketch.Clip("mcGuiBase", "row_bases", kNested)
@@ -1220,10 +1342,17 @@ void AddGamePopups(ScreenSet& screens) {
             layer.JumpTo(0, {.at = at, .scale = {0, 0}}).GlideTo(kBadge.stopFrame, {.at = at});
         });
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
-    awards.Backdrop(kPurple, kPink)
+    awards.Backdrop(kPurple, kPink);
+    // Upright, the award's title and words keep to the top, its winner grows large over the middle, and Next keeps to
+    // the foot. The gems set off nearer the winner, so that the "+N" stays on the screen.
+    constexpr UprightGroup kWinner{.middle = {0, -80}, .anchor = 0.5f, .scale = 1.4f};
+    constexpr Vec2 kGemsFrom{260, -200}, kUprightGemsFrom{200, -200};
+    UprightParts(awards, UprightTitle({0, 300}))
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
         .Text("mcGuiTextAwardsTitle1_s", "STR_EMPTY", {0, 300}, kWhiteTitle)
+        .Then({.middle = {0, 240}, .anchor = 0.83f, .scale = 1.2f})
         .Text("mcGuiTextAwardsInfo1", "STR_EMPTY", {0, 240}, {.size = 30, .color = kWhite, .box = {800, 60}})
+        .Then(kWinner)
         .Content("mcGuiLight1", {0, 40})
         .Clip("mcGuiCharacter1", "placeholder", {0, 40})
         .Content("mcGuiBase11", {0, 0})
@@ -1233,28 +1362,40 @@ void AddGamePopups(ScreenSet& screens) {
         .Clip("mcGuiPlayerBase1", "gui_hud_base_P1", {0, -200})
         .Image("mcGuiPlayerBaseGem1", Emoji("💎", 44), {-40, -200})
         .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)
-        .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel)
-        .Content("mcGuiResults", {260, -200})
-        .Content("containerFxTrail", {260, -200})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {0, -300})
+        .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel);
+    for (const char* gems : {"mcGuiResults", "containerFxTrail"})
+        awards.Content(gems, kGemsFrom).Upright(kWinner.Of(kUprightGemsFrom), kWinner.scale, kWinner.anchor);
+    // Tall enough for a finger upright too, where its grow-in sets its scale.
+    awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {0, -300})
+        .Upright({0, 0}, kUprightButtons, 0.08f)
         .clip()
         .On(17, "sg");
-    screens.Add("mcGuiMessageAwardsTime", kBanner)
+    constexpr UprightGroup kAwardsTime = Grown(1.4f);
+    UprightParts(screens.Add("mcGuiMessageAwardsTime", kBanner), kAwardsTime)
         .Panel({0, 0}, {700, 170}, kYellow)
         .Text("mcGuiText", "Awards time!", {0, 0}, {.size = 64, .box = {660, 110}});
     ScreenSketch& winner = screens.Add("mcGuiScreenEndGame", {.stopFrame = 50, .finishFrame = 56});
+    // Upright, the title, the board's badge and the home button keep to the top, over the podium.
+    constexpr UprightGroup kWinnerTitle = UprightTitle({0, 320});
+    constexpr float kUprightTop = 0.94f;
     winner.Backdrop(kSky, kYellow)
         .Clip("mcGuiBgBoard", "board_badges", {400, 270})
+        .Upright({400, 0}, 1, kUprightTop)
         .Text("mcGuiTextTitle", "The winner!", {0, 320}, kTitle)
-        .Content("FxContainer", {0, 300});
+        .Upright(kWinnerTitle.at, kWinnerTitle.scale, kWinnerTitle.anchor)
+        .Content("FxContainer", {0, 300})
+        .Upright(kWinnerTitle.at, 1, kWinnerTitle.anchor);
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage: on a screen no wider
-    // than the stage, the outer steps stay on it.
+    // than the stage, the outer steps stay on it, grown as far as the width leaves them room when it is held upright.
     constexpr float kStepApart = 245;
+    constexpr UprightGroup kPodium = Grown(1.1f);
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
-    for (int place = 0; place < 4; ++place) winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]);
+    for (int place = 0; place < 4; ++place)
+        winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place])
+            .Upright(kPodium.Of(places[place]), kPodium.scale);
     // In the top corner: the second step's name and score reach the bottom one.
-    winner.Button("mcGuiBtnHome", IconFace("🏠"), {-470, 290});
+    winner.Button("mcGuiBtnHome", IconFace("🏠"), {-470, 290}).Upright({-420, 0}, kUprightButtons, kUprightTop);
     for (int place = 1; place <= 4; ++place) {
         for (const bool bot : {false, true}) {
             // Tall enough at every place for its number to show whole below the ring that the figure stands on.
@@ -1279,7 +1420,8 @@ void AddGamePopups(ScreenSet& screens) {
     }
     // The character selection shows it too, so it comes with the first files, which stay.
     screens.UseClipFile(kFirstFiles);
-    screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu)
+    constexpr UprightGroup kTrophy = Grown(1.4f);
+    UprightParts(screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu).Upright(kTrophy.scale), kTrophy)
         .Text("mcGuiTextTitle", "New trophy!", {0, 200}, kTitle)
         .Clip("mcGuiAchievement", "trophy_pictures", {0, 60})
         .Text("mcGuiTxtNameAchievement", "STR_EMPTY", {0, -70}, kLabel)

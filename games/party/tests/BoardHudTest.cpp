@@ -20,6 +20,7 @@
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupAwards.h"
+#include "games/party/gui/GuiPopupHelp.h"
 #include "games/party/gui/GuiPopupTurn.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
@@ -695,6 +696,68 @@ TEST_P(WinnersPodium, StandsWholeOnTheScreenClearOfTheHomeButton) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// The board's popups and the party's end, held upright.
+struct UprightBoard : testing::TestWithParam<engine::Vec2> {};
+
+// Held upright, the help, the awards and the winner's podium kept their sideways size: bands across the middle, with
+// buttons too small for a finger, and the podium's title and home button in the middle of the height.
+TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    const engine::Vec2 screen = GetParam();
+    OpenPartyBoard(rig);
+    const auto popup = [] { return GuiGame::instance()->popup(); };
+    for (int step = 0; step < 900 && !popup().As<GuiPopupHelp>(); ++step) {
+        if (rig.IsShown("mcGuiBtnSinglePlayer1")) rig.Tap("mcGuiBtnSinglePlayer1");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(popup().As<GuiPopupHelp>());
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("party-upright-help-" + shape);
+    {
+        SCOPED_TRACE("the help");
+        const FindPart find = PartsOf(*popup());
+        // On its first page the help shows only the arrow to the next.
+        const std::vector<engine::Rect> parts =
+            ExpectPartsWholeAndApart({"mcGuiBtnPlayer1", "mcGuiBtnScrollRight", "mcGuiTextTitle", "mcGuiBase",
+                                      "mcGuiTextInfo", "mcGuiBtnReady1"},
+                                     find);
+        ExpectButtonsForAFinger({"mcGuiBtnReady1", "mcGuiBtnScrollRight"}, find);
+        constexpr float kAcross = 0.7f;  // of the width, from the first player's mark to the arrow
+        EXPECT_GT(parts.at(1).xMax() - parts.at(0).x, screen.x * kAcross) << "the help is narrow";
+    }
+    ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
+
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = {0, 1, 0, 0};
+    global.impressneitor = global.mostPersistent = {0, 0, 0, 0};
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-upright-awards-" + shape);
+    {
+        SCOPED_TRACE("the awards");
+        ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiBtnNext"}, {"mcGuiBtnNext"},
+                            {"mcGuiTextAwardsTitle1", "mcGuiTextScore1", "mcGuiPlayerBase1"}, PartsOf(*popup()));
+    }
+
+    OpenTheWinnersPodium(rig);
+    rig.Screenshot("party-upright-podium-" + shape);
+    {
+        SCOPED_TRACE("the podium");
+        const FindPart find = PartsOf(*popup());
+        constexpr float kNearTheTop = 0.85f;  // of the height
+        for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))
+            EXPECT_GT(part.y, screen.y * kNearTheTop) << Describe(part) << " stands below the top";
+        ExpectButtonsForAFinger({"mcGuiBtnHome"}, find);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UprightBoard, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 TEST(PartyWinner, BringsEachMedalForwardFromWhereItsClipStands) {

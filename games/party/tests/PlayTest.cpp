@@ -58,6 +58,7 @@
 namespace QEL::Gui {
 namespace {
 
+using ScreenRig::ExpectUprightLayout;
 using ScreenRig::kPatience;
 using ScreenRig::RunUntilScreen;
 using ScreenRig::ScreenName;
@@ -441,24 +442,24 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
 /// The menus before the board, on a phone and a tablet held upright.
 struct UprightMenus : testing::TestWithParam<engine::Vec2> {};
 
-/// A menu laid out for the upright screen: its parts whole and apart, its buttons of a finger's size, and the parts
-/// between its top and bottom edges, `middle`, standing over the height rather than in a band across its middle.
-void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, const std::vector<std::string>& buttons,
-                         const std::vector<std::string>& others) {
-    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
-    constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
-    std::vector<std::string> names = middle;
-    names.insert(names.end(), buttons.begin(), buttons.end());
-    names.insert(names.end(), others.begin(), others.end());
-    rig::ExpectWholeAndApart(rig, names);
-    const engine::Vec2 screen = engine::Screen::Size();
-    for (const std::string& button : buttons) {
-        const engine::Rect area = rig::InkedArea(rig.Find(button));
-        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
-    }
-    const engine::Rect spread = rig::InkedArea(rig, middle);
-    EXPECT_GT(spread.yMax(), screen.y * (1 - kReach)) << "the parts begin far below the top";
-    EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
+/// The largest difference between two colours' channels.
+int ChannelsApart(engine::Color32 one, engine::Color32 other) {
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+/// The left end of a plate, along its middle, shows against what lies just beside it.
+void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
+    constexpr int kShows = 80;  // of 255, in one channel at least
+    constexpr int kBeside = 6;  // pixels left of the plate
+    const std::optional<engine::Rect> area = ScreenRig::PicturesArea(plate);
+    ASSERT_TRUE(area);
+    const engine::Bitmap picture = rig.Pixels();
+    const int y = static_cast<int>(area->y + area->height / 2), left = static_cast<int>(area->x);
+    const engine::Color32 beside = picture.GetPixel(left - kBeside, y);
+    int most = 0;
+    for (int x = left; x < left + static_cast<int>(area->width / 10); ++x)
+        most = std::max(most, ChannelsApart(picture.GetPixel(x, y), beside));
+    EXPECT_GT(most, kShows) << "the plate's end at " << left << "," << y << " hardly shows on what lies beside it";
 }
 
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
@@ -496,10 +497,119 @@ TEST_P(UprightMenus, TheModesTheSetUpAndTheCharactersStandOverTheHeight) {
         SCOPED_TRACE("the characters");
         ExpectUprightLayout(rig, {"mcGuiTextId", "mcGuiTextP1Name", "mcGuiPlayerBase1", "mcGuiSlot2", "mcGuiSlot5"},
                             {"mcGuiBtnScrollR", "mcGuiBtnBack", "mcGuiBtnCheck1"}, {"mcGuiTextTitle"});
+        // Player 1's orange plate lay on the orange top of player 1's backdrop, and hardly showed.
+        ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiPlayerBase1"));
+    }
+}
+
+// Held upright, the choice of board and the line-up before the party kept their sideways layout, a band across the
+// middle: the board's picture small, the title above it and the ready buttons in the middle of the height.
+TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    ScreenRig::OpenPartySetUp(rig);
+    ScreenRig::ChooseCharacterUpToTheBoards(rig);
+    rig.Screenshot("party-upright-boards-" + shape);
+    {
+        SCOPED_TRACE("the boards");
+        const engine::Ref<Pavo::SScreen> boards = ScreenRig::Screen()->popup();
+        ASSERT_TRUE(boards);
+        ExpectUprightLayout(rig, {"mcGuiTextTitle", "mcGuiTextSubTitle1"}, {"mcGuiBtnBack"}, {},
+                            ScreenRig::PartsOf(*boards));
+        constexpr float kMostOfTheWidth = 0.75f;
+        EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBoard")).value_or(engine::Rect{}).width,
+                  GetParam().x * kMostOfTheWidth)
+            << "the board's picture is small";
+    }
+    rig.Tap("mcGuiCollisionBoard");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-upright-lineup-" + shape);
+    {
+        SCOPED_TRACE("the line-up");
+        const engine::Ref<Pavo::SScreen> lineUp = ScreenRig::Screen()->popup();
+        ASSERT_TRUE(lineUp);
+        ExpectUprightLayout(rig, {"mcGuiTextTitle", "mcGuiBtnReady1"}, {"mcGuiBtnReady1", "mcGuiBtnBack"},
+                            {"mcGuiBgBoard"}, ScreenRig::PartsOf(*lineUp));
+    }
+}
+
+// Held upright, free play's ring of minigames grew with its strip, wider than the screen: the tiles beside the front
+// one ran off both edges.
+TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    OpenSetUp(rig, 2);
+    const engine::Rect screen = engine::Rect::MinMax({}, engine::Screen::Size());
+    for (const char* turn : {"", "mcGuiBtnScrollRight"}) {
+        if (*turn) {
+            rig.Tap(turn);
+            rig.RunFor(1);
+        }
+        rig.Screenshot(
+            fmt::format("party-upright-free-ring-{}x{}{}", GetParam().x, GetParam().y, *turn ? "-turned" : ""));
+        int whole = 0;
+        for (const engine::Ref<engine::SceneObject>& tile : rig.FindAll("mcGuiBase")) {
+            const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*tile);
+            if (!area || area->width <= 0) continue;
+            const bool inside = area->x >= screen.x && area->xMax() <= screen.xMax();
+            const bool outside = area->xMax() <= screen.x || area->x >= screen.xMax();
+            whole += inside;
+            EXPECT_TRUE(inside || outside) << "a tile at " << ScreenRig::Describe(*area) << " runs off the edge";
+        }
+        EXPECT_GE(whole, 5) << "the front tile and two on each side of it";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The results of a minigame and the standings after it, held upright.
+struct UprightResults : testing::TestWithParam<engine::Vec2> {};
+
+// Held upright, the results and the standings kept their sideways layout: four small rows in a band across the middle.
+TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartRush(rig);
+    RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    PlayMinigame(rig);
+    const engine::Ref<GuiPopupMinigameEnd> popup = GamePopup<GuiPopupMinigameEnd>();
+    ASSERT_TRUE(popup);
+    const auto expectRows = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        // The rows are screens of their own, each with the same parts.
+        std::vector<std::string> names;
+        std::vector<engine::Ref<engine::SceneObject>> parts;
+        for (int row = 1; row <= 4; ++row) {
+            ASSERT_TRUE(popup->row(row));
+            parts.push_back(popup->row(row)->GetControl("mcGuiBase")->gameObject());
+            names.push_back("row " + std::to_string(row));
+        }
+        const auto find = [&](const std::string& name) -> engine::SceneObject& {
+            const auto at = std::ranges::find(names, name);
+            return at == names.end() ? *popup->GetControl(name)->gameObject()
+                                     : *parts.at(static_cast<std::size_t>(at - names.begin()));
+        };
+        ExpectUprightLayout(rig, {"mcGuiTxtWinner", "row 1", "row 4"}, {}, {"mcGuiTextTitle", "row 2", "row 3"}, find);
+    };
+    // The rows at rest, counting their gems.
+    for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
+         ++step)
+        rig.RunFor(0.05f);
+    rig.Screenshot("party-upright-results-" + shape);
+    expectRows("the results");
+    rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("party-upright-standings-" + shape);
+    expectRows("the standings");
+    ScreenRig::ExpectButtonsForAFinger({"mcGuiBtnCheck"}, ScreenRig::PartsOf(*popup));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UprightResults, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// The balloons' four machines stand side by side in view, however the screen is held.
@@ -1648,12 +1758,16 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
     const std::vector<engine::Vec3> paused = ExpectPauseHolds(rig, where);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the balls should roll on after the pause";
 
+    // With one child, "Time's up!" pointed a hand at the second player's corner, where no button stands.
+    int handsWithNoButton = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         CloseTrophy(rig);
         rig.RunFor(0.1f);
         if (step == 60) rig.Screenshot("party-closegates-play");
+        handsWithNoButton += rig.IsShown("mcGuiClipAreaP2") && !rig.IsShown("mcGuiBtnPlayer2");
     }
+    EXPECT_EQ(handsWithNoButton, 0) << "times that a hand pointed where no button stood";
     ExpectFreeResults(rig, "CloseGates", "party-closegates-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/gui/GuiControl.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/party/gui/GuiManager.h"
 #include "platform/core/Screen.h"
@@ -100,6 +104,72 @@ inline void ExpectLabelsClearOfEachOtherAndOfFigures(rig::Rig& rig, const std::v
             EXPECT_FALSE(texts[text].Overlaps(models[model]))
                 << "label " << text << " at " << Describe(texts[text]) << " is under model " << model << " at "
                 << Describe(models[model]);
+}
+
+/// Finds a part of a screen by its name.
+using FindPart = std::function<engine::SceneObject&(const std::string&)>;
+
+/// Finds the parts of `screen` by their names: for a popup whose screen underneath has parts of the same names.
+inline FindPart PartsOf(Pavo::SScreen& screen) {
+    return [&screen](const std::string& name) -> engine::SceneObject& {
+        const engine::Ref<Pavo::GuiControl> control = screen.GetControl(name);
+        if (!control || !control->gameObject()) throw std::out_of_range("the screen has no " + name);
+        return *control->gameObject();
+    };
+}
+
+/// The least side of a button, as a share of the screen's width, that a finger can take.
+inline constexpr float kFinger = 0.085f;
+
+/// Its buttons are of a finger's size.
+inline void ExpectButtonsForAFinger(const std::vector<std::string>& buttons, const FindPart& find) {
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(find(button));
+        EXPECT_GT(std::min(area.width, area.height), screen.x * kFinger) << button << " is too small for a finger";
+    }
+}
+
+/// Each part is shown whole on the screen, and clear of the others. Gives their areas, in the order of their names.
+inline std::vector<engine::Rect> ExpectPartsWholeAndApart(const std::vector<std::string>& names, const FindPart& find) {
+    constexpr float kHalfPixel = 0.5f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    std::vector<engine::Rect> areas;
+    for (const std::string& name : names) {
+        engine::SceneObject& part = find(name);
+        const engine::Rect area = rig::InkedArea(part);
+        EXPECT_TRUE(rig::Sight::IsShown(part) && area.width * area.height > 0) << name << " is not shown";
+        EXPECT_TRUE(area.x > -kHalfPixel && area.y > -kHalfPixel && area.xMax() < screen.x + kHalfPixel &&
+                    area.yMax() < screen.y + kHalfPixel)
+            << name << " at " << Describe(area) << " is cut off by the screen's edge";
+        for (std::size_t other = 0; other < areas.size(); ++other)
+            EXPECT_FALSE(area.Overlaps(areas[other])) << name << " overlaps " << names[other];
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+/// A screen laid out for the upright screen: its parts whole and apart, its buttons of a finger's size, and the parts
+/// between its top and bottom edges, `middle`, standing over the height rather than in a band across its middle.
+inline void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle,
+                                const std::vector<std::string>& buttons, const std::vector<std::string>& others,
+                                FindPart find = {}) {
+    constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
+    if (!find) find = [&rig](const std::string& name) -> engine::SceneObject& { return rig.Find(name); };
+    std::vector<std::string> names = middle;  // each once: a middle part may be a button too
+    for (const std::vector<std::string>* more : {&buttons, &others})
+        for (const std::string& name : *more)
+            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    const std::vector<engine::Rect> areas = ExpectPartsWholeAndApart(names, find);
+    ExpectButtonsForAFinger(buttons, find);
+    const engine::Vec2 screen = engine::Screen::Size();
+    engine::Vec2 low{screen.x, screen.y}, high{0, 0};
+    for (std::size_t part = 0; part < middle.size(); ++part) {
+        low = engine::Min(low, areas[part].min());
+        high = engine::Max(high, areas[part].max());
+    }
+    EXPECT_GT(high.y, screen.y * (1 - kReach)) << "the parts begin far below the top";
+    EXPECT_LT(low.y, screen.y * kReach) << "the parts end far above the bottom";
 }
 
 inline void RunUntilScreen(rig::Rig& rig, const std::string& id) {
