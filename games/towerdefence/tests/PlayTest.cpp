@@ -2071,5 +2071,28 @@ TEST_P(ChallengeOfEveryLevel, SendsItsBugsOnTheirOwnAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Sampled, ChallengeOfEveryLevel, testing::Values(1, 2, 3, 5, 7, 8));
 
+class LevelWithoutALesson : public testing::TestWithParam<int> {};
+
+// The level that follows a won one opens from the map by touches; its bugs come on their own and, with no tower to
+// stop them, take the sheep; the lost level's card plays it again. The map offered levels that the sample had no
+// scene of, whose loading led back to the title.
+TEST_P(LevelWithoutALesson, OpensFromTheMapAndIsLostWithoutTowersThenPlayedAgain) {
+    const int level = GetParam();
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, level);
+    EXPECT_EQ(Global::Current().level, level);
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<LandEnemy>()); }, kPatience);
+    rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
+    EXPECT_FALSE(SaveManager::instance()->IsLevelClear(level));
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnRetry");
+    SkipTheCardIntoTheLevel(rig);
+    EXPECT_EQ(GameKZ9::instance()->world()->hpManager()->Hp(), Settings::data()->GetDataLevel(level)->startingHp.at(0))
+        << "the flock of a fresh start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sampled, LevelWithoutALesson, testing::Values(4, 6, 9, 10));
+
 }  // namespace
 }  // namespace Kz9Tower
