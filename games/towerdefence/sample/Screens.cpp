@@ -308,8 +308,19 @@ void AddMap(ScreenSet& screens) {
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
     screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
     screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
-    screens.clips().Flipbook("mcGuiButtonChallenge2",
-                             {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
+    // The second card's state is played in a loop from frame 1 (open), 2 (completed) or 3 (locked): each of those
+    // leads on to a loop of two frames of its own picture, so that the card keeps it, and never runs on into the
+    // pictures of the states after it.
+    const content::Picture open = CardFace("🏹", kPurple), done = CardFace("✅", kPurple),
+                           locked = CardFace("🔒", kGrey);
+    screens.clips()
+        .Flipbook("mcGuiButtonChallenge2", {open, done, locked, locked, locked, done, done, open, open})
+        .On(0, "gp:8")
+        .On(1, "gp:6")
+        .On(2, "gp:4")
+        .On(4, "gp:4")
+        .On(6, "gp:6")
+        .On(8, "gp:8");
     // The rule's picture, with the mark of a challenge completed on its layer "layer_1".
     screens.clips()
         .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
