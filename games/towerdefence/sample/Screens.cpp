@@ -308,8 +308,19 @@ void AddMap(ScreenSet& screens) {
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
     screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
     screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
-    screens.clips().Flipbook("mcGuiButtonChallenge2",
-                             {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
+    // The second card's state is played in a loop from frame 1 (open), 2 (completed) or 3 (locked): each of those
+    // leads on to a loop of two frames of its own picture, so that the card keeps it, and never runs on into the
+    // pictures of the states after it.
+    const content::Picture open = CardFace("🏹", kPurple), done = CardFace("✅", kPurple),
+                           locked = CardFace("🔒", kGrey);
+    screens.clips()
+        .Flipbook("mcGuiButtonChallenge2", {open, done, locked, locked, locked, done, done, open, open})
+        .On(0, "gp:8")
+        .On(1, "gp:6")
+        .On(2, "gp:4")
+        .On(4, "gp:4")
+        .On(6, "gp:6")
+        .On(8, "gp:8");
     // The rule's picture, with the mark of a challenge completed on its layer "layer_1".
     screens.clips()
         .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
@@ -705,9 +716,10 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
-    // A card for each tower that a level introduces, by its help id: the bullet tower, and the laser of level 1's
-    // lesson.
+    // A card for each tower that a level introduces, by its help id: the bullet tower, the bomb tower of level 2's
+    // lesson and the laser of level 1's.
     screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
+    screens.clips().Still("gui_popups_instructions_tower_4", Emoji("💣", 160));
     screens.clips().Still("gui_popups_instructions_tower_8", Emoji("🔦", 160));
     Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
@@ -779,7 +791,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_8_1", "A tower gets stronger when you upgrade it."},
         {"STR_HINT_8_2", "Tap the tower"},
         {"STR_HINT_8_3", "Tap the upgrade"},
-        {"STR_HINT_9_1", "A cannon tower is ready for you. Its bombs hit many bugs at once!"},
+        {"STR_HINT_9_1", "A bomb tower is ready for you: the robot has built it by the path!"},
         {"STR_HINT_10_1", "Watch out: these bugs burst when they are stopped!"},
         {"STR_HINT_11_1", "Tap the tower on the platform"},
         {"STR_HINT_11_2", "Tap the arrows to move it"},
@@ -871,6 +883,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TROPHIES_DESC_5", "The last level, all stars"},
         {"STR_TROPHIES_DESC_6", "A new endless record"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
+        {"STR_DESC_TOWER_4", "Tap a pad by the path to build it. Its bombs hit many bugs at once."},
         {"STR_DESC_TOWER_8", "Tap a pad by the path to build it. Its beam zaps the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},

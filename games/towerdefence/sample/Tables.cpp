@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "games/towerdefence/core/Constants.h"
@@ -9,7 +10,9 @@ namespace {
 using engine::Json;
 
 constexpr int kBossLevel = 11;
-constexpr int kSampledLevels[] = {1, 2, 3, 5, 7, 8, kBossLevel};  ///< The story levels that the sample has scenes of.
+/// The story levels that the sample has scenes of: each of the story's before the boss, which a child reaches in turn.
+constexpr int kSampledLevels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kBossLevel};
+constexpr int kLessonLevels[] = {2, 3, 5, 7, 8};  ///< The levels that teach, beside level 1.
 constexpr int kFlier = 1;
 constexpr int kWeaver = 2;
 constexpr int kRunner = 3;
@@ -134,9 +137,10 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
-/// A level with a lesson; levels 3 and 7 offer the protocol that their lesson's scripted attack asks for.
+/// A level with a lesson; levels 3 and 7 offer the protocol that their lesson's scripted attack asks for. Level 2's
+/// lesson shows the bomb tower that stands ready there, so its card comes first and opens the bomb's help page.
 Json LessonLevel(int id) {
-    Json level = Level(id, Json::Array());
+    Json level = Level(id, id == 2 ? Json::Array({kBombHelp}) : Json::Array());
     if (id == 3) level.Set("protocolsAvailable", Json::Array({1, 0, 0, 0}));
     if (id == 7) level.Set("protocolsAvailable", Json::Array({0, 0, 1, 0}));
     return level;
@@ -307,6 +311,31 @@ Json BossLevelWaves() {
 /// A challenge's bugs come on their own, a little after it opens: it has no lesson to wait for.
 Json ChallengeWaves() { return Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)}); }
 
+bool TeachesALesson(int level) { return std::ranges::find(kLessonLevels, level) != std::end(kLessonLevels); }
+
+/// A level without a lesson: its bugs come on their own, more of them than its flock, so that towers are needed.
+Json PlainWaves() { return Json::Array({Item(4, 4000, 1500, true), Item(8, 6000, 1000, true)}); }
+
+/// Level 1, which introduces the laser that its lesson builds; the lessons' levels and the plain ones between them; the
+/// boss's and the endless level.
+Json Levels() {
+    Json levels = Json::Array({Level(1, Json::Array({kLaserHelp}))});
+    for (const int level : kSampledLevels) {
+        if (level == 1 || level == kBossLevel) continue;
+        levels.Add(TeachesALesson(level) ? LessonLevel(level) : Level(level, Json::Array()));
+    }
+    levels.Add(BossLevel());
+    levels.Add(EndlessLevel());
+    return levels;
+}
+
+Json CameraKeys() {
+    Json keys = Json::Array();
+    for (const int level : kSampledLevels) keys.Add(CameraKey(level));
+    keys.Add(CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL));
+    return keys;
+}
+
 Json Game() {
     Json game = Json::Object();
     for (const char* key : {"cooldownBombard", "bombardDamage", "cooldownFirewall", "firewallDamage",
@@ -360,10 +389,8 @@ Json Config() {
                                Buff("buff_freeze", 26, 2, 2000),
                                // The boss's disable lasts until its minion falls or it moves on.
                                Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
-        {"levels", Json::Array({Level(1, Json::Array({kLaserHelp})), LessonLevel(2), LessonLevel(3), LessonLevel(5),
-                                LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
-        {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),
-                                CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
+        {"levels", Levels()},
+        {"camera", CameraKeys()},
         {"towerInfo", TowerHelp()},
         {"enemyInfo", EnemyHelp()},
         // A first visit's lesson ends by calling the bugs with the next-wave button: a first wave of no bugs puts
@@ -375,16 +402,15 @@ Json Config() {
         // its bugs too wait for that button.
         {"waves2",
          Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)})},
-        {"waves3", LessonWaves()},
-        {"waves5", LessonWaves()},
-        {"waves7", LessonWaves()},
-        {"waves8", LessonWaves()},
         {"waves11", BossLevelWaves()},
         // The boss's one wave: a bug, then its minion.
         {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
         // The endless level's bosses summon these: the one that leaves towers alone, and the one that attacks them.
         {"wavesQMV13", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
         {"wavesQMV14", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
+    for (const int level : kSampledLevels)
+        if (level != 1 && level != 2 && level != kBossLevel)  // Their waves are set above.
+            config.Set("waves" + std::to_string(level), TeachesALesson(level) ? LessonWaves() : PlainWaves());
     // Every won level offers its two challenges, so each level of the sample has waves for both.
     for (const int level : kSampledLevels)
         for (const int challenge : {1, 2})

@@ -148,9 +148,14 @@ void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char
     rig.RunUntilShown(button, kPatience);
 }
 
-TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEndsIt) {
+TEST(LessonPlays, LevelTwoShowsItsBombTowerThenTheBushAndItsWinLeavesTheBombsHelpOpen) {
     rig::Rig rig = Upright();
     EnterNewLevel(rig, 2);
+    // The level starts paused under the card of the bomb tower that its lesson shows.
+    rig.RunUntilShown("mcGuiBtnOk", kPatience);
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    EXPECT_EQ(CloseTheTowersCard(rig), "The bomb tower");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
     StepLog steps;
     // The cannon tower stands ready on its pad in the regular level.
     steps.RunUntilIndex(rig, SecondTutorial::TUT_SCROLL_TO_SHOW);
@@ -160,7 +165,7 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
     steps.RunFor(rig, 1);
     rig.Screenshot("towerdefence-lesson2-cannon");
-    EXPECT_EQ(rig.TextOf(kCard), "A cannon tower is ready for you. Its bombs hit many bugs at once!");
+    EXPECT_EQ(rig.TextOf(kCard), "A bomb tower is ready for you: the robot has built it by the path!");
     // The card leaves in sight the tower that it tells of.
     const engine::Rect cannon = ShownExtent(TowerOn(SecondTutorial::kCannonPoint)->object());
     EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcGuiMessageUpgrade"), cannon), 0) << "the card covers the cannon";
@@ -209,6 +214,19 @@ TEST(LessonPlays, LevelTwoShowsItsCannonTowerThenTheBushAndTheFirstTapOnABushEnd
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
     rig.Screenshot("towerdefence-lesson2-won");
+    // The card opened the bomb tower's page of the help book, which the map's book button brings.
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnHelp", kPatience);
+    rig.RunFor(10);
+    rig.Tap("mcGuiBtnHelp");
+    rig.RunUntilShown("mcGuiBtnTowers", kPatience);
+    rig.Tap("mcGuiBtnTowers");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnTBomb1");
+    rig.RunUntilShown("KINETRA_mcGuiScreenHelpPanelTower/mcGuiTxtTitle", kPatience);
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenHelpPanelTower/mcGuiTxtTitle"), "Bombs");
 }
 
 // On a long phone and on a tablet, held upright as on the plain phone, the robot's card stands whole on the screen and
@@ -221,6 +239,7 @@ TEST(LessonPlays, LevelTwosCannonCardLeavesItsTowerInSightOnALongPhoneAndATablet
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         rig::Rig rig(Register, {.width = width, .height = height});
         EnterNewLevel(rig, 2);
+        CloseTheTowersCard(rig);
         StepLog steps;
         steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
         steps.RunFor(rig, 1);
@@ -238,6 +257,7 @@ TEST(LessonPlays, LevelTwosCannonCardLeavesItsTowerInSightOnALongPhoneAndATablet
 TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
     rig::Rig rig = Upright();
     EnterNewLevel(rig, 2);
+    CloseTheTowersCard(rig);
     StepLog steps;
     steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
     steps.RunFor(rig, 1);

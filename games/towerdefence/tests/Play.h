@@ -109,6 +109,16 @@ inline void EnterLevelFromTheMap(rig::Rig& rig, int level) {
     SkipTheCardIntoTheLevel(rig);
 }
 
+/// Closes the card of a tower that a level brings over its paused start until the level is won; answers its title.
+inline std::string CloseTheTowersCard(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnOk", kPatience);
+    rig.RunFor(1);
+    std::string title = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName");
+    rig.Tap("mcGuiBtnOk");
+    rig.RunUntilHidden("mcGuiBtnOk", kPatience);
+    return title;
+}
+
 /// From the title into a level by touches, from a save that has won every level before it; the level itself is new.
 inline void EnterNewLevel(rig::Rig& rig, int level) {
     Launch(rig);

@@ -2071,5 +2071,65 @@ TEST_P(ChallengeOfEveryLevel, SendsItsBugsOnTheirOwnAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Sampled, ChallengeOfEveryLevel, testing::Values(1, 2, 3, 5, 7, 8));
 
+// The second challenge's card keeps the picture of its state while it waits: open, completed or locked. Played in a
+// loop from its state's frame, it ran on through the pictures of the states after it, so that an open challenge
+// blinked a tick and a padlock.
+TEST(TowerDefence, TheSecondChallengesCardKeepsThePictureOfItsState) {
+    const struct {
+        int cleared;
+        const char* state;
+    } saves[] = {{0, "locked"}, {1, "open"}, {2, "completed"}};
+    for (const auto& [cleared, state] : saves) {
+        SCOPED_TRACE(state);
+        rig::Rig rig = Upright();
+        LaunchWithLevelsWon(rig, 1);
+        for (int challenge = 0; challenge < cleared; ++challenge)
+            SaveManager::instance()->RegisterChallengeClear(1, challenge);
+        TapTheFirstLevel(rig);
+        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+        rig.RunFor(1);
+        for (int card = 1; card <= 2; ++card) {
+            rig.Tap("mcGuiScrollR");
+            rig.RunFor(1);
+        }
+        const engine::Vec2 middle = rig.PositionOf("mcGuiBtnCh");
+        const engine::Bitmap first = rig.Pixels();
+        for (int look = 1; look <= 8; ++look) {
+            rig.RunFor(0.1f);
+            const engine::Bitmap now = rig.Pixels();
+            int changed = 0;
+            for (int x = static_cast<int>(middle.x) - 60; x < static_cast<int>(middle.x) + 60; ++x)
+                for (int y = static_cast<int>(middle.y) - 60; y < static_cast<int>(middle.y) + 60; ++y) {
+                    const engine::Color32 before = first.GetPixel(x, y), after = now.GetPixel(x, y);
+                    changed += before.r != after.r || before.g != after.g || before.b != after.b;
+                }
+            EXPECT_EQ(changed, 0) << "the card's picture changed " << look * 100 << " ms on";
+        }
+    }
+}
+
+class LevelWithoutALesson : public testing::TestWithParam<int> {};
+
+// The level that follows a won one opens from the map by touches; its bugs come on their own and, with no tower to
+// stop them, take the sheep; the lost level's card plays it again. The map offered levels that the sample had no
+// scene of, whose loading led back to the title.
+TEST_P(LevelWithoutALesson, OpensFromTheMapAndIsLostWithoutTowersThenPlayedAgain) {
+    const int level = GetParam();
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, level);
+    EXPECT_EQ(Global::Current().level, level);
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<LandEnemy>()); }, kPatience);
+    rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
+    EXPECT_FALSE(SaveManager::instance()->IsLevelClear(level));
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnRetry");
+    SkipTheCardIntoTheLevel(rig);
+    EXPECT_EQ(GameKZ9::instance()->world()->hpManager()->Hp(), Settings::data()->GetDataLevel(level)->startingHp.at(0))
+        << "the flock of a fresh start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sampled, LevelWithoutALesson, testing::Values(4, 6, 9, 10));
+
 }  // namespace
 }  // namespace Kz9Tower
