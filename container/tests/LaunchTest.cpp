@@ -1,11 +1,11 @@
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
 #include "container/launch/GameLoader.h"
 #include "container/tests/TestGames.h"
+#include "platform/assets/CacheSpace.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -170,31 +170,31 @@ TEST(Launch, ALongUrlIsQuotedByItsBeginning) {
     rig.Launch(PlainGame("next"));
 }
 
-// Each dependency costs about the same however many there are, and the first to fail ends the launch.
+// Each dependency costs the same work however many there are, and the first to fail ends the launch. The work that
+// grew with their square was the bundle cache's measuring of its whole folder for each new bundle.
 TEST(Launch, AGameOfManyDependenciesFailsFastWhenOneIsMissing) {
-    constexpr int kCounts[] = {200, 1000};  // Five times as many: a cost that grew with the square would be 25 times.
-    double secondsEach[std::size(kCounts)] = {};
+    constexpr int kCounts[] = {200, 1000};
+    constexpr int kMostMeasuresEach = 8;  // Of the cache's entries, for each dependency: a few as it comes and goes.
     Rig rig;
-    // The cost is what is measured here, not the launch's deadline, which a busy machine's sanitized run may reach.
+    // The work is what is counted here, not the launch's deadline, which a busy machine's sanitized run may reach.
     rig.Find<GameLoader>().launchSeconds = 600;
-    for (std::size_t run = 0; run < std::size(kCounts); ++run) {
-        const int count = kCounts[run];
+    engine::CacheSpace& cache = engine::Use<engine::CacheSpace>();
+    for (const int count : kCounts) {
         content::Game game = PlainGame(fmt::format("many{}", count));
         for (int i = 0; i < count; ++i) game.bundle().DependsOn(game.AddBundle(fmt::format("part{}", i)));
         const std::string url = rig.Serve(game);
         rig.server.Break(fmt::format("/part{}", count / 2), Fault::NotFound);
-        // Processor time, which other work on the machine does not lengthen as it does the wall clock's.
-        const std::clock_t start = std::clock();
+        const std::int64_t before = cache.entriesMeasured();
         const std::string errors = FailToLaunch(rig, url);
-        secondsEach[run] = double(std::clock() - start) / CLOCKS_PER_SEC / count;
+        const std::int64_t measured = cache.entriesMeasured() - before;
         EXPECT_THAT(errors, HasSubstr(fmt::format("part{} - 404", count / 2)));
         EXPECT_THAT(errors, HasSubstr(fmt::format("from bundle (many{}) getting error", count)));
         EXPECT_THAT(AssetBundleManagement::GetLoadingAssetBundleNames(), IsEmpty());
         EXPECT_THAT(AssetBundleManagement::GetStopList(), IsEmpty());
-        EXPECT_LT(secondsEach[run], 0.03) << count << " dependencies";
+        EXPECT_GT(measured, 0) << "the launch put nothing in the cache";
+        EXPECT_LE(measured, kMostMeasuresEach * count) << count << " dependencies";
         rig.server.Heal();
     }
-    EXPECT_LT(secondsEach[1], 3 * secondsEach[0]) << "a dependency costs more when there are more";
 }
 
 // Every request may keep to its own limits, and the launch still fails at its deadline, having dropped them all.

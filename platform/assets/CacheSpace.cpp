@@ -29,18 +29,15 @@ std::int64_t CacheSpace::occupied() {
         Remeasure(held.path);
         return true;
     });
-    if (!folder.empty() && Files::LastWriteTime(folder) != space.at) space = MeasureAll(folder);
-    return space.total;
+    if (!folder.empty() && Files::LastWriteTime(folder) != space.at) RemeasureAll();
+    return measured.total;
 }
 
 void CacheSpace::Remeasure(std::string_view path) {
     if (folder.empty() || !(path.starts_with(folder) || folder == Files::Join(path, ""))) return;
     Measured& space = known();
     const std::string_view below = path.substr(std::min(path.size(), folder.size()));
-    if (below.empty()) {
-        space = MeasureAll(folder);
-        return;
-    }
+    if (below.empty()) return RemeasureAll();
     // The change that is measured here is what moved the folder's time (it made or removed the bundle's folder), so
     // the time is taken as known: thousands of downloads side by side then cost one bundle's folder each.
     space.Measure(folder + std::string(below.substr(0, below.find('/'))));
@@ -51,7 +48,14 @@ void CacheSpace::RemeasureOnceGone(std::weak_ptr<const void> file, std::string p
     heldFiles.push_back({std::move(file), std::move(path)});
 }
 
+void CacheSpace::RemeasureAll() {
+    const std::int64_t before = known().entriesMeasured;
+    measured = MeasureAll(folder);
+    measured.entriesMeasured += before;
+}
+
 void CacheSpace::Measured::Measure(const std::string& entry) {
+    ++entriesMeasured;
     const std::int64_t size = Files::SizeOf(entry);
     std::int64_t& known = sizes[entry];
     total += size - known;

@@ -31,11 +31,17 @@ public:
     /// Measures `path` again once `file`, which lies beside it, has gone with the last of its holders.
     void RemeasureOnceGone(std::weak_ptr<const void> file, std::string path);
 
+    /// How many times an entry of the cache's folder (a bundle's folder, or a file) has been measured since the cache
+    /// opened, the opening's own walk among them: the work that keeping `occupied` has cost, which grows with the
+    /// changes and not with the size of the cache.
+    std::int64_t entriesMeasured() { return known().entriesMeasured; }
+
 private:
     struct Measured {
         std::map<std::string, std::int64_t> sizes;  ///< Of what lies directly in the cache's folder, by path.
         std::int64_t total = 0;
         double at = 0;  ///< The last write time of the cache's folder when it was measured.
+        std::int64_t entriesMeasured = 0;
 
         void Measure(const std::string& entry);
     };
@@ -45,6 +51,8 @@ private:
     };
 
     static Measured MeasureAll(const std::string& folder);
+    /// Measures the whole cache again, keeping the count of what has been measured.
+    void RemeasureAll();
     /// Once the cache is open.
     Measured& known();
 

@@ -83,6 +83,7 @@ public:
     }
 
 private:
+    HitSearchMemo memo;  // Nothing changes on the screen while it is looked at.
     std::unordered_map<const SceneObject*, std::optional<Rect>> rects;
     std::unordered_map<std::uint64_t, std::pair<Ref<SceneObject>, Ref<SceneObject>>> touches;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/FunctionRef.h"
@@ -60,6 +61,22 @@ struct Parts {
     const Outline* outline = nullptr;
     const Graphic* graphic = nullptr;
 };
+
+}  // namespace
+
+struct HitSearchMemo::Table {
+    std::unordered_map<const SceneObject*, Parts> parts;
+};
+
+namespace {
+
+HitSearchMemo::Table* memo = nullptr;  ///< The innermost memo that lives.
+
+/// The parts of an object, read once while a memo lives.
+Parts PartsOf(const SceneObject& object) {
+    if (!memo) return Parts(object);
+    return memo->parts.try_emplace(&object, object).first->second;
+}
 
 bool DrawsByItself(const Canvas& canvas) {
     return (canvas.overrideSorting || canvas.IsRoot()) && IsOnEnabledCanvas(canvas.object());
@@ -246,7 +263,7 @@ void AddCameraCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerH
 struct HitSearch {
     void Visit(const Transform& place, CanvasGroup::Effect groups, Ref<Raycaster> raycaster) const {
         if (!place.object().IsActive()) return;
-        const Parts parts(place.object());
+        const Parts parts = PartsOf(place.object());
         if (parts.IsOutside(canvas)) return;
         if (parts.group) groups = parts.group->Within(groups);
         if (parts.canvas) raycaster = place.object().GetComponent<GraphicRaycaster>();
@@ -358,6 +375,10 @@ std::tuple<float, int, int, float> DrawingRank(const PointerHit& hit) {
     }
     return {hit.camera ? hit.camera->depth : Math::kInfinity, hit.sortingLayer, hit.sortingOrder, -hit.distance};
 }
+
+HitSearchMemo::HitSearchMemo() : table(std::make_unique<Table>()), outer(std::exchange(memo, table.get())) {}
+
+HitSearchMemo::~HitSearchMemo() { memo = outer; }
 
 bool IsOnEnabledCanvas(const SceneObject& object) {
     const std::vector<Ref<Canvas>> above = object.GetComponentsInParent<Canvas>(Inactive::Include);

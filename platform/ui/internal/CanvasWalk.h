@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <tuple>
 
 #include "platform/ui/Canvas.h"
@@ -32,5 +33,23 @@ std::tuple<float, int, int, float> DrawingRank(const PointerHit& hit);
 
 /// Whether the object is under a canvas, and every canvas above it is enabled.
 bool IsOnEnabledCanvas(const SceneObject& object);
+
+/// While one lives, the search for hits reads what lies on each object (its canvas, group, masks and graphic) once,
+/// and not again at every point: for a caller that tries many points of a screen that does not change in the
+/// meantime, so that each point costs a walk of the tree and not the reading of every component on it. Main thread
+/// only; an inner one serves until it ends.
+class HitSearchMemo {
+public:
+    HitSearchMemo();
+    ~HitSearchMemo();
+    HitSearchMemo(const HitSearchMemo&) = delete;
+    HitSearchMemo& operator=(const HitSearchMemo&) = delete;
+
+    struct Table;
+
+private:
+    std::unique_ptr<Table> table;
+    Table* outer;
+};
 
 }  // namespace engine
