@@ -20,7 +20,7 @@ const std::vector<Thing> kThings = {
 
 const std::vector<std::pair<std::string, const char*>> kCharacters = {
     {"tobbin", "🧒"},         {"tildy", "👧"},          {"lirra", "👩"},          {"harvick", "🧔"},
-    {"bofflin", "👴"},        {"grubnik", "🧌"},        {"tobbinclone01", "👦"},  {"tobbinclone02", "🧑"},
+    {"bofflin", "👴"},        {"grubnik", "🧙"},        {"tobbinclone01", "👦"},  {"tobbinclone02", "🧑"},
     {"tildyclone01", "👱"},   {"tildyclone02", "🙎"},   {"lirraclone01", "🙍"},   {"lirraclone02", "💁"},
     {"harvickclone01", "👨"}, {"harvickclone02", "🙋"}, {"bofflinclone01", "🧓"}, {"bofflinclone02", "👵"},
     {"grubnikclone01", "🧝"}, {"grubnikclone02", "🧞"}, {"granny", "👵"},         {"kid", "👶"},

@@ -109,7 +109,8 @@ void AddTutorialPages(ScreenSet& screens) {
 
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    // Held upright the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
+    // Held upright the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one. Play
+    // keeps its size, a finger's already: its bounce scales it from nothing back to its own.
     constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
@@ -119,7 +120,6 @@ void AddMenu(SampleGame& sample) {
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
-        .Upright(kUprightButtons)
         .Content("mcFxPlay", {0, -130})
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()

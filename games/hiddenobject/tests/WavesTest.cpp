@@ -241,7 +241,7 @@ TEST_F(Waves, NoLookAlikeOfTheSampleWearsALeadCharactersFace) {
 }
 
 TEST(Sample, DrawsNoCharacterWithAFaceThatFrightensAChild) {
-    const std::set<std::string> frightening = {"🧟", "🧛", "👹", "👺", "💀", "☠️", "👻", "🤡", "👿"};
+    const std::set<std::string> frightening = {"🧟", "🧛", "👹", "👺", "💀", "☠️", "👻", "🤡", "👿", "🧌"};
     for (const auto& [name, face] : samples::hiddenobject::kCharacters)
         EXPECT_FALSE(frightening.contains(face)) << name << " is drawn as " << face;
 }
