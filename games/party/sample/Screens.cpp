@@ -1198,10 +1198,16 @@ void AddBoardPopups(ScreenSet& screens) {
                 .Add("mcGuiAlertFades", AlertTint({760, 260}), {.at = {540, 360}});
         }
     }
-    screens.Add("mcGuiPopupDiceAnimation", {.stopFrame = 4, .finishFrame = 8})
-        .Clip("mcGuiBg1", "gui_common_color_fade_p1")
+    // Upright, the player's fade grows over the whole height of the tallest phone, the figure and the die grow, and
+    // the title keeps to the top.
+    constexpr float kUprightFade = 3.3f;
+    constexpr UprightGroup kRoll = Grown(1.4f);
+    ScreenSketch& roll = screens.Add("mcGuiPopupDiceAnimation", {.stopFrame = 4, .finishFrame = 8});
+    roll.Clip("mcGuiBg1", "gui_common_color_fade_p1").Upright(kUprightFade);
+    UprightParts(roll, kRoll)
         .Clip("mcGuiDice", "placeholder", {140, 40})
         .Clip("mcGuiCharacter", "placeholder", {-180, -40})
+        .Then(UprightTitle({0, 280}))
         .Text("mcGuiTextTitle", "Roll!", {0, 280}, kTitle);
     constexpr UprightGroup kPowerup = Grown(1.45f);
     UprightParts(screens.AddPopup("mcGuiMessagePowerups", {700, 420}, kBanner).Upright(kPowerup.scale), kPowerup)
@@ -1276,7 +1282,7 @@ void AddGamePopups(ScreenSet& screens) {
                 ButtonFace("Practice: off", kInk, {260, 70}), {280, -130})
         .Content("mcGuiContentPractice", {-280, -130})
         .Image("mcGuiBaseColor2", Picture(8, 8), {160, -230});
-    Readys(tutorial, -230, true, UprightGroup{.middle = {0, -230}, .at = {0, -280}, .scale = 1.32f});
+    Readys(tutorial, -230, true, UprightGroup{.middle = {0, -230}, .at = {0, -272}, .scale = 1.32f});
     screens.Add("mcGuiContentPractice", kPanel).Text("text", "Practice first", kNested, kLabel);
     AddStartPopup(screens);
     constexpr UprightGroup kPause = Grown(1.5f);

@@ -757,6 +757,28 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     }
 }
 
+// Held upright, the roll's fade of the player's colour lay in a band across the middle, its top edge across the board,
+// and its title stood in the middle of the height.
+TEST_P(UprightBoard, TheRollsFadeCoversTheScreenUnderItsTitle) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    const engine::Vec2 screen = GetParam();
+    PlayToTheHumansRoll(rig);
+    const auto popup = [] { return GuiGame::instance()->popup(); };
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    for (int step = 0; step < 100 && !popup().As<GuiPopupDice>(); ++step) rig.RunFor(0.05f);
+    ASSERT_TRUE(popup().As<GuiPopupDice>());
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("party-upright-roll-{}x{}", GetParam().x, GetParam().y));
+    const FindPart find = PartsOf(*popup());
+    const std::optional<engine::Rect> fade = PicturesArea(find("mcGuiBg1"));
+    ASSERT_TRUE(fade);
+    EXPECT_GE(fade->yMax(), screen.y) << "the fade ends at " << fade->yMax() << ", below the top";
+    constexpr float kNearTheTop = 0.85f;  // of the height
+    EXPECT_GT(ExpectPartsWholeAndApart({"mcGuiTextTitle"}, find).front().y, screen.y * kNearTheTop)
+        << "the title stands below the top";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightBoard, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
