@@ -265,6 +265,9 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
                    {Cut, "cut off"},
                    {Stall, "stalled"},
                    {Corrupt, "corrupted"}};
+    // The trial's length follows the requests that the first visit reached: on a seed whose child gets further into
+    // the game (to a choice of characters that asks for a bundle for each), it visits many times more.
+    fmt::print("measured: {} requests, each failed in {} ways\n", requestCount, std::size(kFaults));
     for (int request = 0; request < requestCount && !HasFailure(); ++request) {
         for (const auto& [fault, name] : kFaults) {
             SCOPED_TRACE(fmt::format("request {} ({}) {}", request, paths[request], name));
