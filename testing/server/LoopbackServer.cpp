@@ -35,6 +35,12 @@ struct PathFault {
     int timesLeft;
 };
 
+struct RepeatFault {
+    std::string path;
+    std::size_t earlier;  ///< Requests for the path before the one it spoils.
+    Fault fault;
+};
+
 ServedRequest Summarise(const httplib::Request& request) {
     ServedRequest served{.method = request.method,
                          .path = request.path,
@@ -82,6 +88,7 @@ public:
         const std::lock_guard lock(mutex);
         pathFaults.clear();
         requestFaults.clear();
+        repeatFaults.clear();
         ++healings;
         healed.notify_all();
     }
@@ -93,6 +100,7 @@ public:
     std::map<std::string, Answer> answers;
     std::vector<PathFault> pathFaults;
     std::map<std::size_t, Fault> requestFaults;
+    std::vector<RepeatFault> repeatFaults;
     std::vector<ServedRequest> log;
 
 private:
@@ -122,12 +130,24 @@ private:
 
     std::optional<Fault> TakeFault(const std::string& path) {
         if (auto numbered = requestFaults.extract(log.size())) return numbered.mapped();
+        if (const auto due = std::ranges::find_if(
+                repeatFaults,
+                [&](const RepeatFault& entry) { return entry.path == path && entry.earlier == RequestsFor(path); });
+            due != repeatFaults.end()) {
+            const Fault fault = due->fault;
+            repeatFaults.erase(due);
+            return fault;
+        }
         for (PathFault& entry : pathFaults) {
             if (entry.timesLeft == 0 || !path.ends_with(entry.ending)) continue;
             if (entry.timesLeft != kAlways) --entry.timesLeft;
             return entry.fault;
         }
         return std::nullopt;
+    }
+
+    std::size_t RequestsFor(const std::string& path) const {
+        return static_cast<std::size_t>(std::ranges::count(log, path, &ServedRequest::path));
     }
 
     Answer Find(const std::string& path) const {
@@ -216,6 +236,11 @@ void LoopbackServer::Break(const std::string& ending, Fault fault, int times) {
 void LoopbackServer::BreakRequest(int index, Fault fault) {
     const std::lock_guard lock(site->mutex);
     site->requestFaults[index] = fault;
+}
+
+void LoopbackServer::BreakRequestFor(const std::string& path, int earlier, Fault fault) {
+    const std::lock_guard lock(site->mutex);
+    site->repeatFaults.push_back({path, static_cast<std::size_t>(earlier), fault});
 }
 
 void LoopbackServer::Heal() { site->Heal(); }

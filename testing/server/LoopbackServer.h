@@ -56,6 +56,9 @@ public:
     void Break(const std::string& ending, Fault fault, int times = kAlways);
     /// Spoils one request, whatever it asks for: the one that will be requests()[index].
     void BreakRequest(int index, Fault fault);
+    /// Spoils the request for exactly this path that comes after `earlier` others for it, however the requests for
+    /// other paths fall around it: the same request of a visit whose downloads finish in another order.
+    void BreakRequestFor(const std::string& path, int earlier, Fault fault);
     /// Forgets every fault, and lets stalled answers finish.
     void Heal();
 

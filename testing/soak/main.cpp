@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -275,13 +276,22 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
             rig::Rig& rig = visitor.rig;
             FailureReports reports(rig);
             Use<Network>().limits.stallSeconds = kShortStall;
-            rig.server.BreakRequest(request, fault);
+            // A request is named by its path and by how many for that path came before it, not by its place among
+            // all of them: downloads that finish in another order move the others round it.
+            const std::string& path = paths[request];
+            const auto earlier = static_cast<int>(std::count(paths.begin(), paths.begin() + request, path));
+            rig.server.BreakRequestFor(path, earlier, fault);
 
             visitor.Visit(GetParam(), kFrames);
             reports.ReadLog();
-            const std::string path = rig.server.paths().at(request);
-            EXPECT_TRUE(reports.Tell(path, fault)) << path << " was " << name << ", and the module said only:\n"
-                                                   << Strings::Join(reports.lines, "\n");
+            // The toucher plays what the screen shows, and a download finished a frame later can show it another
+            // screen: a visit that went another way and never asked for it again has nothing to tell of it.
+            if (std::ranges::count(rig.server.paths(), path) <= earlier) {
+                fmt::print("request {} ({}) was not asked for again on this visit\n", request, path);
+            } else {
+                EXPECT_TRUE(reports.Tell(path, fault)) << path << " was " << name << ", and the module said only:\n"
+                                                       << Strings::Join(reports.lines, "\n");
+            }
 
             rig.server.Heal();
             EXPECT_TRUE(visitor.Visit(GetParam(), kFrames / 3)) << "the next launch failed too";

@@ -23,6 +23,17 @@ TEST(LoopbackServer, SpoilsOnlyTheRequestsItIsToldTo) {
     EXPECT_EQ(server.requests().back().query, "p=1");
 }
 
+TEST(LoopbackServer, SpoilsTheRequestForAPathAfterItsEarlierOnesWhateverComesBetween) {
+    LoopbackServer server;
+    server.Serve("/a", kBody);
+    server.Serve("/b", kBody);
+    server.BreakRequestFor("/a", 1, Fault::NotFound);
+    httplib::Client client(server.Url(""));
+    std::vector<int> statuses;
+    for (const char* path : {"/b", "/a", "/b", "/b", "/a", "/a"}) statuses.push_back(client.Get(path)->status);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 200, 404, 200})) << "the second for /a alone";
+}
+
 TEST(LoopbackServer, FinishesAStalledAnswerWhenHealed) {
     LoopbackServer server;
     server.Serve("/file", kBody);
