@@ -717,7 +717,7 @@ void AddCupSelect(ScreenSet& screens) {
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -80}, {.size = 26, .box = {260, 40}});
     // Held upright, the cup with its arrows, its stars and its tracks stand one under the other, grown.
     constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.66f, .scale = 1.4f};
-    constexpr UprightGroup kTracks{.middle = {0, -180}, .anchor = 0.3f, .scale = 1.4f};
+    constexpr UprightGroup kTracks{.middle = {0, -215}, .anchor = 0.3f, .scale = 1.4f};
     constexpr float kArrowsBesideTheCup = 420;
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
@@ -731,9 +731,10 @@ void AddCupSelect(ScreenSet& screens) {
         .AtTopOrBottom();
     kCup.Add(screen.Clip("guiFxCupGlow", "cup_glow", {0, 90}), {0, 90});
     kCup.Add(screen.Content("mcGuiCup02", {0, 90}, {280, 280}), {0, 90});
-    screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80}).Upright({0, 0}, 1.5f, 0.47f);
-    kTracks.Add(screen.Content("mcGuiTrack01", {-150, -180}, {280, 200}), {-150, -180});
-    kTracks.Add(screen.Content("mcGuiTrack02", {150, -180}, {280, 200}), {150, -180});
+    // The stars stand in the gap between the cup and its tracks, clear of both.
+    screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -88}).Upright({0, 0}, 1.5f, 0.47f);
+    kTracks.Add(screen.Content("mcGuiTrack01", {-150, -215}, {280, 200}), {-150, -215});
+    kTracks.Add(screen.Content("mcGuiTrack02", {150, -215}, {280, 200}), {150, -215});
     screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
         .Upright({-kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})

@@ -234,8 +234,8 @@ protected:
         rig.RunFor(kAtRest);
     }
 
-    /// On the cup select, the stars won in the cup in front are drawn whole on the screen, under the cup's middle and
-    /// over its tracks'.
+    /// On the cup select, the stars won in the cup in front are drawn whole on the screen, under the cup and over its
+    /// tracks, clear of both.
     void ExpectTheStarsDrawn() {
         const engine::Rect stars = DrawnPlaceOf(rig.Find("mcGuiStars"));
         ASSERT_GT(stars.width * stars.height, 0) << "no stars are drawn";
@@ -244,6 +244,9 @@ protected:
         EXPECT_LT(stars.center().y, cup.center().y) << "the stars stand above the cup";
         EXPECT_GT(stars.center().y, track.center().y) << "the stars stand below the tracks";
         EXPECT_NEAR(stars.center().x, cup.center().x, stars.width / 2) << "the stars stand aside from the cup";
+        EXPECT_FALSE(stars.Overlaps(cup)) << "the stars stand on the cup";
+        for (const char* card : {"mcGuiTrack01", "mcGuiTrack02"})
+            EXPECT_FALSE(stars.Overlaps(DrawnPlaceOf(rig.Find(card)))) << "the stars stand on " << card;
     }
 
     /// On the first visit of the mode select, through the racers to the upgrades, past their first tip, until the
