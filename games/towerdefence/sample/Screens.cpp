@@ -723,11 +723,12 @@ void AddEndScreens(ScreenSet& screens) {
                           Picture(200, 200).Emoji("🔫", {0, -10}, 160).Emoji("⬆️", {60, 60}, 80));
     screens.clips().Still("gui_popups_instructions_tower_4", Emoji("💣", 160));
     screens.clips().Still("gui_popups_instructions_tower_8", Emoji("🔦", 160));
-    Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
-        .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
-        .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
-        .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -60}, kLabel)
-        .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -210});
+    // Its name may take two lines, above the picture.
+    Popup(screens, "mcGuiPopupTutTower", {600, 780}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 290}, {.size = 60, .color = kInk, .box = {520, 150}})
+        .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 95})
+        .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -95}, kLabel)
+        .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -280});
     Popup(screens, "mcGuiPopupPause", {560, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
