@@ -716,16 +716,19 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
-    // A card for each tower that a level introduces, by its help id: the bullet tower, the bomb tower of level 2's
-    // lesson and the laser of level 1's.
+    // A card for each tower that a level introduces, by its help id: the bullet tower, the stronger one that level 3's
+    // lesson upgrades to, the bomb tower of level 2's lesson and the laser of level 1's.
     screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
+    screens.clips().Still("gui_popups_instructions_tower_1",
+                          Picture(200, 200).Emoji("🔫", {0, -10}, 160).Emoji("⬆️", {60, 60}, 80));
     screens.clips().Still("gui_popups_instructions_tower_4", Emoji("💣", 160));
     screens.clips().Still("gui_popups_instructions_tower_8", Emoji("🔦", 160));
-    Popup(screens, "mcGuiPopupTutTower", {600, 640}, kPopupTiming)
-        .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
-        .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
-        .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -60}, kLabel)
-        .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -210});
+    // Its name may take two lines, above the picture.
+    Popup(screens, "mcGuiPopupTutTower", {600, 780}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 290}, {.size = 60, .color = kInk, .box = {520, 150}})
+        .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 95})
+        .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -95}, kLabel)
+        .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -280});
     Popup(screens, "mcGuiPopupPause", {560, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
@@ -883,6 +886,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TROPHIES_DESC_5", "The last level, all stars"},
         {"STR_TROPHIES_DESC_6", "A new endless record"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
+        {"STR_DESC_TOWER_1", "Tap a bullet tower, then its upgrade: it shoots harder."},
         {"STR_DESC_TOWER_4", "Tap a pad by the path to build it. Its bombs hit many bugs at once."},
         {"STR_DESC_TOWER_8", "Tap a pad by the path to build it. Its beam zaps the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},

@@ -137,10 +137,13 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
-/// A level with a lesson; levels 3 and 7 offer the protocol that their lesson's scripted attack asks for. Level 2's
-/// lesson shows the bomb tower that stands ready there, so its card comes first and opens the bomb's help page.
+/// A level with a lesson; levels 3 and 7 offer the protocol that their lesson's scripted attack asks for. The card of
+/// what a lesson shows comes first and opens its page of the help book: level 2's bomb tower, which stands ready
+/// there, and the stronger bullet tower that level 3's lesson upgrades to.
 Json LessonLevel(int id) {
-    Json level = Level(id, id == 2 ? Json::Array({kBombHelp}) : Json::Array());
+    Json level = Level(id, id == 2   ? Json::Array({kBombHelp})
+                           : id == 3 ? Json::Array({kBulletHelp + 1})
+                                     : Json::Array());
     if (id == 3) level.Set("protocolsAvailable", Json::Array({1, 0, 0, 0}));
     if (id == 7) level.Set("protocolsAvailable", Json::Array({0, 0, 1, 0}));
     return level;

@@ -381,6 +381,9 @@ TEST(LessonPlays, LevelSevenSendsFliersAtTheFirstPressAndOnlyTheRocketsAnswerThe
 /// as a child may take, to the press that brings the scripted attack.
 void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     EnterNewLevel(rig, 3);
+    // The level starts under the card of the tower that its lesson upgrades to, which opens that tower's help.
+    EXPECT_EQ(CloseTheTowersCard(rig), "The strong bullet tower");
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedTowers(), testing::Contains(1)) << "its page of the help book";
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_SCROLL_TO_SHOW);
     ASSERT_TRUE(TowerOn(ThirdTutorial::kUpgradePoint));
     // The robot's card about upgrades; meanwhile taps on the pads do nothing.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -12,6 +14,8 @@
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "platform/render/Camera.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 /// What the play-throughs of the tower defence share: the upright rig, where things stand on the screen, and the
 /// level's parts.
@@ -109,10 +113,37 @@ inline void EnterLevelFromTheMap(rig::Rig& rig, int level) {
     SkipTheCardIntoTheLevel(rig);
 }
 
-/// Closes the card of a tower that a level brings over its paused start until the level is won; answers its title.
+/// The screen pixels that the shown parts of a control take together; of a label, the lines that it is set in.
+inline engine::Rect InkOf(engine::SceneObject& control) {
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const std::function<void(engine::Transform&)> walk = [&](engine::Transform& node) {
+        if (!rig::Sight::IsShown(node.object())) return;
+        if (const engine::Rect area = rig::InkedArea(node.object()); area.width * area.height > 0) {
+            low = engine::Min(low, area.min());
+            high = engine::Max(high, area.max());
+        }
+        for (int child = 0; child < node.ChildCount(); ++child) walk(node.Child(child));
+    };
+    walk(control.transform());
+    return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
+/// Closes the card of a tower that a level brings over its paused start until the level is won, once its name, picture,
+/// words and button are seen apart; answers its title.
 inline std::string CloseTheTowersCard(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnOk", kPatience);
     rig.RunFor(1);
+    const std::string parts[] = {"mcGuiTxtName", "mcGuiTowerImg", "mcGuiTxtDescription", "mcGuiBtnOk"};
+    std::vector<engine::Rect> areas;
+    for (const std::string& part : parts) {
+        const engine::Rect area = InkOf(rig.Find("KINETRA_mcGuiPopupTutTower/" + part));
+        EXPECT_GT(area.width * area.height, 0) << part << " is not shown";
+        for (std::size_t other = 0; other < areas.size(); ++other)
+            EXPECT_FALSE(area.Overlaps(areas[other]))
+                << part << " overlaps " << parts[other] << ": rows " << area.y << " to " << area.yMax() << " and "
+                << areas[other].y << " to " << areas[other].yMax();
+        areas.push_back(area);
+    }
     std::string title = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName");
     rig.Tap("mcGuiBtnOk");
     rig.RunUntilHidden("mcGuiBtnOk", kPatience);
