@@ -14,6 +14,7 @@
 namespace Pavo::sample {
 
 class ScreenSet;
+class ScreenSketch;
 
 struct TextLook {
     enum class Align { Left, Centre, Right };
@@ -39,6 +40,20 @@ void AddButtonClips(ClipFile& file, const std::string& family, const content::Pi
 /// A clip of `frames` frames in which a bar grows from its left end, from next to nothing to whole: for a control
 /// that shows a share by the frame it stops at.
 void AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::Vec2 size, engine::Color color);
+
+/// Parts of a screen that stand together elsewhere on a screen held upright, grown evenly round their middle: screens
+/// are laid out sideways, and held upright they would otherwise keep to a band across the screen's middle.
+struct UprightGroup {
+    engine::Vec2 middle;  ///< Sideways, the point of the group that stands at `at` upright.
+    engine::Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
+    float anchor = 0.5f;
+    float scale = 1;
+
+    /// Where a part of the group that stands at `sideways` stands upright.
+    [[nodiscard]] constexpr engine::Vec2 Of(engine::Vec2 sideways) const { return at + (sideways - middle) * scale; }
+    /// Gives the control added last, which stands at `sideways`, its place in the group upright.
+    ScreenSketch& Add(ScreenSketch& screen, engine::Vec2 sideways) const;
+};
 
 /// One screen in the making. Each call adds a control in front of the earlier ones.
 class ScreenSketch {
@@ -92,6 +107,10 @@ public:
     ScreenSketch& Upright(engine::Vec2 at, float scale = 1, float anchor = 0.5f);
     /// On a screen held upright, grows by `scale` where it stands.
     ScreenSketch& Upright(float scale);
+    /// On a screen held upright, stands where `group` puts a part of it that stands at `sideways`, grown with it.
+    ScreenSketch& Upright(const UprightGroup& group, engine::Vec2 sideways) {
+        return Upright(group.Of(sideways), group.scale, group.anchor);
+    }
     /// Describes it in "styles" in place of "gui", if the game has styles.
     ScreenSketch& AsStyle();
     /// Glides in from that far away, to arrive as the screen stops. Give the screen a later `stopFrame` for it.
@@ -126,6 +145,10 @@ private:
     Timing timing;
     std::list<Entry> entries;
 };
+
+inline ScreenSketch& UprightGroup::Add(ScreenSketch& screen, engine::Vec2 sideways) const {
+    return screen.Upright(*this, sideways);
+}
 
 /// A game's screens: their clip files, and their entries of "gui", "styles" and "strings".
 ///

@@ -21,19 +21,6 @@ const TextLook kTitle{.size = 56, .color = kInk, .box = {900, 80}};
 constexpr Vec2 kNested{-640, 360};
 const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 
-/// Parts of a menu that stand together elsewhere on a screen held upright, grown evenly round their middle: the
-/// menus are laid out sideways, and held upright they would otherwise keep to a band across the screen's middle.
-struct UprightGroup {
-    Vec2 middle;  ///< Sideways, from the middle of the screen.
-    Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
-    float anchor = 0.5f;
-    float scale = 1;
-
-    /// Gives the control added last, which stands at `sideways`, its place in the group upright.
-    ScreenSketch& Add(ScreenSketch& screen, Vec2 sideways) const {
-        return screen.Upright(at + (sideways - middle) * scale, scale, anchor);
-    }
-};
 /// How much the menus' buttons at the edges grow upright.
 constexpr float kUprightButtons = 1.3f;
 

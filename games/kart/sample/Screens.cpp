@@ -59,19 +59,6 @@ ScreenSketch& TextWithShadow(ScreenSketch& screen, const std::string& name, cons
     return screen;
 }
 
-/// Parts of a screen that stand together elsewhere on a screen held upright, grown evenly round their middle.
-struct UprightGroup {
-    Vec2 middle;  ///< Sideways, from the middle of the screen.
-    Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
-    float anchor = 0.5f;
-    float scale = 1;
-
-    /// Gives the control added last, which stands at `sideways`, its place in the group upright.
-    ScreenSketch& Add(ScreenSketch& screen, Vec2 sideways) const {
-        return screen.Upright(at + (sideways - middle) * scale, scale, anchor);
-    }
-};
-
 /// A popup that held upright grows as a whole round the middle of the screen, its card and every part on it: each part
 /// is added at its sideways place, from which the growth moves it out upright.
 class GrownPopup {

@@ -34,17 +34,6 @@ const TextLook kSmall{.size = 24, .color = kInk, .box = {260, 36}};
 const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
 const Color kClear{1, 1, 1, 0.01f};
 
-/// Parts of a menu that stand together elsewhere on a screen held upright, grown evenly round their middle.
-struct UprightGroup {
-    Vec2 middle;  ///< Sideways, the point of the group that stands at `at` upright.
-    Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
-    float anchor = 0.5f;
-    float scale = 1;
-
-    /// Where a part of the group that stands at `sideways` stands upright.
-    [[nodiscard]] constexpr Vec2 Of(Vec2 sideways) const { return at + (sideways - middle) * scale; }
-};
-
 /// Adds parts to a screen laid out sideways, each of which, held upright, stands where the group of the moment puts
 /// it: the parts of a screen that grow together over an upright screen's height.
 class UprightParts {
@@ -89,7 +78,7 @@ public:
 
 private:
     UprightParts& Place(Vec2 sideways) {
-        sketch.Upright(group.Of(sideways), group.scale, group.anchor);
+        sketch.Upright(group, sideways);
         return *this;
     }
 
@@ -305,10 +294,10 @@ void AddSharedClips(ClipFile& clips) {
 
 /// A set-up's players, "Players" added last: the switches of one and of two humans.
 ScreenSketch& UprightPlayers(ScreenSketch& setup) {
-    setup.Upright(kUprightPlayers.Of({-300, 225}), kUprightPlayers.scale, kUprightPlayers.anchor);
+    setup.Upright(kUprightPlayers, {-300, 225});
     for (const auto& [name, at] :
          {std::pair{"mcGuiContSwitch1", Vec2{-380, 110}}, {"mcGuiContSwitch2", Vec2{-220, 110}}})
-        setup.Content(name, at).Upright(kUprightPlayers.Of(at), kUprightPlayers.scale, kUprightPlayers.anchor);
+        setup.Content(name, at).Upright(kUprightPlayers, at);
     return setup;
 }
 
@@ -413,11 +402,11 @@ void AddMenus(SampleGame& sample) {
         .Clip("mcGuiCollisionSwipe", "hit_full")
         .Upright(kUprightSwipe)
         .Clip("mcGuiLogo", "gui_screens_selectmode_party", {0, 40})
-        .Upright(kUprightMode.Of({0, 40}), kUprightMode.scale, kUprightMode.anchor)
+        .Upright(kUprightMode, {0, 40})
         .Clip("mcGuiCollisionMode", "hit_logo", {0, 40})
-        .Upright(kUprightMode.Of({0, 40}), kUprightMode.scale, kUprightMode.anchor)
+        .Upright(kUprightMode, {0, 40})
         .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", {0, -190}, {.size = 34, .color = kWhite, .box = {760, 90}})
-        .Upright(kUprightModeWords.Of({0, -190}), kUprightModeWords.scale, kUprightModeWords.anchor)
+        .Upright(kUprightModeWords, {0, -190})
         .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 110), {-380, 40})
         .Upright({-kUprightModeArrowX, 0}, kUprightModeArrows, kUprightMode.anchor)
         .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 110), {380, 40})
@@ -438,11 +427,11 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel);
     UprightPlayers(setup)
         .Button("mcGuiCondition1", ButtonFace("Rounds", kBlue, {200, 80}), {160, 170})
-        .Upright(kUprightGoal.Of({160, 170}), kUprightGoal.scale, kUprightGoal.anchor)
+        .Upright(kUprightGoal, {160, 170})
         .Button("mcGuiCondition2", ButtonFace("Gems", kPink, {200, 80}), {380, 170})
-        .Upright(kUprightGoal.Of({380, 170}), kUprightGoal.scale, kUprightGoal.anchor)
+        .Upright(kUprightGoal, {380, 170})
         .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
-        .Upright(kUprightStrip.Of({0, 40}), kUprightStrip.scale, kUprightStrip.anchor)
+        .Upright(kUprightStrip, {0, 40})
         .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f});
     UprightStrip(setup, 90);
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
@@ -452,7 +441,7 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel);
     UprightPlayers(free)
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
-        .Upright(kUprightGoal.Of({270, 170}), kUprightGoal.scale, kUprightGoal.anchor)
+        .Upright(kUprightGoal, {270, 170})
         .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f});
     // Sideways, the arrows stand between the tiles beside the front one and the next ones out. Upright, the ring of
     // minigames, which is wider than the screen, keeps the tiles beside the front one and the next ones out whole,
@@ -597,7 +586,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         constexpr UprightGroup kCharacter{.middle = {300, 0}, .anchor = 0.71f, .scale = 1.3f};
         constexpr UprightGroup kSlots{.middle = kGrid, .anchor = 0.3f, .scale = 1.1f};
         constexpr float kUprightArrows = 1.5f;
-        const auto character = [&](Vec2 at) { select.Upright(kCharacter.Of(at), kCharacter.scale, kCharacter.anchor); };
+        const auto character = [&](Vec2 at) { select.Upright(kCharacter, at); };
         const auto grid = [&](Vec2 at, float scale = kSlots.scale) {
             select.Upright(kSlots.Of(at), scale, kSlots.anchor);
         };
@@ -686,7 +675,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         .InCorner()
         .Upright(kUprightButtons)
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
-        .Upright(kViewTitle.Of({-60, 320}), kViewTitle.scale, kViewTitle.anchor)
+        .Upright(kViewTitle, {-60, 320})
         // The podiums stand across the whole width, as they do sideways.
         .Content("mcContentCharacters", {0, 0});
     // Upright, the players' ready buttons stand low, grown to a finger's size.
@@ -1370,7 +1359,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)
         .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel);
     for (const char* gems : {"mcGuiResults", "containerFxTrail"})
-        awards.Content(gems, kGemsFrom).Upright(kWinner.Of(kUprightGemsFrom), kWinner.scale, kWinner.anchor);
+        awards.Content(gems, kGemsFrom).Upright(kWinner, kUprightGemsFrom);
     // Tall enough for a finger upright too, where its grow-in sets its scale.
     awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {0, -300})
         .Upright({0, 0}, kUprightButtons, 0.08f)
