@@ -73,6 +73,7 @@ constexpr int kTopToBottom = 3;
 // only 1.3; the track keeps its thickness between them.
 constexpr float kSliderHandle = 116;
 constexpr float kSliderLength = 360;
+constexpr float kCardSliderLength = 480;  ///< On the size card, which is wider than the slider beside the tray.
 constexpr float kSliderTrackThickness = 20;
 constexpr float kSideSliderAway = 150;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 104;
@@ -91,9 +92,9 @@ constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: 
 constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
 
 /// A slider whose handle is `kSliderHandle` across, lying along x or standing along y.
-Node FingerSized(Node slider, bool standing) {
+Node FingerSized(Node slider, bool standing, float length = kSliderLength) {
     constexpr float kTrackInset = (kSliderHandle - kSliderTrackThickness) / 2;
-    const Vec2 size = standing ? Vec2{kSliderHandle, kSliderLength} : Vec2{kSliderLength, kSliderHandle};
+    const Vec2 size = standing ? Vec2{kSliderHandle, length} : Vec2{length, kSliderHandle};
     slider.Size(size.x, size.y);
     slider.Child("Track").Stretch(kTrackInset);
     slider.Child("Range").Size(standing ? 0 : -kSliderHandle, standing ? -kSliderHandle : 0);
@@ -362,7 +363,7 @@ Node ArPlay() {
                                               {"position", Vec2{0, -kUprightSizeCardDown}},
                                               {"scale", kUprightCardScale}})
                       .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 118),
-                                FingerSized(ui::Slider("Size", kArScale), false)
+                                FingerSized(ui::Slider("Size", kArScale), false, kCardSliderLength)
                                     .Set("Slider", {{"minValue", kArScaleMin},
                                                     {"maxValue", kArScaleMax},
                                                     {"value", kArScale},
