@@ -84,7 +84,7 @@ constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside t
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
-constexpr float kSizeCardDown = 170;
+constexpr float kSizeCardDown = 200;
 constexpr float kUprightSizeCardDown = 540;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;

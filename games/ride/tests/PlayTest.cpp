@@ -529,6 +529,9 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
         rig.RunFor(0.3f);
         rig::ExpectWholeAndApart(rig, {"ARScale/Board", "Body", "Pause"});
         EXPECT_FALSE(ScreenRectOf("ARScale/Board").Overlaps(ScreenRectOf("Cabin")));
+        constexpr float kClearOfTheTop = 0.01f;  ///< Of the screen's height.
+        EXPECT_GT(static_cast<float>(height) - ScreenRectOf("ARScale/Board").yMax(), kClearOfTheTop * height)
+            << "the card touches the screen's top edge";
     }
     rig.Screenshot("ride-ar-size-card");
 }
