@@ -69,8 +69,14 @@ constexpr float kArScaleMin = 4;
 constexpr float kArScaleMax = 12;
 constexpr int kRightToLeft = 1;
 constexpr int kTopToBottom = 3;
-constexpr float kSideSliderAway = 120;  ///< Beyond the right edge of the screen.
-constexpr float kSideSliderIn = 90;
+// The sliders' handles are a fingertip across, held upright too, where the canvas shrinks and the size card grows
+// only 1.3; the track keeps its thickness between them.
+constexpr float kSliderHandle = 116;
+constexpr float kSliderLength = 360;
+constexpr float kCardSliderLength = 480;  ///< On the size card, which is wider than the slider beside the tray.
+constexpr float kSliderTrackThickness = 20;
+constexpr float kSideSliderAway = 150;  ///< Beyond the right edge of the screen.
+constexpr float kSideSliderIn = 104;
 constexpr float kSideSliderUp = 40;    ///< Above the middle, between the HUD's buttons and the open tray.
 constexpr float kArrowSize = 90;       ///< The arrow to a car out of sight, and the car's picture behind it.
 constexpr float kArrowTipIn = 12;      ///< From the screen's edge to the arrow's tip, and from the arrow to the car.
@@ -78,12 +84,23 @@ constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside t
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
-constexpr float kSizeCardDown = 170;
+constexpr float kSizeCardDown = 200;
 constexpr float kUprightSizeCardDown = 540;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
 constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
 constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
+
+/// A slider whose handle is `kSliderHandle` across, lying along x or standing along y.
+Node FingerSized(Node slider, bool standing, float length = kSliderLength) {
+    constexpr float kTrackInset = (kSliderHandle - kSliderTrackThickness) / 2;
+    const Vec2 size = standing ? Vec2{kSliderHandle, length} : Vec2{length, kSliderHandle};
+    slider.Size(size.x, size.y);
+    slider.Child("Track").Stretch(kTrackInset);
+    slider.Child("Range").Size(standing ? 0 : -kSliderHandle, standing ? -kSliderHandle : 0);
+    slider.Child("Range/Handle").Size(standing ? 0 : kSliderHandle, standing ? kSliderHandle : 0);
+    return slider;
+}
 
 Node HudButton(const std::string& name, Json call) {
     return ui::PictureButton(name, name + "Icon", std::move(call), 96);
@@ -276,7 +293,7 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     canvas.Add(Tray());
     // Beside the open tray in AR play: the world's size once more. Up makes it bigger, and so the origin smaller.
     Node& size = canvas.Add(ui::Group("ARSizeSide").Inactive());
-    Node& slider = size.Add(ui::UprightSlider("SideSize", kArScale)
+    Node& slider = size.Add(FingerSized(ui::UprightSlider("SideSize", kArScale), true)
                                 .Set("Slider", {{"minValue", kArScaleMin},
                                                 {"maxValue", kArScaleMax},
                                                 {"value", kArScale},
@@ -339,19 +356,20 @@ Node ArPlay() {
                       ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
     canvas.Add(ui::Group("ARScale"))
         .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
-        .Holding({ui::Panel("Board", 700, 280)
+        .Holding({ui::Panel("Board", 700, 340)
                       .Anchor(0.5f, 1)
                       .At(0, -kSizeCardDown)
                       .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
                                               {"position", Vec2{0, -kUprightSizeCardDown}},
                                               {"scale", kUprightCardScale}})
-                      .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
-                                ui::Slider("Size", kArScale)
+                      .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 118),
+                                FingerSized(ui::Slider("Size", kArScale), false, kCardSliderLength)
                                     .Set("Slider", {{"minValue", kArScaleMin},
                                                     {"maxValue", kArScaleMax},
                                                     {"value", kArScale},
-                                                    {"direction", kRightToLeft}}),
-                                ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
+                                                    {"direction", kRightToLeft}})
+                                    .At(0, 12),
+                                ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -110)})});
     ar.Add("ARPlacement")
         .With(Our("ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
                                           {"tapToPlaceMessage", "TapToPlace"},

@@ -299,7 +299,7 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
 }
 
 // Held upright, the cards in the middle of the screen keep their buttons a finger's size, from the room's introduction
-// and the size card to the start card and the score.
+// and the size card to the start card and the score; so are the handles of the sliders that size the world.
 TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     constexpr float kFingerPixels = 90;
     const auto expectFingerSized = [&](std::vector<std::string> buttons) {
@@ -317,9 +317,25 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("Done");
     expectFingerSized({"Done"});
+    // Both sliders that size the world: on the card and beside the open tray.
+    const auto expectHandleFingerSized = [&](const std::string& slider) {
+        rig::ExpectWholeAndApart(rig, {slider});
+        const Rect handle = rig::InkedArea(rig.Find(slider + "/Range/Handle"));
+        EXPECT_GT(std::min(handle.width, handle.height), kFingerPixels)
+            << slider << "'s handle is " << handle.width << " by " << handle.height;
+    };
+    expectHandleFingerSized("Size");
     rig.Tap("Done");
     phone().pitch = 33;
-    HoldTheLineFromTheTray(1);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    TapThroughTutorial(1);
+    rig.RunUntilShown("SideSize");
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-side-size-upright");
+    expectHandleFingerSized("SideSize");
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
     rig.Step(2);
     rig.Tap("Keep");
     rig.RunUntilShown("Go");
@@ -513,6 +529,9 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
         rig.RunFor(0.3f);
         rig::ExpectWholeAndApart(rig, {"ARScale/Board", "Body", "Pause"});
         EXPECT_FALSE(ScreenRectOf("ARScale/Board").Overlaps(ScreenRectOf("Cabin")));
+        constexpr float kClearOfTheTop = 0.01f;  ///< Of the screen's height.
+        EXPECT_GT(static_cast<float>(height) - ScreenRectOf("ARScale/Board").yMax(), kClearOfTheTop * height)
+            << "the card touches the screen's top edge";
     }
     rig.Screenshot("ride-ar-size-card");
 }
