@@ -898,8 +898,10 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     rig.Exit();
 }
 
+// Held upright, each slide of the first run stands its parts in a column over the height, as the menus do.
 TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
+    const float spread = screen.y > screen.x ? 0.5f : 0.3f;
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
@@ -908,7 +910,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunFor(0.5f);
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
     rig::ExpectWholeAndApart(rig, zella);
-    EXPECT_GT(rig::InkedArea(rig, zella).height, 0.3f * screen.y) << "the first slide";
+    EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
     rig.Tap("SlideZellaNext");
     // The longest line keeps clear of the screen's sides.
     rig.RunUntilShown("SlideFarloNext");
@@ -925,8 +927,15 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> name{"SlideNameLine", "DJPrefix",  "LeftWord",    "RightWord",
                                         "NextLeft",      "NextRight", "NameConfirm", "SlideNameNext"};
     rig::ExpectWholeAndApart(rig, name);
-    EXPECT_GT(rig::InkedArea(rig, name).height, 0.3f * screen.y) << "the name slide";
+    EXPECT_GT(rig::InkedArea(rig, name).height, spread * screen.y) << "the name slide";
     rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
+    rig.Tap("SlideNameNext");
+    rig.RunUntilShown("SlideAvatarNext");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> look{"SlideAvatarLine", "AvatarRow", "ChosenAvatar", "SlideAvatarNext"};
+    rig::ExpectWholeAndApart(rig, look);
+    EXPECT_GT(rig::InkedArea(rig, look).height, spread * screen.y) << "the look slide";
+    rig.Screenshot(fmt::format("dj-intro-look-{}x{}", screen.x, screen.y));
 }
 
 // Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width.
