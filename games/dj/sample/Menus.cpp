@@ -73,7 +73,7 @@ constexpr float kUprightLineWidth = 720;
 /// the top, Next at the foot and the slide's own parts, grown further, between them.
 constexpr float kUprightSlideGrowth = 1.6f;
 constexpr float kUprightFaceY = 380, kUprightFaceScale = 1.5f;
-constexpr float kUprightHeadingY = 430;
+constexpr float kUprightHeadingY = 430, kUprightHeadingScale = 1.3f;
 constexpr float kUprightNextY = -470, kUprightNextScale = 1.4f;
 
 /// A part of a slide at `sideways` that, held upright, stands at `upright` and grows by `scale`.
@@ -90,9 +90,10 @@ Node Slide(const std::string& name, std::string_view face, std::string_view line
         slide.Add(SlidePart(ui::Icon(name + "Face", face, 200), {0, 150}, {0, kUprightFaceY}, kUprightFaceScale));
     // Held upright, the grown line wraps inside the screen's width.
     const float lineY = face.empty() ? 200 : -10;
+    const float lineScale = face.empty() ? kUprightHeadingScale : 1;
     Upright(slide.Add(ui::Title(name + "Line", line, 52).At(0, lineY).Set("Text", {{"wrap", true}})),
-            {0, face.empty() ? kUprightHeadingY : 40}, 1)
-        .Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth, 140}}});
+            {0, face.empty() ? kUprightHeadingY : 40}, lineScale)
+        .Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth / lineScale, 140}}});
     for (Node& node : more) slide.Add(std::move(node));
     slide.Add(SlidePart(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")), {0, -260}, {0, kUprightNextY},
                         kUprightNextScale));
@@ -124,7 +125,9 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     // Held upright, the looks grow to a child's finger and the chosen one shows large under them.
     canvas.Add(Slide("SlideAvatar", "", "Pick your look",
                      {SlidePart(ui::Row("AvatarRow", {std::move(avatarTemplate)}), {0, 40}, {0, 150}, 2),
-                      SlidePart(ui::Icon("ChosenAvatar", "dj", 100), {0, -130}, {0, -230}, 2.5f)}));
+                      // The chosen look springs from its own scale when picked, so it grows by its size.
+                      Upright(ui::Icon("ChosenAvatar", "dj", 100).At(0, -130), {0, -230}, 1)
+                          .Set("UprightLayout", {{"size", engine::Vec2{250, 250}}})}));
     canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
         .Child("SlideAllSetLine")
         .With(DjType("TextReplacer"));

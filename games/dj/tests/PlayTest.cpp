@@ -755,12 +755,14 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
     // The crowd shows whole round the effects' card, and the music's level dots stand clear of both.
     ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Warm Up");
-    // Held upright the header grows with the rest, to a finger's size.
+    // Held upright the header grows with the rest, to a finger's size, and the crowd's faces with it.
     const engine::Vec2 screen = GetParam();
     if (screen.y > screen.x) {
         ExpectTheGameSpreadDownTheScreen(rig);
         EXPECT_GT(rig::InkedArea(rig.Find("PauseButton")).height, 0.08f * screen.x) << "the pause button";
         EXPECT_GT(rig::InkedArea(rig.Find("Request1")).height, 0.12f * screen.x) << "a request's card";
+        for (const char* face : {"Stage0CrowdFront0", "Stage0CrowdBack0"})
+            EXPECT_GT(rig::InkedArea(rig.Find(face)).height, 0.045f * screen.x) << "a face of the crowd";
     }
     // The first level asks for one thing at a time; the endless crowd fills the second slot too.
     rig.Find("Request2").SetActive(true);
@@ -935,6 +937,11 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> look{"SlideAvatarLine", "AvatarRow", "ChosenAvatar", "SlideAvatarNext"};
     rig::ExpectWholeAndApart(rig, look);
     EXPECT_GT(rig::InkedArea(rig, look).height, spread * screen.y) << "the look slide";
+    // The chosen look shows as large as the one it stood for.
+    const float unchosen = rig::InkedArea(rig.Find("ChosenAvatar")).height;
+    rig.Tap("Avatar avatar_fox");
+    rig.RunFor(1);
+    EXPECT_GT(rig::InkedArea(rig.Find("ChosenAvatar")).height, 0.8f * unchosen) << "the chosen look";
     rig.Screenshot(fmt::format("dj-intro-look-{}x{}", screen.x, screen.y));
 }
 
