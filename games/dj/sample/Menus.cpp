@@ -267,10 +267,12 @@ void AddCutscene(Game& game, const Bundle& shared) {
     } kPanels[] = {{"face_zella", "Tonight is the big night!"}, {"face_farlo", "The whole hall is waiting for you."}};
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("Comic{}", i + 1);
+        // Held upright, the panel stands in a column over the height, as the first run's slides do.
         Node& slide = Upright(comic.Add(ui::Group(name)), {0, 0}, kUprightSlideScale);
-        slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 120));
-        slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50));
-        slide.Add(ui::Button(name + "Next", "Next").At(0, -240));
+        slide.Add(
+            SlidePart(ui::Icon(name + "Face", kPanels[i].face, 200), {0, 120}, {0, kUprightFaceY}, kUprightFaceScale));
+        slide.Add(SlidePart(ui::Title(name + "Line", kPanels[i].line, 52), {0, -50}, {0, 40}, 1));
+        slide.Add(SlidePart(ui::Button(name + "Next", "Next"), {0, -240}, {0, kUprightNextY}, kUprightNextScale));
         slide.With(DjType("CutsceneSlide"), {{"m_nextButton", name + "Next"}});
     }
     scene.Add("Cutscenes")

@@ -1053,6 +1053,9 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("Comic1Next");
     rig.RunFor(0.5f);
     spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
+    if (upright)
+        EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)
+            << "the cutscene's column";
     rig.Tap("Comic1Next");
     rig.Tap("Comic2Next");
     rig.RunUntilShown("TapToStart");
