@@ -56,6 +56,8 @@ constexpr float kDeckFromTop = 200;
 /// whose faces end at 62, and the back row, whose faces begin at 163 at the lowest of their bob.
 constexpr float kFooterHeight = 84, kFooterFromBottom = 110;
 constexpr float kFrontRowHeight = 40;
+/// A face of the crowd, and how much it grows while the screen is upright, where the rows keep their places.
+constexpr float kFaceSize = 44, kUprightFaceScale = 1.6f;
 constexpr float kAvatarSize = 120;
 
 /// Held upright the screen is far taller than this layout. From the crowd up, the effects, the DJ and the loops stand
@@ -65,7 +67,7 @@ constexpr float kAvatarSize = 120;
 constexpr float kUprightDeckScale = 2, kUprightEffectsScale = 1.4f, kUprightAvatarScale = 1.6f;
 /// The grown header at the top, down to the foot of its Songs button below the request cards, and the crowd at the
 /// bottom with the back row at the top of its bob.
-constexpr float kUprightHeaderHeight = 450, kCrowdHeight = 270;
+constexpr float kUprightHeaderHeight = 450, kCrowdHeight = 280;
 constexpr float kUprightDeckHeight = kUprightDeckScale * (2 * kLoopButtonSize + kLoopSpacing);  // Two rows of loops.
 constexpr float kUprightEffectsHeight = kUprightEffectsScale * kFooterHeight;
 constexpr float kUprightAvatarHeight = kUprightAvatarScale * kAvatarSize;
@@ -190,9 +192,13 @@ Node Stage(int index, std::string_view backdrop) {
     for (const auto& row : kRows) {
         const std::string rowName = name + "Crowd" + row.row;
         Node& crowd = stage.Add(Node(rowName).Size(1280, 60).Anchor(0.5f, 0).At(0, row.y));
-        for (int i = 0; i < (row.bob > 0 ? 8 : 9); ++i)
-            crowd.Add(ui::Icon(fmt::format("{}{}", rowName, i), i % 2 ? "face_farlo" : "face_kelby", 44)
-                          .At(-560 + 140.0f * i + (row.bob > 0 ? 70 : 0), 0));
+        for (int i = 0; i < (row.bob > 0 ? 8 : 9); ++i) {
+            const engine::Vec2 at{-560 + 140.0f * i + (row.bob > 0 ? 70 : 0), 0};
+            Upright(
+                crowd.Add(
+                    ui::Icon(fmt::format("{}{}", rowName, i), i % 2 ? "face_farlo" : "face_kelby", kFaceSize).At(at)),
+                at, kUprightFaceScale);
+        }
         crowd.With("TweenAnimation", {{"kind", 2},
                                       {"value", Json::Array({0, row.bob, 0})},
                                       {"relative", true},

@@ -69,17 +69,34 @@ void AddStart(Game& game, const Bundle& shared) {
 /// Of a slide's line, held upright: the slide grows by 1.6, so the line leaves a margin of 64 at either side.
 constexpr float kUprightLineWidth = 720;
 
+/// Held upright, a slide grows by this, and its parts stand in a column over the height: the face or the heading at
+/// the top, Next at the foot and the slide's own parts, grown further, between them.
+constexpr float kUprightSlideGrowth = 1.6f;
+constexpr float kUprightFaceY = 380, kUprightFaceScale = 1.5f;
+constexpr float kUprightHeadingY = 430, kUprightHeadingScale = 1.3f;
+constexpr float kUprightNextY = -470, kUprightNextScale = 1.4f;
+
+/// A part of a slide at `sideways` that, held upright, stands at `upright` and grows by `scale`.
+Node SlidePart(Node part, engine::Vec2 sideways, engine::Vec2 upright, float scale) {
+    part.At(sideways.x, sideways.y);
+    Upright(part, upright, scale);
+    return part;
+}
+
 Node Slide(const std::string& name, std::string_view face, std::string_view line, std::vector<Node> more = {}) {
     Node slide = ui::Group(name).With("CanvasGroup").Inactive();
-    Upright(slide, {0, 0}, 1.6f);
-    if (!face.empty()) slide.Add(ui::Icon(name + "Face", face, 200).At(0, 150));
+    Upright(slide, {0, 0}, kUprightSlideGrowth);
+    if (!face.empty())
+        slide.Add(SlidePart(ui::Icon(name + "Face", face, 200), {0, 150}, {0, kUprightFaceY}, kUprightFaceScale));
     // Held upright, the grown line wraps inside the screen's width.
     const float lineY = face.empty() ? 200 : -10;
+    const float lineScale = face.empty() ? kUprightHeadingScale : 1;
     Upright(slide.Add(ui::Title(name + "Line", line, 52).At(0, lineY).Set("Text", {{"wrap", true}})),
-            {0, face.empty() ? lineY : -40}, 1)
-        .Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth, 140}}});
+            {0, face.empty() ? kUprightHeadingY : 40}, lineScale)
+        .Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth / lineScale, 140}}});
     for (Node& node : more) slide.Add(std::move(node));
-    Upright(slide.Add(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")).At(0, -260)), {0, -330}, 1);
+    slide.Add(SlidePart(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")), {0, -260}, {0, kUprightNextY},
+                        kUprightNextScale));
     return slide;
 }
 
@@ -90,21 +107,27 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
     canvas.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
-    Node toggle = ui::Toggle("DJPrefix", "DJ", true, Call("Name", "UpdateDJName")).At(-330, 40);
-    Upright(toggle, {0, 115}, 1);
-    canvas.Add(
-        Slide("SlideName", "", "Pick your DJ name",
-              {std::move(toggle), ui::Label("LeftWord", "Beat", 48).At(-120, 40),
-               ui::Label("RightWord", "Fox", 48).At(160, 40),
-               ui::Button("NextLeft", "Another", Call("Name", "NextLeftString"), kBlue).Size(220, 70).At(-120, -50),
-               ui::Button("NextRight", "Another", Call("Name", "NextRightString"), kBlue).Size(220, 70).At(160, -50),
-               ui::Label("NameConfirm", "You are {DJ_NAME}!", 34, kCream).At(0, -140),
-               ui::InputField("NameEntry", "Name").Size(1, 1).At(0, -600).Inactive()}));
+    // Held upright, the name's parts grow by this and stand apart over the middle of the slide.
+    constexpr float kNameScale = 1.25f;
+    canvas.Add(Slide(
+        "SlideName", "", "Pick your DJ name",
+        {SlidePart(ui::Toggle("DJPrefix", "DJ", true, Call("Name", "UpdateDJName")), {-330, 40}, {0, 250}, kNameScale),
+         SlidePart(ui::Label("LeftWord", "Beat", 48), {-120, 40}, {-150, 110}, kNameScale),
+         SlidePart(ui::Label("RightWord", "Fox", 48), {160, 40}, {200, 110}, kNameScale),
+         SlidePart(ui::Button("NextLeft", "Another", Call("Name", "NextLeftString"), kBlue).Size(220, 70), {-120, -50},
+                   {-150, -30}, kNameScale),
+         SlidePart(ui::Button("NextRight", "Another", Call("Name", "NextRightString"), kBlue).Size(220, 70), {160, -50},
+                   {200, -30}, kNameScale),
+         SlidePart(ui::Label("NameConfirm", "You are {DJ_NAME}!", 34, kCream), {0, -140}, {0, -220}, kNameScale),
+         ui::InputField("NameEntry", "Name").Size(1, 1).At(0, -600).Inactive()}));
     Node avatarTemplate = ui::PictureButton("AvatarTemplate", "avatar_fox", {}, 140).Inactive();
     avatarTemplate.With(DjType("AvatarButton"), {{"m_avatarImage", "AvatarTemplate"}});
+    // Held upright, the looks grow to a child's finger and the chosen one shows large under them.
     canvas.Add(Slide("SlideAvatar", "", "Pick your look",
-                     {ui::Row("AvatarRow", {std::move(avatarTemplate)}).At(0, 40),
-                      ui::Icon("ChosenAvatar", "dj", 100).At(0, -130)}));
+                     {SlidePart(ui::Row("AvatarRow", {std::move(avatarTemplate)}), {0, 40}, {0, 150}, 2),
+                      // The chosen look springs from its own scale when picked, so it grows by its size.
+                      Upright(ui::Icon("ChosenAvatar", "dj", 100).At(0, -130), {0, -230}, 1)
+                          .Set("UprightLayout", {{"size", engine::Vec2{250, 250}}})}));
     canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
         .Child("SlideAllSetLine")
         .With(DjType("TextReplacer"));
@@ -244,10 +267,12 @@ void AddCutscene(Game& game, const Bundle& shared) {
     } kPanels[] = {{"face_zella", "Tonight is the big night!"}, {"face_farlo", "The whole hall is waiting for you."}};
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("Comic{}", i + 1);
+        // Held upright, the panel stands in a column over the height, as the first run's slides do.
         Node& slide = Upright(comic.Add(ui::Group(name)), {0, 0}, kUprightSlideScale);
-        slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 120));
-        slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50));
-        slide.Add(ui::Button(name + "Next", "Next").At(0, -240));
+        slide.Add(
+            SlidePart(ui::Icon(name + "Face", kPanels[i].face, 200), {0, 120}, {0, kUprightFaceY}, kUprightFaceScale));
+        slide.Add(SlidePart(ui::Title(name + "Line", kPanels[i].line, 52), {0, -50}, {0, 40}, 1));
+        slide.Add(SlidePart(ui::Button(name + "Next", "Next"), {0, -240}, {0, kUprightNextY}, kUprightNextScale));
         slide.With(DjType("CutsceneSlide"), {{"m_nextButton", name + "Next"}});
     }
     scene.Add("Cutscenes")

@@ -755,12 +755,14 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
               "LooperToggle", "ScratchToggle", "Stage0Avatar"});
     // The crowd shows whole round the effects' card, and the music's level dots stand clear of both.
     ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Warm Up");
-    // Held upright the header grows with the rest, to a finger's size.
+    // Held upright the header grows with the rest, to a finger's size, and the crowd's faces with it.
     const engine::Vec2 screen = GetParam();
     if (screen.y > screen.x) {
         ExpectTheGameSpreadDownTheScreen(rig);
         EXPECT_GT(rig::InkedArea(rig.Find("PauseButton")).height, 0.08f * screen.x) << "the pause button";
         EXPECT_GT(rig::InkedArea(rig.Find("Request1")).height, 0.12f * screen.x) << "a request's card";
+        for (const char* face : {"Stage0CrowdFront0", "Stage0CrowdBack0"})
+            EXPECT_GT(rig::InkedArea(rig.Find(face)).height, 0.045f * screen.x) << "a face of the crowd";
     }
     // The first level asks for one thing at a time; the endless crowd fills the second slot too.
     rig.Find("Request2").SetActive(true);
@@ -898,8 +900,10 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     rig.Exit();
 }
 
+// Held upright, each slide of the first run stands its parts in a column over the height, as the menus do.
 TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
+    const float spread = screen.y > screen.x ? 0.5f : 0.3f;
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
@@ -908,7 +912,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunFor(0.5f);
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
     rig::ExpectWholeAndApart(rig, zella);
-    EXPECT_GT(rig::InkedArea(rig, zella).height, 0.3f * screen.y) << "the first slide";
+    EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
     rig.Tap("SlideZellaNext");
     // The longest line keeps clear of the screen's sides.
     rig.RunUntilShown("SlideFarloNext");
@@ -925,8 +929,20 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> name{"SlideNameLine", "DJPrefix",  "LeftWord",    "RightWord",
                                         "NextLeft",      "NextRight", "NameConfirm", "SlideNameNext"};
     rig::ExpectWholeAndApart(rig, name);
-    EXPECT_GT(rig::InkedArea(rig, name).height, 0.3f * screen.y) << "the name slide";
+    EXPECT_GT(rig::InkedArea(rig, name).height, spread * screen.y) << "the name slide";
     rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
+    rig.Tap("SlideNameNext");
+    rig.RunUntilShown("SlideAvatarNext");
+    rig.RunFor(0.5f);
+    const std::vector<std::string> look{"SlideAvatarLine", "AvatarRow", "ChosenAvatar", "SlideAvatarNext"};
+    rig::ExpectWholeAndApart(rig, look);
+    EXPECT_GT(rig::InkedArea(rig, look).height, spread * screen.y) << "the look slide";
+    // The chosen look shows as large as the one it stood for.
+    const float unchosen = rig::InkedArea(rig.Find("ChosenAvatar")).height;
+    rig.Tap("Avatar avatar_fox");
+    rig.RunFor(1);
+    EXPECT_GT(rig::InkedArea(rig.Find("ChosenAvatar")).height, 0.8f * unchosen) << "the chosen look";
+    rig.Screenshot(fmt::format("dj-intro-look-{}x{}", screen.x, screen.y));
 }
 
 // Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width.
@@ -1037,6 +1053,9 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("Comic1Next");
     rig.RunFor(0.5f);
     spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
+    if (upright)
+        EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)
+            << "the cutscene's column";
     rig.Tap("Comic1Next");
     rig.Tap("Comic2Next");
     rig.RunUntilShown("TapToStart");
