@@ -9,12 +9,16 @@ namespace content::colouring {
 
 namespace {
 
+/// Where a magic thing's sparkle stands from its middle: at the glow's upper right, beside the picture that a tap
+/// brings (200 across), so that the sparkle in the region's colour never covers its face.
+constexpr engine::Vec2 kSparkleBeside{150, 90};
+
 /// A hidden object of the magic page: it shows with a glow once its regions are coloured, and a tap wiggles it.
 Node MagicThing(std::string name, engine::Vec2 place, std::string_view sprite) {
     Node thing = Node(std::move(name)).At(place).Inactive();
     thing.Add(WorldSprite("Highlight", "glow", 20).Inactive());
     thing.Add(WorldSprite("Anim", sprite, 21).Inactive());
-    thing.Add(WorldSprite("Tint", "sparkle", 22));
+    thing.Add(WorldSprite("Tint", "sparkle", 22).At(kSparkleBeside));
     thing.With("CircleCollider2D", {{"radius", 120}});
     thing.With(Our("MagicElement"), {{"anim", "Anim"},
                                      {"highlight", "Highlight"},

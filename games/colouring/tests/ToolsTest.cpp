@@ -359,6 +359,8 @@ TEST(ColouringTools, AWandPageRevealsEachThingOnceAllItsRegionsAreColoured) {
     book.rig.Tap("ball1");
     book.rig.RunUntilShown("ball1/Anim");
     EXPECT_FALSE(book.rig.IsShown("ball1/Highlight"));
+    // The sparkle in the ball's colour stands beside the puppy that the tap brought, not over its face.
+    rig::ExpectWholeAndApart(book.rig, {"ball1/Anim", "ball1/Tint"});
 }
 
 TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoShowsItAgain) {

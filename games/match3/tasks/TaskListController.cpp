@@ -44,6 +44,9 @@ void TaskListController::Open() {
         else if (!SceneUi::IsComplete(SceneUi::TUTORIAL_SPELLS_COUNTER))
             ui->ShowTutorial(SceneUi::TUTORIAL_SPELLS_COUNTER);
     }
+    // A tap on the button while the list is open opens it anew: the items of the earlier opening go first, or they
+    // would stay in the list for good, a bought task among them.
+    RemoveTasks();
     m_items.emplace();
     m_tasks.emplace();
     MakeTasks();

@@ -385,6 +385,34 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
     rig.Exit();
 }
 
+/// The descriptions of the tasks that the open list shows, in its order.
+std::vector<std::string> ListedTasks(rig::Rig& rig) {
+    std::vector<std::string> texts;
+    for (const engine::Ref<engine::SceneObject>& text : rig.FindAll("TaskText")) texts.push_back(rig.TextOf(text));
+    return texts;
+}
+
+TEST(Match3, ATaskListOpenedTwiceListsEachTaskOnceAndForgetsADoneOne) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 5);
+
+    // A second tap on Tasks while the list is open, as a child's double tap gives.
+    rig.Tap("TaskListButton");
+    rig.RunFor(0.8f);
+    rig.Tap("TaskListButton");
+    rig.RunFor(0.8f);
+    EXPECT_THAT(ListedTasks(rig), testing::ElementsAre("Decorate the window"));
+    rig.Tap("CloseTasks");
+    rig.RunUntilHidden("TaskListPopup");
+
+    // Once the window is done, the list offers the door alone: no item of an earlier opening stays behind.
+    Save().SetHotspotChoice("BRISAS_STUDIO_HS1", 0);
+    rig.Tap("TaskListButton");
+    rig.RunFor(0.8f);
+    EXPECT_THAT(ListedTasks(rig), testing::ElementsAre("Hang a sign on the door"));
+    rig.Exit();
+}
+
 TEST(Match3, TheHubCentresTheFirstUnfinishedLocationAndKeepsAFinishedOneWhenNoneIsLeft) {
     constexpr int kOverlook = static_cast<int>(LocationId::OVERLOOK);
     rig::Rig rig(Match3::Register);
