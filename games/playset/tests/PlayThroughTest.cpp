@@ -39,6 +39,19 @@ using testing::Contains;
 /// Where a point of the playset is on the screen.
 engine::Vec2 ScreenOf(engine::Vec2 world) { return engine::Camera::Main()->WorldToScreenPoint(world.WithZ(0)).xy(); }
 
+/// From a launch, through the carousel's turn to the clinic, until the pup stands there.
+void EnterTheClinic(rig::Rig& rig) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+}
+
 struct PlayThrough : testing::Test {
     /// Picks a prop up at once with a quick first move, and lets it go over `to`.
     void Carry(const rig::Target& from, engine::Vec2 to) {
@@ -68,18 +81,7 @@ struct PlayThrough : testing::Test {
         }
         return playing;
     }
-    /// From a launch, through the carousel's turn to the clinic, until the pup stands there.
-    void EnterTheClinic() {
-        rig.Launch("playset");
-        rig.RunUntilShown("Play");
-        rig.Tap("Play");
-        rig.RunUntilShown("Enter");
-        rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
-        rig.RunFor(0.6f);
-        rig.Tap("Enter");
-        rig.RunUntilShown("Pup");
-        rig.RunFor(0.5f);
-    }
+    void EnterTheClinic() { Playset::EnterTheClinic(rig); }
     void TapDoorHandle() {
         rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
         rig.RunFor(0.2f);
@@ -760,15 +762,7 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     constexpr float kAtTheEdge = 20;  ///< Pixels in from the side: within the band.
     rig::Rig rig{Register, {.width = 1080, .height = 2340}};
     rig.host.landscape = false;
-    rig.Launch("playset");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
-    rig.RunFor(0.6f);
-    rig.Tap("Enter");
-    rig.RunUntilShown("Pup");
-    rig.RunFor(0.5f);
+    EnterTheClinic(rig);
     auto& table = rig.Find<MedicalTable>("DoctorTable");
     rig.Press("Pup");
     rig.MoveTo(rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});

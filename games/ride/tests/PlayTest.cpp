@@ -65,15 +65,23 @@ protected:
         rig.RunUntilScene("Play");
         rig.RunUntil([&] { return rig.log.Has(withAr ? "AR is supported!" : "AR is not supported"); });
     }
-    /// Looks down at the simulated floor, taps where the pin shows, and keeps the size.
-    void PlaceWorldOnTheFloor() {
+    /// Looks down at the simulated floor and closes the room's introduction, so that the pin shows.
+    void LookDownAtTheFloor() {
         phone().pitch = 40;
         rig.RunUntilShown("Ok");
         rig.Tap("Ok");
         rig.RunUntilShown("TapOn");
-        rig.Screenshot("ride-ar-pin");
+    }
+    /// Taps where the pin shows, which brings the size card.
+    void TapThePin() {
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
         rig.RunUntilShown("Done");
+    }
+    /// Looks down at the simulated floor, taps where the pin shows, and keeps the size.
+    void PlaceWorldOnTheFloor() {
+        LookDownAtTheFloor();
+        rig.Screenshot("ride-ar-pin");
+        TapThePin();
         rig.Screenshot("ride-ar-scale");
         rig.Tap("Done");
         phone().pitch = 33;  // the crosshair then meets the ground a little beyond the car
@@ -416,10 +424,7 @@ namespace {
 // room's floor shows where the meadow's grass was.
 TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     OpenPlay(true);
-    phone().pitch = 40;
-    rig.RunUntilShown("Ok");
-    rig.Tap("Ok");
-    rig.RunUntilShown("TapOn");
+    LookDownAtTheFloor();
     const Ref<Sprite> pinPicture = rig.Find<SpriteRenderer>("PinPicture").sprite;
     ASSERT_TRUE(pinPicture) << "the pin shows the world's picture";
     EXPECT_EQ(pinPicture, rig.Find<GameManager>().currentWorld->aRPinImage);
@@ -455,12 +460,8 @@ TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
     constexpr float kNearShare = 0.2f;  ///< Of the screen's height, from the middle of the line to that of its pad.
     Screen::Resize(2048, 1536);
     OpenPlay(true);
-    phone().pitch = 40;
-    rig.RunUntilShown("Ok");
-    rig.Tap("Ok");
-    rig.RunUntilShown("TapOn");
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-    rig.RunUntilShown("Done");
+    LookDownAtTheFloor();
+    TapThePin();
     const Rect track = ScreenRectOf("Size");
     rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
     rig.Step(2);
@@ -514,12 +515,8 @@ TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
 // it.
 TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
     OpenPlay(true);
-    phone().pitch = 40;
-    rig.RunUntilShown("Ok");
-    rig.Tap("Ok");
-    rig.RunUntilShown("TapOn");
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-    rig.RunUntilShown("Done");
+    LookDownAtTheFloor();
+    TapThePin();
     const struct {
         int width, height;
     } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
@@ -917,10 +914,7 @@ namespace {
 // Held any way, the placing messages leave the pin and its picture in sight.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
     OpenPlay(true);
-    phone().pitch = 40;
-    rig.RunUntilShown("Ok");
-    rig.Tap("Ok");
-    rig.RunUntilShown("TapOn");
+    LookDownAtTheFloor();
     const struct {
         int width, height;
     } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
