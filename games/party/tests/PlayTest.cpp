@@ -164,6 +164,15 @@ void PlayMinigame(rig::Rig& rig) {
         << (game && game->popup() ? game->popup()->className() : std::string("no popup"));
 }
 
+/// A rush from the title, its roulette and its first minigame played to its results, which it gives.
+engine::Ref<GuiPopupMinigameEnd> PlayARushsFirstMinigame(rig::Rig& rig) {
+    StartRush(rig);
+    RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    PlayMinigame(rig);
+    return GamePopup<GuiPopupMinigameEnd>();
+}
+
 TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig::Rig rig(QEL::Register);
     rig.Launch("party");
@@ -573,11 +582,7 @@ TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
-    StartRush(rig);
-    RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    PlayMinigame(rig);
-    const engine::Ref<GuiPopupMinigameEnd> popup = GamePopup<GuiPopupMinigameEnd>();
+    const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
     ASSERT_TRUE(popup);
     const auto expectRows = [&](const std::string& what) {
         SCOPED_TRACE(what);
@@ -1190,11 +1195,7 @@ int FirstFrame(const std::vector<RowsFrame>& frames, std::size_t from,
 
 TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceTheirCrowns) {
     rig::Rig rig(QEL::Register);
-    StartRush(rig);
-    RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
-    RunUntilScreen(rig, GuiManager::SC_GAME);
-    PlayMinigame(rig);
-    const engine::Ref<GuiPopupMinigameEnd> popup = GamePopup<GuiPopupMinigameEnd>();
+    const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
     ASSERT_TRUE(popup);
 
     // Frame by frame until the check shows, and 800 ms more for the crowns' bounce.
