@@ -215,6 +215,15 @@ protected:
         rig.RunUntilShown("mcGuiBtnNormal");
     }
 
+    /// From the first screen, as a child who has raced the tutorial before, into the time trial with the racer picked
+    /// and past the news, until `button` shows.
+    void ToTheTimeTrialOnceTheTutorialIsRaced(const char* button) {
+        ToTheModesOnceTheTutorialIsRaced();
+        rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+        PickTheRacer();
+        RestOnAndPassTheNews(button);
+    }
+
     /// On the mode select, through a free race's normal difficulty, to the racers at rest.
     void ToTheRacersOfAFreeRace() {
         ChooseMode("mcGuiBtnFreeRace");
@@ -2189,10 +2198,7 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
 TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
-    ToTheModesOnceTheTutorialIsRaced();
-    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
-    PickTheRacer();
-    RestOnAndPassTheNews("mcGuiTrack02");
+    ToTheTimeTrialOnceTheTutorialIsRaced("mcGuiTrack02");
     rig.Screenshot("kart-upright-tracks-" + shape);
     SCOPED_TRACE("the track select");
     ExpectUprightLayout(rig, {"mcGuiTrack02", "mcGuiButtonScrollL"},
@@ -2318,10 +2324,7 @@ TEST_P(KartUprightPopups, TheSettingsTheTipAndTheNewsGrowToTheWidth) {
 TEST_P(KartUprightPopups, ThePauseTheTimeTrialsEndItsNewsAndWhatNextGrowToTheWidth) {
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
-    ToTheModesOnceTheTutorialIsRaced();
-    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
-    PickTheRacer();
-    RestOnAndPassTheNews("mcGuiBtnNext");
+    ToTheTimeTrialOnceTheTutorialIsRaced("mcGuiBtnNext");
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiBtnSoloRace", 30);
     rig.RunFor(kAtRest);
