@@ -333,6 +333,16 @@ struct Shapes : ::testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
+/// From the trophy room, back to the title and on to the map, each at rest.
+void FromTheTrophiesToTheMap(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiTextName");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+}
+
 /// The label's outline, drawn around its letters, is dark: the letters themselves must be light, brighter than the
 /// cream panel behind them, or the outline reads as a second, blurred copy of the letters.
 void ExpectLettersStandApartFromTheirOutline(rig::Rig& rig, const std::string& label) {
@@ -365,12 +375,7 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.RunUntilShown("mcGuiTextName");
     rig.RunFor(1);
     ExpectLettersStandApartFromTheirOutline(rig, "mcGuiTextName");
-    rig.Tap("mcGuiBtnBack");
-    rig.RunUntilHidden("mcGuiTextName");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
+    FromTheTrophiesToTheMap(rig);
     rig.Screenshot("hiddenobject-map-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMainmenu", "uiqh_50"},
                                   {"mcGuiTxtTitle", "mcContentWorld", "mcGuiBtnPlay", "mcGuiBtnChecklist"});
@@ -510,13 +515,7 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
                               {"mcGuiBtnBack"});
     // The hidden star in the corner is small: it is to be found.
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTextName", "mcGuiTextInfo", "uiqh_49"});
-    rig.Tap("mcGuiBtnBack");
-    rig.RunUntilHidden("mcGuiTextName");
-    rig.RunFor(1);
-
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
+    FromTheTrophiesToTheMap(rig);
     rig.Screenshot("hiddenobject-upright-map-" + size);
     ExpectStandsOverTheHeight(rig, {"mcContent02", "mcContentWorld", "mcGuiTxtStage", "mcGuiTxtCount"},
                               {"mcGuiBtnPlay", "mcGuiBtnChecklist", "mcGuiBtnMainmenu"});

@@ -209,6 +209,16 @@ protected:
         rig.RunFor(kAtRest);
     }
 
+    /// From a launch, through the title's trophies button, to the trophies at rest.
+    void ToTheTrophies() {
+        rig.Launch("kart");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnAchievements");
+        rig.RunUntilShown("mcGuiTxtTrophyName", 30);
+        rig.RunFor(kAtRest);
+    }
+
     /// On the mode select, to the difficulty of the mode whose button that is.
     void ChooseMode(const std::string& mode) {
         rig.Tap(Below(rig.Find(mode), "mcGuiBtnRace"));
@@ -1128,13 +1138,7 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
     rig.server.Serve("/board/json/leaderboard1.json", R"({"updated": "now", "size": 3, "ids": ["a", "b", "c"],
         "names": ["Ada", "Bo", "Cy"], "avatars": ["", "", ""], "characters": [1, 2, 3],
         "scores": [61230, 65000, 70010], "tokens": [12, 9, 4]})");
-    rig.Launch("kart");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.RunFor(kAtRest);
-
-    rig.Tap("mcGuiBtnAchievements");
-    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
-    rig.RunFor(kAtRest);
+    ToTheTrophies();
     EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "First cup");
     rig.Tap("mcGuiTCollision03");
     rig.RunFor(0.5f);
@@ -2249,12 +2253,7 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
 // middle, and a Back of 76 pixels beside it on a phone 1080 wide.
 TEST_P(KartUprightMenus, TheTrophiesStandOverTheHeight) {
     rig.host.landscape = false;
-    rig.Launch("kart");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnAchievements");
-    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
-    rig.RunFor(kAtRest);
+    ToTheTrophies();
     rig.Screenshot(fmt::format("kart-upright-trophies-{}x{}", GetParam().x, GetParam().y));
     ExpectUprightLayout(rig, {"mcGuiTrophy01", "mcGuiTrophy06", "mcGuiTxtTrophyName", "mcGuiTxtInfo"}, {"mcGuiBtnBack"},
                         {"mcTitle", "mcGuiTrophy03", "mcGuiTrophy04"});
