@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxDependencyDepth = 64;
+/// A longer cycle is named by its first few bundles, and how many more it holds.
+constexpr std::size_t kMostNamedInACycle = 5;
 
 std::string Quoted(std::string_view bundle) { return fmt::format("\"{}\"", Strings::Excerpt(bundle)); }
 
@@ -24,9 +26,11 @@ void CheckName(const std::string& name) {
 FormatError CycleError(std::span<const std::string_view> cycle) {
     if (cycle.size() == 1) return FormatError(Quoted(cycle.front()) + " depends on itself");
     std::string names;
-    for (std::size_t i = 0; i < cycle.size(); ++i) {
+    const std::size_t named = std::min(cycle.size(), kMostNamedInACycle);
+    for (std::size_t i = 0; i < named; ++i) {
         names += (i == 0 ? "" : i + 1 == cycle.size() ? " and " : ", ") + Quoted(cycle[i]);
     }
+    if (named < cycle.size()) names += fmt::format(" and {} more", cycle.size() - named);
     return FormatError(names + (cycle.size() == 2 ? " depend on each other" : " depend on one another in a cycle"));
 }
 

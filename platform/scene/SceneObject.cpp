@@ -50,7 +50,7 @@ SceneObject& SceneObject::Create(std::string name) {
 }
 
 SceneObject& SceneObject::AddChild(std::string name) {
-    if (!IsPresent()) throw AbsentObject("the parent of \"" + name + "\" is gone");
+    if (!IsPresent()) throw AbsentObject("the parent of \"" + Strings::Excerpt(name) + "\" is gone");
     SceneObject& child = SceneTree::MakeObject(std::move(name));
     child.layerIndex = layerIndex;
     SceneTree::Link(child, place);

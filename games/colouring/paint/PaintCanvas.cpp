@@ -54,7 +54,14 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     if (page.startImageTexture && page.startImageTexture->size() == size) painting = page.startImageTexture->bitmap();
     if (!workingImage.empty() && Files::Exists(workingImage)) {
         try {
-            Bitmap saved = Bitmap::Decode(Files::ReadBytes(workingImage));
+            const Bytes file = Files::ReadBytes(workingImage);
+            // Judged by its header first: a few bytes can claim the largest picture there is, many times the page.
+            const std::size_t claimed = Bitmap::CostOf(file).pixels / sizeof(Color32);
+            if (claimed != std::size_t(width) * std::size_t(height)) {
+                throw std::runtime_error(
+                    fmt::format("it claims {} pixels, and its page {} by {}", claimed, width, height));
+            }
+            Bitmap saved = Bitmap::Decode(file);
             if (saved.width() != width || saved.height() != height) {
                 throw std::runtime_error(fmt::format("it is {} by {} pixels, and its page {} by {}", saved.width(),
                                                      saved.height(), width, height));

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "testing/fixture/FullDisk.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace VelmoraColoring {
@@ -231,21 +232,45 @@ engine::Bytes Oversized() {
     return png;
 }
 
-// The page opens afresh, and the painting saved over it loses nothing.
+/// A JPEG of 8 by 8 pixels whose frame claims `side` pixels a side, which the decoder makes.
+engine::Bytes ClaimingJpeg(std::uint16_t side) {
+    engine::Bytes file = engine::Bitmap(8, 8).EncodeJpeg(90);
+    const std::size_t frame =
+        std::string_view(reinterpret_cast<const char*>(file.data()), file.size()).find("\xFF\xC0");
+    for (const std::size_t at : {frame + 5, frame + 7}) {
+        file.at(at) = static_cast<std::uint8_t>(side >> 8);
+        file.at(at + 1) = static_cast<std::uint8_t>(side);
+    }
+    return file;
+}
+
+// The page opens afresh, and the painting saved over it loses nothing. A picture that claims more than its page is
+// refused from its header, before it takes the memory that it claims: the largest that the engine decodes would take
+// 256 MB.
 TEST(ColouringFaults, AWorkingImageThatCannotBeReadIsKeptAside) {
+    constexpr std::size_t kMostBytesToOpenThePage = std::size_t{128} << 20;
     const struct {
         engine::Bytes bytes;
         const char* why;
     } cases[] = {
         {engine::ToBytes("{damaged"), "The working image could not be read ("},
         {Oversized(), "a picture of 1000000 by 1000000 pixels is too large"},
-        {engine::Bitmap(8, 5).EncodePng(), "it is 8 by 5 pixels, and its page 2048 by 1272"},
+        {ClaimingJpeg(engine::Bitmap::kMaxSide), "it claims 67108864 pixels, and its page 2048 by 1272"},
+        {engine::Bitmap(8, 5).EncodePng(), "it claims 40 pixels, and its page 2048 by 1272"},
+        {engine::Bitmap(1272, 2048).EncodePng(), "it is 1272 by 2048 pixels, and its page 2048 by 1272"},
     };
     for (const auto& [bytes, why] : cases) {
         Book book;
         const std::string working = book.rig.dataFolder() + "/Saves/abc2.jpg";
         engine::Files::WriteBytes(working, bytes);
-        book.OpenPage("Page_abc2");
+        book.ToThePages();
+        book.rig.RunFor(1);  // The pages spring into place.
+        const std::size_t peak = rig::HeapGrowthDuring([&] {
+            book.rig.Tap("Page_abc2");
+            book.rig.RunUntilScene("Painting");
+            book.rig.RunUntilHidden("Curtain");
+        });
+        EXPECT_LT(peak, kMostBytesToOpenThePage) << why;
         EXPECT_EQ(engine::Files::ReadBytes(working + ".damaged"), bytes) << why;
         EXPECT_TRUE(book.rig.log.Has(why));
         EXPECT_TRUE(book.rig.log.Has("and is kept as " + working + ".damaged")) << why;

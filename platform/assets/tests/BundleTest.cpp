@@ -322,6 +322,23 @@ TEST(Manifest, ListsEachDependencyOnceAndRefusesWhatCannotLoad) {
             EXPECT_LT(std::string_view(refused.what()).size(), 300u) << error;
         }
     }
+
+    // A cycle as long as the depth allows, of long names, is named by its first few.
+    constexpr int kCycle = 60;
+    const auto name = [](int i) { return fmt::format("{:02}", i) + std::string(1'000, 'n'); };
+    Json listed;
+    for (int i = 0; i < kCycle; ++i) {
+        const std::vector<std::string> next = {name((i + 1) % kCycle)};
+        listed.Set(name(i), {{"hash", std::string(32, 'A')}, {"dependencies", next}});
+    }
+    try {
+        BundleManifest{Json{{"bundles", listed}}};
+        ADD_FAILURE() << "accepted a cycle of " << kCycle;
+    } catch (const FormatError& refused) {
+        EXPECT_THAT(refused.what(), HasSubstr("\"04nnn"));
+        EXPECT_THAT(refused.what(), HasSubstr("…\" and 55 more depend on one another in a cycle"));
+        EXPECT_LT(std::string_view(refused.what()).size(), 1000u);
+    }
 }
 
 TEST_F(Bundles, RefuseALongManifestBeforeReadingIt) {

@@ -94,6 +94,18 @@ TEST_F(Hooks, AnObjectTakenFromAParentThatIsAboutToBeDestroyedStillStarts) {
     EXPECT_THAT(Journal(), testing::IsSupersetOf({"A start", "A update", "B enable", "B start", "B update"}));
 }
 
+TEST_F(Hooks, AChildOfADestroyedParentIsRefusedAndQuotedByItsBeginning) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    DestroyNow(parent);
+    try {
+        parent.AddChild(std::string(100'000, 'c'));
+        ADD_FAILURE() << "a child was added to a destroyed parent";
+    } catch (const AbsentObject& gone) {
+        EXPECT_THAT(gone.what(), testing::HasSubstr(std::string(100, 'c') + "…\" is gone"));
+        EXPECT_LT(std::string_view(gone.what()).size(), 400u);
+    }
+}
+
 TEST_F(Hooks, OneThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     log.ExpectError("A/B:probes.Probe: the probes::Probe is absent");
     Probe& broken = SceneObject::Create("A").AddChild("B").AddComponent<Probe>();
