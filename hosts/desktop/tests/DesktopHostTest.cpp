@@ -117,11 +117,9 @@ TEST_F(DesktopHost, ThePickerShowsItsCardsBeforeTheirPicturesAndThenThePictures)
 }
 
 TEST_F(DesktopHost, EscapeInThePickerQuits) {
-    // Unless Escape quits, these frames take 25 s or more.
-    desktop::Options options{.frames = 3000, .dataDir = folder / "user"};
+    // With no count of frames the picker runs until it is closed: unless Escape quits, the test never ends.
+    desktop::Options options{.dataDir = folder / "user"};
     desktop::DesktopHost host(options, desktop::Samples(folder / "my games/samples"));
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
     // A child presses Escape every so often, until the host has gone.
     std::atomic<bool> isOver = false;
     std::jthread child([&] {
@@ -135,7 +133,6 @@ TEST_F(DesktopHost, EscapeInThePickerQuits) {
     });
     EXPECT_EQ(host.Run(), EXIT_SUCCESS);
     isOver = true;
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
 }
 
 }  // namespace
