@@ -348,13 +348,14 @@ void AddOverlook(content::Game& game) {
     bundle.Add("telescope", Emoji("🔭", 220)).Add("town", Emoji("🏘️", 260)).Add("fireworks", Emoji("🎆", 180));
     Node& picture = AddLocation(bundle, "OVERLOOK", Json::Array());
     Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);
-    // The sights are pictures of their own, which take no touches, inside the middle 1280 that every sideways screen
-    // shows before the picture is dragged, and clear of the HUD's corners. Held upright the picture grows to cover the
-    // height and shows only its middle, so they gather there, smaller, with the two friends.
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 220))).At(-420, -150), {-130, 60},
+    // The sights are pictures of their own, which take no touches, clear of the HUD's corners. The intro plays as the
+    // place opens, and its line asks the child to look at the town: sideways the telescope and the town stand between
+    // the speakers, above the box, and the fireworks in the sky above the owl. Held upright the picture grows to cover
+    // the height and shows only its middle, so they gather there, smaller, with the two friends.
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 200))).At(-170, 45), {-130, 60},
             0.6f);
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 260))).At(300, -120), {110, 60}, 0.55f);
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 180))).At(-540, 90), {-120, 330},
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 230))).At(170, 45), {110, 60}, 0.55f);
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 140))).At(-400, 280), {-120, 330},
             0.5f);
     Node& characters = picture.Add(ui::Group("Characters"));
     Upright(characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200), {-120, -200}, 0.8f);

@@ -389,17 +389,30 @@ TEST_P(EveryShape, TheQuestCompleteBannerLeavesTheHotspotsFree) {
 }
 
 // The last place, open once the studio is finished: its sights stand whole on the picture, clear of its controls, and
-// held upright in the middle that the screen shows.
-TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControls) {
+// held upright in the middle that the screen shows. Its intro, which plays at once, leaves them in sight between the
+// speakers above the box: the line asks the child to look at the town.
+TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
     LaunchWithTheStudioOpen(rig);
-    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
-    save.SetLocationComplete(static_cast<int>(LocationId::BRISAS_STUDIO), true);
-    save.StoryBeatCompletion["OVERLOOK_INTRO_UNLOCKED"] = true;
+    Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().SetLocationComplete(
+        static_cast<int>(LocationId::BRISAS_STUDIO), true);
     rig.Tap("Play");
     rig.RunUntilScene("LocationHub");
     rig.RunFor(0.5f);
     rig.Tap(*rig.Find<LocationSelectionUI>("Strip").Cards().at(1)->LocationButton);
     rig.RunUntilScene("OVERLOOK");
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1.5f);  // The speakers have slid in.
+    rig.Screenshot(fmt::format("match3-overlook-intro-{}x{}", GetParam().x, GetParam().y));
+    for (const char* sight : {"OverlookTelescope", "OverlookTown", "OverlookFireworks"}) {
+        rig::ExpectWholeAndApart(rig, {sight});
+        for (const char* talk : {"LeftCharacter", "RightCharacter", "DialogueBox", "LeftSpeaker"})
+            EXPECT_FALSE(rig::InkedArea(rig.Find(sight)).Overlaps(rig::InkedArea(rig.Find(talk))))
+                << talk << " stands over " << sight;
+    }
+    while (rig.IsShown("Continue")) {
+        rig.Tap("Continue");
+        rig.RunFor(0.5f);
+    }
     rig.RunUntilShown("TaskListButton");
     rig::ExpectWholeAndApart(
         rig, {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign", "OverlookTelescope",

@@ -1242,8 +1242,13 @@ Node& AddStickerChoice(Bundle& bundle, Node& hud) {
         .AddData("TrayItemNew", Kit("GameState"));
     constexpr float kPointSeconds = 3;
     Node& tutorials = hud.Add(ui::Group("EditingTutorials"));
-    // Below the face spot, pointing up at it.
-    tutorials.Add(ui::Untouchable(ui::Icon("SceneFinger", "tutorial_hand", 110).Pivot(0.5f, 1)).Inactive());
+    // The finger is put on the face spot's middle; its hand hangs below the face, the tip under the chin, so that it
+    // points up at the face and leaves the face's mouth and eyes in sight. Its pulse taps up at the face. The face
+    // grows with the screen's height and the hand with its width: the tip clears the chin of the tallest phone's face.
+    constexpr float kBelowTheFaceSpot = 82;  ///< In the canvas's units.
+    tutorials.Add(Node("SceneFinger").Size(0, 0).Inactive())
+        .Add(ui::Untouchable(
+            ui::Icon("SceneFingerHand", "tutorial_hand", 110).Pivot(0.5f, 1).At(0, -kBelowTheFaceSpot)));
     Timeline("SceneFaceSwap")
         .Show("SceneFinger", 0, kPointSeconds)
         .Animate("SceneFinger", 0, Clip::Pulse(0.8f, 1.1f).Loop(), kPointSeconds)

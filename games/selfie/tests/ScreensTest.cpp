@@ -4,6 +4,7 @@
 #include "games/selfie/Register.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -138,6 +139,33 @@ TEST_P(SelfieScreens, ACharacterLetGoJustAboveTheTabsStandsWholeAboveThem) {
         EXPECT_GE(body.y, tabsTop - 1) << "character " << i << "'s lower part behind the tabs on " << Shape();
     }
     rig.Screenshot("selfie-scene-characters-above-the-tabs-" + Shape());
+}
+
+// A character pulled out onto the place points the finger at where its face spot came out of the tray, as the
+// hand's tip: the hand hangs below a face there, clear of it, where it covered the face's mouth hanging from its
+// middle.
+TEST_P(SelfieScreens, TheFaceSpotsFingerPointsUpAtAFaceFromBelowItsChin) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    rig.RunUntilShown("UsePicture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("CharactersTray");
+    rig.RunFor(0.5f);
+    rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(0), rig.ScreenPoint(0.4f, 0.55f));
+    rig.RunUntilShown("SceneFinger");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-scene-face-finger-" + Shape());
+    const float faceHeight = rig::InkedArea(rig.Find("DrawnFace")).height;
+    // The overlay canvas's units are the screen's pixels.
+    const engine::Vec3 pointed = rig.Find("SceneFinger").transform().position();
+    engine::Rect hand;
+    for (const auto& image : rig.Find("SceneFinger").GetComponentsInChildren<engine::Image>())
+        if (image->sprite) hand = rig::InkedArea(image->object());
+    ASSERT_GT(hand.width * hand.height, 0) << "no hand is drawn on " << Shape();
+    EXPECT_LE(hand.yMax(), pointed.y - 0.45f * faceHeight) << "the hand covers the face's mouth on " << Shape();
+    EXPECT_GE(hand.yMax(), pointed.y - 0.9f * faceHeight) << "the finger stops far below the face on " << Shape();
+    EXPECT_NEAR(hand.center().x, pointed.x, 0.25f * faceHeight) << "the finger points beside the face";
 }
 
 // A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo, and
