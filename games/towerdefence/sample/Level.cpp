@@ -1,4 +1,4 @@
-#include <optional>
+#include <string_view>
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
@@ -480,11 +480,14 @@ struct LevelPlan {
     bool fliers = false;             ///< The fliers' route.
     const char* scripted = nullptr;  ///< The template of the enemies that wait under "TutorialEnemies".
     std::vector<int> protocols;      ///< Indexes into the protocol cutscenes.
-    /// Where the lesson fires the bombard, whatever the child taps, when it lies beyond the field: ground there
-    /// catches the shell, which sets off from just above it, so that it lands before the cutscene ends.
-    std::optional<Vec3> lessonBombard;
+    /// Where the middle of the field stands in the world: everything of the level but its canvas lies round it.
+    Vec3 origin{};
     int zoomAreas = 1;  ///< Round the field; the first in front of the camera's first angle.
 };
+
+/// Level 3's lesson fires its bombard at a fixed point of the world, whatever the child taps: its field lies round
+/// that point, which falls on the path before the pads, where the bursting bugs stand.
+constexpr Vec3 kLessonsBombardOnTheField{0, 0, 8};
 
 const LevelPlan kLevels[] = {
     // Level 1's lesson points at the field for a zoom wherever the world is turned.
@@ -496,7 +499,7 @@ const LevelPlan kLevels[] = {
      .railFrames = 240,
      .scripted = "Boomer",
      .protocols = {0},
-     .lessonBombard = Kz9Tower::ThirdTutorial::kBombardPoint},
+     .origin = Kz9Tower::ThirdTutorial::kBombardPoint - kLessonsBombardOnTheField},
     // The levels between the lessons: the field with its two pads, and nothing to learn.
     {.level = 4},
     {.level = 5, .railFrames = 300, .moving = "Tower_DH_145_484_765_999"},
@@ -552,26 +555,20 @@ void AddMovingPoint(Node& builds, const LevelPlan& plan) {
 }
 
 /// Where the aimed protocols show their target (out of sight until aimed) and where their shell and box set off from:
-/// high behind the zoomed camera, or above the lesson's far target.
+/// high behind the zoomed camera.
 void AddProtocolMarks(Bundle& bundle, Scene& scene, const LevelPlan& plan) {
     bundle.Add("mark_bombard", Emoji("🎯", 128)).Add("mark_firewall", Emoji("🧱", 128));
     for (const auto& [name, art] : {std::pair{"BombardTarget", "mark_bombard"}, {"FirewallTarget", "mark_firewall"}}) {
-        Node& marker = scene.Add(name).At(0, kOutOfSight, 0).Layer(LAYER_IGNORE_RAY);
+        Node& marker = scene.Add(name).At(plan.origin + Vec3{0, kOutOfSight, 0}).Layer(LAYER_IGNORE_RAY);
         marker.Add(WorldSprite("Sign", art)).At(0, 5, 0).Scaled(3);
     }
-    constexpr Vec3 kAboveTheLessonsTarget{0, 30, 30};
-    if (plan.lessonBombard) {
-        SolidBox(scene.Add("LessonBombardGround").At(*plan.lessonBombard).Layer(LAYER_MNTN_ROAD), {10, 0.1f, 10});
-        scene.Add("Bombard_Source").At(*plan.lessonBombard + kAboveTheLessonsTarget);
-    } else {
-        scene.Add("Bombard_Source").At(0, 40, -40);
-    }
-    scene.Add("Firewall_Source").At(0, 30, -35);
+    scene.Add("Bombard_Source").At(plan.origin + Vec3{0, 40, -40});
+    scene.Add("Firewall_Source").At(plan.origin + Vec3{0, 30, -35});
 }
 
 /// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
 void AddBossZones(Scene& scene, const LevelPlan& plan) {
-    Node& zones = scene.Add("QMVZones");
+    Node& zones = scene.Add("QMVZones").At(plan.origin);
     for (const auto& [name, x, floor] : {std::tuple{"ZoneWest", -14.f, 1}, std::tuple{"ZoneEast", 14.f, 2}}) {
         Node& zone = zones.Add(name).At(x, 0, 24);
         zone.With("Kz9Tower.QMVZone",
@@ -592,12 +589,12 @@ float RailSeconds(const LevelPlan& plan) {
 }
 
 /// A bush by the path, where the robot scans for what hides in it.
-void AddBush(Bundle& bundle, Scene& scene, const char* name) {
+void AddBush(Bundle& bundle, Scene& scene, const LevelPlan& plan) {
     bundle.Add("scenery_bush", Emoji("🌿", 256));
-    Node& bushes = scene.Add("Hotspots");
+    Node& bushes = scene.Add("Hotspots").At(plan.origin);
     // Its place is the middle of its picture, where the lesson's finger points; it takes taps all over the picture.
     constexpr float kMiddle = 2.5f;
-    Node& bush = bushes.Add(name).At(17, kMiddle, 8);
+    Node& bush = bushes.Add(plan.bush).At(17, kMiddle, 8);
     bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
     SolidBox(bush, {5, 6, 5});
     bush.Add(FacingTheCamera("Bush", "scenery_bush")).Scaled(6);
@@ -606,10 +603,11 @@ void AddBush(Bundle& bundle, Scene& scene, const char* name) {
 }
 
 /// Where a lesson's scripted attack is watched from, and the enemies it sends, waiting out of sight until it begins.
-void AddScriptedAttack(Bundle& bundle, Scene& scene, const char* look) {
-    scene.Add("TutorialCamera1").At(0, 55, -95).Rotated(28, 0, 0);
-    Node& enemies = scene.Add("TutorialEnemies");
-    const bool flier = std::string_view(look) == "Flier";
+void AddScriptedAttack(Bundle& bundle, Scene& scene, const LevelPlan& plan) {
+    const std::string_view look = plan.scripted;
+    scene.Add("TutorialCamera1").At(plan.origin + Vec3{0, 55, -95}).Rotated(28, 0, 0);
+    Node& enemies = scene.Add("TutorialEnemies").At(plan.origin);
+    const bool flier = look == "Flier";
     bundle.Add("lesson_enemy", Emoji(flier ? "🐝" : "💥", 128));
     for (int i = 0; i < 3; ++i) {
         Node& enemy = enemies.Add(std::string(look) + std::to_string(i)).At(flier ? kFlyRouteX : 0, 0, 26.f + 2 * i);
@@ -640,7 +638,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     Node& canvas = scene.Add(
         ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
     canvas.Add(Node("HudCanvas").Stretch());
-    Node& container = scene.Add("WorldContainer");
+    Node& container = scene.Add("WorldContainer").At(plan.origin);
     Node& world = container.Add("World");
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));
     ground.Layer(LAYER_MNTN_ROAD);
@@ -677,7 +675,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
         world.Add(FacingTheCamera("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
     }
 
-    Node& points = scene.Add("EnemyPoints");
+    Node& points = scene.Add("EnemyPoints").At(plan.origin);
     if (plan.fliers) {
         points.Add("FlySpawn")
             .At(kFlyRouteX, 0, 30)
@@ -701,7 +699,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     points.Add("Middle").At(0, 0, 0).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
 
-    Node& builds = scene.Add("TowerPoints");
+    Node& builds = scene.Add("TowerPoints").At(plan.origin);
     for (const auto& [name, x] : {std::pair{plan.pads[0], -9.f}, std::pair{plan.pads[1], 9.f}}) {
         Node& point = builds.Add(name).At(x, 0, -4);
         point.With("Kz9Tower.TowerPoint", {{"minFrame", 0}, {"maxFrame", plan.railFrames}});
@@ -714,12 +712,12 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
 
     if (plan.turning) AddTurningPoint(builds, plan);
     if (plan.moving) AddMovingPoint(builds, plan);
-    if (plan.bush) AddBush(bundle, scene, plan.bush);
-    if (plan.scripted) AddScriptedAttack(bundle, scene, plan.scripted);
+    if (plan.bush) AddBush(bundle, scene, plan);
+    if (plan.scripted) AddScriptedAttack(bundle, scene, plan);
 
     // Zoom areas in a ring round the field, where the world view's foreground lies at their angles of the camera; each
     // zooms in on the pads.
-    Node& spheres = scene.Add("ZoomSpheres");
+    Node& spheres = scene.Add("ZoomSpheres").At(plan.origin);
     for (int k = 0; k < plan.zoomAreas; ++k) {
         const float share = static_cast<float>(k) / static_cast<float>(plan.zoomAreas);
         const float radians = (kFirstZoomDegrees + 360 * share) * engine::Math::kDegToRad;
@@ -731,7 +729,8 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     }
 
     Node& camera = scene.Add(
-        Camera3D(kWorldViewFrom, kWorldViewToward, {{"keepsWidthBelowAspect", kKeptAspect}}).Named("GameplayCamera"));
+        Camera3D(plan.origin + kWorldViewFrom, plan.origin + kWorldViewToward, {{"keepsWidthBelowAspect", kKeptAspect}})
+            .Named("GameplayCamera"));
     camera.With("Kz9Tower.Shaker");
     // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
     camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));
@@ -739,7 +738,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     camera.Add(Curve("AccessibleCurve", {9, -7, 16}, {9, -7, 18}, {9, -7, 20}));
     camera.Add(Curve("PointCurve", {6, -7, 16}, {9, -6, 17}, {12, -7, 16}));
 
-    Node& rail = scene.Add("Rail_Camera");
+    Node& rail = scene.Add("Rail_Camera").At(plan.origin);
     rail.Add("Bone_Camera").At(-15, 30, -45);
     Graph("Rail")
         .State("Rail", Clip()
@@ -749,12 +748,12 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
         .Speed(0)
         .AttachTo(bundle, rail);
 
-    scene.Add("Gorvik").At(0, 20, -40);
-    scene.Add("GorvikStart").At(-40, 30, -60);
+    scene.Add("Gorvik").At(plan.origin + Vec3{0, 20, -40});
+    scene.Add("GorvikStart").At(plan.origin + Vec3{-40, 30, -60});
     // The view of the flock while the robot brings a sheep home: down at the meadow, the robot flying in from the
     // upper right to just over the flock.
     scene.Add("MountaintopCamera")
-        .At(0, 16, -48)
+        .At(plan.origin + Vec3{0, 16, -48})
         .Rotated(35, 0, 0)
         .Add(Curve("SheepCurve", {6, 6, 10}, {3, 4, 18}, {0, -1, 22.8f}));
 
@@ -767,7 +766,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     }
     if (!plan.protocols.empty()) AddProtocolMarks(bundle, scene, plan);
     for (const int protocol : plan.protocols) cutscenes.Add(kProtocolScenes[protocol].name);
-    Node& listener = scene.Add("TimelineListener");
+    Node& listener = scene.Add("TimelineListener").At(plan.origin);
     listener.With("Kz9Tower.GameplayListener", {{"cutscenes", std::move(cutscenes)}});
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_1", 1));
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_loop", 2));

@@ -157,11 +157,23 @@ Json EndlessLevel() {
     return level;
 }
 
-/// The boss's level, where all four of the hero's protocols are offered.
+constexpr int kAddOnsLevel = 10;  ///< The first level to offer the add-ons.
+Json AddOnKinds() { return Json::Array({1, 2, 3, 4, 5, 6}); }
+
+/// The level that brings the add-ons: their cards at its start open their pages of the help book, and with them the
+/// pages of the fusions that two of them make.
+Json AddOnsLevel() {
+    Json level = Level(kAddOnsLevel, Json::Array({kBulletHelp + 2, kBulletHelp + 3, kBombHelp + 2, kBombHelp + 3,
+                                                  kLaserHelp + 2, kLaserHelp + 3}));
+    level.Set("modsAvailable", AddOnKinds());
+    return level;
+}
+
+/// The boss's level, where all four of the hero's protocols are offered, and the add-ons.
 Json BossLevel() {
     Json level = Level(kBossLevel, Json::Array());
     level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
-    level.Set("modsAvailable", Json::Array({1, 2, 3, 4, 5, 6}));
+    level.Set("modsAvailable", AddOnKinds());
     return level;
 }
 
@@ -325,7 +337,9 @@ Json Levels() {
     Json levels = Json::Array({Level(1, Json::Array({kLaserHelp}))});
     for (const int level : kSampledLevels) {
         if (level == 1 || level == kBossLevel) continue;
-        levels.Add(TeachesALesson(level) ? LessonLevel(level) : Level(level, Json::Array()));
+        levels.Add(TeachesALesson(level)   ? LessonLevel(level)
+                   : level == kAddOnsLevel ? AddOnsLevel()
+                                           : Level(level, Json::Array()));
     }
     levels.Add(BossLevel());
     levels.Add(EndlessLevel());

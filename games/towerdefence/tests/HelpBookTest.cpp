@@ -22,6 +22,19 @@ TEST(HelpBook, ATowerButtonOpensItsHelpAndAFusionNeedsBothOfItsParts) {
     EXPECT_FALSE(GuiItemTowerList::IsUnlocked(4, {}));
 }
 
+// Level 10 is the first to offer the add-ons: its start brings their cards, which open their pages of the help book,
+// and with them the fusions' pages. Nothing opened them before, so those pages stayed locked for good.
+TEST(HelpBook, TheAddOnsCardsOpenTheirPagesAndWithThemTheFusions) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 10);
+    EXPECT_THAT(CloseTheTowersCards(rig),
+                testing::ElementsAre("Two barrels", "Bounce", "Shock wave", "Drone", "Lava", "Stun"));
+    const std::vector<int> unlocked = SaveManager::instance()->GetUnlockedTowers();
+    for (const int page : {2, 3, 6, 7, 10, 11, 12, 13, 14})
+        EXPECT_TRUE(GuiItemTowerList::IsUnlocked(page, unlocked)) << "the help book's page " << page << " is locked";
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnPause")) << "the level goes on once its cards are read";
+}
+
 /// The map of a save that has met these enemies and unlocked these towers' help.
 void OpenTheMap(rig::Rig& rig, std::vector<int> enemies, std::vector<int> towers) {
     Launch(rig);

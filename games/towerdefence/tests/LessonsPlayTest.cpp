@@ -19,6 +19,7 @@
 #include "games/towerdefence/tutorials/SeventhTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -423,6 +424,24 @@ void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     steps.Look();
 }
 
+/// The finger of "Tap the field" points at the lesson's point, which lies on the level's field in sight.
+void ExpectTheFingerOnTheLessonsPointOnTheField(rig::Rig& rig) {
+    const engine::Camera& camera = *LevelCamera().Component();
+    const engine::Vec3 point = camera.WorldToScreenPoint(ThirdTutorial::kBombardPoint);
+    ASSERT_GT(point.z, 0) << "the lesson's point lies behind the camera";
+    const engine::Vec2 onScreen{point.x, point.y};
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE((engine::Rect{0, 0, screen.x, screen.y}.Contains(onScreen))) << "the lesson's point is off the screen";
+    // Within half the hand's height of where its tip is reckoned to be.
+    const float hand = rig::Sight::AreaOf(rig.Find("KINETRA_mcTutorialTap/art")).value_or(engine::Rect{}).height;
+    EXPECT_LT(engine::Distance(FingerTip(rig), onScreen), hand / 2) << "the finger points elsewhere";
+    const std::optional<engine::RaycastHit> ground =
+        engine::Physics::Raycast(camera.ScreenPointToRay(onScreen), engine::Math::kInfinity, {.hitsTriggers = false});
+    ASSERT_TRUE(ground) << "no ground under the finger";
+    EXPECT_EQ(ground->object().name(), "Ground") << "the finger points at something other than the field";
+    EXPECT_LT(engine::Distance(ground->point, ThirdTutorial::kBombardPoint), 1) << "the field lies elsewhere";
+}
+
 /// From the robot's card about uploading to the lesson's last card: the bombard chosen and aimed by touches, its
 /// shell landing on the lesson's point wherever the child taps, and its blast bringing the towers back before the
 /// cutscene ends.
@@ -439,6 +458,7 @@ void AnswerLevelThreesAttackWithTheBombard(rig::Rig& rig, StepLog& steps) {
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
     steps.RunFor(rig, 0.5f);
     EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap the field to aim the bombard");
+    ExpectTheFingerOnTheLessonsPointOnTheField(rig);
     rig.Tap(rig.ScreenPoint(0.5f, 0.4f));
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_WAIT_BOMBARD);
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_3);

@@ -146,8 +146,22 @@ inline std::string CloseTheTowersCard(rig::Rig& rig) {
     }
     std::string title = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName");
     rig.Tap("mcGuiBtnOk");
-    rig.RunUntilHidden("mcGuiBtnOk", kPatience);
+    // The level's next card, if it has one, may come as this one goes.
+    rig.RunUntil(
+        [&] { return !rig.IsShown("mcGuiBtnOk") || rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName") != title; },
+        kPatience);
     return title;
+}
+
+/// Closes each card of a tower that a level brings at its start, one after another; answers their titles in order.
+inline std::vector<std::string> CloseTheTowersCards(rig::Rig& rig) {
+    constexpr float kNextCardWithin = 3;  ///< Seconds: the next card plays in as soon as one has closed.
+    std::vector<std::string> titles;
+    for (;;) {
+        for (float t = 0; t < kNextCardWithin && !rig.IsShown("mcGuiBtnOk"); t += 0.1f) rig.RunFor(0.1f);
+        if (!rig.IsShown("mcGuiBtnOk")) return titles;
+        titles.push_back(CloseTheTowersCard(rig));
+    }
 }
 
 /// From the title into a level by touches, from a save that has won every level before it; the level itself is new.

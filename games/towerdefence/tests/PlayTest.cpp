@@ -2117,6 +2117,7 @@ TEST_P(LevelWithoutALesson, OpensFromTheMapAndIsLostWithoutTowersThenPlayedAgain
     const int level = GetParam();
     rig::Rig rig = Upright();
     EnterNewLevel(rig, level);
+    CloseTheTowersCards(rig);
     EXPECT_EQ(Global::Current().level, level);
     EXPECT_TRUE(LevelTutorial().IsFinished());
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<LandEnemy>()); }, kPatience);
