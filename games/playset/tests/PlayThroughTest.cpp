@@ -18,6 +18,7 @@
 #include "games/playset/stations/Slide.h"
 #include "games/playset/stations/ToolObject.h"
 #include "games/playset/targets/MultiObjectContainer.h"
+#include "games/playset/targets/ObjectAttachPoint.h"
 #include "games/playset/tests/BakerySteps.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -663,6 +664,29 @@ TEST_F(PlayThrough, PimsPawsReachForFoodAtTheMouthAndComeBackOnceItIsEaten) {
     rig.Screenshot("playset-after-the-apple");
     for (int i = 0; i < 2; ++i)
         EXPECT_LT(engine::Distance(fromPim(paws[i]), rest[i]), kAtRest) << paws[i] << " stays where the apple was";
+}
+
+// A child holds food up to Pim's mouth by its picture, the finger below it: Pim eats it, and no paw keeps it.
+TEST_F(PlayThrough, FoodHeldUpToPimsMouthIsEatenNotKeptInAPaw) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    for (const char* food : {"Cupcake", "Apple"}) {
+        SCOPED_TRACE(food);
+        rig.Press(food);
+        rig.MoveTo(rig.PositionOf(food) + engine::Vec2{0, 60});
+        rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy()), 0.3f);
+        // The picture rides above the finger: the finger goes on until the picture stands on the mouth.
+        const engine::Vec2 toTheMouth = ScreenOf(rig.Find("Mouth").transform().position().xy()) - rig.PositionOf(food);
+        rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy()) + toTheMouth, 0.2f);
+        rig.RunFor(0.3f);
+        rig.Release();
+        rig.RunFor(1.5f);
+        EXPECT_FALSE(engine::SceneObject::Find(food)) << "not eaten: " << rig.DescribeScreen();
+        for (const char* paw : {"RightHand", "LeftHand"})
+            EXPECT_FALSE(rig.Find<ObjectAttachPoint>(paw).GetAttachedObject()) << "kept in the " << paw;
+    }
 }
 
 // A child drags food at an easy pace, not in one jump: it comes up with the finger's first strokes.

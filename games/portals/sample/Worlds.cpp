@@ -365,8 +365,13 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
     TriggerBox(door.Child("DOOR"), {2.6f, 3.6f, 0.6f});
+    // The leaf swings open towards the child, and stands ajar all the way from the doorway to a room's width away:
+    // a phone that steps back from the doorway, as from a door put at the feet, leaves it standing nearly open, and
+    // it never swings shut through the phone.
+    constexpr float kAjarFrom = 0, kAjarTo = 8.5f;
     // The fourth edition's spawn trigger makes the world by itself, so its doors ask for none.
-    Json opening{{"door", "Leaf"}, {"portalFX", "PortalFX"}};
+    Json opening{
+        {"door", "Leaf"}, {"portalFX", "PortalFX"}, {"minAjarDistance", kAjarFrom}, {"maxAjarDistance", kAjarTo}};
     if (!Edition().fourDoors) opening.Set("hwst", "WorldSpawn");
     return door.With(Our("DoorOpen"), opening);
 }

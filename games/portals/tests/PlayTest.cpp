@@ -561,6 +561,46 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyUp);
 }
 
+/// The door's brown leaf, seen from near.
+bool IsTheLeaf(Color32 pixel) {
+    constexpr Color32 kLeaf{0x97, 0x69, 0x4F, 0xFF};
+    return std::abs(pixel.r - kLeaf.r) < 40 && std::abs(pixel.g - kLeaf.g) < 35 && std::abs(pixel.b - kLeaf.b) < 35;
+}
+
+// A door put looking steeply down stands at the child's feet, with the phone inside its trigger: its leaf swings open,
+// and shuts again as the child steps back from it, and it never passes through the phone to fill the screen.
+TEST_F(Adventure, ADoorPutAtTheFeetSwingsItsLeafClearOfThePhone) {
+    constexpr float kSteeplyDown = 84;
+    constexpr int kFramesApart = 3;
+    PutTheDoorInTheRoom(kSteeplyDown);
+    phone().pitch = 0;
+    const auto leafOverTheScreen = [&] {
+        const Bitmap pixels = rig.Pixels();
+        int leaf = 0;
+        for (const float x : {0.2f, 0.5f, 0.8f})
+            for (const float y : {0.2f, 0.5f, 0.8f}) {
+                const Vec2 at = rig.ScreenPoint(x, y);
+                leaf += IsTheLeaf(pixels.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)));
+            }
+        return leaf > 4;
+    };
+    const auto expectNoLeafOverTheScreen = [&](const char* when, float seconds) {
+        for (float waited = 0; waited < seconds; waited += kFramesApart / 60.f) {
+            rig.Step(kFramesApart);
+            if (leafOverTheScreen()) {
+                ADD_FAILURE() << "the leaf fills the screen " << when << ", " << waited << " s in";
+                return;
+            }
+        }
+    };
+    expectNoLeafOverTheScreen("as it opens", 1);
+    rig.Screenshot("portals-ar-door-at-the-feet");
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::S});
+    expectNoLeafOverTheScreen("as the phone steps back", 4);
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::S});
+    rig.Screenshot("portals-ar-door-stepped-back");
+}
+
 // With AR, the child who walks through the door can find every hiding place and the surprise by turning the phone
 // towards it: the ring starts to fill on each.
 TEST_F(Adventure, StartsTheRingOnEveryHidingPlaceWithAR) {
