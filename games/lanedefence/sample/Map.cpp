@@ -445,13 +445,14 @@ void AddMap(Game& game) {
                                        {"frequency", 12},
                                        {"_completeMarker", "@PathDotDone"},
                                        {"_incompleteMarker", "@PathDotAhead"}});
-    // The view scrolls a little way up and down the path, within these heights.
+    // The view scrolls a little way up and down the path, within these heights. A wide screen sees the whole path at
+    // the top one, and stays there: any lower, the town's cloud comes up under the map's title.
     scene.Add(Node("ViewTop").At(0, 0.6f));
     scene.Add(Node("ViewBottom").At(0, -0.4f));
     Node& map = scene.Add("SagaMap");
     map.With(Our("ScrollHandler"), {{"_scrollTarget", "Main Camera"},
                                     {"top1", "ViewTop"},
-                                    {"bottom1", "ViewBottom"},
+                                    {"bottom1", "ViewTop"},
                                     {"top2", "ViewTop"},
                                     {"bottom2", "ViewBottom"}})
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}, {"_markerDesign", "PathDots"}})
