@@ -19,7 +19,7 @@ constexpr int kMarkersLayer = 5;
 constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
 constexpr int kLessonHandOrder = 12000;  // The top band.
 constexpr int kUnlockOrder = 11900;      // In front of the lesson's dim and of the marker that it lifts.
-constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
+constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.3f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
 constexpr float kMarkerSize = 1.3f;
 constexpr float kMapKeptAspect = 1.1f;  // Below it, the map's camera keeps the width that it sees at this shape.
 constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.

@@ -584,6 +584,11 @@ void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
 TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecialsClearOfTheMarkers) {
     OnTheMapOfEveryShape([](rig::Rig& rig, int width, int height) {
         ExpectCloudsBeyondTheNextLevel(rig, 0);
+        // The map's lesson taps the first level above the map's hint, all through its pulse.
+        for (int frame = 0; frame < 40; ++frame) {
+            rig.Step();
+            rig::ExpectWholeAndApart(rig, {"HandSprite", "MapHint"});
+        }
 
         ChooseLevel(rig, "LevelMarker - 1");
         PassTheLesson(rig);
