@@ -18,6 +18,19 @@ constexpr float kUprightScale = 1.6f;
 constexpr float kUprightQuestionScale = 1.5f;
 constexpr float kUprightTileSize = kTileSize * kUprightScale;
 constexpr float kUprightTitleHeight = 660;
+// Held upright the canvas keeps its sideways width on fewer pixels across, so the corners' buttons grow to stay a
+// finger's size, and stand as far in from their corners as they grow.
+constexpr float kUprightCornerScale = 1.6f;
+
+/// A corner's button, anchored to its corner at `inset` from both its edges, and grown there when held upright.
+Node InCorner(Node button, engine::Vec2 corner, float inset) {
+    const engine::Vec2 inward{corner.x == 0 ? 1.f : -1.f, corner.y == 0 ? 1.f : -1.f};
+    return button.Anchor(corner.x, corner.y)
+        .At(inward.x * inset, inward.y * inset)
+        .With(
+            "UprightLayout",
+            {{"anchor", corner}, {"position", inward * (inset * kUprightCornerScale)}, {"scale", kUprightCornerScale}});
+}
 
 /// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out.
 Node Carousel(std::string name, std::vector<Node> tiles) {
@@ -88,22 +101,18 @@ void AddSelection(Game& game) {
         .Add(CarouselTile(kFranchise, "abc_tile", {{"PropertyAnimator", {}}}).Anchor(0, 0.5f));
     Node& pages = canvas.Add(Node("PagesContainer").Stretch().At(0, -720).Inactive());
     pages.Add(Node("PageGroups").Stretch())
-        .Add(ui::RoundButton("Home Button", "⌂", Call("PropertySelection", "HomeButtonPressed"), kOrange)
-                 .Anchor(0, 1)
-                 .At(70, -70));
+        .Add(InCorner(ui::RoundButton("Home Button", "⌂", Call("PropertySelection", "HomeButtonPressed"), kOrange),
+                      {0, 1}, 70));
     canvas.Add(ui::Icon("LoadingIcon", "busy").Inactive());
-    canvas.Add(
-        ui::PictureButton("GalleryButton", "gallery_icon", Call("PropertySelection", "GalleryButtonPressed"), 110)
-            .Anchor(1, 1)
-            .At(-80, -80));
+    canvas.Add(InCorner(
+        ui::PictureButton("GalleryButton", "gallery_icon", Call("PropertySelection", "GalleryButtonPressed"), 110),
+        {1, 1}, 80));
     // The lessons start again only once a grown-up says so.
-    canvas.Add(ui::PictureButton("ResetButton", "reset_icon", Call("ResetConfirmation", "SetActive", true), 80)
-                   .Anchor(1, 0)
-                   .At(-70, 70));
+    canvas.Add(InCorner(
+        ui::PictureButton("ResetButton", "reset_icon", Call("ResetConfirmation", "SetActive", true), 80), {1, 0}, 70));
     bundle.Add("sound_icon", Emoji("🔊", 96)).Add("muted_icon", Emoji("🔇", 96));
-    Node mute = ui::PictureButton("MuteButton", "sound_icon", Call("MuteButton", "MuteButtonPressed"), 80)
-                    .Anchor(0, 0)
-                    .At(70, 70);
+    Node mute = InCorner(ui::PictureButton("MuteButton", "sound_icon", Call("MuteButton", "MuteButtonPressed"), 80),
+                         {0, 0}, 70);
     mute.Add(ui::Icon("MuteOn", "muted_icon", 80).Inactive());
     mute.With(Our("MuteButton"), {{"muteOn", "MuteOn"}});
     canvas.Add(std::move(mute));

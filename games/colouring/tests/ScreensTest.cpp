@@ -15,7 +15,7 @@ struct ColouringScreens : testing::TestWithParam<engine::Vec2> {
 };
 
 // The first screen's and the pages' tile, rainbow and buttons lie whole and apart. Held upright, where the canvas
-// keeps its sideways width, the tile, the rainbow and the title are grown, not left small in the screen's middle.
+// keeps its sideways width, the tile, the rainbow, the title and the corners' buttons are grown, not left small.
 TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.Launch("colouring");
     book.rig.RunUntilScene("PropertySelection");
@@ -38,6 +38,13 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.RunFor(1);
     rig::ExpectWholeAndApart(book.rig, {"Page_abc2", "Title", "Home Button", "GalleryButton", "ResetButton"});
     expectShareOfWidth("Page_abc2", 0.33f);
+    // Held upright the corners' buttons keep a finger's size.
+    constexpr float kFinger = 0.085f;  // Of the screen's width.
+    const float least = upright ? kFinger * engine::Screen::Width() : 0;
+    for (const char* button : {"Home Button", "GalleryButton", "ResetButton", "MuteButton"}) {
+        const engine::Rect area = rig::InkedArea(book.rig.Find(button));
+        EXPECT_GT(std::min(area.width, area.height), least) << button << " is too small for a finger";
+    }
 }
 
 // Each page's tile shows its picture clearly against the tile's own colour: a fair share of the tile's middle differs

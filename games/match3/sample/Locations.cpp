@@ -124,8 +124,8 @@ void AddHud(Node& canvas) {
         .Inactive();
     // Upright, below the task list, which grows over the middle of the screen.
     Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
-    // Beside the spells, clear of the task list that opens below them.
-    Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(525, -60), {350, -300},
+    // Beside the spells, clear of the task list that opens below them, and short of the place's sign.
+    Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 300)).Anchor(0, 1).At(495, -60), {350, -300},
             kUprightLocationHudScale, topLeft);
     // Upright, below the tasks, as the counters take the row beside the puzzle button.
     Upright(hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60), {-320, -470},
@@ -325,8 +325,9 @@ void AddStudio(content::Game& game) {
         .Add("palette", Emoji("🎨", 100));
     Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
     Upright(picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220), {0, 220}, kUprightSignScale);
-    // Beside the sign; held upright the sign takes the width, so the palette hangs on the wall below the window.
-    Upright(picture.Add(ui::Untouchable(ui::Icon("StudioPalette", "palette", 100))).At(-250, 220), {-150, -170},
+    // Beside the sign, a little lower, below the prompt that points at the spells; held upright the sign takes the
+    // width, so the palette hangs on the wall below the window.
+    Upright(picture.Add(ui::Untouchable(ui::Icon("StudioPalette", "palette", 100))).At(-270, 195), {-150, -170},
             kUprightSignScale);
     // Near the middle, so that both are in sight held upright too, before the picture is dragged.
     picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);

@@ -159,6 +159,11 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
         rig.RunUntilShown(prompt);
         rig.RunFor(0.6f);
         rig::ExpectWholeAndApart(rig, {prompt, "TaskListPopup", "SpellsCounter", "BackButton"});
+        // Nor does it lie on the place's sign, which the picture shows before it is dragged.
+        for (const char* sign : {"StudioSign", "StudioPalette"}) {
+            EXPECT_FALSE(rig::InkedArea(rig.Find(prompt)).Overlaps(rig::InkedArea(rig.Find(sign))))
+                << prompt << " lies on " << sign;
+        }
         rig.Tap("CloseTasks");
         rig.RunUntilHidden("TaskListPopup");
     }

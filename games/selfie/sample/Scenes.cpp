@@ -2101,11 +2101,13 @@ namespace {
 constexpr int kVideoMode = 1;                     ///< The location of the kept videos' thumbnails.
 constexpr int kScrapbookVideos = 6;               ///< The newest videos, one a cell.
 constexpr engine::Vec2 kScrapbookCell{180, 320};  ///< Upright, as the screen that a thumbnail shows.
+/// The galleries' buttons at their foot stand this far either side of the middle: 30 units in from the screen's sides.
+constexpr float kFootButtonsApart = 180;
 
 /// The gallery's way to the kept videos, which can be pressed once a video is kept.
 Node VideoScrapbookButton() {
     return ui::Button("ToVideos", "My videos", {}, kPink)
-        .At(200, -560)
+        .At(kFootButtonsApart, -560)
         .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("VideoScrapbook")}})
         .With(Own("SetInteractableIfPhotosExist"), {{"m_selectable", "ToVideos"}, {"m_photoLocation", kVideoMode}});
 }
@@ -2198,7 +2200,7 @@ void AddGallery(Game& game, Bundle& permanent) {
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
     canvas.Add(ui::Background(kSky, kCream));
     canvas.Add(ui::Button("Back", "Back", {}, kOrange)
-                   .At(-200, -560)
+                   .At(-kFootButtonsApart, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
     canvas.Add(VideoScrapbookButton());
 
@@ -2277,7 +2279,7 @@ void AddVideoScrapbook(Game& game, Bundle& permanent) {
     canvas.Add(ui::Background(kSky, kCream));
     canvas.Add(ui::Title("VideoScrapbookTitle", "My videos", 64).At(0, 540));
     canvas.Add(ui::Button("VideosBack", "Back", {}, kOrange)
-                   .At(-200, -560)
+                   .At(-kFootButtonsApart, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
     std::vector<Node> cells;
     Json items = Json::Array();

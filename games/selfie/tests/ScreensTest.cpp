@@ -3,6 +3,7 @@
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
@@ -263,7 +264,8 @@ TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
     rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FaceBack", "FacePrompt", "Shutter"});
 }
 
-// The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back.
+// The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back; the
+// gallery's way back and its way to the videos stand clear of the screen's sides.
 TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
     const rig::RigOptions screen = rig::ScreenOf(GetParam());
     SelfieRig::AddVideos(rig, 1, screen.width, screen.height);
@@ -272,6 +274,12 @@ TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
     rig.Tap("OpenGallery");
     rig.RunUntilShown("ToVideos");
     rig::ExpectWholeAndApart(rig, {"GalleryTitle", "Back", "ToVideos"});
+    // Nor do its two buttons stand against the screen's sides, where a child's finger slips off.
+    constexpr float kFromTheSide = 0.03f;  // Of the screen's width.
+    const float width = engine::Screen::Width();
+    EXPECT_GT(rig::InkedArea(rig.Find("Back")).x, kFromTheSide * width) << "Back stands against the left side";
+    EXPECT_LT(rig::InkedArea(rig.Find("ToVideos")).xMax(), (1 - kFromTheSide) * width)
+        << "My videos stands against the right side";
     rig.Screenshot("selfie-gallery-" + Shape());
     int kept = 1;
     for (const int more : {0, 5}) {
@@ -284,6 +292,7 @@ TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
         std::vector<std::string> shown = {"VideoScrapbookTitle", "VideosBack"};
         for (int i = 0; i < kept; ++i) shown.push_back("ScrapbookVideo" + std::to_string(i));
         rig::ExpectWholeAndApart(rig, shown);
+        EXPECT_GT(rig::InkedArea(rig.Find("VideosBack")).x, kFromTheSide * width) << "Back stands against the side";
         EXPECT_FALSE(rig.IsShown("ScrapbookVideo" + std::to_string(kept)));
         rig.Tap("VideosBack");
         rig.RunUntilShown("ToVideos");
