@@ -41,6 +41,14 @@ constexpr float kPanReach = 17;          ///< From the meadow's middle, inside i
 // Near the far and the right fence the rig stays back by as much and more: the crosshair then stays on the grass, and
 // beside a car that stops anywhere along the far fence but its right-hand corner.
 constexpr float kCrosshairReach = 15;
+// While the child drives, the god view stays where it stood and turns to the car, aiming below the ground beyond it:
+// over the car it looks the same way as at the line kLineAhead beyond it, and from afar, looking lower, it meets the
+// ground short of that point. A car driven from the start to the far fence is then still framed with the crosshair
+// on the grass before the fence, where the tray opened there can place a thing.
+constexpr float kAimBelow = 4;
+constexpr Vec3 kGodViewAim{
+    kLineAside, -kAimBelow,
+    (kGodViewFrom.y + kAimBelow) * (kLineAhead - kGodViewFrom.z) / kGodViewFrom.y + kGodViewFrom.z};
 constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
 constexpr float kSelectionButtonsApart = 40;
 constexpr Vec2 kSelectionButtons{300, 220};  ///< The kit's two buttons, one above the other.
@@ -414,7 +422,7 @@ void AddPlay(Bundle& bundle) {
                                        {"cameraPinchZoom", "GodView"},
                                        {"cameraPositionRestraints", "GodView"},
                                        {"trayController", "Tray"},
-                                       {"cameraFollowOffset", Vec3{kLineAside, 0, kLineAhead}},
+                                       {"cameraFollowOffset", kGodViewAim},
                                        {"dragToMove", "GodView"},
                                        {"twistRotateAxis", "GodView"}});
     scene.Add("ExploreCamera")

@@ -905,6 +905,30 @@ TEST_F(Ride, TheTrayOpenedOverACarByTheFarFenceAimsBesideIt) {
     }
 }
 
+// Driven in the god view straight to the far fence before any race, the car is watched from the start; the tray opened
+// then leaves the view where it is, and its crosshair still lies on the grass short of the fence: the line can be kept.
+TEST_F(Ride, TheTrayOpenedAfterDrivingToTheFarFenceInTheGodViewCanPlaceTheLine) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const Transform& car = rig.Find<VehicleController>().transform();
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
+    rig.RunUntil([&] { return car.position().z > 17; }, 15);
+    rig.RunFor(1);  // against the fence
+    rig.Release();
+    rig.RunFor(0.5f);
+    const PlayController& play = rig.Find<PlayController>();
+    ASSERT_EQ(play.currentCamera, play.noARCamera) << "still in the god view";
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-tray-far-fence");
+    EXPECT_TRUE(rig.Find<TrayController>().allowPlacement) << "the crosshair aims past the fence";
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep", 3);
+    EXPECT_TRUE(rig.IsShown("Keep"));
+}
+
 }  // namespace
 }  // namespace QBTrundleLine
 
