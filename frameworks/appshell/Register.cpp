@@ -26,6 +26,8 @@
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/PngClaiming.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredRecords.h"
@@ -147,25 +149,34 @@ void DeclareSaves() {
         WriteAsItStands<VarnelSaveData, AppProfile::Varnel>(record);
     });
     // The selfie app's photos and videos, in folders named after the screen's size, each named after the time (a
-    // face after its page and place), and its copy of the content's table of unlockables.
+    // face after its page and place), and its copy of the content's table of unlockables. A picture there claims
+    // at most the screen's size; the largest that the engine decodes claims far more.
     const std::string selfie = AppProfile::ARSelfieApp().gameId + "/";
     const struct {
         const char* folder;
         std::string (*name)();
+        bool isPicture;
     } kMedia[] = {
-        {ARSaveUtility::SELFIE_PHOTOS_DIRECTORY, ARSaveUtility::Timestamp},
-        {ARSaveUtility::WRENNA_PHOTOS_DIRECTORY, ARSaveUtility::Timestamp},
+        {ARSaveUtility::SELFIE_PHOTOS_DIRECTORY, ARSaveUtility::Timestamp, true},
+        {ARSaveUtility::WRENNA_PHOTOS_DIRECTORY, ARSaveUtility::Timestamp, true},
         {ARSaveUtility::FACE_PHOTOS_DIRECTORY,
-         [] { return std::string(engine::Files::NameOf(ARSaveUtility::GetFaceFilenamePath(0, 0))); }},
-        {ARSaveUtility::VIDEOS_DIRECTORY, [] { return ARSaveUtility::Timestamp() + ".mp4"; }},
-        {ARSaveUtility::VIDEO_THUMBNAILS_DIRECTORY, ARSaveUtility::Timestamp},
-        {ARSaveUtility::VIDEO_METADATA_DIRECTORY, ARSaveUtility::Timestamp},
+         [] { return std::string(engine::Files::NameOf(ARSaveUtility::GetFaceFilenamePath(0, 0))); }, true},
+        {ARSaveUtility::VIDEOS_DIRECTORY, [] { return ARSaveUtility::Timestamp() + ".mp4"; }, false},
+        {ARSaveUtility::VIDEO_THUMBNAILS_DIRECTORY, ARSaveUtility::Timestamp, true},
+        {ARSaveUtility::VIDEO_METADATA_DIRECTORY, ARSaveUtility::Timestamp, false},
     };
-    for (const auto& [folder, name] : kMedia) {
+    const auto writeOversizedPicture = [](const std::string& name) {
+        engine::SaveFile::WriteBytes(name, engine::PngClaiming(engine::Bitmap::kMaxSide, engine::Bitmap::kMaxSide));
+    };
+    for (const auto& [folder, name, isPicture] : kMedia) {
         engine::StoredRecords::Declare(
-            {.name = selfie + folder + "_", .isPrefix = true, .namesToRead = [selfie, folder, name](const auto&) {
-                 return std::vector{engine::Files::Join(selfie + ARSaveUtility::MediaFolderName(folder), name())};
-             }});
+            {.name = selfie + folder + "_",
+             .isPrefix = true,
+             .namesToRead =
+                 [selfie, folder, name](const auto&) {
+                     return std::vector{engine::Files::Join(selfie + ARSaveUtility::MediaFolderName(folder), name())};
+                 },
+             .writeOversizedAt = isPicture ? std::function<void(const std::string&)>(writeOversizedPicture) : nullptr});
     }
     engine::StoredRecords::Declare({.name = selfie + ARSaveUtility::UNLOCKABLES_FILENAME, .isNeverRead = true});
     // The DJ game's recorded sessions are its own record, which it declares.

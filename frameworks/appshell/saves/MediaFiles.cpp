@@ -35,6 +35,16 @@ std::optional<std::string> MoveInto(const std::string& from, const std::string& 
     }
 }
 
+/// Why a picture's header claims more than any that the app writes, or nothing: judged before it is decoded, as a
+/// few bytes can claim the largest picture there is, many times the screen.
+std::string BeyondTheScreen(std::span<const std::uint8_t> file) {
+    const std::size_t claimed = Bitmap::CostOf(file).pixels / sizeof(Color32);
+    const std::size_t screen = std::size_t(std::max(Screen::Width(), 0)) * std::size_t(std::max(Screen::Height(), 0));
+    if (claimed <= screen) return {};
+    return fmt::format("it claims {} pixels, more than the screen's {} by {}", claimed, Screen::Width(),
+                       Screen::Height());
+}
+
 bool IsThumbnail(const std::string& path) {
     const std::string_view name = Files::NameOf(path);
     const std::string_view suffix = ARSaveUtility::IMAGE_THUMBNAIL_EXTENSION;
@@ -132,12 +142,26 @@ Ref<Texture> ARSaveUtility::Resize(const Texture& texture, int targetX, int targ
 
 Ref<Texture> ARSaveUtility::LoadTextureFromFile(const std::string& texturePath) {
     try {
-        return Texture::Create(Bitmap::Decode(Files::ReadBytes(texturePath)));
+        return Texture::Create(ReadPicture(texturePath));
     } catch (const std::exception& failure) {
         Debug::LogError("Exception trying to load texture " + engine::Strings::Excerpt(texturePath));
         Debug::LogError(failure.what());
         return nullptr;
     }
+}
+
+Bitmap ARSaveUtility::ReadPicture(const std::string& path) {
+    const Bytes file = Files::ReadBytes(path);
+    if (const std::string why = BeyondTheScreen(file); !why.empty()) {
+        SaveStore::KeepAside(path, why, SaveStore::Aside::OutOfItsFolder);
+        throw std::runtime_error(why);
+    }
+    return Bitmap::Decode(file);
+}
+
+Bitmap ARSaveUtility::DecodePicture(std::span<const std::uint8_t> file) {
+    if (const std::string why = BeyondTheScreen(file); !why.empty()) throw std::runtime_error(why);
+    return Bitmap::Decode(file);
 }
 
 bool ARSaveUtility::DoesTextureExistAtPath(const std::string& path) { return Files::Exists(path); }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "frameworks/appshell/saves/ARSaveData.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Single.h"
@@ -72,8 +74,16 @@ struct ARSaveUtility {
     /// The pixels unencoded, under the time's name.
     static bool SaveImageToDirectory(const engine::Texture& image, const std::string& directory);
     static engine::Ref<engine::Texture> Resize(const engine::Texture& texture, int targetX, int targetY);
-    /// Absent, with two errors logged, for a file that cannot be read or is no picture.
+    /// Absent, with two errors logged, for a file that cannot be read or is no picture. A picture that claims more
+    /// than the screen holds is set aside first (`ReadPicture`).
     static engine::Ref<engine::Texture> LoadTextureFromFile(const std::string& texturePath);
+    /// The pixels of a media file. The app writes no picture larger than the screen (a photo is at most its size, a
+    /// thumbnail a quarter of it), so one whose header claims more is damaged: it is set aside out of its folder,
+    /// where the gallery lists it no more, before it is decoded. Throws std::runtime_error for that one, and for one
+    /// that cannot be read or decoded.
+    static engine::Bitmap ReadPicture(const std::string& path);
+    /// The pixels of a media file that has been read, refused as `ReadPicture` refuses it, without setting it aside.
+    static engine::Bitmap DecodePicture(std::span<const std::uint8_t> file);
     static bool DoesTextureExistAtPath(const std::string& path);
 
     /// Newest first; empty for a missing folder.

@@ -398,22 +398,25 @@ TEST(ShellSaves, KeepsANewerOrOversizedSaveAsideAndReadsAnOlderOne) {
     }
 }
 
-// A save that claims far more than any content is set aside in time that grows with its length, not its square.
-TEST(ShellSaves, ReadsASaveFarLongerThanAnyContentInTimeThatGrowsWithItsLength) {
+// A save that claims far more than any content is set aside without its tables being built: building one costs the
+// square of its length, as each key is looked for among those before it.
+TEST(ShellSaves, SetsASaveFarLongerThanAnyContentAsideWithoutBuildingItsTables) {
     rig::TestEngine test{Register};
-    constexpr std::size_t kFlags = 16 * kMostSavedEntries;
+    constexpr std::size_t kFlags = 2 * kMostSavedEntries;
     std::vector<std::string> keys;
     for (std::size_t i = 0; i < kFlags; ++i) keys.push_back(fmt::format("\"flag{}\"", i));
     const std::vector<std::string> values(kFlags, "false");
     Files::MakeFolder(Save::GetPathToSaveFolder());
-    Files::WriteText(Save::GetPathToSaveFile(),
-                     fmt::format(R"({{"m_version":"1.0.0","m_newFlagKeys":[{}],"m_newFlagValues":[{}]}})",
-                                 Strings::Join(keys, ","), Strings::Join(values, ",")));
-    const std::clock_t start = std::clock();
+    const std::string text = fmt::format(R"({{"m_version":"1.0.0","m_newFlagKeys":[{}],"m_newFlagValues":[{}]}})",
+                                         Strings::Join(keys, ","), Strings::Join(values, ","));
+    Files::WriteText(Save::GetPathToSaveFile(), text);
+    const std::optional<FerritSaveData> read = SaveStore::Read<FerritSaveData>(Save::GetPathToSaveFile());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_newFlagKeys.size(), kFlags);
+    EXPECT_EQ(read->m_newFlags.size(), 0u) << "a table of " << kFlags << " flags is built";
+
     EXPECT_FALSE(Save::Load());
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(seconds, 2) << "a save of " << kFlags << " flags";
-    EXPECT_TRUE(Files::Exists(Save::GetPathToSaveFile() + ".damaged"));
+    EXPECT_EQ(Files::ReadText(Save::GetPathToSaveFile() + ".damaged"), text);
 }
 
 /// Kills processes that write the save over and over, and reads what each left.

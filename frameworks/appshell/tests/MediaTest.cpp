@@ -7,7 +7,10 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
+#include "platform/render/PngClaiming.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TempFolder.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -66,6 +69,36 @@ TEST_F(SelfieMedia, AFailedWriteOrAnUnreadablePictureGivesNone) {
     test.log.ExpectError("Exception trying to load texture " + junk);
     test.log.ExpectError("not a PNG or JPEG picture");
     EXPECT_FALSE(Utility::LoadTextureFromFile(junk));
+}
+
+// The app writes no picture larger than the screen. A few bytes that claim the largest picture there is are refused by
+// their header, before the decoder takes the 256 MB that they claim, and set aside where the gallery lists them no
+// more; a photo of the whole screen is read.
+TEST_F(SelfieMedia, APictureThatClaimsMoreThanTheScreenIsSetAsideBeforeItIsDecoded) {
+    constexpr std::size_t kMostBytesToRefuseIt = std::size_t{16} << 20;
+    const std::string folder = Utility::GetPathToSelfiePhotosFolder();
+    const std::optional<std::string> whole =
+        Utility::SaveImageToDirectoryString(Photo(Screen::Width(), Screen::Height()), folder, "whole");
+    ASSERT_TRUE(whole);
+    const Ref<Texture> read = Utility::LoadTextureFromFile(*whole);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width(), Screen::Width());
+
+    const std::string photo = Files::Join(folder, Utility::Timestamp() + "0");
+    const Bytes claim = PngClaiming(Bitmap::kMaxSide, Bitmap::kMaxSide);
+    Files::WriteBytes(photo, claim);
+    const std::string why =
+        fmt::format("it claims 67108864 pixels, more than the screen's {} by {}", Screen::Width(), Screen::Height());
+    test.log.ExpectError("Exception trying to load texture ");
+    test.log.ExpectError(why);
+    Ref<Texture> texture;
+    const std::size_t peak = rig::HeapGrowthDuring([&] { texture = Utility::LoadTextureFromFile(photo); });
+    EXPECT_FALSE(texture);
+    EXPECT_LT(peak, kMostBytesToRefuseIt);
+    const std::string kept = Files::Join(folder + "_damaged", Files::NameOf(photo)) + ".damaged";
+    EXPECT_EQ(Files::ReadBytes(kept), claim);
+    EXPECT_TRUE(test.log.Has(fmt::format("cannot be used ({}), and is kept as {}", why, Strings::Excerpt(kept))));
+    EXPECT_THAT(Utility::GetSelfiePhotoFiles(), ElementsAre(*whole)) << "the gallery lists it no more";
 }
 
 TEST_F(SelfieMedia, FillsTheGalleriesAtTheirLimits) {

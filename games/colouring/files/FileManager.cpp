@@ -10,6 +10,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/PngClaiming.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
@@ -33,8 +34,6 @@ constexpr std::size_t kMostGalleryItems = 16;
 constexpr std::size_t kOversizedGallery = 10'000;  ///< For the checks over every sample.
 /// The asset type of a page, whose name is its id.
 constexpr std::string_view kPageType = "AssetBundleColoringPageConfig";
-/// A side far beyond any page, for the checks over every sample.
-constexpr std::uint32_t kOversizedSide = 1'000'000;
 
 PerLaunch<Ref<FileManager>> instance;
 
@@ -46,6 +45,13 @@ Routine LoadImage(Ref<FileManager> files, Ref<Image> target, std::string path) {
         co_return;
     }
     try {
+        // Judged by its header first: a few bytes can claim the largest picture there is, hundreds of paintings.
+        constexpr std::size_t kPaintingPixels = std::size_t{FileManager::kPaintingWidth} * FileManager::kPaintingHeight;
+        const std::size_t claimed = Bitmap::CostOf(request->bytes()).pixels / sizeof(Color32);
+        if (claimed > kPaintingPixels) {
+            throw std::runtime_error(fmt::format("it claims {} pixels, more than a painting's {} by {}", claimed,
+                                                 FileManager::kPaintingWidth, FileManager::kPaintingHeight));
+        }
         Ref<Texture> texture = Texture::Create(Bitmap::Decode(request->bytes()));
         if (target && files) {
             files->Show(*target, texture);
@@ -59,15 +65,11 @@ Routine LoadImage(Ref<FileManager> files, Ref<Image> target, std::string path) {
     }
 }
 
-/// A picture whose header claims far more pixels than any page holds, for the checks over every sample.
+/// A picture whose header claims the most pixels that the engine decodes, far more than any page or painting holds,
+/// for the checks over every sample.
 void WriteOversizedPicture(const std::string& name) {
-    std::vector<std::uint8_t> png = Bitmap(1, 1).EncodePng();
-    constexpr std::size_t kWidthAt = 16;  // Then the height, each four bytes, most significant first.
-    for (std::size_t side = 0; side < 2; ++side) {
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            png.at(kWidthAt + side * 4 + byte) = static_cast<std::uint8_t>(kOversizedSide >> (24 - 8 * byte));
-    }
-    Files::WriteBytes(Files::Join(Application::Settings().dataFolder.string(), name), png);
+    Files::WriteBytes(Files::Join(Application::Settings().dataFolder.string(), name),
+                      PngClaiming(Bitmap::kMaxSide, Bitmap::kMaxSide));
 }
 
 /// The entry that the gallery would hold for a painting of the first page that the game is served.

@@ -29,6 +29,10 @@ public:
     /// The gallery's record and its paintings, to the checks over every sample.
     static void DeclareStoredRecords();
 
+    /// The sides of a finished painting, as the gallery keeps it: a stored one that claims more is none that the
+    /// game wrote.
+    static constexpr int kPaintingWidth = 870, kPaintingHeight = 540;
+
     static std::string WorkingImageName(const std::string& page) { return page + ".jpg"; }
     std::string WorkingImagePath(const std::string& page) const;
 

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kRenderWidth = 1024;
 constexpr int kRenderHeight = 645;
-constexpr Rect kPictureCrop{77, 101, 870, 540};
+constexpr Rect kPictureCrop{77, 101, FileManager::kPaintingWidth, FileManager::kPaintingHeight};
 constexpr float kWideScreenAspect = 1.7f;
 constexpr Vec3 kWideSwatchScale{1.6f, 1.6f, 1};
 constexpr Vec3 kMagicOverlayPlace{0, 45, 0};

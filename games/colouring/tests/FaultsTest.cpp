@@ -14,6 +14,7 @@
 #include "games/colouring/tests/Book.h"
 #include "games/colouring/textures/Texture2DHelper.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/PngClaiming.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -277,16 +278,29 @@ TEST(ColouringFaults, AWorkingImageThatCannotBeReadIsKeptAside) {
     }
 }
 
-// An edit saved over the entry would write over the picture that the gallery could not show.
+// An edit saved over the entry would write over the picture that the gallery could not show. A picture that claims
+// more than a painting is refused from its header, before it takes the memory that it claims.
 TEST(ColouringFaults, AGalleryPaintingThatCannotBeReadIsKeptAside) {
-    for (const engine::Bytes& bytes : {engine::ToBytes("{damaged"), Oversized()}) {
+    constexpr std::size_t kMostBytesToOpenTheGallery = std::size_t{128} << 20;
+    const struct {
+        engine::Bytes bytes;
+        const char* why;
+    } cases[] = {
+        {engine::ToBytes("{damaged"), "not a PNG or JPEG picture"},
+        {Oversized(), "a picture of 1000000 by 1000000 pixels is too large"},
+        {ClaimingJpeg(engine::Bitmap::kMaxSide), "it claims 67108864 pixels, more than a painting's 870 by 540"},
+        {engine::PngClaiming(871, 540), "it claims 470340 pixels, more than a painting's 870 by 540"},
+    };
+    for (const auto& [bytes, why] : cases) {
         Book book;
         StoreGallery(book, 1);
         const std::string png = book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png";
         engine::Files::WriteBytes(png, bytes);
-        OpenGallery(book);
-        EXPECT_EQ(engine::Files::ReadBytes(png + ".damaged"), bytes);
-        EXPECT_TRUE(book.rig.log.Has("the painting is kept as " + png + ".damaged"));
+        const std::size_t peak = rig::HeapGrowthDuring([&] { OpenGallery(book); });
+        EXPECT_LT(peak, kMostBytesToOpenTheGallery) << why;
+        EXPECT_EQ(engine::Files::ReadBytes(png + ".damaged"), bytes) << why;
+        EXPECT_TRUE(book.rig.log.Has(why)) << why;
+        EXPECT_TRUE(book.rig.log.Has("the painting is kept as " + png + ".damaged")) << why;
     }
 }
 

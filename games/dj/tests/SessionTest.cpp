@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <limits>
 
 #include <fmt/format.h>
@@ -210,10 +209,11 @@ TEST_F(Sessions, ARecordingStopsAtTheMostThatAJamKeepsAndIsReadBack) {
     EXPECT_EQ(read->m_playOneshots.size(), most);
 }
 
-// The largest jam that the bound lets through, with a volume for each of eight loops in every sample, is read in
-// about two seconds of the processor under the sanitizers, the scan that refuses a list past the bound included,
-// and more on a slower machine: a bound that lets through many more entries fails here by its time.
-TEST_F(Sessions, TheLargestJamThatIsReadCostsLittleTime) {
+// The largest jam that the bound lets through, with a volume for each of eight loops in every sample, takes about
+// 23 MB at once to read, the scan that refuses a list past the bound included. Reading costs time in proportion to
+// what it takes, so a bound that lets through many more entries fails here by its memory, on any machine.
+TEST_F(Sessions, TheLargestJamThatIsReadCostsLittle) {
+    constexpr std::size_t kMostBytesToReadIt = std::size_t{48} << 20;
     using Files = Quillstep::SessionFiles<SessionRecorder::SessionData>;
     const auto taps = static_cast<std::size_t>(SessionRecorder::SessionData::kMostTaps);
     SessionRecorder::SessionData jam{.m_levelName = "L", .m_recordDate = "d", .m_recordTime = "t"};
@@ -226,12 +226,12 @@ TEST_F(Sessions, TheLargestJamThatIsReadCostsLittleTime) {
         jam.m_songChangeRequests.push_back({static_cast<int>(tap), at, "Sunrise"});
     }
     ASSERT_TRUE(Files::SaveSession(jam));
-    const std::clock_t start = std::clock();
-    const std::optional<SessionRecorder::SessionData> read = Files::LoadSession(Files::GetPathToSessionFile(jam));
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::optional<SessionRecorder::SessionData> read;
+    const std::size_t heap =
+        rig::HeapGrowthDuring([&] { read = Files::LoadSession(Files::GetPathToSessionFile(jam)); });
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_samples.size(), taps + 1);
-    EXPECT_LT(seconds, 4) << "a jam of " << taps << " taps";
+    EXPECT_LT(heap, kMostBytesToReadIt) << "a jam of " << taps << " taps";
 }
 
 // The largest jam that the recorder writes: the most taps, each a sample of as many loops as a song is allowed at the
@@ -280,11 +280,10 @@ TEST_F(Sessions, AFileLargerThanAnyJamIsSetAsideBeforeItIsParsed) {
     ASSERT_GT(bytes, static_cast<std::int64_t>(kMost));
 
     log.ExpectError("Failed to parse JSON: ");
-    const std::clock_t start = std::clock();
-    const std::optional<SessionRecorder::SessionData> read = Files::LoadSession(path);
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::optional<SessionRecorder::SessionData> read;
+    const std::size_t heap = rig::HeapGrowthDuring([&] { read = Files::LoadSession(path); });
     EXPECT_FALSE(read);
-    EXPECT_LT(seconds, 0.25) << "the file is not parsed";
+    EXPECT_LT(heap, static_cast<std::size_t>(bytes)) << "the file is not even read";
     EXPECT_TRUE(log.Has(fmt::format(
         "Failed to parse JSON: it is {} bytes long, more than the {} of the largest jam ({})", bytes, kMost, path)));
     EXPECT_FALSE(engine::Files::Exists(path)) << "the gallery shows it no more";
@@ -325,12 +324,9 @@ TEST_F(Sessions, AJamOfMoreEntriesThanTheRecorderKeepsIsRefusedBeforeItIsParsed)
         engine::Files::WriteText(path, text);
 
         std::optional<SessionRecorder::SessionData> read;
-        const std::clock_t start = std::clock();
         const std::size_t heap = rig::HeapGrowthDuring([&] { read = Files::LoadSession(path); });
-        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         EXPECT_FALSE(read) << list;
-        EXPECT_LT(heap, 3 * text.size()) << list << ": no more than the text it reads";
-        EXPECT_LT(seconds, 1) << list << ": about the time it takes to read it";
+        EXPECT_LT(heap, 3 * text.size()) << list << ": no more than the text it reads, and no tree parsed from it";
         EXPECT_TRUE(log.Has(fmt::format("Failed to parse JSON: {} holds more than the {} entries that a jam keeps ({})",
                                         list, most, path)))
             << list;

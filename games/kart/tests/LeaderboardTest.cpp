@@ -7,13 +7,17 @@
 #include "games/kart/PavoProfile.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/LeaderBoardStatic.h"
+#include "platform/assets/ContentMemory.h"
+#include "platform/core/Application.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/PngClaiming.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/server/LoopbackServer.h"
 
@@ -211,6 +215,49 @@ TEST_F(Leaderboard, GivesAnAvatarOnlyWhenItsWholePictureArrives) {
         EXPECT_EQ(calls, *logged ? 0 : 1) << logged;
         if (*logged) EXPECT_TRUE(test.log.Has(std::string("There was an error getting the avatar: ") + logged));
         EXPECT_FALSE(test.log.Has("/faces/")) << "no address is logged";
+    }
+}
+
+// An avatar is decoded as any downloaded picture is, within the budget of the game's content, and kept no larger than
+// a board shows it: a few bytes that claim the largest picture there is take none of the 256 MB that they claim
+// where the budget has no room for them.
+TEST_F(Leaderboard, DecodesAnAvatarWithinTheContentsBudgetAndKeepsItAtTheSizeABoardShows) {
+    constexpr std::size_t kRoom = std::size_t{64} << 20;
+    test.log.AllowError("There was an error getting the avatar");
+    const engine::ContentMemory::Share otherContent =
+        engine::ContentMemory::Reserve("other content", engine::Application::Settings().contentMemoryBytes - kRoom);
+    const struct {
+        std::vector<std::uint8_t> body;
+        int width, height;   ///< As it is handed on.
+        const char* logged;  ///< Empty when the picture is handed on.
+    } cases[] = {
+        {engine::Bitmap(600, 300, {200, 60, 60, 255}).EncodePng(), DBDataManager::kAvatarSide,
+         DBDataManager::kAvatarSide / 2, ""},
+        {engine::Bitmap(40, 30, {200, 60, 60, 255}).EncodePng(), 40, 30, ""},
+        {engine::PngClaiming(engine::Bitmap::kMaxSide, engine::Bitmap::kMaxSide), 0, 0,
+         "There was an error getting the avatar: an avatar would take 256.2 MB, and the game's content would pass its "
+         "budget"},
+    };
+    for (const auto& [body, width, height, logged] : cases) {
+        server.Serve("/faces/a.png", std::string(body.begin(), body.end()));
+        test.log.entries.clear();
+        engine::Ref<engine::Texture> given;
+        const std::size_t peak = rig::HeapGrowthDuring([&] {
+            Run(DBDataManager::LoadImageAvatar(
+                1, server.Url("/faces/a.png"),
+                engine::Callback<int, engine::Ref<engine::Texture>>::Unowned(
+                    [&](int, engine::Ref<engine::Texture> picture) { given = picture; })));
+        });
+        EXPECT_LT(peak, kRoom) << width;
+        EXPECT_EQ(engine::ContentMemory::InUse(), otherContent.bytes()) << "the decoder's share is given back";
+        if (*logged) {
+            EXPECT_FALSE(given);
+            EXPECT_TRUE(test.log.Has(logged));
+            continue;
+        }
+        ASSERT_TRUE(given) << width;
+        EXPECT_EQ(given->width(), width);
+        EXPECT_EQ(given->height(), height);
     }
 }
 

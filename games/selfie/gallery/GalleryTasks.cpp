@@ -185,7 +185,7 @@ void LoadTextures::OnUpdate() {
         const engine::Ref<engine::Texture> texture = slots[i].As<engine::Texture>();
         if (!texture) continue;
         try {
-            texture->SetBitmap(engine::Bitmap::Decode((*files)[i]));
+            texture->SetBitmap(ARSaveUtility::DecodePicture((*files)[i]));
             ++loaded;
         } catch (const std::exception& error) {
             Debug::LogError(std::string("Could not decode a gallery picture: ") + error.what());
@@ -237,7 +237,7 @@ namespace {
 bool DecodeInto(const engine::Ref<engine::Texture>& texture, const std::string& path) {
     if (!texture) return false;
     try {
-        texture->SetBitmap(engine::Bitmap::Decode(engine::Files::ReadBytes(path)));
+        texture->SetBitmap(ARSaveUtility::ReadPicture(path));
         return true;
     } catch (const std::exception& error) {
         Debug::LogError("Could not load the scrapbook picture " + engine::Strings::Excerpt(path) + ": " + error.what());

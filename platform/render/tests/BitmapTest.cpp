@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/PngClaiming.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,22 @@ TEST(Bitmap, SpreadsEdgeColoursIntoTheClearPixelsAroundThem) {
             }
         }
     }
+}
+
+// The reference library's header reader takes the claim, checksum and all, as a decoder would.
+TEST(Bitmap, MakesAPictureThatClaimsASizeWithASoundHeader) {
+    for (const auto [width, height] : {std::pair{Bitmap::kMaxSide, Bitmap::kMaxSide}, {3, 2}}) {
+        const std::vector<std::uint8_t> file = PngClaiming(width, height);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size())) << image.message;
+        EXPECT_EQ(image.width, png_uint_32(width));
+        EXPECT_EQ(image.height, png_uint_32(height));
+        png_image_free(&image);
+        EXPECT_EQ(Bitmap::CostOf(file).pixels, std::size_t(width) * std::size_t(height) * sizeof(Color32));
+    }
+    EXPECT_THROW(Bitmap::Decode(PngClaiming(3, 2)), std::runtime_error) << "its rows are missing";
+    EXPECT_THROW(PngClaiming(Bitmap::kMaxSide + 1, 1), std::invalid_argument);
 }
 
 /// A file of one of the PNG kinds that the decoder turns into RGBA, made by the reference library itself.

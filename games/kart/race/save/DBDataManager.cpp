@@ -7,6 +7,7 @@
 #include "container/UserProfile.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/assets/ContentMemory.h"
 #include "platform/core/Codec.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
@@ -189,6 +190,25 @@ engine::Routine DBDataManager::GetScoresFrom(std::string url, engine::Callback<s
     if (reply->answered) callback(std::move(reply->scores));
 }
 
+namespace {
+
+/// A downloaded avatar, decoded as any downloaded picture is, within the content's budget, then scaled down to the
+/// size that a board shows. Throws `FormatError` for one that would pass the budget, and as `Bitmap::Decode` does.
+engine::Bitmap ShownAvatar(std::span<const std::uint8_t> file) {
+    const engine::Bitmap::DecodingCost cost = engine::Bitmap::CostOf(file);
+    engine::Bitmap picture = [&] {
+        const engine::ContentMemory::Share held =
+            engine::ContentMemory::Reserve("an avatar", cost.pixels + cost.working);
+        return engine::Bitmap::Decode(file);
+    }();
+    const int side = std::max(picture.width(), picture.height());
+    if (side <= DBDataManager::kAvatarSide) return picture;
+    const auto scaled = [&](int length) { return std::max(1, length * DBDataManager::kAvatarSide / side); };
+    return picture.Resized(scaled(picture.width()), scaled(picture.height()));
+}
+
+}  // namespace
+
 engine::Routine DBDataManager::LoadImageAvatar(int index, std::string urlImage,
                                                engine::Callback<int, engine::Ref<engine::Texture>> callback) {
     if (urlImage.empty()) co_return;  // a player without a picture
@@ -204,7 +224,10 @@ engine::Routine DBDataManager::LoadImageAvatar(int index, std::string urlImage,
     }
     engine::Ref<engine::Texture> picture;
     try {
-        picture = engine::Texture::Create(engine::Bitmap::Decode(request->bytes()));
+        picture = engine::Texture::Create(ShownAvatar(request->bytes()));
+    } catch (const engine::FormatError& failure) {
+        AppLog::Error(std::string("There was an error getting the avatar: ") + failure.what());
+        co_return;
     } catch (const std::exception&) {
         AppLog::Error("There was an error getting the avatar: not a picture");
         co_return;

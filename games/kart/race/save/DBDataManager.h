@@ -85,7 +85,11 @@ struct DBDataManager {
                                      engine::Callback<DataTrack, std::optional<DataScores>> callback);
     /// The same from a whole address.
     static engine::Routine GetScoresFrom(std::string url, engine::Callback<std::optional<DataScores>> callback);
-    /// Only from an http or https address; an empty one asks for nothing.
+    /// The most pixels a side that an avatar is kept at, scaled down to: more than the largest at which a board shows
+    /// one.
+    static constexpr int kAvatarSide = 256;
+    /// Only from an http or https address; an empty one asks for nothing. The picture is decoded within the budget of
+    /// the game's content, and handed on no larger than `kAvatarSide` a side.
     static engine::Routine LoadImageAvatar(int index, std::string urlImage,
                                            engine::Callback<int, engine::Ref<engine::Texture>> callback);
     /// Reports whether the server took it, with the track's number.
