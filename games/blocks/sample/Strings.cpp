@@ -54,7 +54,7 @@ const Entry kSpeeches[] = {
     {"INTRO", "Let's stack!"},         {"HARVICK", "Stomp, stomp!"},  {"FUSSBERT", "Hold it right there!"},
     {"VEXIRA", "I can't see!"},        {"CRUM", "More rows? Oh no!"}, {"LINE", "A full row!"},
     {"MLINE", "So many rows!"},        {"LEVEL", "Faster now!"},      {"LOSE", "It's getting high!"},
-    {"INVISIBLE", "Where did it go?"}, {"MQUOLS", "Left is right!"},  {"BOMB", "Tap a block!"},
+    {"INVISIBLE", "Where did it go?"}, {"MQUOLS", "Left is right!"},  {"BOMB", "Here comes a bomb!"},
 };
 
 }  // namespace

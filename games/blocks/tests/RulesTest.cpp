@@ -241,6 +241,33 @@ TEST_F(Rules, TheLockHoldsACountdown) {
     EXPECT_TRUE(game().isControlInverted());
 }
 
+// Bought as a child buys them, on the buttons: the energy shown drops by the cost. The bomb takes a tap only once its
+// helper's sequence has ended, two seconds after the press: its helper's words, spoken in that time, ask for no tap
+// that would be lost, and the first tap after it on a grey hazard block places the bomb.
+TEST_F(Rules, ThePowerUpButtonsSpendTheEnergyShownAndTheBombTakesTheFirstTapOnAGreyBlock) {
+    Begin();
+    Stage({"##", "######"});
+    game().SpawnHazard(INVERT_CONTROLS);
+    game().map().SetCell(5, 19, std::make_shared<Cell>(Cell::Type::HAZARD_BLOCK));
+    Redraw();
+    game().SetEnergy(100);
+    rig.RunFor(1);
+    ASSERT_EQ(rig.TextOf("mcGuiTxtEnergy"), "100");
+
+    Press("mcGuiBtnPowerUp01");
+    rig.RunUntil([] { return game().GameState() == Game::State::NORMAL; });
+    EXPECT_EQ(rig.TextOf("mcGuiTxtEnergy"), "80");
+
+    Press("mcGuiBtnPowerUp03");
+    const std::string words = rig.TextOf("mcGuiTxtDialog");
+    EXPECT_EQ(words.find("Tap"), std::string::npos) << "\"" << words << "\" while a tap places nothing";
+    rig.RunUntil([] { return game().isAwatingSpawingBomb() && game().GameState() == Game::State::NORMAL; });
+    rig.Tap(PointOf(5, 19));
+    rig.RunUntilShown("Bomb");
+    EXPECT_EQ(TypeAt(5, 19), Cell::Type::BOMB);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtEnergy"), "60");
+}
+
 TEST_F(Rules, TheTantrumOutlastsAPause) {
     Begin();
     Stage({"##", "#", "#", "#", "###"});

@@ -532,6 +532,38 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     EXPECT_GT(line.width, engine::Screen::Size().x * 0.65f) << "the journal's things keep to a band in the middle";
 }
 
+// Held upright, the first level is played by touch to its results, its friend's mini-game among it.
+TEST_P(UprightShapes, PlaysTheFirstLevelToItsResults) {
+    rig.host.landscape = false;
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    PlayTutorial(rig);
+    rig.RunFor(3);
+
+    const auto level = [] { return GuiGame::Instance()->game()->world(); };
+    FindThings(rig, level, true);
+    for (int attempt = 0; attempt < 6 && !GuiGame::Instance()->popup(); ++attempt) {
+        rig.RunFor(4);
+        if (!GuiMiniGame::Instance()) {
+            FindThings(rig, level, true);
+            continue;
+        }
+        rig.RunFor(3);
+        FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
+        rig.RunFor(6);
+    }
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.Screenshot("hiddenobject-upright-results-" + rig::SizeName({GetParam(), 0}));
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
