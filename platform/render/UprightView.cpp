@@ -9,6 +9,7 @@ namespace engine {
 
 void UprightView::Describe(Type<UprightView>& type) {
     type.Field("keepsWidthBelowAspect", &UprightView::keepsWidthBelowAspect);
+    type.Field("movesBy", &UprightView::movesBy);
 }
 
 void UprightView::OnEnable() {
@@ -23,10 +24,13 @@ void UprightView::Apply() {
     if (!camera) return;
     const bool upright = Screen::Size().y > Screen::Size().x;
     if (upright == sideways.has_value()) return;
+    Transform& place = transform();
     if (upright) {
         sideways = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
+        place.SetLocalPosition(place.localPosition() + movesBy);
     } else {
         camera->keepsWidthBelowAspect = *std::exchange(sideways, std::nullopt);
+        place.SetLocalPosition(place.localPosition() - movesBy);
     }
 }
 

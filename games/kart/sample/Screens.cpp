@@ -126,6 +126,9 @@ constexpr float kUprightRaces = 1.5f, kUprightRaceSpacing = 400;
 /// The mode select's row of buttons along the bottom edge, from that edge.
 constexpr float kUprightButtonsRow = 80;
 
+/// How much the title's karts grow upright, where the width leaves them room.
+constexpr float kUprightTitleKarts = 1.5f;
+
 void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
         .Backdrop(kSky, kGreen)
@@ -134,6 +137,7 @@ void AddMenus(ScreenSet& screens) {
         .Image("mcKarts",
                Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
                {0, 30})
+        .Upright(kUprightTitleKarts)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kOrange, {340, 120}), {0, -200})
         .AtTopOrBottom()
         .Button("mcGuiBtnAchievements", IconFace("🏆", kYellow, 120), {-430, -200})
@@ -371,9 +375,9 @@ void AddCharSelect(ScreenSet& screens) {
         .Clip("mcGuiFillDefault", "stat_default", {-150, 0})
         .Clip("mcGuiFillMax", "stat_max", {-150, 0});
     // Held upright, the stats stand above the carousel's picture, which fills the width, and the name with its arrows
-    // under it; each grows to a finger's size.
+    // under it, in the middle as the carousel is there; each grows to a finger's size.
     constexpr UprightGroup kStats{.middle = {300, 20}, .anchor = 0.79f, .scale = 1.3f};
-    constexpr UprightGroup kName{.middle = {-300, -170}, .at = {-230, 0}, .anchor = 0.25f, .scale = 1.3f};
+    constexpr UprightGroup kName{.middle = {-300, -170}, .anchor = 0.25f, .scale = 1.3f};
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCharacter", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
         .Content("mcGuiVehicle", {0, 0}, {1280, 720})
@@ -881,11 +885,11 @@ void AddTutorial(ScreenSet& screens) {
     // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
     clips.AddClip("gui_transition_EndCup_In", 20).Fill("curtain", kOrange, curtain, up.at).GlideTo(19, down);
     clips.AddClip("gui_transition_EndCup_Out", 20).Fill("curtain", kOrange, curtain).GlideTo(19, up);
-    screens.AddPopup("mcGuiPopupTutorial", {760, 320})
+    GrownPopup(screens, "mcGuiPopupTutorial", {760, 320}, kGrownWidePopup)
         .Image("mcGuiBg", Panel(700, 190, {0.16f, 0.6f, 0.6f, 0.25f}, 24), {0, 40})
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 40}, {.size = 40, .box = {680, 150}})
         .Text("mcGuiTextContinue", "Touch to go on", {0, -110}, {.size = 28, .box = {600, 40}});
-    screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
+    GrownPopup(screens, "mcGuiPopupTutorialDialog", {760, 320}, kGrownWidePopup)
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
         .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);
 }
@@ -945,6 +949,10 @@ void AddPopups(ScreenSet& screens) {
     GrownPopup trial(screens, "mcGuiEndlevelTimeTrial", {760, 560}, kGrownWidePopup,
                      {.stopFrame = 6, .finishFrame = 12});
     trial.Text("mcTitle", "Time trial", {0, 230}, {.size = 56, .box = {600, 76}});
+    // A solo run hides the second row: what lies in its place then says what the next run can race. The rows come
+    // after it, so that the ghost's row covers it.
+    trial.Image("mcGhostNextIcon", Emoji("⏰", 80), {-290, -40})
+        .Text("mcGhostNext", "Next time, race your ghost!", {50, -40}, {.size = 36, .color = kTeal, .box = {560, 50}});
     for (int p = 1; p <= 2; ++p) {
         const float y = 120.f - 160 * static_cast<float>(p - 1);
         trial.Image(fmt::format("guiFxGlowP{}", p), Panel(700, 150, kYellow, 30), {0, y})
@@ -1103,15 +1111,21 @@ void AddCarouselScene(Game& game) {
                                        {"neighborScaleDelta", 0.3f},
                                        {"neighborZOffset", -1.5f},
                                        {"itemRotation", "ItemRotation"}});
-    // It looks back along z at the row, whose middle it puts on the left of the picture.
+    // It looks back along z at the row, whose middle it puts on the left of the picture, clear of the stats on the
+    // right. Held upright, where the stats stand above the picture and the width is the screen's narrow side, it puts
+    // the row in the middle and comes closer along its look, so that the racers grow and keep their place in height.
+    constexpr float kRowAside = 3.6f, kUprightCloser = 4;
+    const float pitch = kCarouselCameraTurn.x * engine::Math::kDegToRad;
+    const engine::Vec3 upright{kRowAside, -kUprightCloser * std::sin(pitch), -kUprightCloser * std::cos(pitch)};
     scene.Add("CarouselCamera")
-        .At(kCarousel.x - 3.6f, 2.4f, 12)
+        .At(kCarousel.x - kRowAside, 2.4f, 12)
         .Rotated(kCarouselCameraTurn.x, kCarouselCameraTurn.y, kCarouselCameraTurn.z)
         .With("Camera", {{"targetTexture", "@carousel_render"},
                          {"fieldOfView", 40},
                          {"clearMode", static_cast<int>(engine::ClearMode::SolidColor)},
                          {"backgroundColor", engine::Color{0, 0, 0, 0}},
-                         {"cullingMask", engine::Layers::Bit(kInterfaceLayer)}});
+                         {"cullingMask", engine::Layers::Bit(kInterfaceLayer)}})
+        .With("UprightView", {{"movesBy", upright}});
     scene.Add(Sun().Rotated(kMenuLight.x, kMenuLight.y, kMenuLight.z));
 }
 

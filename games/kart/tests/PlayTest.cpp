@@ -988,6 +988,35 @@ TEST_F(KartPlay, MarksHowEachCupRowsPlaceMoved) {
     }
 }
 
+/// The screen pixels that a part of a screen shows: its pictures, or a label's lines.
+engine::Rect ShownArea(engine::SceneObject& part) {
+    return rig::Sight::PicturesArea(part).value_or(rig::InkedArea(part));
+}
+
+/// The tallest stretch of the screen's height between two parts of a popup that none of the parts beside them covers.
+/// The popup's scenery, its card and shade, covers it all and does not count.
+float WidestEmptyBand(rig::Rig& rig, const std::string& popup, const std::string& upper, const std::string& lower) {
+    engine::SceneObject& first = rig.Find(popup + "/" + upper);
+    const engine::Rect a = ShownArea(first), b = ShownArea(rig.Find(popup + "/" + lower));
+    const float from = std::min(a.yMax(), b.yMax()), to = std::max(a.y, b.y);
+    std::vector<std::pair<float, float>> covered;
+    for (const engine::Ref<engine::Transform>& child : first.transform().parent()->Children()) {
+        engine::SceneObject& part = child->object();
+        if (part.name().starts_with("scenery") || !rig::Sight::IsShown(part)) continue;
+        const engine::Rect area = ShownArea(part);
+        if (area.height > 0) covered.emplace_back(area.y, area.yMax());
+    }
+    std::ranges::sort(covered);
+    float widest = 0, reached = from;
+    for (const auto& [low, high] : covered) {
+        if (high <= reached) continue;
+        if (low >= to) break;
+        widest = std::max(widest, low - reached);
+        reached = high;
+    }
+    return std::max(widest, to - reached);
+}
+
 // A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.
 TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     ToTheModes();
@@ -1032,6 +1061,15 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         EXPECT_EQ(record->lapTimes.size(), 3u);
         EXPECT_FALSE(record->postedOnline);  // no leaderboard address: nothing is sent
         PassTheAnnouncements();
+        rig.RunUntilShown("mcGuiBtnNext");
+        rig.RunFor(kAtRest);
+        rig.Screenshot(std::string("kart-timetrial-next-") + race);
+        // A solo run hides the ghost's row.
+        if (std::string(race) == "mcGuiBtnSoloRace") {
+            EXPECT_LT(WidestEmptyBand(rig, "SScreen_GuiEndLevelTT", "mcGuiBaseCharacterP1", "mcGuiBtnNext"),
+                      ShownArea(rig.Find("mcGuiBaseCharacterP1")).height)
+                << "an empty band where the ghost's row is hidden";
+        }
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilShown("mcGuiBtnMainmenu");
         rig.RunFor(kAtRest);
@@ -2036,6 +2074,13 @@ TEST_P(KartMenus, FillTheScreen) {
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnAchievements", "mcGuiBtnPlay", "mcGuiBtnLeaderboard"}, {"mcTitle"});
+    // Held upright, the title's karts stood small in the middle of a tall empty sky.
+    constexpr float kKartsAcross = 0.7f;  // of the width, upright
+    if (!rig.host.landscape) {
+        const std::optional<engine::Rect> karts = rig::Sight::PicturesArea(rig.Find("mcKarts"));
+        ASSERT_TRUE(karts) << "the title shows no karts";
+        EXPECT_GT(karts->width, engine::Screen::Size().x * kKartsAcross) << "the title's karts are small";
+    }
     rig.Tap("mcGuiBtnPlay");
     PassTheTutorial();
     rig.RunUntilShown("mcGuiBtnFreeRace");
@@ -2057,6 +2102,13 @@ TEST_P(KartMenus, FillTheScreen) {
     EXPECT_GT(racers.x, std::max(frame.x, 0.f) + kClear) << "a racer is cut at the left";
     EXPECT_LT(racers.xMax(), std::min(frame.xMax(), engine::Screen::Size().x) - kClear)
         << "a racer is cut at the right";
+    // Held upright, where the stats stand above them, the racers and the name under them stood left of the middle.
+    if (!rig.host.landscape) {
+        const float middle = engine::Screen::Size().x / 2, aside = engine::Screen::Size().x * 0.05f;
+        EXPECT_NEAR(racers.center().x, middle, aside) << "the carousel stands aside from the middle";
+        EXPECT_NEAR(rig::InkedArea(rig.Find("mcGuiTxtCharacterName")).center().x, middle, aside)
+            << "the racer's name stands aside from the middle";
+    }
 }
 
 // Held upright, the shade of the first upgrade's tip was a picture with bands of shade above and below it, which met
@@ -2316,6 +2368,20 @@ TEST_P(KartUprightPopups, TheSettingsTheTipAndTheNewsGrowToTheWidth) {
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-upright-news-{}x{}", GetParam().x, GetParam().y));
     ExpectGrownPopup(rig, "GuiPopupWhatIsNew", {}, {"mcTitle", "mcNews", "mcWhatsNew"});
+}
+
+// Held upright, the tutorial's welcome kept its sideways size: a card in a band over the kart, its OK 74 pixels
+// high on a phone 1080 wide.
+TEST_P(KartUprightPopups, TheTutorialsWelcomeGrowsToTheWidth) {
+    rig.host.landscape = false;
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnSkip", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-welcome-{}x{}", GetParam().x, GetParam().y));
+    ExpectGrownPopup(rig, "GuiPopupTutDialogue", {"mcGuiBtnSkip"}, {"mcGuiTxtDialog"});
 }
 
 // Held upright, the pause, its help and its question, the time trial's end, the trophies and racers it announces and

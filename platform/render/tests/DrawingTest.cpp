@@ -334,6 +334,28 @@ TEST_F(Drawing, ACameraThatKeepsItsWidthSeesMoreHeightOnANarrowerOrUprightScreen
     EXPECT_THAT(At(97, 50), Shows(Color::Green));
 }
 
+// A view that leaves room beside what it shows for a screen's other parts, held sideways, moves aside upright so that
+// it shows it in the middle, and gives the room back when the screen turns again.
+TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright) {
+    Camera& camera = Camera2D();
+    const Vec3 sideways = camera.transform().position();
+    Square({50, 50, 0}, 10, Color::Red);
+    camera.object().AddComponent<UprightView>().movesBy = {-50, 0, 0};
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(Color::Red));
+
+    Screen::Resize(100, 200);
+    Shoot();
+    EXPECT_NEAR(Distance(camera.transform().position(), sideways + Vec3{-50, 0, 0}), 0, 1e-4f);
+    EXPECT_THAT(At(Vec3{50, 50, 0}), Shows(Color::Red));
+    EXPECT_NEAR(Distance(camera.ScreenToWorldPoint({50, 100, 10}), {50, 50, 0}), 0, 1) << "not in the middle";
+
+    Screen::Resize(200, 100);
+    Shoot();
+    EXPECT_NEAR(Distance(camera.transform().position(), sideways), 0, 1e-4f);
+    EXPECT_THAT(At(50, 50), Shows(Color::Red));
+}
+
 TEST_F(Drawing, ShowsARenderTargetAndReadsItBack) {
     const Ref<RenderTarget> target = RenderTarget::Create(40, 40);
     Camera& side = Camera2D();
