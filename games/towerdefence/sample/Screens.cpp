@@ -389,25 +389,32 @@ void AddMap(ScreenSet& screens) {
 void AddProtocolButtons(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     // While a protocol is aimed the field is framed, and the bottom glows in the protocol's colour (a tint of white).
-    // Stretched swatches make the frame: a picture of the whole screen would cost a page to load. The sides reach
-    // past the top and foot of the tallest screen; the top and foot strips, between them, keep to their edges, and
-    // run on past them so that no inset of the screen leaves a gap.
+    // Stretched swatches make the frame: a picture of the whole screen would cost a page to load. Each side keeps to
+    // its edge of the screen and reaches past the top and foot of the tallest one; the top and foot strips keep to
+    // theirs and run on past them, and across under the sides to the edges of the widest screen (a tablet's), so
+    // that no inset or shape leaves a gap. Where they cross, the corners show a shade darker.
     constexpr float kFrame = 70, kBleed = 100;
     constexpr float kEdge = (kScreen.y - kFrame) / 2;  ///< From the middle to the middle of the top or foot strip.
+    constexpr float kSide = (kScreen.x - kFrame) / 2;  ///< From the middle to the middle of a side.
     // A control keeps to the edge on its side of its own screen's middle, and this screen's middle is the corner of
-    // the layout: so the foot strip's control stands just below the layout's foot, and its swatch lies up at the foot.
+    // the layout: so the foot strip's control stands just below the layout's foot, and its swatch lies up at the foot;
+    // the right side's control stands just beyond the layout's right edge, and its swatch lies back on that edge.
     constexpr Vec2 kFootControl{0, -kScreen.y / 2 - 1};
+    constexpr Vec2 kRightControl{1, kNested.y};
     const engine::Color frame{0, 0, 0, 0.35f};
-    Pavo::sample::Clip& sides = clips.AddClip("hud_protocol_vignette");
-    sides.Fill("left", frame, {kFrame, 2 * kScreen.y}, {-(kScreen.x - kFrame) / 2, 0});
-    sides.Fill("right", frame, {kFrame, 2 * kScreen.y}, {(kScreen.x - kFrame) / 2, 0});
-    const Vec2 strip{kScreen.x - 2 * kFrame, kFrame + kBleed};
+    const Vec2 side{kFrame, 2 * kScreen.y};
+    clips.AddClip("hud_protocol_vignette_left").Fill("left", frame, side, {-kSide, 0});
+    clips.AddClip("hud_protocol_vignette_right").Fill("right", frame, side, {kNested.x + kSide - kRightControl.x, 0});
+    const Vec2 strip{2 * kScreen.x, kFrame + kBleed};
     clips.AddClip("hud_protocol_vignette_top").Fill("top", frame, strip, {0, -kBleed / 2});
     clips.AddClip("hud_protocol_vignette_foot").Fill("foot", frame, strip, {0, kFootControl.y + kEdge + kBleed / 2});
     clips.Still("hud_protocol_gradient",
                 Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
     screens.Add("mcGuiProtocolVignette", kStill)
-        .Clip("mcGuiFrame", "hud_protocol_vignette", kNested)
+        .Clip("mcGuiFrameLeft", "hud_protocol_vignette_left", kNested)
+        .AtSide()
+        .Clip("mcGuiFrameRight", "hud_protocol_vignette_right", kRightControl)
+        .AtSide()
         .Clip("mcGuiFrameTop", "hud_protocol_vignette_top", kNested + Vec2{0, kEdge})
         .AtTopOrBottom()
         .Clip("mcGuiFrameFoot", "hud_protocol_vignette_foot", kNested + kFootControl)

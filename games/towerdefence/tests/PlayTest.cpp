@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -788,19 +789,22 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     BuildBulletTowersOnBothPads(rig);
 }
 
-/// The frame of a protocol being aimed runs along the top, the foot and both sides of the screen.
+/// The frame of a protocol being aimed runs along the top, the foot and both sides of the screen, from end to end.
 void ExpectTheFrameRoundTheScreen(rig::Rig& rig) {
     const auto parts = ShownAreas(rig.Find("mcGuiBgProtMiddleTarget"));
     const engine::Vec2 screen = engine::Screen::Size();
-    const struct {
-        const char* edge;
-        engine::Vec2 share;
-    } edges[] = {
-        {"top", {0.5f, 0.999f}}, {"foot", {0.5f, 0.001f}}, {"left", {0.001f, 0.5f}}, {"right", {0.999f, 0.5f}}};
-    for (const auto& [edge, share] : edges) {
+    const auto framed = [&](engine::Vec2 share) {
         const engine::Vec2 at = share * screen;
-        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.second.Contains(at); }))
-            << "no frame along the " << edge;
+        return std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.second.Contains(at); });
+    };
+    constexpr float kRim = 0.001f;
+    constexpr int kStops = 40;
+    for (int stop = 0; stop <= kStops; ++stop) {
+        const float along = std::lerp(kRim, 1 - kRim, static_cast<float>(stop) / kStops);
+        EXPECT_TRUE(framed({along, 1 - kRim})) << "no frame along the top at " << along;
+        EXPECT_TRUE(framed({along, kRim})) << "no frame along the foot at " << along;
+        EXPECT_TRUE(framed({kRim, along})) << "no frame along the left side at " << along;
+        EXPECT_TRUE(framed({1 - kRim, along})) << "no frame along the right side at " << along;
     }
 }
 
@@ -926,6 +930,23 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
 
 INSTANTIATE_TEST_SUITE_P(Upright, BossLevelOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2640}),
                          rig::SizeName);
+
+// A tablet is wider for its height than the layout: the frame still runs along the screen's own sides.
+TEST(TowerDefence, TheBombardsAimingFrameRunsRoundTheScreenOnPhonesAndATablet) {
+    for (const engine::Vec2 size : {engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        SCOPED_TRACE(shape);
+        rig::Rig rig(Register, rig::ScreenOf(size));
+        EnterLevelElevenWithTwoTowers(rig);
+        rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
+        ZoomIn(rig);
+        rig.Tap("mcGuiBtnProtocol1");
+        ASSERT_TRUE(HudGame::Instance()->IsAwaitingSelection());
+        rig.RunFor(0.5f);
+        rig.Screenshot("towerdefence-aiming-" + shape);
+        ExpectTheFrameRoundTheScreen(rig);
+    }
+}
 
 TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
     rig::Rig rig = Upright();
