@@ -97,6 +97,8 @@ void DesktopHost::RunFrame() {
     const Clock::time_point start = Clock::now();
     if (!options.headless) PumpEvents();
     if (module.IsIdle()) ShowPicker();
+    // A headless run keeps a virtual clock: its frames show the same whatever the machine's speed.
+    if (options.headless && lobby->page == Lobby::Page::Picker) lobby->AwaitPictures();
     module.Step();
     if (!options.headless) WaitForNextFrame(start);
 }

@@ -68,6 +68,13 @@ void Lobby::Offer(const Samples& samples) {
     for (Shelf& shelf : shelves) std::ranges::stable_sort(shelf.cards, {}, &Card::title);
 }
 
+void Lobby::AwaitPictures() const {
+    const auto asked = [](const Card& card) { return card.reading == Reading::Asked; };
+    const bool waits =
+        std::ranges::any_of(shelves, [&](const Shelf& shelf) { return std::ranges::any_of(shelf.cards, asked); });
+    if (waits) engine::Use<engine::WorkerPool>().WaitForJobs();
+}
+
 void Lobby::OnGui() {
     // A game's clean-up drops the workers' jobs that it finds: the picker asks again for what never came.
     if (std::exchange(lastPage, page) != Page::Picker && page == Page::Picker) {

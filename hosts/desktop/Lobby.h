@@ -28,6 +28,9 @@ public:
     /// Shows each sample by its game's title and the picture of its first screen, the copies of a framework together.
     /// A card shows its title alone until its picture has been read, on a worker, once the card has come into view.
     void Offer(const Samples& samples);
+    /// Blocks until the pictures asked for have been read: they show in the next frame. On a virtual clock the frames
+    /// run ahead of the workers, and this makes what a frame shows the same on every machine.
+    void AwaitPictures() const;
 
     Page page = Page::None;
     std::string notice;  ///< Under the heading: what is loading, or why the last launch failed.

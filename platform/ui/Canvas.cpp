@@ -76,14 +76,31 @@ bool Canvas::IsSeenBy(const Camera& viewer) const {
 
 Vec2 Canvas::PixelSize() const { return IsOverlay() ? Screen::Size() : camera->pixelRect().size(); }
 
+void Canvas::OnEnable() {
+    Fit();
+    // The roots below this object are nested from now on.
+    for (const Ref<Canvas>& below : Use<UiService>().canvases.Live()) {
+        if (below && below->own && below != this && below->transform().IsInside(transform())) below->Fit();
+    }
+}
+
 void Canvas::Fit() {
     if (!IsActiveAndEnabled()) return;
     RectTransform& area = rect();
-    if (mode == RenderMode::World || !IsRoot()) return;
+    if (!IsRoot()) {
+        GiveBackOwnPose();
+        return;
+    }
+    if (mode == RenderMode::World) {
+        own.reset();  // It stands where its transform puts it, also where a fit left it.
+        return;
+    }
 
     const Vec2 pixels = PixelSize();
     const float factor = scaleFactor();
     if (pixels.y <= 0) return;
+    const Pose now = Pose::Of(area);
+    own = own ? own->With(now, fitted) : now;
     if (area.pivot() != kCenter) area.SetPivot(kCenter);
     if (area.size() != pixels / factor) area.SetSize(pixels / factor);
 
@@ -93,23 +110,66 @@ void Canvas::Fit() {
         Place(eye.position() + eye.forward() * distance, eye.rotation(),
               camera->ViewHeightAt(distance) / pixels.y * factor);
     }
+    fitted = Pose::Of(area);
+}
+
+void Canvas::GiveBackOwnPose() {
+    if (!own) return;
+    RectTransform& area = rect();
+    own->With(Pose::Of(area), fitted).ApplyTo(area);
+    own.reset();
 }
 
 void Canvas::Place(Vec3 position, Quat rotation, float scale) {
-    Transform& own = transform();
+    Transform& place = transform();
     Vec3 size = Vec3::One * scale;
-    if (const Ref<Transform> parent = own.parent()) {
+    if (const Ref<Transform> parent = place.parent()) {
         const Vec3 outer = parent->worldScale();
         position = parent->InverseTransformPoint(position);
         rotation = parent->rotation().Inverse() * rotation;
         size = {Divide(scale, outer.x), Divide(scale, outer.y), Divide(scale, outer.z)};
     }
     // Any write makes the whole subtree recompute its matrices.
-    if (own.localPosition() != position) own.SetLocalPosition(position);
-    if (own.localRotation() != rotation.Normalized()) own.SetLocalRotation(rotation);
-    if (own.localScale() != size) own.SetLocalScale(size);
+    if (place.localPosition() != position) place.SetLocalPosition(position);
+    if (place.localRotation() != rotation.Normalized()) place.SetLocalRotation(rotation);
+    if (place.localScale() != size) place.SetLocalScale(size);
 }
 
 void Canvas::Draw(Painter& painter) { DrawCanvas(*this, painter); }
+
+Canvas::Pose Canvas::Pose::Of(const RectTransform& area) {
+    const Transform& place = area.transform();
+    return {.pivot = area.pivot(),
+            .sizeDelta = area.sizeDelta(),
+            .position = area.anchoredPosition().WithZ(place.localPosition().z),
+            .rotation = place.localRotation(),
+            .scale = place.localScale()};
+}
+
+void Canvas::Pose::ApplyTo(RectTransform& area) const {
+    Transform& place = area.transform();
+    area.SetPivot(pivot);
+    area.SetSizeDelta(sizeDelta);
+    area.SetAnchoredPosition(position.xy());
+    place.SetLocalPosition(place.localPosition().WithZ(position.z));
+    place.SetLocalRotation(rotation);
+    place.SetLocalScale(scale);
+}
+
+Canvas::Pose Canvas::Pose::With(const Pose& now, const Pose& fitted) const {
+    // By axis, since a game may move or size an object along one of them.
+    const auto pick = [](float own, float now, float fitted) { return now != fitted ? now : own; };
+    Pose kept = *this;
+    for (int axis = 0; axis < 2; ++axis) {
+        kept.pivot[axis] = pick(pivot[axis], now.pivot[axis], fitted.pivot[axis]);
+        kept.sizeDelta[axis] = pick(sizeDelta[axis], now.sizeDelta[axis], fitted.sizeDelta[axis]);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        kept.position[axis] = pick(position[axis], now.position[axis], fitted.position[axis]);
+        kept.scale[axis] = pick(scale[axis], now.scale[axis], fitted.scale[axis]);
+    }
+    if (now.rotation != fitted.rotation) kept.rotation = now.rotation;
+    return kept;
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/RectTransform.h"
@@ -16,6 +18,9 @@ enum class RenderMode {
 /// `GraphicRaycaster` beside it, they can be touched.
 ///
 /// A root canvas that is not in the world drives its own rectangle, position and scale, from the moment it is made.
+/// It sets aside its object's own pivot, size, place, rotation and scale meanwhile, and gives them back once it is
+/// nested, keeping those written since its last fit: so a canvas is laid out in its parent whether it was made before
+/// or after it was put there. One that is a root again fits the screen again.
 /// A nested one follows its root's mode and camera, and is drawn in its place unless it overrides the sorting.
 /// Disabling a canvas hides everything below it. A camera that does not see the canvas's layer neither draws it nor
 /// lets it be touched, and one that draws into a texture lets nothing be touched on the screen.
@@ -56,15 +61,32 @@ public:
     bool overrideSorting = false;  ///< A nested canvas sorts by its own layer and order, and escapes the masks above.
 
 private:
-    void OnEnable() override { Fit(); }
+    /// What a root canvas drives of its object's layout.
+    struct Pose {
+        Vec2 pivot;
+        Vec2 sizeDelta;
+        Vec3 position;  ///< The anchored position, and the depth.
+        Quat rotation;
+        Vec3 scale;
+
+        static Pose Of(const RectTransform& area);
+        void ApplyTo(RectTransform& area) const;
+        /// This pose, but with the values of `now` that differ from `fitted`: those written since the fit.
+        Pose With(const Pose& now, const Pose& fitted) const;
+    };
+
+    void OnEnable() override;
     void OnParentChanged() override { Fit(); }
 
     Vec2 PixelSize() const;
     void Place(Vec3 position, Quat rotation, float scale);
+    void GiveBackOwnPose();
 
     RenderMode mode = RenderMode::Overlay;
     Ref<Camera> camera;
     float distance = 100;
+    std::optional<Pose> own;  ///< The object's own pose, set aside while the canvas fits it as a root.
+    Pose fitted;              ///< What the last fit left.
 };
 
 }  // namespace engine

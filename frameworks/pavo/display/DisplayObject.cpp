@@ -44,11 +44,23 @@ void DisplayObject::SetLocalPosition(Vec3 value) {
     if (object) object->transform().SetLocalPosition(value);
 }
 
-Vec3 DisplayObject::LocalScale() const { return IsPlain() && object ? object->transform().localScale() : scaling; }
+Vec3 DisplayObject::LocalScale() const {
+    if (!IsPlain() || !object) return scaling;
+    // A plain object reads what others have written to its transform since, taking its growth out again.
+    const Vec3 seen = object->transform().localScale();
+    if (seen == Grown(scaling)) return scaling;
+    return {seen.x / grown, seen.y / grown, seen.z};
+}
 
 void DisplayObject::SetLocalScale(Vec3 value) {
     scaling = value;
-    if (object) object->transform().SetLocalScale(value);
+    if (object) object->transform().SetLocalScale(Grown(value));
+}
+
+void DisplayObject::SetGrowth(float growth) {
+    const Vec3 own = LocalScale();
+    grown = growth;
+    SetLocalScale(own);
 }
 
 void DisplayObject::RereadPosition() {

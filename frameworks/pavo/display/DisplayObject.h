@@ -62,15 +62,22 @@ public:
     void AddX(float px) { SetX(x() + px); }
     void AddY(float py) { SetY(y() + py); }
 
+    // The object's own scale, which its `growth` multiplies on both flat axes.
     float scaleX() const { return LocalScale().x; }
     float scaleY() const { return LocalScale().y; }
     void SetScaleX(float value) { SetScaleXY(value, scaleY()); }
     void SetScaleY(float value) { SetScaleXY(scaleX(), value); }
     /// All three axes; a plain object keeps its z.
     void SetScale(float scale);
+    void SetScale(engine::Vec3 value) { SetLocalScale(value); }
     void SetScaleXY(float sx, float sy) { SetLocalScale({sx, sy, LocalScale().z}); }
     /// Scales so that `pivot`, a point of the parent's transform (y up), stays where it is.
     void ScaleAround(engine::Vec3 pivot, float newScale);
+
+    /// How much a screen's layout grows the object, evenly, on top of whatever scale it is given: a grow-in or a
+    /// bounce of its own scale then runs on the grown size, and a new growth keeps the scale that it has now.
+    float growth() const { return grown; }
+    void SetGrowth(float growth);  ///< Above 0.
 
     virtual float rotation() const { return clockwise; }
     virtual void SetRotation(float degrees);
@@ -116,6 +123,8 @@ protected:
     void SetLocalScale(engine::Vec3 value);
 
 private:
+    engine::Vec3 Grown(engine::Vec3 own) const { return {own.x * grown, own.y * grown, own.z}; }
+
     float Flipped(float y) const { return invertAxisY ? -y : y; }
     engine::Vec3 LocalPosition() const;
     void SetLocalPosition(engine::Vec3 value);
@@ -126,8 +135,9 @@ private:
     engine::Ref<engine::CanvasGroup> group;
     std::vector<engine::Owned<DisplayObject>> childWrappers;
     std::string label;
-    engine::Vec3 position;  ///< As the transform has it: y up.
-    engine::Vec3 scaling = engine::Vec3::One;
+    engine::Vec3 position;                     ///< As the transform has it: y up.
+    engine::Vec3 scaling = engine::Vec3::One;  ///< Its own, without the growth.
+    float grown = 1;
     float clockwise = 0;
     Style style;
     bool isVisible = true;
@@ -143,8 +153,6 @@ public:
     float scaleZ() const { return LocalScale().z; }
     void SetScaleZ(float value) { SetLocalScale({scaleX(), scaleY(), value}); }
     engine::Vec3 scale() const { return LocalScale(); }
-    using DisplayObject::SetScale;
-    void SetScale(engine::Vec3 value) { SetLocalScale(value); }
 
     engine::Vec3 rotate() const { return angles; }
     float rotateX() const { return angles.x; }

@@ -61,7 +61,7 @@ void DrawLayerInfo::Place(const LayerPose& pose, bool onScreen) const {
     const Ref<SceneObject> object = display->gameObject();
     if (!object) return;
     Place(pose.position, onScreen);
-    object->transform().SetLocalScale(pose.scale.WithZ(1));
+    display->SetScale(pose.scale.WithZ(1));
     object->transform().SetLocalEulerAngles({0, 0, -pose.degrees});
 }
 

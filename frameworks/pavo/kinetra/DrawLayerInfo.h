@@ -28,10 +28,9 @@ struct DrawLayerInfo {
     void Place(engine::Vec2 position, bool onScreen) const;
     void Place(const LayerPose& pose, bool onScreen) const;
 
-    engine::Owned<DisplayObject> display;
+    engine::Owned<DisplayObject> display;   ///< Its growth multiplies every scale drawn.
     std::shared_ptr<const DataLayer> data;  ///< Null for a layer that is just an image.
     engine::Vec2 offset;                    ///< Added to every position, so y is down.
-    float growth = 1;                       ///< Multiplies every scale.
     int frameDataIndex = -1;                ///< The key frame drawn last.
     bool isBetweenKeys = false;             ///< It was last drawn on the way from that key frame to the next.
     std::optional<SInterpolation> glide;

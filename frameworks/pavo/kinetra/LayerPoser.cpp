@@ -13,16 +13,15 @@ bool NamesNoPicture(const DataAsset& asset) {
     return asset.assetId == DataAsset::kNoImage || asset.assetList == DataAsset::kNoImage;
 }
 
-LayerPose Shifted(LayerPose pose, Vec2 offset, float growth) {
+LayerPose Shifted(LayerPose pose, Vec2 offset) {
     pose.position += offset;
-    pose.scale *= growth;
     return pose;
 }
 
 /// A screen's layers keep the pictures that they were built with, and fade together with the controls on them.
 void DrawOnScreen(const DrawLayerInfo& layer, const LayerPose& pose) {
     layer.FitPivotToPicture();
-    layer.Place(Shifted(pose, layer.offset, layer.growth), true);
+    layer.Place(Shifted(pose, layer.offset), true);
     layer.display->SetAlpha(pose.alpha);
 }
 
@@ -33,7 +32,7 @@ bool DrawPicture(const DrawLayerInfo& layer, const DataAsset& asset, Vec2 offset
                       engine::Strings::Excerpt(now.animation.name));
         return false;
     }
-    layer.Place(Shifted(LayerPose::Of(asset), offset, layer.growth), false);
+    layer.Place(Shifted(LayerPose::Of(asset), offset), false);
     return true;
 }
 
@@ -102,17 +101,11 @@ public:
         }
     }
 
-    void Regrow(DrawLayerInfo& layer, const Playhead&) const override {
-        if (const DataAsset* asset = layer.DrawnAsset()) {
-            layer.display->SetScaleXY(asset->scaleX * layer.growth, asset->scaleY * layer.growth);
-        }
-    }
-
 private:
     void Draw(const DrawLayerInfo& layer, const DataAsset& asset, const LayerPose& pose,
               const Playhead& now) const override {
         DisplayObject& display = *layer.display;
-        display.SetScaleXY(pose.scale.x * layer.growth, pose.scale.y * layer.growth);
+        display.SetScaleXY(pose.scale.x, pose.scale.y);
         display.SetPosition(pose.position.x + layer.offset.x, pose.position.y + layer.offset.y);
         display.SetRotation(pose.degrees);
         display.SetAlpha(pose.alpha);
@@ -136,20 +129,13 @@ public:
         if (const DataAsset* asset = layer.DrawnAsset()) layer.Place(Vec2{asset->x, asset->y} + offset, now.onScreen);
     }
 
-    void Regrow(DrawLayerInfo& layer, const Playhead& now) const override {
-        if (layer.frameDataIndex < 0) return;
-        if (const DataAsset* asset = layer.DrawnAsset()) {
-            layer.Place(Shifted(LayerPose::Of(*asset), layer.offset, layer.growth), now.onScreen);
-        }
-    }
-
 private:
     void Draw(const DrawLayerInfo& layer, const DataAsset& asset, const LayerPose& pose,
               const Playhead& now) const override {
         if (now.onScreen) return DrawOnScreen(layer, pose);
         if (!layer.isBetweenKeys) return DrawLoose(layer, asset, now);
 
-        layer.Place(Shifted(pose, layer.offset, layer.growth), false);
+        layer.Place(Shifted(pose, layer.offset), false);
         layer.FitSizeToPicture();
         layer.SetImageAlpha(pose.alpha);
     }
@@ -191,13 +177,6 @@ public:
         }
     }
 
-    void Regrow(DrawLayerInfo& layer, const Playhead& now) const override {
-        if (const DataFrame& key = layer.data->KeyFrameAt(now.frame); key.asset && key.frame <= now.frame) {
-            layer.Place(Shifted(LayerPose::Of(*key.asset), layer.offset, layer.growth),
-                        now.onScreen || offsetsAssumeScreen);
-        }
-    }
-
 private:
     void UpdateLayer(DrawLayerInfo& layer, const DataFrame& key, const Playhead& now) const {
         layer.glide.reset();
@@ -221,7 +200,7 @@ private:
     }
 
     static void DrawGlide(const DrawLayerInfo& layer, const Playhead& now) {
-        const LayerPose pose = Shifted(layer.glide->pose(), layer.offset, layer.growth);
+        const LayerPose pose = Shifted(layer.glide->pose(), layer.offset);
         layer.Place(pose, now.onScreen);
         if (!now.onScreen) layer.FitSizeToPicture();
 

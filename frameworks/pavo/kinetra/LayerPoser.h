@@ -27,10 +27,8 @@ public:
     virtual void Advance(DrawLayerInfo&, const Playhead&, float /*dt*/) const {}
     /// The clip has become a screen's body.
     virtual void Link(DrawLayerInfo&, const Playhead&) const {}
-    /// Gives the layer a new offset (y down), and moves it there, scaled by its `growth`.
+    /// Gives the layer a new offset (y down), and moves it there.
     virtual void Shift(DrawLayerInfo& layer, const Playhead& now, engine::Vec2 offset) const = 0;
-    /// Its `growth` has changed: scales it anew.
-    virtual void Regrow(DrawLayerInfo& layer, const Playhead& now) const = 0;
 };
 
 }  // namespace Pavo

@@ -154,10 +154,10 @@ bool SAnimation::SetOffsetLayer(std::string_view layerName, float offsetX, float
     const int index = IndexOfLayer(layerName, Glides());
     if (index < 0 || !data) return false;
     DrawLayerInfo& layer = layers[index];
-    const bool regrows = std::exchange(layer.growth, growth) != growth;
     const Vec2 offset{offsetX, -offsetY};
     poser->Shift(layer, PlayheadAt(frameShown), offset);
-    if (regrows) poser->Regrow(layer, PlayheadAt(frameShown));
+    // Whatever scale the layer has now, its key frame's or a game's tween's, stays under the new growth.
+    layer.display->SetGrowth(growth);
     return layer.offset == offset;
 }
 

@@ -100,8 +100,9 @@ public:
     /// A layer's scene object. A missing one is an error.
     engine::Ref<engine::SceneObject> GetInstance(std::string_view id) const;
     std::vector<engine::Ref<engine::SceneObject>> GetLayers() const;
-    /// Shifts a layer from now on, and scales it by `growth` on top of its own scale. Here y is up. False where the
-    /// layer has no such name, or has not been drawn and so keeps no offset.
+    /// Shifts a layer from now on, and grows it by `growth` on top of its own scale, whatever sets that (see
+    /// `DisplayObject::SetGrowth`). Here y is up. False where the layer has no such name, or has not been drawn and so
+    /// keeps no offset.
     bool SetOffsetLayer(std::string_view layerName, float offsetX, float offsetY, float growth = 1);
     /// Tints every layer; `DisplayTraits::tint` says what becomes of the alpha.
     void SetTint(engine::Color color);

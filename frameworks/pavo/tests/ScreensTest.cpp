@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/app/SGame.h"
@@ -15,6 +18,7 @@
 #include "frameworks/pavo/screens/ScreenTrail.h"
 #include "frameworks/pavo/tests/ScreenRig.h"
 #include "frameworks/pavo/tests/TestProfiles.h"
+#include "frameworks/pavo/tween/Interpolate.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasScaler.h"
@@ -329,6 +333,68 @@ TEST_P(InEveryGame, AControlTakesItsUprightPlaceOnlyWhileTheScreenIsUpright) {
             EXPECT_NEAR(placed.width, plain.width, kNear) << "mcPlaced" << shape;
             EXPECT_NEAR(grown.width, plain.width, kNear) << "mcGrown" << shape;
         }
+    }
+}
+
+// Held upright, a control's own scale (a grow-in, a bounce, its canvas scaled) replaced the growth that the screen's
+// layout gave it, so it kept its sideways size there: the two multiply, and a growth that comes in the middle of a
+// grow-in keeps the scale of that moment.
+TEST_P(InEveryGame, AControlsOwnScaleRunsOnTopOfItsUprightGrowth) {
+    constexpr float kGrowth = 1.5f;
+    constexpr int kGrowInMs = 400, kStepMs = 50;
+    constexpr float kNear = 0.03f;  // of the plain control's width
+    const Vec2 sideways{1200, 540}, upright{540, 1200};
+    const Vec2 home{GetParam().profile().app.referenceSize.x / 4, 0};
+    rig.screens.Add("first").Image("mcPlain", Emoji("⭐"), -home).Image("mcGrown", Emoji("⭐"), home).Upright(kGrowth);
+    const Ref<GuiControl> control = rig.Start().GetControl("mcGrown");
+    ASSERT_TRUE(control);
+
+    const auto hold = [&](Vec2 size) {
+        engine::Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        SApplication::guiManager()->OnScreenResolutionChanged(engine::Screen::Width(), engine::Screen::Height());
+        rig.Step(2);
+    };
+    // The grown control's width, as a share of the plain one's.
+    const auto share = [&] {
+        rig.Step(1);
+        const auto width = [&](const char* name) {
+            return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}).width;
+        };
+        return width("mcGrown") / width("mcPlain");
+    };
+    const std::pair<const char*, std::function<void(float)>> ways[] = {
+        {"the control's scale", [&](float scale) { control->SetScale(scale); }},
+        {"its canvas's scale", [&](float scale) { control->canvas()->SetScale(scale); }},
+        {"its canvas's scale on each axis", [&](float scale) { control->canvas()->SetScaleXY(scale, scale); }},
+    };
+    for (const auto& [way, apply] : ways) {
+        SCOPED_TRACE(way);
+        const auto growIn = engine::MakeOwned<Interpolate>();
+        growIn->OnUpdate = {*growIn, [&](Interpolate& tween) { apply(tween.values.at("sc")); }};
+        const auto run = [&](int ms) {
+            for (int passed = 0; passed < ms; passed += kStepMs) growIn->Update(kStepMs);
+        };
+        const auto startGrowIn = [&] {
+            growIn->SetValues(kGrowInMs, 0, {{"sc", 0}}, {{"sc", 1}}, TweenEasing::LinearNone);
+            growIn->Start();
+            apply(0);
+        };
+
+        hold(upright);
+        startGrowIn();
+        run(kGrowInMs + kStepMs);
+        EXPECT_NEAR(share(), kGrowth, kNear) << "after a grow-in upright";
+
+        hold(sideways);
+        startGrowIn();
+        run(kGrowInMs / 2 + kStepMs);
+        EXPECT_NEAR(share(), 0.5f, kNear) << "halfway through a grow-in sideways";
+        hold(upright);
+        EXPECT_NEAR(share(), 0.5f * kGrowth, kNear) << "halfway through, turned upright";
+        run(kGrowInMs);
+        EXPECT_NEAR(share(), kGrowth, kNear) << "at the grow-in's end upright";
+        hold(sideways);
+        EXPECT_NEAR(share(), 1, kNear) << "turned sideways again";
     }
 }
 

@@ -54,6 +54,9 @@ void AddMenu(SampleGame& sample, FileGroup& group) {
 }
 
 void AddHudClips(ClipFile& clips) {
+    // The game screen is named by no clip of its own, and so asks for this one, which shows nothing.
+    clips.AddClip("Empty");
+
     // Held on its empty first picture until the game names the next piece.
     std::vector<Art> previews{Picture(8, 8)};
     for (const Piece& piece : kPieces) previews.push_back(PieceArt(piece, 24));

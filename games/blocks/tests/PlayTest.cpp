@@ -329,6 +329,26 @@ INSTANTIATE_TEST_SUITE_P(Upright, Screens,
                                          Vec2{2048, 2732}),
                          rig::SizeName);
 
+// The build stamp, the request for the game's address and the generator's report of each piece drawn are the game's
+// own. Of the screens without a clip name, only the first loader, which comes before any clip file, misses its clip
+// "Empty": the sample gives the game screen one.
+TEST_F(Blocks, AFirstGameWarnsOnlyOfTheBuildTheAddressThePiecesDrawnAndTheFirstLoadersClip) {
+    rig.Launch("blocks");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    rig.RunFor(1);
+    const std::string_view expected[] = {"PAVO_BUILD[", "You are trying to get GameURL via SendMessage", "<color=cyan>",
+                                         "[Empty]"};
+    for (const engine::LogEntry& entry : rig.log.entries) {
+        if (entry.level != engine::LogLevel::Warning) continue;
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](std::string_view part) {
+            return entry.text.find(part) != std::string::npos;
+        })) << entry.text;
+    }
+    EXPECT_EQ(rig.log.Count("GetKinetraFileData [Empty] was not found"), 1);
+    EXPECT_EQ(rig.log.Count("clip with name [Empty] no found!"), 1);
+}
+
 TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     const std::filesystem::path data = rig.dataFolder();
     std::filesystem::create_directories(data / "blocks");

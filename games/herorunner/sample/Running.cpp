@@ -309,16 +309,21 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node
         arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
     end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
-    // Over the waiting heroes, where the run stops: the end of every level is cheered before what comes next.
-    end.Add(ui::WorldCanvas("CheerSign", {700, 140}, 0.014f).At(0, 3.8f, 30)).Add(ui::Title("Cheer", "Well done!", 96));
+    // The run stops just past the finish line, in the middle lane or, at the end of the lesson, which leaves the hero
+    // no control to come back with, in a side lane, where the camera follows it. So the waiting heroes stand either
+    // side of the middle lane and the cheer stands over them, both far enough ahead to be seen whole from any lane
+    // through the narrowest view, that of a phone held upright.
+    constexpr float kSpotX = 1.6f, kSpotZ = 34, kCheerZ = 38;
+    end.Add(ui::WorldCanvas("CheerSign", {700, 140}, 0.014f).At(0, 4.4f, kCheerZ))
+        .Add(ui::Title("Cheer", "Well done!", 96));
     // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
     Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
                                                                        {"torveln", "TorvelFigure"},
                                                                        {"nimbra", "NimbraFigure"},
                                                                        {"spot1", "Spot1"},
                                                                        {"spot2", "Spot2"}});
-    figures.Add("Spot1").At(-kLane, 0, 26).Rotated(0, 180, 0);
-    figures.Add("Spot2").At(kLane, 0, 26).Rotated(0, 180, 0);
+    figures.Add("Spot1").At(-kSpotX, 0, kSpotZ).Rotated(0, 180, 0);
+    figures.Add("Spot2").At(kSpotX, 0, kSpotZ).Rotated(0, 180, 0);
     for (const auto& [name, color] : kHeroes) {
         Node figure = Puppet(bundle, std::string(name) + "Figure", color);
         Graph(std::string(name) + "Figure")

@@ -222,6 +222,26 @@ TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatRunsIntoTheBarrierInSightOverIt) {
     rig.Exit();
 }
 
+// The lesson closes every control once it is answered, so the hero ends its run in the lane that it swiped to, where
+// the finish cannot bring it back to the middle; the cheer over the finish and the two heroes waiting there stand
+// whole in the picture all the same. Held upright, a cheer over the middle lane ran off the screen's far side.
+TEST_P(HeroRunnerOnEveryScreen, ShowsTheCheerAndTheWaitingHeroesWholeToAHeroThatFinishesInASideLane) {
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("TutorialWindow/HandHint");
+    Swipe(rig, kLeft);
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->HasEnded(); });
+    rig.RunUntil([] { return Hero().Rigidbody->isKinematic; });  // Stopped, in its finish pose.
+    ASSERT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
+    Shot("lesson-finish");
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect cheer = rig::InkedArea(rig.Find("Cheer"));
+    EXPECT_TRUE(cheer.x >= 0 && cheer.xMax() <= screen.x && cheer.y >= 0 && cheer.yMax() <= screen.y)
+        << "the cheer, at x " << cheer.x << " to " << cheer.xMax() << ", leaves the picture of " << screen.x;
+    for (const char* waiting : {"TorvelFigure/Body", "NimbraFigure/Body"}) ExpectInThePicture(rig, waiting, "waiting");
+    rig.Exit();
+}
+
 // A hero that falls to the boss's electric balls lies whole in the picture, clear of "Oh no!" and its buttons.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheFallenHeroWholeUnderTheTryAgainPopup) {
     StoreProgression(2);

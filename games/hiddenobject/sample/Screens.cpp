@@ -96,8 +96,7 @@ void AddTutorialPages(ScreenSet& screens) {
 
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    // Held upright the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one. Play
-    // keeps its size, a finger's already: its bounce scales it from nothing back to its own.
+    // Held upright Play and the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
     constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
@@ -107,6 +106,7 @@ void AddMenu(SampleGame& sample) {
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
+        .Upright(kUprightButtons)
         .Content("mcFxPlay", {0, -130})
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()
@@ -164,8 +164,8 @@ void AddMetamap(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {280, 26}, kGreen);
     // Held upright, the parts stand in a column, grown: under the title the country's picture, the globe between its
-    // arrows in the middle, and below it the country's counts over Play and the journal at the foot. The title keeps
-    // its size: a travel scales it from nothing back to its own.
+    // arrows in the middle, and below it the country's counts over Play and the journal at the foot; the title grows
+    // at the top.
     constexpr float kUprightGlobe = 1.4f, kUprightGlobeHeight = 60, kUprightArrowsApart = 900;
     const UprightGroup counts{.middle = {470, 50}, .at = {0, 420}, .anchor = 0, .scale = 1.25f};
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
@@ -174,7 +174,8 @@ void AddMetamap(SampleGame& sample) {
                {0, 20})
         .Upright({0, kUprightGlobeHeight}, kUprightGlobe)
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}})
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightButtons);
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
     for (const auto& [country, emoji] : countries)
         map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40})

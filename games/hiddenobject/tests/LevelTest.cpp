@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -40,6 +41,7 @@
 #include "games/hiddenobject/screens/HudGame.h"
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/Sprite.h"
@@ -636,6 +638,46 @@ TEST_P(LevelShapes, AStripOfTicksSlidesByTouchToTheThingsLeftAndFollowsAFindOutO
 INSTANTIATE_TEST_SUITE_P(, LevelShapes,
                          ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
                                            engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// Held upright: a phone's shape and a tablet's.
+using UprightLevelShapes = LevelShapes;
+
+// Held upright, the title's Play and the map's title kept their sideways size, since the pulse of Play and a travel's
+// scaling of the title took their upright growth away: Play stays a finger's size all through its pulse, and the
+// title keeps its grown size after a travel there and back.
+TEST_P(UprightLevelShapes, TheTitlesPlayAndTheMapsTitleKeepTheirGrowthThroughTheirTweens) {
+    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
+    constexpr float kPulseSeconds = 5, kStepSeconds = 0.05f;
+    constexpr float kNear = 1;  // pixels
+    WriteSave(2);
+    content::Game game("hiddenobject");
+    samples::hiddenobject::Build(game, [](Pavo::sample::SampleGame& sample) {
+        sample.Group("media_gameplay_3").AddJson("gameplay_3", {{"country", Global::COUNTRY_INDIA}});
+    });
+    rig.Launch(game);
+    rig.RunUntilShown("mcGuiBtnPlay");
+    // At rest, Play pulses every four seconds, down to 0.8 of its size.
+    float least = engine::Screen::Size().x;
+    for (float passed = 0; passed < kPulseSeconds; passed += kStepSeconds) {
+        const engine::Rect play = rig::InkedArea(rig.Find("mcGuiBtnPlay"));
+        least = std::min({least, play.width, play.height});
+        rig.RunFor(kStepSeconds);
+    }
+    EXPECT_GT(least, engine::Screen::Size().x * kFinger) << "Play pulses too small for a finger";
+
+    ShowMap();
+    const float before = rig::InkedArea(rig.Find("mcGuiTxtTitle")).height;
+    rig.Tap("mcGuiBtnScrollR");
+    rig.RunFor(3);
+    rig.Tap("mcGuiBtnScrollL");
+    rig.RunFor(3);
+    rig.Screenshot("hiddenobject-upright-map-travelled-" + rig::SizeName({GetParam(), 0}));
+    EXPECT_NEAR(rig::InkedArea(rig.Find("mcGuiTxtTitle")).height, before, kNear) << "the title after a travel";
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcContent02", "mcGuiBtnMainmenu", "mcGuiTxtStage"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightLevelShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 TEST_F(Level, ShowsACellsLandmarkBubbleForTwoSecondsAndSendsItAwayWhenAnotherOpensOrTheStripSlides) {

@@ -100,6 +100,7 @@ int GuiCupSelect::StepTowards(int id, int current, int count) {
 void GuiCupSelect::OnCreate() {
     AddOrvantElement("patternCup", AssetType::COMMON);
     SetControlText("mcGuiTxtDifficulty", DifficultyText());
+    SetupStars();
     trackConts = GetControls<GuiContent>("mcGuiTrack\\d*$", true);
     for (const DataCup& cup : Settings::data().GetCups()) {
         cupItems.push_back(MakeScreen<GuiCupItem>(cup, GuiCupItem::CupAction{this, &GuiCupSelect::OnCupPress}));
@@ -113,12 +114,10 @@ void GuiCupSelect::OnCreate() {
     playFxs = true;
 }
 
-// The badge's canvas is made once the screen stands in the router's: one made outside any canvas would be a root,
-// which places itself over the whole screen, and that place would stay once it is nested.
 void GuiCupSelect::SetupStars() {
     const auto stars = GetControl<GuiClip>("mcGuiStars");
     const auto object = stars ? stars->gameObject() : nullptr;
-    if (!object || !engine::Canvas::Of(*object)) return;
+    if (!object) return;
     object->SetLayer(Global::LAYER_UI);
     canvasStars = object->GetOrAddComponent<engine::Canvas>();
     canvasStars->sortingOrder = kStarsOrder;
@@ -277,7 +276,6 @@ void GuiCupSelect::DropPopup() {
 void GuiCupSelect::Update(float dt) {
     MenuScreen::Update(dt);
     if (cupSlider) cupSlider->Update(dt);
-    if (!canvasStars) SetupStars();
     if (canvasStars) canvasStars->overrideSorting = true;
     for (const engine::Owned<GuiCupItem>& item : cupItems) item->Update(dt);
     for (const engine::Owned<GuiTrackGPItem>& card : trackItems) card->Update(dt);

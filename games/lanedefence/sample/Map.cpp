@@ -19,7 +19,7 @@ constexpr int kMarkersLayer = 5;
 constexpr int kLessonDimOrder = 10000;   // Above every marker, below the foreground that lifts the one to choose.
 constexpr int kLessonHandOrder = 12000;  // The top band.
 constexpr int kUnlockOrder = 11900;      // In front of the lesson's dim and of the marker that it lifts.
-constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
+constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.3f}, {1.6f, 1.2f}, {-3.2f, 2.4f}};
 constexpr float kMarkerSize = 1.3f;
 constexpr float kMapKeptAspect = 1.1f;  // Below it, the map's camera keeps the width that it sees at this shape.
 constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
@@ -445,13 +445,14 @@ void AddMap(Game& game) {
                                        {"frequency", 12},
                                        {"_completeMarker", "@PathDotDone"},
                                        {"_incompleteMarker", "@PathDotAhead"}});
-    // The view scrolls a little way up and down the path, within these heights.
+    // The view scrolls a little way up and down the path, within these heights. A wide screen sees the whole path at
+    // the top one, and stays there: any lower, the town's cloud comes up under the map's title.
     scene.Add(Node("ViewTop").At(0, 0.6f));
     scene.Add(Node("ViewBottom").At(0, -0.4f));
     Node& map = scene.Add("SagaMap");
     map.With(Our("ScrollHandler"), {{"_scrollTarget", "Main Camera"},
                                     {"top1", "ViewTop"},
-                                    {"bottom1", "ViewBottom"},
+                                    {"bottom1", "ViewTop"},
                                     {"top2", "ViewTop"},
                                     {"bottom2", "ViewBottom"}})
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}, {"_markerDesign", "PathDots"}})

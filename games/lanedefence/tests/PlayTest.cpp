@@ -527,27 +527,42 @@ bool UnderACloud(rig::Rig& rig, const std::string& marker) {
     return seen != bare;
 }
 
-/// Whether a cloud reaches an edge of the screen, which cuts it: the outermost rows and columns change as the clouds
-/// are taken away.
+/// Whether a cloud shows in the screen's pixels that `pick` takes: they change as the clouds are taken away.
+bool ACloudShowsIn(rig::Rig& rig, const std::function<std::vector<engine::Color32>(const engine::Bitmap&)>& pick) {
+    const std::vector<engine::Color32> seen = pick(rig.Pixels());
+    const std::vector<engine::Ref<engine::SceneObject>> clouds = Clouds(rig);
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(false);
+    const std::vector<engine::Color32> bare = pick(rig.Pixels());
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(true);
+    return seen != bare;
+}
+
+/// Whether a cloud reaches an edge of the screen, which cuts it: the outermost rows and columns.
 bool ACloudIsCutByTheScreensEdge(rig::Rig& rig) {
-    const auto edges = [&] {
-        const engine::Bitmap screen = rig.Pixels();
+    return ACloudShowsIn(rig, [](const engine::Bitmap& screen) {
         std::vector<engine::Color32> pixels;
         for (int x = 0; x < screen.width(); ++x)
             for (const int y : {0, screen.height() - 1}) pixels.push_back(screen.GetPixel(x, y));
         for (int y = 0; y < screen.height(); ++y)
             for (const int x : {0, screen.width() - 1}) pixels.push_back(screen.GetPixel(x, y));
         return pixels;
-    };
-    const std::vector<engine::Color32> seen = edges();
-    const std::vector<engine::Ref<engine::SceneObject>> clouds = Clouds(rig);
-    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(false);
-    const std::vector<engine::Color32> bare = edges();
-    for (const engine::Ref<engine::SceneObject>& cloud : clouds) cloud->SetActive(true);
-    return seen != bare;
+    });
 }
 
-/// Clouds hide every level beyond the next one, and the next one and those before it show, each cloud whole.
+/// Whether a cloud lies under the map's title, between and around its letters.
+bool ACloudLiesUnderTheTitle(rig::Rig& rig) {
+    const engine::Rect title = rig::InkedArea(rig.Find("MapTitle"));
+    return ACloudShowsIn(rig, [&](const engine::Bitmap& screen) {
+        std::vector<engine::Color32> pixels;
+        for (int y = std::max(0, static_cast<int>(title.y)); y < std::min<int>(screen.height(), title.yMax()); ++y)
+            for (int x = std::max(0, static_cast<int>(title.x)); x < std::min<int>(screen.width(), title.xMax()); ++x)
+                pixels.push_back(screen.GetPixel(x, y));
+        return pixels;
+    });
+}
+
+/// Clouds hide every level beyond the next one, and the next one and those before it show, each cloud whole and clear
+/// of the map's title.
 void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
     SCOPED_TRACE(testing::Message() << "levels won: " << levelsWon);
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - " + std::to_string(levelsWon + 1)).isEnabled(); },
@@ -560,6 +575,7 @@ void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
             << marker << (beyond ? " shows beyond the next level" : " is hidden");
     }
     EXPECT_FALSE(ACloudIsCutByTheScreensEdge(rig));
+    EXPECT_FALSE(ACloudLiesUnderTheTitle(rig));
 }
 
 // However far the saga has come, clouds hide every level beyond the next one and no other; the banner of the specials
@@ -568,6 +584,11 @@ void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
 TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecialsClearOfTheMarkers) {
     OnTheMapOfEveryShape([](rig::Rig& rig, int width, int height) {
         ExpectCloudsBeyondTheNextLevel(rig, 0);
+        // The map's lesson taps the first level above the map's hint, all through its pulse.
+        for (int frame = 0; frame < 40; ++frame) {
+            rig.Step();
+            rig::ExpectWholeAndApart(rig, {"HandSprite", "MapHint"});
+        }
 
         ChooseLevel(rig, "LevelMarker - 1");
         PassTheLesson(rig);

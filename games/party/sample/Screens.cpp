@@ -1360,8 +1360,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel);
     for (const char* gems : {"mcGuiResults", "containerFxTrail"})
         awards.Content(gems, kGemsFrom).Upright(kWinner, kUprightGemsFrom);
-    // Tall enough for a finger upright too, where its grow-in sets its scale.
-    awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {0, -300})
+    awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {0, -300})
         .Upright({0, 0}, kUprightButtons, 0.08f)
         .clip()
         .On(17, "sg");

@@ -19,6 +19,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupAchievementUnlock.h"
 #include "games/party/gui/GuiPopupAwards.h"
 #include "games/party/gui/GuiPopupHelp.h"
 #include "games/party/gui/GuiPopupTurn.h"
@@ -701,8 +702,9 @@ INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,
 /// The board's popups and the party's end, held upright.
 struct UprightBoard : testing::TestWithParam<engine::Vec2> {};
 
-// Held upright, the help, the awards and the winner's podium kept their sideways size: bands across the middle, with
-// buttons too small for a finger, and the podium's title and home button in the middle of the height.
+// Held upright, the help, the awards, a new trophy and the winner's podium kept their sideways size: bands across the
+// middle, with buttons too small for a finger (the awards' Next and the trophy's tick, whose grow-ins took their
+// upright growth away), and the podium's title and home button in the middle of the height.
 TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -743,6 +745,19 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         SCOPED_TRACE("the awards");
         ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiBtnNext"}, {"mcGuiBtnNext"},
                             {"mcGuiTextAwardsTitle1", "mcGuiTextScore1", "mcGuiPlayerBase1"}, PartsOf(*popup()));
+    }
+
+    GuiGame::instance()->AddPopup(
+        Pavo::MakeScreen<GuiPopupAchievementUnlock>("mcGuiPopupAchievementUnlock", std::vector<int>{0}));
+    rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-upright-trophy-" + shape);
+    {
+        SCOPED_TRACE("the new trophy");
+        const FindPart find = PartsOf(*popup());
+        ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiAchievement", "mcGuiTxtNameAchievement", "mcGuiBtnCheck"},
+                                 find);
+        ExpectButtonsForAFinger({"mcGuiBtnCheck"}, find);
     }
 
     OpenTheWinnersPodium(rig);

@@ -103,7 +103,8 @@ TEST(DesktopLobby, KeepsEachPictureNoLargerThanItsCard) {
     }
 }
 
-// The picker's first frame comes before any picture is read: a card shows its title until its picture is there.
+// The picker's first frame comes before any picture is read: a card shows its title until its picture is there. A
+// headless run shows the pictures asked for in one frame in the next, however slow the workers.
 TEST_F(DesktopHost, ThePickerShowsItsCardsBeforeTheirPicturesAndThenThePictures) {
     const engine::Color32 red{255, 0, 0, 255};
     Files::WriteBytes(folder / "my games/samples/green/Picture.png", engine::Bitmap(300, 168, red).EncodePng());
@@ -113,7 +114,7 @@ TEST_F(DesktopHost, ThePickerShowsItsCardsBeforeTheirPicturesAndThenThePictures)
         return std::ranges::count(picker.pixels(), red);
     };
     EXPECT_EQ(redPixels("1"), 0);
-    EXPECT_GT(redPixels("600"), 200 * 100) << "the card shows its picture once a worker has read it";
+    EXPECT_GT(redPixels("2"), 200 * 100) << "the card shows its picture once a worker has read it";
 }
 
 TEST_F(DesktopHost, EscapeInThePickerQuits) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <stdexcept>
+
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -126,6 +129,115 @@ TEST_F(UiLayout, ARowThatControlsWidthsSharesSpareRoomEquallyAndAShortageInPropo
         EXPECT_NEAR(right.x, left.xMax() + spacing, 0.01) << first << " and " << second;
         for (const Ref<SceneObject>& root : roots) DestroyNow(root);
     }
+}
+
+/// A menu's screen with a badge at its top left: screens are often built before they are put in their holder, and
+/// a badge given a canvas of its own to draw over its neighbours.
+SceneObject& MakeScreen(Vec2 badgeAt) {
+    SceneObject& screen = SceneObject::Create("Screen");
+    screen.rect().Stretch();
+    RectTransform& badge = screen.AddChild("Badge").rect();
+    badge.SetAnchors({0, 1}, {0, 1});
+    badge.SetPivot({0, 1});
+    badge.SetSizeDelta({200, 100});
+    badge.SetAnchoredPosition(badgeAt);
+    badge.transform().SetLocalScale({0.5f, 0.5f, 1});
+    return screen;
+}
+
+Transform& MakeHolder(SceneObject& parent) {
+    RectTransform& holder = parent.AddChild("Holder").rect();
+    holder.SetSizeDelta({400, 300});
+    holder.SetAnchoredPosition({200, 100});
+    return holder.transform();
+}
+
+TEST_F(UiLayout, ACanvasMadeOutsideAnyCanvasStandsWhereItIsLaidOutOnceItIsNested) {
+    Show();
+    Screen::Resize(2560, 1440);  // The canvas's scaler doubles it; a canvas without one is not scaled.
+    Step();
+    Transform& holder = MakeHolder(Find("Canvas"));
+    constexpr Vec2 kBadgeAt{30, -40};
+    // The holder spans 1280 to 2080 across and 620 to 1220 up; the badge is half of 200 by 100, doubled.
+    const Rect laidOut{1340, 1040, 200, 100};
+    const Rect wholeScreen{0, 0, 2560, 1440};
+    const auto where = [](SceneObject& object) { return Locate::ScreenRect(object).value_or(Rect{}); };
+    const auto expectLaidOut = [&](SceneObject& badge, const std::string& when) {
+        const Rect seen = where(badge);
+        EXPECT_EQ(seen, laidOut) << when << ": at " << seen.x << ", " << seen.y << ", " << seen.width << " by "
+                                 << seen.height;
+    };
+    const auto badgeOf = [](SceneObject& top) -> SceneObject& {
+        for (const Ref<SceneObject>& below : Descendants(top)) {
+            if (below->name() == "Badge") return *below;
+        }
+        throw std::logic_error("no badge");
+    };
+    const auto putIn = [&](SceneObject& screen) { screen.transform().SetParent(&holder, Keep::Local); };
+    const auto giveCanvas = [&](SceneObject& screen) {
+        badgeOf(screen).AddComponent<Canvas>();
+        return where(badgeOf(screen));
+    };
+
+    const std::pair<const char*, std::function<SceneObject&()>> orders[] = {
+        {"with no canvas of its own",
+         [&]() -> SceneObject& {
+             SceneObject& screen = MakeScreen(kBadgeAt);
+             putIn(screen);
+             return screen;
+         }},
+        {"given its canvas once nested",
+         [&]() -> SceneObject& {
+             SceneObject& screen = MakeScreen(kBadgeAt);
+             putIn(screen);
+             giveCanvas(screen);
+             return screen;
+         }},
+        {"given its canvas outside, then put in",
+         [&]() -> SceneObject& {
+             SceneObject& screen = MakeScreen(kBadgeAt);
+             EXPECT_EQ(giveCanvas(screen), wholeScreen) << "a root fits the screen";
+             putIn(screen);
+             return screen;
+         }},
+        {"given its canvas outside, moved, then put in",
+         [&]() -> SceneObject& {
+             SceneObject& screen = MakeScreen({});
+             giveCanvas(screen);
+             badgeOf(screen).rect().SetAnchoredPosition(kBadgeAt);
+             putIn(screen);
+             return screen;
+         }},
+        {"given its canvas outside, under a holder that is then given a canvas",
+         [&]() -> SceneObject& {
+             SceneObject& outer = SceneObject::Create("Outer");
+             SceneObject& screen = MakeScreen(kBadgeAt);
+             screen.transform().SetParent(&MakeHolder(outer), Keep::Local);
+             giveCanvas(screen);
+             outer.AddComponent<Canvas>();
+             CanvasScaler& scaler = outer.AddComponent<CanvasScaler>();
+             scaler.SetReferenceResolution({1280, 720});
+             scaler.SetScreenMatch(ScreenMatch::Expand);
+             return outer;
+         }},
+    };
+    for (const auto& [order, build] : orders) {
+        SceneObject& built = build();
+        SceneObject& badge = badgeOf(built);
+        expectLaidOut(badge, std::string(order) + ", at once");
+        Step();
+        expectLaidOut(badge, std::string(order) + ", a frame later");
+        DestroyNow(built);
+    }
+
+    SceneObject& screen = MakeScreen(kBadgeAt);
+    putIn(screen);
+    giveCanvas(screen);
+    screen.transform().SetParent(nullptr, Keep::Local);
+    EXPECT_EQ(where(badgeOf(screen)), wholeScreen) << "taken out of its holder";
+    putIn(screen);
+    Step();
+    expectLaidOut(badgeOf(screen), "put back");
 }
 
 }  // namespace
