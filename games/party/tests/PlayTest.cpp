@@ -472,12 +472,24 @@ void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
 }
 
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
-// middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide.
-TEST_P(UprightMenus, TheModesTheSetUpAndTheCharactersStandOverTheHeight) {
+// middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide. The title kept its
+// small logo at the top and its Play in the middle of the height, over an empty screen.
+TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("party-upright-title-" + shape);
+    {
+        SCOPED_TRACE("the title");
+        ExpectUprightLayout(rig, {"mcGuiLogo", "mcGuiBtnPlay"}, {"mcGuiBtnPlay", "mcGuiBtnSound", "mcGuiBtnReset"}, {});
+        constexpr float kPlaysWidthShare = 0.45f;
+        EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBtnPlay")).value_or(engine::Rect{}).width,
+                  GetParam().x * kPlaysWidthShare)
+            << "Play is small";
+    }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
     {
