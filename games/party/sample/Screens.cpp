@@ -440,7 +440,8 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
         .Upright(kUprightStrip, {0, 40})
         .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f});
-    UprightStrip(setup, 90);
+    // Sideways, the arrows stand beyond the tiles beside the front one, inside the panel's ends.
+    UprightStrip(setup, 250);
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
     free.Backdrop(kPink, kCream)
         .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)

@@ -586,6 +586,34 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The party's set-up, however the screen is held: the strip's arrows stand clear of the numbers that they turn.
+struct SetUpStrip : testing::TestWithParam<engine::Vec2> {};
+
+// Sideways, the arrows of the strip of rounds stood over the tiles beside the front one, hiding their numbers.
+TEST_P(SetUpStrip, KeepsItsArrowsOffEveryNumber) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ScreenRig::OpenPartySetUp(rig);
+    rig.Screenshot(fmt::format("party-setup-strip-{}x{}", GetParam().x, GetParam().y));
+    int numbers = 0;
+    for (const engine::Ref<engine::SceneObject>& value : rig.FindAll("mcGuiTextValue")) {
+        const std::optional<engine::Rect> number = ScreenRig::PicturesArea(*value);
+        if (!number || number->width <= 0) continue;
+        ++numbers;
+        for (const char* arrow : {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"}) {
+            const std::optional<engine::Rect> button = ScreenRig::PicturesArea(rig.Find(arrow));
+            ASSERT_TRUE(button) << arrow;
+            EXPECT_FALSE(button->Overlaps(*number)) << arrow << " at " << ScreenRig::Describe(*button)
+                                                    << " covers a number at " << ScreenRig::Describe(*number);
+        }
+    }
+    EXPECT_GE(numbers, 3) << "the front number and one on each side of it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SetUpStrip,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// The results of a minigame and the standings after it, held upright.
 struct UprightResults : testing::TestWithParam<engine::Vec2> {};
 
