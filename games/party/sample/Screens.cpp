@@ -94,7 +94,7 @@ constexpr UprightGroup UprightTitle(Vec2 sideways) { return {.middle = sideways,
 /// How much the menus' buttons at the screen's edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
 /// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb.
-constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .anchor = 0.78f, .scale = 1.5f};
+constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .anchor = 0.86f, .scale = 1.5f};
 constexpr float kUprightPlay = 1.7f, kUprightPlayAnchor = 0.3f;
 /// Upright, the mode's card fills most of the width with its arrows beside it, and its words stand below it.
 constexpr UprightGroup kUprightMode{.middle = {0, 40}, .anchor = 0.6f, .scale = 1.5f};
