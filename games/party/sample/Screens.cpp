@@ -93,6 +93,9 @@ constexpr UprightGroup UprightTitle(Vec2 sideways) { return {.middle = sideways,
 
 /// How much the menus' buttons at the screen's edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
+/// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb.
+constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .anchor = 0.86f, .scale = 1.5f};
+constexpr float kUprightPlay = 1.7f, kUprightPlayAnchor = 0.3f;
 /// Upright, the mode's card fills most of the width with its arrows beside it, and its words stand below it.
 constexpr UprightGroup kUprightMode{.middle = {0, 40}, .anchor = 0.6f, .scale = 1.5f};
 constexpr UprightGroup kUprightModeWords{.middle = {0, -190}, .anchor = 0.3f, .scale = 1.3f};
@@ -379,11 +382,15 @@ void AddMenus(SampleGame& sample) {
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 140})
         .AtTopOrBottom()
+        .Upright(kUprightLogo, {0, 140})
         .Content("mcFxLogo", {0, 140})
         .AtTopOrBottom()
+        .Upright(kUprightLogo, {0, 140})
         .Content("mcFxConfetti", {0, 300})
         .AtTopOrBottom()
+        .Upright(kUprightLogo, {0, 300})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -150})
+        .Upright({0, 0}, kUprightPlay, kUprightPlayAnchor)
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -280})
         .InCorner()
         .Button("mcGuiBtnReset", IconFace("🗑️"), {440, -280})
@@ -433,7 +440,8 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
         .Upright(kUprightStrip, {0, 40})
         .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f});
-    UprightStrip(setup, 90);
+    // Sideways, the arrows stand beyond the tiles beside the front one, inside the panel's ends.
+    UprightStrip(setup, 250);
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
     free.Backdrop(kPink, kCream)
         .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)

@@ -974,10 +974,14 @@ void AddKayakRace(content::Game& game) {
     // of it, while a kayak left behind is held at the rear mark. The camera looks straight across the river, centred
     // between the two, so that at a tablet's width both show whole on the nearest lane.
     constexpr Vec3 kNearView{-1.5f, 7.5f, -11}, kFarView{-1.5f, 10.5f, -15};
+    constexpr float kKayakUprightAspect = 1.45f;
     Node rig("CameraRig");
     rig.With("QEL.Kayak.KayakCamera",
              {{"m_minOffset", kNearView}, {"m_maxOffset", kFarView}, {"m_outroOffset", Vec3{0, 2, -3}}});
-    rig.Add(MinigameView(kNearView, {kNearView.x, 0, 0}));
+    // Held upright, the view keeps a little more than a tablet's width rather than a wide phone's: the kayaks stand
+    // larger across it, and the leader and a kayak left behind still show whole.
+    rig.Add(MinigameView(kNearView, {kNearView.x, 0, 0})
+                .With("UprightView", {{"keepsWidthBelowAspect", kKayakUprightAspect}}));
     // The marks that travel with the view: the rear edge, the recovery, the front.
     const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
                                                    {"OutOfBounds", -10},

@@ -472,12 +472,24 @@ void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
 }
 
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
-// middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide.
-TEST_P(UprightMenus, TheModesTheSetUpAndTheCharactersStandOverTheHeight) {
+// middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide. The title kept its
+// small logo at the top and its Play in the middle of the height, over an empty screen.
+TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("party-upright-title-" + shape);
+    {
+        SCOPED_TRACE("the title");
+        ExpectUprightLayout(rig, {"mcGuiLogo", "mcGuiBtnPlay"}, {"mcGuiBtnPlay", "mcGuiBtnSound", "mcGuiBtnReset"}, {});
+        constexpr float kPlaysWidthShare = 0.45f;
+        EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBtnPlay")).value_or(engine::Rect{}).width,
+                  GetParam().x * kPlaysWidthShare)
+            << "Play is small";
+    }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
     {
@@ -572,6 +584,34 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The party's set-up, however the screen is held: the strip's arrows stand clear of the numbers that they turn.
+struct SetUpStrip : testing::TestWithParam<engine::Vec2> {};
+
+// Sideways, the arrows of the strip of rounds stood over the tiles beside the front one, hiding their numbers.
+TEST_P(SetUpStrip, KeepsItsArrowsOffEveryNumber) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ScreenRig::OpenPartySetUp(rig);
+    rig.Screenshot(fmt::format("party-setup-strip-{}x{}", GetParam().x, GetParam().y));
+    int numbers = 0;
+    for (const engine::Ref<engine::SceneObject>& value : rig.FindAll("mcGuiTextValue")) {
+        const std::optional<engine::Rect> number = ScreenRig::PicturesArea(*value);
+        if (!number || number->width <= 0) continue;
+        ++numbers;
+        for (const char* arrow : {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"}) {
+            const std::optional<engine::Rect> button = ScreenRig::PicturesArea(rig.Find(arrow));
+            ASSERT_TRUE(button) << arrow;
+            EXPECT_FALSE(button->Overlaps(*number)) << arrow << " at " << ScreenRig::Describe(*button)
+                                                    << " covers a number at " << ScreenRig::Describe(*number);
+        }
+    }
+    EXPECT_GE(numbers, 3) << "the front number and one on each side of it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SetUpStrip,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 /// The results of a minigame and the standings after it, held upright.
@@ -892,6 +932,29 @@ TEST_P(RollingBallsRow, SpansTheScreenAndKeepsEachJumpsPeakInSight) {
 INSTANTIATE_TEST_SUITE_P(Shapes, RollingBallsRow,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// Held upright, the kayaks stand large enough for a child to follow their own: the view kept the width of a wide
+/// phone's, and the kayaks stood small in a band across the middle of the screen.
+struct UprightKayaks : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of the screen's width that a kayak spans, held upright.
+constexpr float kKayakWidthShare = 0.08f;
+
+TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE));
+    rig.Screenshot(fmt::format("party-upright-kayaks-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> area = FigureArea(rig.Find("KayakP" + std::to_string(player)));
+        ASSERT_TRUE(area) << "kayak " << player << " is not shown";
+        EXPECT_GE(area->width, kKayakWidthShare * screen.x)
+            << "kayak " << player << " spans " << area->width << " of the screen's " << screen.x << " pixels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// The bakery dash's recipe shows whole through every round, clear of the HUD's clock, colours and scores at the top
