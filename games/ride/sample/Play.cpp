@@ -64,7 +64,9 @@ constexpr float kStickSize = 240;
 constexpr Vec2 kStickPlace{190, 190};  ///< Its middle, from the screen's bottom-left corner.
 // Held upright, the sticks and the arrows grow the same way as Keep and Delete, to stay a thumb's size.
 constexpr float kUprightControlsScale = 1.6f;
-constexpr Vec2 kUprightStickPlace{220, 260};
+// Held upright, the stick stands in from the left and up from the foot by the reach of the arrow to a car out of sight
+// and of the car's picture beyond it, so that neither lies on the stick wherever the car leaves the picture.
+constexpr Vec2 kUprightStickPlace{420, 510};
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts
@@ -85,9 +87,12 @@ constexpr float kCardSliderLength = 480;  ///< On the size card, which is wider 
 constexpr float kSliderTrackThickness = 20;
 constexpr float kSideSliderAway = 150;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 104;
-constexpr float kSideSliderUp = 40;    ///< Above the middle, between the HUD's buttons and the open tray.
-constexpr float kArrowSize = 90;       ///< The arrow to a car out of sight, and the car's picture behind it.
-constexpr float kArrowTipIn = 12;      ///< From the screen's edge to the arrow's tip, and from the arrow to the car.
+constexpr float kSideSliderUp = 40;  ///< Above the middle, between the HUD's buttons and the open tray.
+constexpr float kArrowSize = 90;     ///< The arrow to a car out of sight, and the car's picture behind it.
+constexpr float kArrowTipIn = 12;    ///< From the screen's edge to the arrow's tip.
+// From the arrow's middle to the car's picture: clear of the arrow however the arrow is turned, whose box is widest
+// when it lies across a corner.
+constexpr float kArrowToCar = 160;
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
@@ -317,7 +322,7 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     // the car's picture behind it stays upright.
     canvas.Add(ui::Icon("Arrow", "arrow", kArrowSize).Pivot(1 + kArrowTipIn / kArrowSize, 0.5f).With("CanvasGroup"))
         .With(Our("OffScreenDirectionIndicator"), {{"icon", "Car"}})
-        .Add(ui::Icon("Car", "car", kArrowSize).At(-kArrowSize - kArrowTipIn, 0));
+        .Add(ui::Icon("Car", "car", kArrowSize).At(-kArrowToCar, 0));
     canvas.Add(ui::Group("TutorialUI"))
         .With(Our("TutorialUIController"), {{"joyStick", "@PageJoystick"},
                                             {"tray", "@PageTray"},

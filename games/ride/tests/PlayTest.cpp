@@ -1086,6 +1086,54 @@ TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
     rig::ExpectWholeAndApart(rig, {"ComboStick", "SteerLeft", "SteerRight", "Expand", "Pause"});
 }
 
+// Wherever the car leaves the picture, round the screen and right below the stick, the car's picture beside the arrow
+// to it stands whole on the screen, clear of the arrow; held upright, the two stand clear of the stick too.
+TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
+    constexpr float kBeyond = 400;  ///< Pixels past the screen's edge.
+    constexpr float kAhead = 10;    ///< World units from the camera.
+    constexpr float kDiagonal = 0.7071f;
+    Use<SimulatedDevices>().supportsAr = false;
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("ride");
+    DriveTheFirstCarInTheFirstWorld(rig);
+    for (int page = 0; page < 4; ++page) {
+        rig.RunUntil([&] { return rig.IsShown("Hint"); });
+        rig.Tap("Hint");
+        rig.Step(2);
+    }
+    rig.RunUntilShown("SingleStick");
+    rig.RunFor(1);
+    const Camera& camera = *rig.Find<PlayController>().currentCamera;
+    const Vec2 middle = Screen::Size() / 2;
+    const Vec2 stick = ScreenRectOf("SingleStick").center();
+    const float reach = std::max(middle.x, middle.y) + kBeyond;
+    const struct {
+        const char* where;
+        Vec2 at;
+    } cases[] = {{"below the stick", {stick.x, -kBeyond}},
+                 {"left of the stick", {-kBeyond, stick.y}},
+                 {"below", {middle.x, -kBeyond}},
+                 {"below-left", middle + Vec2{-kDiagonal, -kDiagonal} * reach},
+                 {"below-right", middle + Vec2{kDiagonal, -kDiagonal} * reach},
+                 {"to the left", {-kBeyond, middle.y}},
+                 {"to the right", {Screen::Size().x + kBeyond, middle.y}},
+                 {"above-left", middle + Vec2{-kDiagonal, kDiagonal} * reach},
+                 {"above-right", middle + Vec2{kDiagonal, kDiagonal} * reach}};
+    for (const auto& [where, at] : cases) {
+        SCOPED_TRACE(where);
+        rig.Find<VehicleController>().transform().SetPosition(camera.ScreenToWorldPoint({at.x, at.y, kAhead}));
+        rig.Step(2);
+        rig.Screenshot(fmt::format("ride-arrow-{}x{}-{}", GetParam().x, GetParam().y, where));
+        rig::ExpectWholeAndApart(rig, {"Arrow/Car"});
+        const Rect arrow = rig::InkedArea(rig.Find("Arrow")), car = rig::InkedArea(rig.Find("Arrow/Car"));
+        EXPECT_FALSE(car.Overlaps(arrow)) << "the car's picture lies on the arrow";
+        if (rig.host.landscape) continue;
+        const Rect stick = rig::InkedArea(rig.Find("SingleStick"));
+        EXPECT_FALSE(arrow.Overlaps(stick)) << "the arrow lies on the stick";
+        EXPECT_FALSE(car.Overlaps(stick)) << "the car's picture lies on the stick";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RideControls, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
                          rig::SizeName);
 
