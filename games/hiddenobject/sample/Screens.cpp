@@ -24,6 +24,27 @@ const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 /// How much the menus' buttons at the edges grow upright.
 constexpr float kUprightButtons = 1.3f;
 
+/// Held upright, a popup grows evenly round the screen's middle, its parts with it, so that its buttons keep a
+/// finger's size: `Upright(kUprightPopup, at)` gives a part that stands at `at` its place.
+constexpr UprightGroup kUprightPopup{.scale = 1.5f};
+
+/// A popup's shade and panel, the panel grown upright.
+ScreenSketch& GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size) {
+    return kUprightPopup.Add(screens.AddPopup(name, size, kMenuTiming), {0, 0});
+}
+
+/// A question that Yes or No answers.
+void AddQuestion(ScreenSet& screens, const std::string& name, const std::string& question) {
+    constexpr Vec2 kQuestion{0, 80}, kYes{-130, -100}, kNo{130, -100};
+    GrownPopup(screens, name, {640, 400})
+        .Text("mcGuiTextTitle", question, kQuestion, {.size = 40, .box = {560, 120}})
+        .Upright(kUprightPopup, kQuestion)
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), kYes)
+        .Upright(kUprightPopup, kYes)
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), kNo)
+        .Upright(kUprightPopup, kNo);
+}
+
 void AddTransitions(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     const std::pair<const char*, bool> fades[] = {
@@ -154,10 +175,7 @@ void AddMenu(SampleGame& sample) {
         .Text("mcTextId", "STR_EMPTY", kNested + Vec2{0, -62}, {.size = 22, .box = {100, 30}})
         .Content("mcGuiFx_1", kNested + Vec2{0, 0})
         .PlainButton("mcBtnAction", Picture(120, 120), kNested + Vec2{0, 0});
-    screens.AddPopup("mcGuiPopupReset", {640, 400}, kMenuTiming)
-        .Text("mcGuiTextTitle", "STR_REP_POPUP_RESET_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
-        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
-        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    AddQuestion(screens, "mcGuiPopupReset", "STR_REP_POPUP_RESET_TITLE");
 }
 
 void AddMetamap(SampleGame& sample) {
@@ -267,27 +285,38 @@ void AddHud(SampleGame& sample) {
 }
 
 void AddPauseAndHelp(ScreenSet& screens) {
-    screens.AddPopup("mcGuiPopupsPause", {620, 460}, kMenuTiming)
-        .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
-        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
-        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-195, -120})
-        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {-65, -120})
-        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {65, -120})
-        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {195, -120});
-    screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenuTiming)
-        .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
-        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
-        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    constexpr Vec2 kTitleAt{0, 160}, kResume{0, 40}, kHelp{-195, -120}, kHome{-65, -120}, kMusic{65, -120},
+        kSound{195, -120};
+    GrownPopup(screens, "mcGuiPopupsPause", {620, 460})
+        .Text("mcGuiTextTitle", "Pause", kTitleAt, kTitle)
+        .Upright(kUprightPopup, kTitleAt)
+        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), kResume)
+        .Upright(kUprightPopup, kResume)
+        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), kHelp)
+        .Upright(kUprightPopup, kHelp)
+        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), kHome)
+        .Upright(kUprightPopup, kHome)
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), kMusic)
+        .Upright(kUprightPopup, kMusic)
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), kSound)
+        .Upright(kUprightPopup, kSound);
+    AddQuestion(screens, "mcGuiPopupConfirm", "STR_REP_POPUP_QUIT_TITLE");
     const char* pictures[] = {"🔎", "👆", "🤏", "⭐", "🧒", "🗺️"};
     std::vector<Art> pages;
     for (const char* picture : pictures) pages.push_back(Emoji(picture, 160));
     screens.clips().Flipbook("help_pages", pages);
-    screens.AddPopup("mcGuiPopupsHelp", {760, 520}, kMenuTiming)
-        .Clip("mcGuiImage", "help_pages", {0, 70})
-        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -90}, {.size = 32, .box = {620, 90}})
-        .Button("mcGuiScrollL", IconFace("⬅️", kWhite, 90), {-300, 70})
-        .Button("mcGuiScrollR", IconFace("➡️", kWhite, 90), {300, 70})
-        .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), {0, -200});
+    constexpr Vec2 kPicture{0, 70}, kDescription{0, -90}, kLeft{-300, 70}, kRight{300, 70}, kBack{0, -200};
+    GrownPopup(screens, "mcGuiPopupsHelp", {760, 520})
+        .Clip("mcGuiImage", "help_pages", kPicture)
+        .Upright(kUprightPopup, kPicture)
+        .Text("mcGuiTxtDescription", "STR_EMPTY", kDescription, {.size = 32, .box = {620, 90}})
+        .Upright(kUprightPopup, kDescription)
+        .Button("mcGuiScrollL", IconFace("⬅️", kWhite, 90), kLeft)
+        .Upright(kUprightPopup, kLeft)
+        .Button("mcGuiScrollR", IconFace("➡️", kWhite, 90), kRight)
+        .Upright(kUprightPopup, kRight)
+        .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), kBack)
+        .Upright(kUprightPopup, kBack);
 }
 
 void AddChecklist(ScreenSet& screens) {
