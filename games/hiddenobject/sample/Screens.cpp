@@ -238,12 +238,14 @@ void AddHud(SampleGame& sample) {
     gauge.Add("circleBase", Picture(74, 74).Ring({0, 0}, 32, engine::Color{1, 1, 1, 0.5f}, 6));
     gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
     clips.Still("cell_base", Disc(80, kWhite));
-    // The strip, the pause button and the clock keep to the top of the screen, however tall it is.
+    // The strip, the pause button and the clock keep to the top of the screen, however tall it is; held upright, the
+    // pause button grows as the menus' do.
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .InCorner()
         .Content("mcGuiPause", {-720, 290})
-        .InCorner();
+        .InCorner()
+        .Upright(kUprightButtons);
     screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
@@ -271,6 +273,7 @@ void AddHud(SampleGame& sample) {
         .InCorner()
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Content("mcGuiTime", {0, 440})
         .AtTopOrBottom();
     // Four cells of a mini-game's strip, 150 apart.

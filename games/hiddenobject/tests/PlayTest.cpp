@@ -578,8 +578,8 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& parts, con
     }
 }
 
-// Held upright, the pause card, its help and the question before leaving kept their sideways size, their buttons
-// below a finger's: they grow with the screen's width.
+// Held upright, the pause button, the pause card, its help and the questions before leaving and starting over kept
+// their sideways size, their buttons below a finger's: they grow with the screen's width.
 TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
     rig.host.landscape = false;
     SaveObject record(SaveManager::DATA_VERSION);
@@ -596,6 +596,7 @@ TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
     rig.RunFor(3);
     const std::vector<std::string> pauseButtons{"mcGuiBtnResume", "mcGuiBtnHelp", "mcGuiBtnHome", "mcGuiBtnMusic",
                                                 "mcGuiBtnSound"};
+    ExpectFingerSized(rig, {}, {"mcGuiBtnPause"});
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume");
     rig.RunFor(1);
