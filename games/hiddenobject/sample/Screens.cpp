@@ -24,6 +24,27 @@ const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 /// How much the menus' buttons at the edges grow upright.
 constexpr float kUprightButtons = 1.3f;
 
+/// Held upright, a popup grows evenly round the screen's middle, its parts with it, so that its buttons keep a
+/// finger's size: `Upright(kUprightPopup, at)` gives a part that stands at `at` its place.
+constexpr UprightGroup kUprightPopup{.scale = 1.5f};
+
+/// A popup's shade and panel, the panel grown upright.
+ScreenSketch& GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size) {
+    return kUprightPopup.Add(screens.AddPopup(name, size, kMenuTiming), {0, 0});
+}
+
+/// A question that Yes or No answers.
+void AddQuestion(ScreenSet& screens, const std::string& name, const std::string& question) {
+    constexpr Vec2 kQuestion{0, 80}, kYes{-130, -100}, kNo{130, -100};
+    GrownPopup(screens, name, {640, 400})
+        .Text("mcGuiTextTitle", question, kQuestion, {.size = 40, .box = {560, 120}})
+        .Upright(kUprightPopup, kQuestion)
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), kYes)
+        .Upright(kUprightPopup, kYes)
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), kNo)
+        .Upright(kUprightPopup, kNo);
+}
+
 void AddTransitions(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     const std::pair<const char*, bool> fades[] = {
@@ -154,10 +175,7 @@ void AddMenu(SampleGame& sample) {
         .Text("mcTextId", "STR_EMPTY", kNested + Vec2{0, -62}, {.size = 22, .box = {100, 30}})
         .Content("mcGuiFx_1", kNested + Vec2{0, 0})
         .PlainButton("mcBtnAction", Picture(120, 120), kNested + Vec2{0, 0});
-    screens.AddPopup("mcGuiPopupReset", {640, 400}, kMenuTiming)
-        .Text("mcGuiTextTitle", "STR_REP_POPUP_RESET_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
-        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
-        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    AddQuestion(screens, "mcGuiPopupReset", "STR_REP_POPUP_RESET_TITLE");
 }
 
 void AddMetamap(SampleGame& sample) {
@@ -220,12 +238,14 @@ void AddHud(SampleGame& sample) {
     gauge.Add("circleBase", Picture(74, 74).Ring({0, 0}, 32, engine::Color{1, 1, 1, 0.5f}, 6));
     gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
     clips.Still("cell_base", Disc(80, kWhite));
-    // The strip, the pause button and the clock keep to the top of the screen, however tall it is.
+    // The strip, the pause button and the clock keep to the top of the screen, however tall it is; held upright, the
+    // pause button grows as the menus' do.
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .InCorner()
         .Content("mcGuiPause", {-720, 290})
-        .InCorner();
+        .InCorner()
+        .Upright(kUprightButtons);
     screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
@@ -253,6 +273,7 @@ void AddHud(SampleGame& sample) {
         .InCorner()
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
+        .Upright(kUprightButtons)
         .Content("mcGuiTime", {0, 440})
         .AtTopOrBottom();
     // Four cells of a mini-game's strip, 150 apart.
@@ -267,27 +288,38 @@ void AddHud(SampleGame& sample) {
 }
 
 void AddPauseAndHelp(ScreenSet& screens) {
-    screens.AddPopup("mcGuiPopupsPause", {620, 460}, kMenuTiming)
-        .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
-        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
-        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-195, -120})
-        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {-65, -120})
-        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {65, -120})
-        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {195, -120});
-    screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenuTiming)
-        .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
-        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
-        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    constexpr Vec2 kTitleAt{0, 160}, kResume{0, 40}, kHelp{-195, -120}, kHome{-65, -120}, kMusic{65, -120},
+        kSound{195, -120};
+    GrownPopup(screens, "mcGuiPopupsPause", {620, 460})
+        .Text("mcGuiTextTitle", "Pause", kTitleAt, kTitle)
+        .Upright(kUprightPopup, kTitleAt)
+        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), kResume)
+        .Upright(kUprightPopup, kResume)
+        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), kHelp)
+        .Upright(kUprightPopup, kHelp)
+        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), kHome)
+        .Upright(kUprightPopup, kHome)
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), kMusic)
+        .Upright(kUprightPopup, kMusic)
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), kSound)
+        .Upright(kUprightPopup, kSound);
+    AddQuestion(screens, "mcGuiPopupConfirm", "STR_REP_POPUP_QUIT_TITLE");
     const char* pictures[] = {"🔎", "👆", "🤏", "⭐", "🧒", "🗺️"};
     std::vector<Art> pages;
     for (const char* picture : pictures) pages.push_back(Emoji(picture, 160));
     screens.clips().Flipbook("help_pages", pages);
-    screens.AddPopup("mcGuiPopupsHelp", {760, 520}, kMenuTiming)
-        .Clip("mcGuiImage", "help_pages", {0, 70})
-        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -90}, {.size = 32, .box = {620, 90}})
-        .Button("mcGuiScrollL", IconFace("⬅️", kWhite, 90), {-300, 70})
-        .Button("mcGuiScrollR", IconFace("➡️", kWhite, 90), {300, 70})
-        .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), {0, -200});
+    constexpr Vec2 kPicture{0, 70}, kDescription{0, -90}, kLeft{-300, 70}, kRight{300, 70}, kBack{0, -200};
+    GrownPopup(screens, "mcGuiPopupsHelp", {760, 520})
+        .Clip("mcGuiImage", "help_pages", kPicture)
+        .Upright(kUprightPopup, kPicture)
+        .Text("mcGuiTxtDescription", "STR_EMPTY", kDescription, {.size = 32, .box = {620, 90}})
+        .Upright(kUprightPopup, kDescription)
+        .Button("mcGuiScrollL", IconFace("⬅️", kWhite, 90), kLeft)
+        .Upright(kUprightPopup, kLeft)
+        .Button("mcGuiScrollR", IconFace("➡️", kWhite, 90), kRight)
+        .Upright(kUprightPopup, kRight)
+        .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), kBack)
+        .Upright(kUprightPopup, kBack);
 }
 
 void AddChecklist(ScreenSet& screens) {
@@ -338,20 +370,36 @@ void AddChecklist(ScreenSet& screens) {
 
 void AddResults(ScreenSet& screens) {
     AddGrowingBar(screens.clips(), "results_bar", kBarFrames, {460, 34}, kGreen);
-    screens.AddPopup("mcGuiPopupsEndLevel", {760, 560}, kMenuTiming)
-        .Text("mcGuiTxtTitle", "Well done!", {0, 210}, kTitle)
-        .Image("mcIconHidden", Emoji("⭐", 56), {-200, 110})
-        .Text("mcGuiTxtHiddenTobbinsCount", "STR_EMPTY", {40, 110}, kLabel)
-        .Image("mcIconCharacters", Emoji("🧒", 56), {-200, 40})
-        .Text("mcGuiTxtCharactersCount", "STR_EMPTY", {40, 40}, kLabel)
-        .Image("mcIconObjects", Emoji("🔎", 56), {-200, -30})
-        .Text("mcGuiTxtObjectsCount", "STR_EMPTY", {40, -30}, kLabel)
-        .Panel({0, -100}, kProgressTrack * Vec2{460, 34}, kTrack)
-        .Clip("mcGuiBaseBar", "results_bar", {0, -100})
-        .Content("mcGuiContentFx", {0, -100})
-        .Content("mcGuiFxFireworks", {0, 150})
-        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-200, -200})
-        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {120, -200});
+    constexpr Vec2 kTitleAt{0, 210}, kStars{-200, 110}, kStarCount{40, 110}, kFriends{-200, 40}, kFriendCount{40, 40},
+        kThings{-200, -30}, kThingCount{40, -30}, kBar{0, -100}, kFireworks{0, 150}, kHome{-200, -200},
+        kNext{120, -200};
+    GrownPopup(screens, "mcGuiPopupsEndLevel", {760, 560})
+        .Text("mcGuiTxtTitle", "Well done!", kTitleAt, kTitle)
+        .Upright(kUprightPopup, kTitleAt)
+        .Image("mcIconHidden", Emoji("⭐", 56), kStars)
+        .Upright(kUprightPopup, kStars)
+        .Text("mcGuiTxtHiddenTobbinsCount", "STR_EMPTY", kStarCount, kLabel)
+        .Upright(kUprightPopup, kStarCount)
+        .Image("mcIconCharacters", Emoji("🧒", 56), kFriends)
+        .Upright(kUprightPopup, kFriends)
+        .Text("mcGuiTxtCharactersCount", "STR_EMPTY", kFriendCount, kLabel)
+        .Upright(kUprightPopup, kFriendCount)
+        .Image("mcIconObjects", Emoji("🔎", 56), kThings)
+        .Upright(kUprightPopup, kThings)
+        .Text("mcGuiTxtObjectsCount", "STR_EMPTY", kThingCount, kLabel)
+        .Upright(kUprightPopup, kThingCount)
+        .Panel(kBar, kProgressTrack * Vec2{460, 34}, kTrack)
+        .Upright(kUprightPopup, kBar)
+        .Clip("mcGuiBaseBar", "results_bar", kBar)
+        .Upright(kUprightPopup, kBar)
+        .Content("mcGuiContentFx", kBar)
+        .Upright(kUprightPopup, kBar)
+        .Content("mcGuiFxFireworks", kFireworks)
+        .Upright(kUprightPopup, kFireworks)
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), kHome)
+        .Upright(kUprightPopup, kHome)
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), kNext)
+        .Upright(kUprightPopup, kNext);
     screens.Add("mcGuiEndGame", kMenuTiming)
         .Backdrop(kYellow, kCream)
         .Text("mcGuiTxtRetryTitle", "You found everything!", {0, 150}, kTitle)

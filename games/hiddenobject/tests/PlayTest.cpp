@@ -532,6 +532,20 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     EXPECT_GT(line.width, engine::Screen::Size().x * 0.65f) << "the journal's things keep to a band in the middle";
 }
 
+/// Each of the parts whole and apart, and each button at least of a finger's size.
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& parts, const std::vector<std::string>& buttons) {
+    constexpr float kFinger = 0.085f;  // of the screen's width, the least side of a button
+    std::vector<std::string> names = parts;
+    names.insert(names.end(), buttons.begin(), buttons.end());
+    rig::ExpectWholeAndApart(rig, names);
+    const float finger = engine::Screen::Size().x * kFinger;
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(rig.Find(button));
+        EXPECT_GT(std::min(area.width, area.height), finger)
+            << button << " is " << area.width << " by " << area.height << " against a finger's " << finger;
+    }
+}
+
 // Held upright, the first level is played by touch to its results, its friend's mini-game among it.
 TEST_P(UprightShapes, PlaysTheFirstLevelToItsResults) {
     rig.host.landscape = false;
@@ -560,8 +574,62 @@ TEST_P(UprightShapes, PlaysTheFirstLevelToItsResults) {
         rig.RunFor(6);
     }
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.RunFor(1);
     rig.Screenshot("hiddenobject-upright-results-" + rig::SizeName({GetParam(), 0}));
     EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
+    // The results card grows as the pause card does.
+    ExpectFingerSized(rig, {"mcGuiTxtTitle", "mcIconHidden", "mcGuiTxtHiddenTobbinsCount", "mcGuiTxtObjectsCount"},
+                      {"mcGuiBtnMainmenu", "mcGuiBtnNext"});
+}
+
+// Held upright, the pause button, the pause card, its help and the questions before leaving and starting over kept
+// their sideways size, their buttons below a finger's: they grow with the screen's width.
+TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
+    rig.host.landscape = false;
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    const std::string size = rig::SizeName({GetParam(), 0});
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    const std::vector<std::string> pauseButtons{"mcGuiBtnResume", "mcGuiBtnHelp", "mcGuiBtnHome", "mcGuiBtnMusic",
+                                                "mcGuiBtnSound"};
+    ExpectFingerSized(rig, {}, {"mcGuiBtnPause"});
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-pause-" + size);
+    ExpectFingerSized(rig, {"mcGuiTextTitle"}, pauseButtons);
+
+    rig.Tap("mcGuiBtnHelp");
+    rig.RunUntilShown("mcGuiBtnCancel");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-help-" + size);
+    ExpectFingerSized(rig, {"mcGuiImage", "mcGuiTxtDescription"}, {"mcGuiScrollL", "mcGuiScrollR", "mcGuiBtnCancel"});
+    rig.Tap("mcGuiBtnCancel");
+    rig.RunUntilShown("mcGuiBtnResume");
+    rig.RunFor(1);
+
+    rig.Tap("mcGuiBtnHome");
+    rig.RunUntilShown("mcGuiBtnYes");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-leave-" + size);
+    ExpectFingerSized(rig, {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
+    rig.Tap("mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnDelete");
+    rig.RunFor(1);
+
+    rig.Tap("mcGuiBtnDelete");
+    rig.RunUntilShown("mcGuiBtnYes");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-reset-" + size);
+    ExpectFingerSized(rig, {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
