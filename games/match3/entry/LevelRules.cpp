@@ -70,8 +70,9 @@ bool BuyBooster(Booster booster) {
     const int kind = static_cast<int>(booster);
     const int price = configuration.boosterPrice[kind];
     if (VarnelSave().Coins() < price) return false;
-    VarnelSave().SetCoins(VarnelSave().Coins() - price);
+    // The boosters first: spending the coins writes the save, which then holds both.
     VarnelSave().AddBooster(kind, configuration.boosterAmount[kind]);
+    VarnelSave().SetCoins(VarnelSave().Coins() - price);
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/saves/SaveStore.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
 #include "games/match3/entry/LevelRules.h"
@@ -99,6 +102,13 @@ TEST_F(Rules, BoostersAreBoughtWithCoinsAndSpentFromTheStock) {
     EXPECT_TRUE(BuyBooster(Booster::Ember));
     EXPECT_EQ(save().Coins(), 15);
     EXPECT_EQ(save().GetBoosterAmount(static_cast<int>(Booster::Ember)), 3);
+    // What a launch ended at this moment would find: the coins spent and the boosters bought.
+    using Saves = Quillstep::SaveGame<Quillstep::VarnelSaveData>;
+    const std::optional<Quillstep::VarnelSaveData> stored =
+        Quillstep::SaveStore::Read<Quillstep::VarnelSaveData>(Saves::GetPathToSaveFile());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Coins(), 15);
+    EXPECT_EQ(stored->GetBoosterAmount(static_cast<int>(Booster::Ember)), 3) << "the coins were stored spent alone";
     EXPECT_FALSE(BuyBooster(Booster::Staff)) << "too dear";
     EXPECT_EQ(save().Coins(), 15);
     for (int use = 0; use < 3; ++use) EXPECT_TRUE(TakeBooster(Booster::Ember));
