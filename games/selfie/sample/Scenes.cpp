@@ -53,7 +53,11 @@ constexpr int kBalanceLayer = 12, kSortingLayer = 13;  ///< The hat games' world
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", kScreen, 100).With(Kit("LoadingScreenSingleton"));
     loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12));
-    Node& picture = loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture")).Inactive();
+    // The picture takes every touch while it is up: the scene beneath stays until the next one comes, and may already
+    // have lost its bundle's content.
+    Node& picture =
+        loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture").Set("Image", {{"raycastTarget", true}}))
+            .Inactive();
     picture.Add(ui::Icon("LoadingFace", "face", 220).At(0, 60));
     picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));
     return loading;

@@ -237,6 +237,33 @@ TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
     rig.RunUntilShown("GeneralGallery");
 }
 
+// The scrapbook stays on the screen while the change back to the gallery swaps the bundles: a finger that lands on a
+// cell then, as its videos are let go, chooses nothing and breaks nothing.
+TEST_F(Play, AFingerOnTheVideoScrapbookAsItClosesChoosesNothing) {
+    OpenSelfieMode();
+    rig.Hold("Shutter", 1);
+    rig.RunUntilShown("Playback");
+    rig.Tap("SaveVideo");
+    rig.RunUntilShown("VoiceButton");
+    rig.Tap("CloseVideo");
+    rig.Tap("SelfieBack");
+    rig.RunUntilShown("OpenGallery");
+    rig.Tap("OpenGallery");
+    rig.RunUntilShown("ToVideos");
+    rig.Tap("ToVideos");
+    rig.RunUntilShown("ScrapbookVideo0");
+    const engine::Vec2 cell = rig.PositionOf("ScrapbookVideo0");
+    rig.Tap("VideosBack");
+    // Two fingers in turn, so that one lands on the cell in every frame of the change. Each is called off rather than
+    // lifted: a lift would open the video over the cells.
+    for (int frame = 0; frame < 600 && !rig.IsShown("GeneralGallery"); ++frame) {
+        rig.module().Touch(frame % 2, orvant::TouchAction::Down, cell.x, cell.y);
+        rig.module().Touch(1 - frame % 2, orvant::TouchAction::Cancel, cell.x, cell.y);
+        rig.Step();
+    }
+    rig.RunUntilShown("GeneralGallery");
+}
+
 TEST_F(Play, ASecondTapOfSaveWritesThePictureOnce) {
     TakeAFace(rig);
     for (int tap = 0; tap < 2; ++tap) rig.Find<engine::Button>("KeepFace").Click();
