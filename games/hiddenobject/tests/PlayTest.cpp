@@ -63,6 +63,24 @@ void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& 
     }
 }
 
+/// Finds the running level's things, and wins each mini-game that a character asks for on the way (its first
+/// screen pictured as `miniGameShot`, where one is named), until the level's result comes.
+void FindThingsWithTheirMiniGames(rig::Rig& rig, const std::string& miniGameShot = "") {
+    const auto level = [] { return GuiGame::Instance()->game()->world(); };
+    FindThings(rig, level, true);
+    for (int attempt = 0; attempt < 6 && !GuiGame::Instance()->popup(); ++attempt) {
+        rig.RunFor(4);
+        if (!GuiMiniGame::Instance()) {
+            FindThings(rig, level, true);
+            continue;
+        }
+        rig.RunFor(3);
+        if (!miniGameShot.empty()) rig.Screenshot(miniGameShot);
+        FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
+        rig.RunFor(6);
+    }
+}
+
 int TutorialState() {
     const auto tutorial = GuiGame::Instance()->game()->tutorials();
     return tutorial ? tutorial->state() : 0;
@@ -124,20 +142,8 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     rig.RunFor(3);
     rig.Screenshot("hiddenobject-level");
 
-    const auto level = [] { return GuiGame::Instance()->game()->world(); };
-    FindThings(rig, level, true);
     // The character of the wave asks for help: its mini-game is won by finding what it lists, in time.
-    for (int attempt = 0; attempt < 6 && !GuiGame::Instance()->popup(); ++attempt) {
-        rig.RunFor(4);
-        if (!GuiMiniGame::Instance()) {
-            FindThings(rig, level, true);
-            continue;
-        }
-        rig.RunFor(3);
-        rig.Screenshot("hiddenobject-minigame");
-        FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
-        rig.RunFor(6);
-    }
+    FindThingsWithTheirMiniGames(rig, "hiddenobject-minigame");
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
     rig.Screenshot("hiddenobject-results");
     {
@@ -561,18 +567,7 @@ TEST_P(UprightShapes, PlaysTheFirstLevelToItsResults) {
     PlayTutorial(rig);
     rig.RunFor(3);
 
-    const auto level = [] { return GuiGame::Instance()->game()->world(); };
-    FindThings(rig, level, true);
-    for (int attempt = 0; attempt < 6 && !GuiGame::Instance()->popup(); ++attempt) {
-        rig.RunFor(4);
-        if (!GuiMiniGame::Instance()) {
-            FindThings(rig, level, true);
-            continue;
-        }
-        rig.RunFor(3);
-        FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
-        rig.RunFor(6);
-    }
+    FindThingsWithTheirMiniGames(rig);
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
     rig.RunFor(1);
     rig.Screenshot("hiddenobject-upright-results-" + rig::SizeName({GetParam(), 0}));

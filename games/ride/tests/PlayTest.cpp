@@ -1054,21 +1054,27 @@ protected:
         EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
     }
 
+    /// Launched with no camera at this shape, the first car driven in the first world and its lesson's four pages
+    /// tapped through, until its stick stands ready.
+    void DriveOutOfTheLessonWithNoCamera() {
+        Use<SimulatedDevices>().supportsAr = false;
+        rig.host.landscape = GetParam().x > GetParam().y;
+        rig.Launch("ride");
+        DriveTheFirstCarInTheFirstWorld(rig);
+        for (int page = 0; page < 4; ++page) {
+            rig.RunUntil([&] { return rig.IsShown("Hint"); });
+            rig.Tap("Hint");
+            rig.Step(2);
+        }
+        rig.RunUntilShown("SingleStick");
+        rig.RunFor(1);
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
 TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
-    Use<SimulatedDevices>().supportsAr = false;
-    rig.host.landscape = GetParam().x > GetParam().y;
-    rig.Launch("ride");
-    DriveTheFirstCarInTheFirstWorld(rig);
-    for (int page = 0; page < 4; ++page) {
-        rig.RunUntil([&] { return rig.IsShown("Hint"); });
-        rig.Tap("Hint");
-        rig.Step(2);
-    }
-    rig.RunUntilShown("SingleStick");
-    rig.RunFor(1);
+    DriveOutOfTheLessonWithNoCamera();
     rig.Screenshot(fmt::format("ride-stick-{}x{}", GetParam().x, GetParam().y));
     ExpectThumbSized("SingleStick");
     for (const char* button : {"Expand", "Swap", "Pause", "Recenter"}) ExpectFingerSized(button);
@@ -1092,17 +1098,7 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
     constexpr float kBeyond = 400;  ///< Pixels past the screen's edge.
     constexpr float kAhead = 10;    ///< World units from the camera.
     constexpr float kDiagonal = 0.7071f;
-    Use<SimulatedDevices>().supportsAr = false;
-    rig.host.landscape = GetParam().x > GetParam().y;
-    rig.Launch("ride");
-    DriveTheFirstCarInTheFirstWorld(rig);
-    for (int page = 0; page < 4; ++page) {
-        rig.RunUntil([&] { return rig.IsShown("Hint"); });
-        rig.Tap("Hint");
-        rig.Step(2);
-    }
-    rig.RunUntilShown("SingleStick");
-    rig.RunFor(1);
+    DriveOutOfTheLessonWithNoCamera();
     const Camera& camera = *rig.Find<PlayController>().currentCamera;
     const Vec2 middle = Screen::Size() / 2;
     const Vec2 stick = ScreenRectOf("SingleStick").center();

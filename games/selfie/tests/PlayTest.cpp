@@ -203,13 +203,7 @@ TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
     rig.RunUntilShown("VoicePanel");
     rig.Tap("NextVoice");
     rig.Tap("KeepVoice");
-    rig.Tap("CloseVideo");
-    rig.Tap("SelfieBack");
-    rig.RunUntilShown("OpenGallery");
-    rig.Tap("OpenGallery");
-    rig.RunUntilShown("ToVideos");
-    rig.Tap("ToVideos");
-    rig.RunUntilShown("ScrapbookVideo0");
+    OpenTheVideoScrapbookFromAKeptVideo();
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-video-scrapbook");
     EXPECT_FALSE(rig.IsShown("ScrapbookVideo1")) << "one cell for one video";
@@ -245,13 +239,7 @@ TEST_F(Play, AFingerOnTheVideoScrapbookAsItClosesChoosesNothing) {
     rig.RunUntilShown("Playback");
     rig.Tap("SaveVideo");
     rig.RunUntilShown("VoiceButton");
-    rig.Tap("CloseVideo");
-    rig.Tap("SelfieBack");
-    rig.RunUntilShown("OpenGallery");
-    rig.Tap("OpenGallery");
-    rig.RunUntilShown("ToVideos");
-    rig.Tap("ToVideos");
-    rig.RunUntilShown("ScrapbookVideo0");
+    OpenTheVideoScrapbookFromAKeptVideo();
     const engine::Vec2 cell = rig.PositionOf("ScrapbookVideo0");
     rig.Tap("VideosBack");
     // Two fingers in turn, so that one lands on the cell in every frame of the change. Each is called off rather than

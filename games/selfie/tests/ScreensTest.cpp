@@ -32,6 +32,16 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
         rig.RunFor(1);
         rig.Tap("Strip");
     }
+    /// From the hub to the scene mode on the camera's picture, its characters' tray open.
+    void OpenTheScenesCharacters() {
+        OpenTheHubsModes();
+        rig.RunUntilShown("MakeAScene");
+        rig.Tap("MakeAScene");
+        rig.RunUntilShown("UsePicture");
+        rig.Tap("UsePicture");
+        rig.RunUntilShown("CharactersTray");
+        rig.RunFor(0.5f);
+    }
 };
 
 // The title, the hub and the selfie screen keep their controls on the screen and clear of each other, whatever the
@@ -116,13 +126,7 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
 // A character pulled out of its tray and let go just above the tabs stands there whole, rather than half behind the
 // tabs and the tray.
 TEST_P(SelfieScreens, ACharacterLetGoJustAboveTheTabsStandsWholeAboveThem) {
-    OpenTheHubsModes();
-    rig.RunUntilShown("MakeAScene");
-    rig.Tap("MakeAScene");
-    rig.RunUntilShown("UsePicture");
-    rig.Tap("UsePicture");
-    rig.RunUntilShown("CharactersTray");
-    rig.RunFor(0.5f);
+    OpenTheScenesCharacters();
     const float tabsTop = rig::InkedArea(rig.Find("SceneTabsBack")).yMax();
     const engine::Transform& characters = rig.Find("CharactersTrayButtons").transform();
     const engine::Transform& placed = rig.Find("SceneStickers").transform();
@@ -146,13 +150,7 @@ TEST_P(SelfieScreens, ACharacterLetGoJustAboveTheTabsStandsWholeAboveThem) {
 // hand's tip: the hand hangs below a face there, clear of it, where it covered the face's mouth hanging from its
 // middle.
 TEST_P(SelfieScreens, TheFaceSpotsFingerPointsUpAtAFaceFromBelowItsChin) {
-    OpenTheHubsModes();
-    rig.RunUntilShown("MakeAScene");
-    rig.Tap("MakeAScene");
-    rig.RunUntilShown("UsePicture");
-    rig.Tap("UsePicture");
-    rig.RunUntilShown("CharactersTray");
-    rig.RunFor(0.5f);
+    OpenTheScenesCharacters();
     rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(0), rig.ScreenPoint(0.4f, 0.55f));
     rig.RunUntilShown("SceneFinger");
     rig.RunFor(0.5f);

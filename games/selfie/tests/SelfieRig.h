@@ -102,6 +102,16 @@ struct SelfieRig : testing::Test {
         OpenHub();
         OpenSelfieModeFromTheHub();
     }
+    /// From a video's playback, once it is kept, through the gallery to the video scrapbook, its first cell shown.
+    void OpenTheVideoScrapbookFromAKeptVideo() {
+        rig.Tap("CloseVideo");
+        rig.Tap("SelfieBack");
+        rig.RunUntilShown("OpenGallery");
+        rig.Tap("OpenGallery");
+        rig.RunUntilShown("ToVideos");
+        rig.Tap("ToVideos");
+        rig.RunUntilShown("ScrapbookVideo0");
+    }
     /// From the hub's brand strip to the selfie camera, ready for the shutter.
     void OpenSelfieModeFromTheHub() {
         rig.RunFor(1);
