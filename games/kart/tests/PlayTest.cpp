@@ -2148,16 +2148,21 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
     EXPECT_THAT(seams, testing::IsEmpty()) << "rows where the shade changes at once";
 }
 
-// The tutorial's hand that asks to hold right stands by the right of the screen, and the button that steers right
-// stood at the left, beside the other: a child held the hand, or nothing.
-TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
-    rig.host.landscape = GetParam().x > GetParam().y;
+/// From a launch to the tutorial's welcome, at rest: Play tapped on the title.
+void LaunchToTheTutorialsWelcome(rig::Rig& rig) {
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilShown("mcGuiBtnSkip", 30);
     rig.RunFor(kAtRest);
+}
+
+// The tutorial's hand that asks to hold right stands by the right of the screen, and the button that steers right
+// stood at the left, beside the other: a child held the hand, or nothing.
+TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    LaunchToTheTutorialsWelcome(rig);
     rig.Tap("mcGuiBtnSkip");
     using State = TutorialPhase::State;
     const struct {
@@ -2374,12 +2379,7 @@ TEST_P(KartUprightPopups, TheSettingsTheTipAndTheNewsGrowToTheWidth) {
 // high on a phone 1080 wide.
 TEST_P(KartUprightPopups, TheTutorialsWelcomeGrowsToTheWidth) {
     rig.host.landscape = false;
-    rig.Launch("kart");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiBtnSkip", 30);
-    rig.RunFor(kAtRest);
+    LaunchToTheTutorialsWelcome(rig);
     rig.Screenshot(fmt::format("kart-upright-welcome-{}x{}", GetParam().x, GetParam().y));
     ExpectGrownPopup(rig, "GuiPopupTutDialogue", {"mcGuiBtnSkip"}, {"mcGuiTxtDialog"});
 }
