@@ -18,10 +18,13 @@ constexpr float kPhoneShape = 16.f / 9;
 // the controls beside it move above and below it, and grow to stay a finger's size.
 constexpr float kUprightSeenWidth = kPageWidth + 100;
 constexpr float kUprightControlsScale = 1.4f;
-constexpr float kUprightAbovePage = 560;
+// Back and Done stand this far under the screen's top, and the row of tools this far over its foot, however tall the
+// screen: a phone's page leaves bands above and below it that the controls would otherwise leave empty.
+constexpr float kUprightTopRowFromTop = 140;
+constexpr float kUprightToolRowFromFoot = 150;
 constexpr float kUprightColourRow = -400;  ///< Under the page, which ends 308 below the middle of an upright screen.
-constexpr float kUprightToolRow = -580;
 constexpr float kUprightToolsApart = 210;
+constexpr float kUprightEraserSizesOverTools = 160;
 // Held upright, the tutorial's hand and what it points at under the page (the colour button and the palette) stand
 // this much lower than sideways.
 constexpr float kUprightGuideDown = 115;
@@ -92,6 +95,11 @@ Picture PatternSwatch(Repeat repeat, engine::Color ink) {
 
 Node& Upright(Node& node, engine::Vec2 position, float scale = kUprightControlsScale) {
     return node.With("UprightLayout", {{"position", position}, {"scale", scale}});
+}
+
+/// Where `node` stands on an upright screen, `fromTop` under the middle of its parent's top edge.
+Node& UprightUnderTheTop(Node& node, engine::Vec2 fromTop, float scale = kUprightControlsScale) {
+    return node.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}}, {"position", fromTop}, {"scale", scale}});
 }
 
 /// Where `node` stands on an upright screen, from the middle of its parent, and the size it takes there.
@@ -451,10 +459,12 @@ Node EraserSizes() {
     return panel.Inactive();
 }
 
-/// The tool buttons: a column by the page's left side, and a row under the page held upright.
+/// The tool buttons: a column by the page's left side, and a row along the screen's foot held upright.
 Node SideBar() {
     Node bar = Node("SideBar").Anchor(0, 0.5f).At(80, 0).Size(140, 720);
-    bar.With("UprightLayout", {{"position", engine::Vec2{0, kUprightToolRow}}, {"size", engine::Vec2{1280, 160}}});
+    bar.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},
+                               {"position", engine::Vec2{0, kUprightToolRowFromFoot}},
+                               {"size", engine::Vec2{1280, 160}}});
     bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 200),
                      {"FirstPage,choosepaint"}));
     Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, 100);
@@ -568,17 +578,18 @@ void AddPainting(Game& game) {
     AddFranchisePainting(game, bundle);
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
-    // The page's controls keep their places by the page, which lies in the middle of any screen.
-    Upright(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
-                           .Anchor(0.5f, 0.5f)
-                           .At(-570, 300)),
-            {-520, kUprightAbovePage});
+    // The page's controls keep their places by the page, which lies in the middle of any screen; upright, Back and
+    // Done stand under the screen's top.
+    UprightUnderTheTop(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
+                                      .Anchor(0.5f, 0.5f)
+                                      .At(-570, 300)),
+                       {-520, -kUprightTopRowFromTop});
     // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen.
-    Upright(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
-                           .Size(136, 80)
-                           .Anchor(0.5f, 0.5f)
-                           .At(564, 300)),
-            {510, kUprightAbovePage});
+    UprightUnderTheTop(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
+                                      .Size(136, 80)
+                                      .Anchor(0.5f, 0.5f)
+                                      .At(564, 300)),
+                       {510, -kUprightTopRowFromTop});
     canvas.Add(SideBar());
     // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
     canvas.Add(Guided("ColorButtonPlace", {-55, -285},
@@ -588,8 +599,9 @@ void AddPainting(Game& game) {
     canvas.Add(Swatch());
     Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow})
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
-    Upright(canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320)),
-            {0, kUprightAbovePage})
+    UprightUnderTheTop(
+        canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320)),
+        {0, -kUprightTopRowFromTop})
         .Inactive();
     // The tool panel springs open from its own scale; its holder grows it upright, with the camera panel that covers
     // it and the places of its tabs, where the tutorial's hand heads while the panel still springs open.
@@ -603,8 +615,10 @@ void AddPainting(Game& game) {
                  .Size(kColourPanelSize.x, kColourPanelSize.y)
                  .With("UprightLayout", {{"position", kUprightColourPanelPlace}, {"size", kUprightColourPanelSize}}))
         .Add(ColourPanel());
-    // Sideways over the page's foot; upright under the row of tools.
-    Upright(canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200)), {0, kUprightToolRow - 180}, 1)
+    // Sideways over the page's foot; upright over the row of tools.
+    canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200))
+        .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},
+                                {"position", engine::Vec2{0, kUprightToolRowFromFoot + kUprightEraserSizesOverTools}}})
         .Add(EraserSizes());
     tools.Add(CameraPanel());
     tools.Add(Node("BrushTarget").At(kTabPlaces[0], kTabRow.y));

@@ -144,6 +144,12 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
     std::vector<std::string> apart = {"Page/Outline", "Swatch", "BackButton", "DoneButton", "ToolButton", "ZoomToggle"};
     if (screen.y > screen.x) apart.push_back("ColorButton");
     rig::ExpectWholeAndApart(book.rig, apart);
+    // Held upright the page takes the width and leaves room above and below it: Back and Done stand near the top and
+    // the tools along the foot, rather than in a band round the page.
+    if (screen.y > screen.x)
+        rig::ExpectMenuFillsTheScreen(
+            book.rig, {"ToolButton", "UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"},
+            {"BackButton", "DoneButton", "ColorButton", "Swatch"});
 }
 
 // Each panel that opens over the page is large on any screen, measured against the screen's narrower side, which an

@@ -28,7 +28,11 @@ namespace {
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
     loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(Shell("SetTextUsingManifest"));
-    Node& picture = loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture")).Inactive();
+    // The picture takes every touch while it is up: the scene beneath stays until the next one comes, and its buttons
+    // must not act on what the change is taking away.
+    Node& picture =
+        loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture").Set("Image", {{"raycastTarget", true}}))
+            .Inactive();
     picture.Add(ui::Icon("Disco", "disco", 200).At(0, 60));
     picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -110));
     return loading;

@@ -303,6 +303,36 @@ private:
     __user_cap_data_struct held[2]{};
 };
 
+// The gallery stays on the screen while the change to the replay loads the show: a child's taps on its panel then
+// reach nothing, so the jam that is about to play is not deleted under it.
+TEST(Dj, TapsOnTheGalleryAsItClosesDeleteNoJam) {
+    rig::Rig rig(Register);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    const std::string jam =
+        engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/sessions/session_Warm Up_2026-12-30_10:00.json");
+    engine::Files::WriteText(jam, R"({"m_levelName":"Warm Up","m_recordDate":"2026-12-30","m_recordTime":"10:00",)"
+                                  R"("m_endTimeSeconds":12})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    rig.RunUntilShown("Session 1");
+    rig.Tap("Session 1");
+    rig.RunUntilShown("PlaySession");
+    const engine::Vec2 remove = rig.PositionOf("DeleteSession");
+    rig.Tap("PlaySession");
+    // A finger pressed in one frame and lifted in the next, over and over, until the show's card comes.
+    for (int frame = 0; frame < 600 && !rig.IsShown("TapToStart"); ++frame) {
+        const auto action = frame % 2 ? orvant::TouchAction::Up : orvant::TouchAction::Down;
+        rig.module().Touch(0, action, remove.x, remove.y);
+        rig.Step();
+    }
+    rig.RunUntilShown("TapToStart");
+    EXPECT_THAT(SessionFiles(rig), testing::ElementsAre(jam)) << "the jam is deleted as it begins to play";
+}
+
 // A saved jam that cannot be read just now stays under its own name, and its button opens it once it can be read;
 // one that was read and cannot be parsed is set aside, out of the gallery.
 TEST(Dj, AJamThatCannotBeReadJustNowStaysInTheGalleryAndOneThatCannotBeParsedGoes) {

@@ -1897,8 +1897,9 @@ void AddHub(Game& game, Bundle& permanent) {
                                      {"m_musicSource", "Music"}});
     Node& top = canvas.Add(ui::Group("TopButtons"));
     top.Add(ui::PictureButton("ToGallery", "gallery", Call("ModeMenu", "GoToGalleryScene"), 140).At(250, -520));
-    // Quiet for every sound of the app, kept in the save.
-    top.Add(ui::Toggle("MuteToggle", "Quiet").At(-190, -520))
+    // Quiet for every sound of the app, kept in the save. Its box stands as far in from the left side as the gallery's
+    // button from the right.
+    top.Add(ui::Toggle("MuteToggle", "Quiet").At(-160, -520))
         .With(Own("SetAudioMutedOnToggle"), {{"m_toggle", "MuteToggle"}});
     canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
                         {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie"))

@@ -53,6 +53,12 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     SelfieRig::GoFromTheTitleToTheHub(rig);
     rig.RunFor(1);
     rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery", "MuteToggle"});
+    // The corners' controls stand in from the screen's sides, where a child's finger slips off.
+    constexpr float kFromTheSide = 0.05f;  // Of the screen's width.
+    const float width = engine::Screen::Width();
+    EXPECT_GT(rig::InkedArea(rig.Find("MuteToggle")).x, kFromTheSide * width) << "Quiet stands against the left side";
+    EXPECT_LT(rig::InkedArea(rig.Find("ToGallery")).xMax(), (1 - kFromTheSide) * width)
+        << "the gallery stands against the right side";
     rig.Tap("Strip");
     rig.RunUntilShown("TakeASelfie");
     rig.Tap("TakeASelfie");
