@@ -230,6 +230,12 @@ void AddMetamap(SampleGame& sample) {
 }
 
 void AddHud(SampleGame& sample) {
+    // The strip's holder stands beyond the right edge, its panel's right side 100 to its right and its top 40 above
+    // it; the panel slides in by 180. Held upright, the holder grows, and stands where the grown panel, slid in,
+    // again meets the right and the top edges.
+    constexpr Vec2 kStripAt{740, 320};
+    constexpr float kUprightStrip = kUprightPopup.scale;
+    constexpr Vec2 kUprightStripAt{640 + 100 * kUprightStrip, -40 * kUprightStrip};
     ScreenSet& screens = sample.screens;
     ClipFile& clips = screens.clips();
     // The strip's first cell stands 45 below the top of its window, so a cell keeps within 45 of its middle; the
@@ -239,10 +245,11 @@ void AddHud(SampleGame& sample) {
     gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
     clips.Still("cell_base", Disc(80, kWhite));
     // The strip, the pause button and the clock keep to the top of the screen, however tall it is; held upright, the
-    // pause button grows as the menus' do.
+    // pause button grows as the menus' do, and the strip as a popup does, so that its cells keep a finger's size.
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
-        .Content("mcGuiPanel", {740, 320})
+        .Content("mcGuiPanel", kStripAt)
         .InCorner()
+        .Upright(kUprightStripAt, kUprightStrip, 1)
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
         .Upright(kUprightButtons);
@@ -269,8 +276,9 @@ void AddHud(SampleGame& sample) {
         .Panel(kNested, {170, 170}, kCream)
         .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested);
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
-        .Content("mcGuiPanel", {740, 320})
+        .Content("mcGuiPanel", kStripAt)
         .InCorner()
+        .Upright(kUprightStripAt, kUprightStrip, 1)
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
         .Upright(kUprightButtons)

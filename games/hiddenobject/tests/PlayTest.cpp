@@ -627,6 +627,41 @@ TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
     ExpectFingerSized(rig, {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
 }
 
+// Held upright, the strip kept its sideways size in the corner: its cells stood under a finger's size. It grows
+// with the menus' buttons, its panel still against the top and the right edges.
+TEST_P(UprightShapes, TheListsCellsKeepAFingersSize) {
+    rig.host.landscape = false;
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(5);
+    rig.Screenshot("hiddenobject-upright-strip-" + rig::SizeName({GetParam(), 0}));
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const auto& cells = panel->itemList();
+    const int top = panel->slider()->GetIndex();
+    const float finger = engine::Screen::Size().x * 0.085f;
+    for (int index = top; index < std::min<int>(top + 4, static_cast<int>(cells.size())); ++index) {
+        const engine::Rect area =
+            rig::Sight::AreaOf(*cells.at(static_cast<std::size_t>(index))->GetControl("mcGuiButton")->gameObject())
+                .value_or(engine::Rect{});
+        EXPECT_GT(std::min(area.width, area.height), finger)
+            << "cell " << index << " is " << area.width << " by " << area.height << " against a finger's " << finger;
+    }
+    rig::ExpectWholeAndApart(rig, {"mcGuiTextHidden", "mcGuiBtnPause"});
+    // The panel stands against the top and the right edges, as it does sideways.
+    const engine::Rect strip = rig::Sight::PicturesArea(*panel->gameObject()).value_or(engine::Rect{});
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_NEAR(strip.xMax(), screen.x, screen.x * 0.01f) << "the strip stands away from the right edge";
+    EXPECT_GT(strip.yMax(), screen.y * 0.99f) << "the strip stands away from the top";
+}
+
 INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
