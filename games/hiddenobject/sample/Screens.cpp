@@ -145,9 +145,10 @@ void AddMenu(SampleGame& sample) {
     for (const char* medal : {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"})
         medals.push_back(Emoji(medal, 150));
     screens.clips().Flipbook("trophy_pictures", medals);
-    // Held upright, the trophies stand grown in the upper half and the chosen one's card in the lower.
-    const UprightGroup shelf{.middle = {-295, 10}, .at = {0, 330}, .scale = 1.4f};
-    const UprightGroup card{.middle = {330, 0}, .at = {0, -420}, .scale = 1.3f};
+    // Held upright, the trophies stand grown in the upper half and the chosen one's card in the lower, each at a
+    // share of the height, so that neither leaves a wide band on a tall phone nor reaches the title on a tablet.
+    const UprightGroup shelf{.middle = {-295, 10}, .anchor = 0.72f, .scale = 1.6f};
+    const UprightGroup card{.middle = {330, 0}, .anchor = 0.25f, .scale = 1.5f};
     ScreenSketch& room = screens.Add("mcGuiScreenTrophies", kMenuTiming);
     room.Backdrop(kPurple, kPink)
         .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})

@@ -519,6 +519,11 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     rig.Screenshot("hiddenobject-upright-trophies-" + size);
     ExpectStandsOverTheHeight(rig, {"mcGuiTrophy_1", "mcGuiTrophy_4", "mcGuiTrophy_12", "mcPicture", "mcGuiTxtCount"},
                               {"mcGuiBtnBack"});
+    // Nor do the trophies and their card leave wide empty bands above and below them.
+    const engine::Rect room = rig::InkedArea(rig, {"mcGuiTrophy_1", "mcGuiTrophy_12", "mcGuiTxtCount"});
+    const float height = engine::Screen::Size().y;
+    EXPECT_GT(room.yMax(), height * 0.8f) << "an empty band above the trophies";
+    EXPECT_LT(room.y, height * 0.2f) << "an empty band below the trophy's card";
     // The hidden star in the corner is small: it is to be found.
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTextName", "mcGuiTextInfo", "uiqh_49"});
     FromTheTrophiesToTheMap(rig);
