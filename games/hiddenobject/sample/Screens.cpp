@@ -409,11 +409,15 @@ void AddResults(ScreenSet& screens) {
         .Upright(kUprightPopup, kHome)
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), kNext)
         .Upright(kUprightPopup, kNext);
+    // Held upright, the title, the trophy and Menu stand apart over the height, grown.
     screens.Add("mcGuiEndGame", kMenuTiming)
         .Backdrop(kYellow, kCream)
         .Text("mcGuiTxtRetryTitle", "You found everything!", {0, 150}, kTitle)
+        .Upright({0, 600}, kUprightButtons)
         .Image("mcTrophy", Emoji("🏆", 200), {0, -20})
-        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), {0, -240});
+        .Upright({0, 80}, 1.8f)
+        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), {0, -240})
+        .Upright({0, -520}, kUprightButtons);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/hiddenobject/BundleNames.h"
+#include "games/hiddenobject/Cheats.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/DataManager.h"
@@ -25,6 +26,8 @@
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Canvas.h"
@@ -665,6 +668,36 @@ TEST_P(UprightShapes, TheListsCellsKeepAFingersSize) {
     const engine::Vec2 screen = engine::Screen::Size();
     EXPECT_NEAR(strip.xMax(), screen.x, screen.x * 0.01f) << "the strip stands away from the right edge";
     EXPECT_GT(strip.yMax(), screen.y * 0.99f) << "the strip stands away from the top";
+}
+
+// Held upright, the end of the game kept its sideways layout, a band across the screen's middle: it stands over the
+// height, grown.
+TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
+    rig.host.landscape = false;
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    // The developer's keys: the end of the game after this level, and the level's things found.
+    engine::SceneObject::Create("Developer").AddComponent<Cheats>();
+    for (const engine::Key key : {engine::Key::E, engine::Key::N}) {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    }
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-endgame-" + rig::SizeName({GetParam(), 0}));
+    ExpectStandsOverTheHeight(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"}, {"mcGuiBtnMainmenu"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
