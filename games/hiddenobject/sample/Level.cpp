@@ -127,7 +127,7 @@ void AddCountryMap(ClipFile& clips) {
         const char size = name[5];
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(size)), at);
     }
-    Place(world, "frqh13_1", Emoji("⭐", 70), {1900, 300});
+    Place(world, "frqh13_1", Emoji("⭐", 70), {1580, 250});
     Place(world, "frqh14_1", Emoji("⭐", 70), {60, 980});
     Place(world, "frqh21_1", Emoji("⭐", 70), {560, 420});
     Place(world, "frbush01_1", Emoji("🌳", 220), {1000, 360});

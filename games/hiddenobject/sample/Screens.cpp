@@ -145,9 +145,10 @@ void AddMenu(SampleGame& sample) {
     for (const char* medal : {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"})
         medals.push_back(Emoji(medal, 150));
     screens.clips().Flipbook("trophy_pictures", medals);
-    // Held upright, the trophies stand grown in the upper half and the chosen one's card in the lower.
-    const UprightGroup shelf{.middle = {-295, 10}, .at = {0, 330}, .scale = 1.4f};
-    const UprightGroup card{.middle = {330, 0}, .at = {0, -420}, .scale = 1.3f};
+    // Held upright, the trophies stand grown in the upper half and the chosen one's card in the lower, each at a
+    // share of the height, so that neither leaves a wide band on a tall phone nor reaches the title on a tablet.
+    const UprightGroup shelf{.middle = {-295, 10}, .anchor = 0.72f, .scale = 1.6f};
+    const UprightGroup card{.middle = {330, 0}, .anchor = 0.25f, .scale = 1.5f};
     ScreenSketch& room = screens.Add("mcGuiScreenTrophies", kMenuTiming);
     room.Backdrop(kPurple, kPink)
         .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})
@@ -230,6 +231,12 @@ void AddMetamap(SampleGame& sample) {
 }
 
 void AddHud(SampleGame& sample) {
+    // The strip's holder stands beyond the right edge, its panel's right side 100 to its right and its top 40 above
+    // it; the panel slides in by 180. Held upright, the holder grows, and stands where the grown panel, slid in,
+    // again meets the right and the top edges.
+    constexpr Vec2 kStripAt{740, 320};
+    constexpr float kUprightStrip = kUprightPopup.scale;
+    constexpr Vec2 kUprightStripAt{640 + 100 * kUprightStrip, -40 * kUprightStrip};
     ScreenSet& screens = sample.screens;
     ClipFile& clips = screens.clips();
     // The strip's first cell stands 45 below the top of its window, so a cell keeps within 45 of its middle; the
@@ -239,10 +246,11 @@ void AddHud(SampleGame& sample) {
     gauge.Add("circleFill", Picture(74, 74).Ring({0, 0}, 32, kGreen, 8));
     clips.Still("cell_base", Disc(80, kWhite));
     // The strip, the pause button and the clock keep to the top of the screen, however tall it is; held upright, the
-    // pause button grows as the menus' do.
+    // pause button grows as the menus' do, and the strip as a popup does, so that its cells keep a finger's size.
     screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
-        .Content("mcGuiPanel", {740, 320})
+        .Content("mcGuiPanel", kStripAt)
         .InCorner()
+        .Upright(kUprightStripAt, kUprightStrip, 1)
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
         .Upright(kUprightButtons);
@@ -269,8 +277,9 @@ void AddHud(SampleGame& sample) {
         .Panel(kNested, {170, 170}, kCream)
         .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested);
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
-        .Content("mcGuiPanel", {740, 320})
+        .Content("mcGuiPanel", kStripAt)
         .InCorner()
+        .Upright(kUprightStripAt, kUprightStrip, 1)
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
         .Upright(kUprightButtons)
@@ -400,11 +409,15 @@ void AddResults(ScreenSet& screens) {
         .Upright(kUprightPopup, kHome)
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), kNext)
         .Upright(kUprightPopup, kNext);
+    // Held upright, the title, the trophy and Menu stand apart over the height, grown.
     screens.Add("mcGuiEndGame", kMenuTiming)
         .Backdrop(kYellow, kCream)
         .Text("mcGuiTxtRetryTitle", "You found everything!", {0, 150}, kTitle)
+        .Upright({0, 600}, kUprightButtons)
         .Image("mcTrophy", Emoji("🏆", 200), {0, -20})
-        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), {0, -240});
+        .Upright({0, 80}, 1.8f)
+        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), {0, -240})
+        .Upright({0, -520}, kUprightButtons);
 }
 
 }  // namespace

@@ -635,6 +635,27 @@ TEST_P(LevelShapes, AStripOfTicksSlidesByTouchToTheThingsLeftAndFollowsAFindOutO
     EXPECT_NE(std::ranges::find(after, away->ref()), after.end()) << (*away)->nameObject << " found out of view";
 }
 
+// Every star of the street can be brought, by dragging the street, where no part of it lies under the list; one in the
+// street's corner stayed under the list at the end of the drag, most of all upright, where the list grows.
+TEST_P(LevelShapes, EveryStarOfTheStreetCanBeDraggedClearOfTheList) {
+    OpenLevel();
+    const engine::Ref<HiddenGame> game = GuiGame::Instance()->game();
+    for (int step = 0; step < 100 && game->intro()->state != GameScene::ST_NONE; ++step) rig.RunFor(0.1f);
+    const engine::Rect strip = rig::Sight::PicturesArea(*game->hudGame()->panel()->gameObject()).value();
+    int stars = 0;
+    for (const auto& actor : World()->actorList()) {
+        if (actor->hiddenTobbinIndex() == 0) continue;
+        ++stars;
+        const std::string name = "KINETRA_" + actor->name() + "_stand";
+        testing::BringIntoView(rig, name);
+        const engine::Rect star = rig::Sight::PicturesArea(rig.Find(name)).value_or(engine::Rect{});
+        EXPECT_FALSE(star.Overlaps(strip))
+            << actor->name() << " stays under the list: " << star.x << ", " << star.y << " against the list's "
+            << strip.x << ", " << strip.y << " to " << strip.xMax() << ", " << strip.yMax();
+    }
+    EXPECT_GT(stars, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, LevelShapes,
                          ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
                                            engine::Vec2{2048, 1536}),

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/hiddenobject/BundleNames.h"
+#include "games/hiddenobject/Cheats.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/DataManager.h"
@@ -25,6 +26,8 @@
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Canvas.h"
@@ -519,6 +522,11 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     rig.Screenshot("hiddenobject-upright-trophies-" + size);
     ExpectStandsOverTheHeight(rig, {"mcGuiTrophy_1", "mcGuiTrophy_4", "mcGuiTrophy_12", "mcPicture", "mcGuiTxtCount"},
                               {"mcGuiBtnBack"});
+    // Nor do the trophies and their card leave wide empty bands above and below them.
+    const engine::Rect room = rig::InkedArea(rig, {"mcGuiTrophy_1", "mcGuiTrophy_12", "mcGuiTxtCount"});
+    const float height = engine::Screen::Size().y;
+    EXPECT_GT(room.yMax(), height * 0.8f) << "an empty band above the trophies";
+    EXPECT_LT(room.y, height * 0.2f) << "an empty band below the trophy's card";
     // The hidden star in the corner is small: it is to be found.
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTextName", "mcGuiTextInfo", "uiqh_49"});
     FromTheTrophiesToTheMap(rig);
@@ -625,6 +633,71 @@ TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
     rig.RunFor(1);
     rig.Screenshot("hiddenobject-upright-reset-" + size);
     ExpectFingerSized(rig, {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
+}
+
+// Held upright, the strip kept its sideways size in the corner: its cells stood under a finger's size. It grows
+// with the menus' buttons, its panel still against the top and the right edges.
+TEST_P(UprightShapes, TheListsCellsKeepAFingersSize) {
+    rig.host.landscape = false;
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(5);
+    rig.Screenshot("hiddenobject-upright-strip-" + rig::SizeName({GetParam(), 0}));
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const auto& cells = panel->itemList();
+    const int top = panel->slider()->GetIndex();
+    const float finger = engine::Screen::Size().x * 0.085f;
+    for (int index = top; index < std::min<int>(top + 4, static_cast<int>(cells.size())); ++index) {
+        const engine::Rect area =
+            rig::Sight::AreaOf(*cells.at(static_cast<std::size_t>(index))->GetControl("mcGuiButton")->gameObject())
+                .value_or(engine::Rect{});
+        EXPECT_GT(std::min(area.width, area.height), finger)
+            << "cell " << index << " is " << area.width << " by " << area.height << " against a finger's " << finger;
+    }
+    rig::ExpectWholeAndApart(rig, {"mcGuiTextHidden", "mcGuiBtnPause"});
+    // The panel stands against the top and the right edges, as it does sideways.
+    const engine::Rect strip = rig::Sight::PicturesArea(*panel->gameObject()).value_or(engine::Rect{});
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_NEAR(strip.xMax(), screen.x, screen.x * 0.01f) << "the strip stands away from the right edge";
+    EXPECT_GT(strip.yMax(), screen.y * 0.99f) << "the strip stands away from the top";
+}
+
+// Held upright, the end of the game kept its sideways layout, a band across the screen's middle: it stands over the
+// height, grown.
+TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
+    rig.host.landscape = false;
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    // The developer's keys: the end of the game after this level, and the level's things found.
+    engine::SceneObject::Create("Developer").AddComponent<Cheats>();
+    for (const engine::Key key : {engine::Key::E, engine::Key::N}) {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    }
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-endgame-" + rig::SizeName({GetParam(), 0}));
+    ExpectStandsOverTheHeight(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"}, {"mcGuiBtnMainmenu"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
