@@ -309,6 +309,16 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node
         arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
     end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
+    // The road ends at a row of houses across it, behind the waiting heroes: the rooms laid beyond the end room stay
+    // out of sight, however long the road goes on.
+    constexpr float kTownEndZ = 44, kTownEndDepth = 8, kHouseWidth = 8;
+    Model townEnd;
+    for (int house = 0; house < 5; ++house) {
+        const float x = kHouseWidth * static_cast<float>(house - 2), height = 7 + static_cast<float>(house % 2) * 1.5f;
+        townEnd.Add(Primitive::Box, house % 2 ? kPurple : kBlue, {x, height / 2, kTownEndZ},
+                    {kHouseWidth, height, kTownEndDepth});
+    }
+    end.Add(ModelNode(bundle, "TownEnd", townEnd, BentLook()));
     // The run stops just past the finish line, in the middle lane or, at the end of the lesson, which leaves the hero
     // no control to come back with, in a side lane, where the camera follows it. So the waiting heroes stand either
     // side of the middle lane and the cheer stands over them, both far enough ahead to be seen whole from any lane

@@ -231,6 +231,9 @@ TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
     rig.RunUntilShown("HudWindow/Bolts");
     for (const char* meter : {"HudWindow/Bolts", "HudWindow/Canisters", "HudWindow/Orbers"})
         EXPECT_TRUE(rig.IsShown(meter)) << meter << " in level 1";
+    // Straight after the lesson too, a run's meters start empty.
+    EXPECT_EQ(MeterFill(rig, "Canisters"), 0);
+    EXPECT_EQ(MeterFill(rig, "Orbers"), 0);
     RunLevel1ToItsResult(rig);
     EXPECT_EQ(MeterFill(rig, "Canisters"), 1);
     EXPECT_EQ(MeterFill(rig, "Orbers"), 1);

@@ -7,6 +7,7 @@
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/hero/KestroMovement.h"
 #include "games/herorunner/tests/Levels.h"
+#include "platform/render/Bitmap.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Kestro {
@@ -222,6 +223,18 @@ TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatRunsIntoTheBarrierInSightOverIt) {
     rig.Exit();
 }
 
+/// The pixels of the picture in the orange of a barrier, lit or in shade: a hue that nothing else of a level shows.
+int OrangePixels(const engine::Bitmap& shot) {
+    int orange = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const engine::Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r > 150 && pixel.r - pixel.g > 50 && pixel.g - pixel.b > 40) ++orange;
+        }
+    }
+    return orange;
+}
+
 // The lesson closes every control once it is answered, so the hero ends its run in the lane that it swiped to, where
 // the finish cannot bring it back to the middle; the cheer over the finish and the two heroes waiting there stand
 // whole in the picture all the same. Held upright, a cheer over the middle lane ran off the screen's far side.
@@ -239,6 +252,8 @@ TEST_P(HeroRunnerOnEveryScreen, ShowsTheCheerAndTheWaitingHeroesWholeToAHeroThat
     EXPECT_TRUE(cheer.x >= 0 && cheer.xMax() <= screen.x && cheer.y >= 0 && cheer.yMax() <= screen.y)
         << "the cheer, at x " << cheer.x << " to " << cheer.xMax() << ", leaves the picture of " << screen.x;
     for (const char* waiting : {"TorvelFigure/Body", "NimbraFigure/Body"}) ExpectInThePicture(rig, waiting, "waiting");
+    // Past the end room the road goes on with the lesson's room again, whose barrier the town's end hides.
+    EXPECT_EQ(OrangePixels(rig.Pixels()), 0) << "a barrier shows beyond the finish";
     rig.Exit();
 }
 

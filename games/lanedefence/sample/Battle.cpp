@@ -682,7 +682,8 @@ Node SpecialButton(Bundle& bundle) {
 
 // Held upright, the result card, the team that played and the pause grow, so that their buttons keep a finger's size.
 constexpr float kUprightCardScale = 1.3f, kUprightMenuScale = 1.4f;
-constexpr engine::Vec2 kUprightCardSize{1000, 1200};
+// Upright the screen's width holds the lanes out to their outermost tiles, so the card reaches nearly across it.
+constexpr engine::Vec2 kUprightCardSize{1220, 1200};
 
 /// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
 /// themselves in as it shows; "Team" brings up the team that played.
@@ -693,8 +694,8 @@ Node PostGameScreen(Bundle& bundle) {
         .With(Our("UIGameSceneChangerButton"));
     Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
-    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet. Held upright, it stands taller
-    // and narrower, its parts grow, and the ways on stand in a column below the counts.
+    // Wide enough to cover the lanes out to their outermost tiles, also on a tablet and held upright. Held upright,
+    // it stands taller, its parts grow, and the ways on stand in a column below the counts.
     Node& card = Upright(panel.Add(ui::Panel("Card", 1200, 560)), {}, 1, {0.5f, 0.5f}, kUprightCardSize);
     const auto upright = [](Node& part, engine::Vec2 position) -> Node& {
         return Upright(part, position, kUprightCardScale);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -695,8 +696,23 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
 }
 
+/// Every tile of the board lies under the result card, so that none shows beside it.
+void ExpectTheBoardUnderTheCard(rig::Rig& rig) {
+    const engine::Rect card = rig::InkedArea(rig.Find("PostGame/Card"));
+    for (const Lane* lane : rig.Find<LaneSystem>().GetLanes()) {
+        for (int index = 0; index < lane->length(); ++index) {
+            engine::SceneObject& tile = lane->GetTile(index)->object();
+            const engine::Rect area = rig::Sight::AreaOf(tile).value_or(engine::Rect{});
+            ASSERT_TRUE(tile.IsActive() && area.width > 0) << "a tile that does not show";
+            EXPECT_TRUE(card.Contains(area.min()) && card.Contains(area.max()))
+                << tile.name() << " of lane " << static_cast<int>(lane->direction()) << " shows beside the card: x "
+                << area.x << " to " << area.xMax() << " against the card's " << card.x << " to " << card.xMax();
+        }
+    }
+}
+
 // On a phone held either way and on a tablet, the result card's counts and buttons, the team that played and the
-// pause's buttons lie whole and apart, each button a finger's size.
+// pause's buttons lie whole and apart, each button a finger's size, and the card hides the board.
 TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
     AtEachShape(kPhonesAndTablet, [](rig::Rig& rig, int width, int height) {
         rig.Launch("lanedefence");
@@ -707,6 +723,7 @@ TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
         rig::ExpectWholeAndApart(rig, {"StarPlace1", "StarPlace3", "ScoreLine", "FinalScore", "KillsLine", "FinalKills",
                                        "PostGameTeamButton"});
         ExpectFingerSized(rig, {"PostGameTeamButton", "MapButton", "AgainButton", "NextButton"});
+        ExpectTheBoardUnderTheCard(rig);
         rig.Tap("PostGameTeamButton");
         rig.Step();
         rig.Screenshot(fmt::format("lanedefence-result-team-{}x{}", width, height));
