@@ -408,8 +408,10 @@ void AddProtocolButtons(ScreenSet& screens) {
     const Vec2 strip{2 * kScreen.x, kFrame + kBleed};
     clips.AddClip("hud_protocol_vignette_top").Fill("top", frame, strip, {0, -kBleed / 2});
     clips.AddClip("hud_protocol_vignette_foot").Fill("foot", frame, strip, {0, kFootControl.y + kEdge + kBleed / 2});
-    clips.Still("hud_protocol_gradient",
-                Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
+    // The glow at the foot runs as wide as the strips, across a screen wider than the layout too.
+    clips.Still(
+        "hud_protocol_gradient",
+        Picture(static_cast<int>(strip.x), 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
     screens.Add("mcGuiProtocolVignette", kStill)
         .Clip("mcGuiFrameLeft", "hud_protocol_vignette_left", kNested)
         .AtSide()

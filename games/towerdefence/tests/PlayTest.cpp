@@ -945,6 +945,15 @@ TEST(TowerDefence, TheBombardsAimingFrameRunsRoundTheScreenOnPhonesAndATablet) {
         rig.RunFor(0.5f);
         rig.Screenshot("towerdefence-aiming-" + shape);
         ExpectTheFrameRoundTheScreen(rig);
+        // The glow over the foot of the field runs from side to side too.
+        const auto glow = ShownAreas(rig.Find("mcGuiBgProtLowerGradient"));
+        const engine::Vec2 screen = engine::Screen::Size();
+        for (const float along : {0.002f, 0.1f, 0.5f, 0.9f, 0.998f}) {
+            const engine::Vec2 at = engine::Vec2{along, 0.02f} * screen;
+            EXPECT_TRUE(
+                std::any_of(glow.begin(), glow.end(), [&](const auto& part) { return part.second.Contains(at); }))
+                << "no glow along the foot at " << along;
+        }
     }
 }
 
