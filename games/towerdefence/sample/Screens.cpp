@@ -408,8 +408,10 @@ void AddProtocolButtons(ScreenSet& screens) {
     const Vec2 strip{2 * kScreen.x, kFrame + kBleed};
     clips.AddClip("hud_protocol_vignette_top").Fill("top", frame, strip, {0, -kBleed / 2});
     clips.AddClip("hud_protocol_vignette_foot").Fill("foot", frame, strip, {0, kFootControl.y + kEdge + kBleed / 2});
-    clips.Still("hud_protocol_gradient",
-                Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
+    // The glow at the foot runs as wide as the strips, across a screen wider than the layout too.
+    clips.Still(
+        "hud_protocol_gradient",
+        Picture(static_cast<int>(strip.x), 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
     screens.Add("mcGuiProtocolVignette", kStill)
         .Clip("mcGuiFrameLeft", "hud_protocol_vignette_left", kNested)
         .AtSide()
@@ -724,13 +726,14 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
     // A card for each tower that a level introduces, by its help id: the bullet tower, the stronger one that level 3's
-    // lesson upgrades to, the bomb tower of level 2's lesson, the laser of level 1's, and the add-ons of level 10, each
-    // on the tower that takes it.
-    screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
-    screens.clips().Still("gui_popups_instructions_tower_1",
-                          Picture(200, 200).Emoji("🔫", {0, -10}, 160).Emoji("⬆️", {60, 60}, 80));
-    screens.clips().Still("gui_popups_instructions_tower_4", Emoji("💣", 160));
-    screens.clips().Still("gui_popups_instructions_tower_8", Emoji("🔦", 160));
+    // lesson upgrades to, the bomb tower of level 2's lesson, the laser of level 1's, the stronger bomb and laser
+    // towers of level 4, and the add-ons of level 10, each on the tower that takes it.
+    const std::pair<int, const char*> towers[] = {{0, "🔫"}, {4, "💣"}, {8, "🔦"}};
+    for (const auto& [id, tower] : towers) {
+        screens.clips().Still("gui_popups_instructions_tower_" + std::to_string(id), Emoji(tower, 160));
+        screens.clips().Still("gui_popups_instructions_tower_" + std::to_string(id + 1),
+                              Picture(200, 200).Emoji(tower, {0, -10}, 160).Emoji("⬆️", {60, 60}, 80));
+    }
     const std::tuple<int, const char*, const char*> addOns[] = {{2, "🔫", "✌️"},  {3, "🔫", "🏀"},  {6, "💣", "🌊"},
                                                                 {7, "💣", "🛸"}, {10, "🔦", "🌋"}, {11, "🔦", "⚡"}};
     for (const auto& [id, tower, addOn] : addOns)
@@ -901,13 +904,15 @@ void AddStrings(ScreenSet& screens) {
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
         {"STR_DESC_TOWER_1", "Tap a bullet tower, then its upgrade: it shoots harder."},
         {"STR_DESC_TOWER_4", "Tap a pad by the path to build it. Its bombs hit many bugs at once."},
+        {"STR_DESC_TOWER_5", "Tap a bomb tower, then its upgrade: its bombs hit harder."},
         {"STR_DESC_TOWER_8", "Tap a pad by the path to build it. Its beam zaps the bugs that come near."},
+        {"STR_DESC_TOWER_9", "Tap a laser tower, then its upgrade: its beam zaps harder."},
         {"STR_DESC_TOWER_2", "Tap a strong bullet tower, then this: two barrels fire in turn."},
         {"STR_DESC_TOWER_3", "Tap a strong bullet tower, then this: its shots bounce from bug to bug."},
-        {"STR_DESC_TOWER_6", "Tap a bomb tower, then this: a shock wave stops the bugs round it."},
-        {"STR_DESC_TOWER_7", "Tap a bomb tower, then this: a drone flies over the bugs and bombs them."},
-        {"STR_DESC_TOWER_10", "Tap a laser tower, then this: lava burns under the bug it zaps."},
-        {"STR_DESC_TOWER_11", "Tap a laser tower, then this: its beam makes the bugs stand still."},
+        {"STR_DESC_TOWER_6", "Tap a strong bomb tower, then this: a shock wave stops the bugs round it."},
+        {"STR_DESC_TOWER_7", "Tap a strong bomb tower, then this: a drone flies over the bugs and bombs them."},
+        {"STR_DESC_TOWER_10", "Tap a strong laser tower, then this: lava burns under the bug it zaps."},
+        {"STR_DESC_TOWER_11", "Tap a strong laser tower, then this: its beam makes the bugs stand still."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };

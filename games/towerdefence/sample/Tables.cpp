@@ -25,6 +25,12 @@ constexpr int kBulletHelp = 0;
 constexpr int kBombHelp = 4;
 constexpr int kLaserHelp = 8;
 constexpr int kTowerHelpRows = 15;
+// The towers' rows: each family's tower, then the stronger one that it upgrades to.
+constexpr int kStrongBullet = 1;
+constexpr int kStrongBomb = 3;
+constexpr int kStrongLaser = 5;
+/// The first level to offer the stronger bomb and laser towers: it follows level 3, whose lesson teaches the upgrade.
+constexpr int kStrongTowersLevel = 4;
 
 Json Bullet(const char* prefab, int type) {
     return {{"name", "bullet"},
@@ -112,6 +118,12 @@ Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int 
             {"tutEnemyId", introduces}};
 }
 
+/// The three towers, and the upgrades that the level offers.
+Json TowersOffered(int level) {
+    if (level < kStrongTowersLevel) return Json::Array({0, kStrongBullet, 2, 4});
+    return Json::Array({0, kStrongBullet, 2, kStrongBomb, 4, kStrongLaser});
+}
+
 Json Level(int id, Json towerTutorials) {
     return {{"portal2Frame", 0},
             {"levelId", id},
@@ -125,7 +137,7 @@ Json Level(int id, Json towerTutorials) {
             {"enemyEnergyC2", 1},
             {"challengeType1", 0},
             {"challengeType2", 3},
-            {"towersAvailable", Json::Array({0, 1, 2, 4})},
+            {"towersAvailable", TowersOffered(id)},
             {"towersAvailableC1", Json::Array({0})},
             {"towersAvailableC2", Json::Array({0})},
             {"modsAvailable", Json::Array()},
@@ -193,8 +205,8 @@ Json AddOn(int modId, const char* model, int cost, std::initializer_list<std::pa
 }
 
 /// The add-ons of the boss's level: two barrels (in two levels) and bouncing shots on the second bullet tower, which
-/// fuse into bouncing shots that may burst; lava and a stunning beam on the laser, which fuse into a freezing lava; a
-/// shock wave on the bomb tower.
+/// fuse into bouncing shots that may burst; lava and a stunning beam on the second laser, which fuse into a freezing
+/// lava; a shock wave and a drone on the second bomb tower.
 Json AddOns() {
     return Json::Array(
         {AddOn(1, "TowerBulletDouble", 20, {{"damageMult", 1.25}, {"idInfo", kBulletHelp + 2}}),
@@ -331,15 +343,16 @@ bool TeachesALesson(int level) { return std::ranges::find(kLessonLevels, level) 
 /// A level without a lesson: its bugs come on their own, more of them than its flock, so that towers are needed.
 Json PlainWaves() { return Json::Array({Item(4, 4000, 1500, true), Item(8, 6000, 1000, true)}); }
 
-/// Level 1, which introduces the laser that its lesson builds; the lessons' levels and the plain ones between them; the
-/// boss's and the endless level.
+/// Level 1, which introduces the laser that its lesson builds; the lessons' levels and the plain ones between them, of
+/// which level 4 introduces the stronger bomb and laser towers; the boss's and the endless level.
 Json Levels() {
     Json levels = Json::Array({Level(1, Json::Array({kLaserHelp}))});
     for (const int level : kSampledLevels) {
         if (level == 1 || level == kBossLevel) continue;
-        levels.Add(TeachesALesson(level)   ? LessonLevel(level)
-                   : level == kAddOnsLevel ? AddOnsLevel()
-                                           : Level(level, Json::Array()));
+        levels.Add(TeachesALesson(level)         ? LessonLevel(level)
+                   : level == kAddOnsLevel       ? AddOnsLevel()
+                   : level == kStrongTowersLevel ? Level(level, Json::Array({kBombHelp + 1, kLaserHelp + 1}))
+                                                 : Level(level, Json::Array()));
     }
     levels.Add(BossLevel());
     levels.Add(EndlessLevel());
@@ -387,11 +400,13 @@ Json Config() {
     apart.Set(std::to_string(LAYER_GAME_ACTORS), 0);
     for (int layer = 0; layer < 16; ++layer) physics.Add(layer == LAYER_ZOOM_SPHERE ? apart : Json::Object());
     Json towers = Json::Array();
-    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, kBulletHelp, Json::Array({1})));
+    // Each family's tower upgrades to a stronger one, which takes the family's add-ons.
+    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, kBulletHelp, Json::Array({kStrongBullet})));
     towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, kBulletHelp + 1, Json::Array(), Json::Array({1, 2})));
-    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, kBombHelp, Json::Array(), Json::Array({6, 5})));
-    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, kBombHelp + 1));
-    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, kLaserHelp, Json::Array(), Json::Array({3, 4})));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, kBombHelp, Json::Array({kStrongBomb})));
+    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 80, 16, 1, kBombHelp + 1, Json::Array(), Json::Array({6, 5})));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, kLaserHelp, Json::Array({kStrongLaser})));
+    towers.Add(Tower("laser2", "TowerLaser1", 1, 2, 60, 20, 2, kLaserHelp + 1, Json::Array(), Json::Array({3, 4})));
     Json config{
         {"game", Game()},
         {"physics", physics},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiPopupHelpDetail.h"
 #include "games/towerdefence/tests/Play.h"
@@ -33,6 +35,28 @@ TEST(HelpBook, TheAddOnsCardsOpenTheirPagesAndWithThemTheFusions) {
     for (const int page : {2, 3, 6, 7, 10, 11, 12, 13, 14})
         EXPECT_TRUE(GuiItemTowerList::IsUnlocked(page, unlocked)) << "the help book's page " << page << " is locked";
     EXPECT_TRUE(rig.IsShown("mcGuiBtnPause")) << "the level goes on once its cards are read";
+}
+
+// The help book's second bomb and laser pages belong to the stronger towers that the two upgrade to. Level 4, the
+// first to offer those upgrades, begins with their cards, which open the pages: no tower of the sample upgraded to
+// them, and no level brought their cards, so the two pages stayed locked for good.
+TEST(HelpBook, TheStrongerTowersCardsOpenTheirPagesAndTheLevelOffersTheirUpgrades) {
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 4);
+    EXPECT_THAT(CloseTheTowersCards(rig), testing::ElementsAre("The strong bomb tower", "The strong laser tower"));
+    const std::vector<int> unlocked = SaveManager::instance()->GetUnlockedTowers();
+    const std::pair<int, const char*> families[] = {{GuiActionsMenu::TOWER_BOMB, "mcGuiBtnTBomb2"},
+                                                    {GuiActionsMenu::TOWER_LASER, "mcGuiBtnTLaser2"}};
+    for (const auto& [tower, page] : families) {
+        SCOPED_TRACE(page);
+        const int id = GuiItemTowerList::TowerInfoOf(page);
+        EXPECT_TRUE(GuiItemTowerList::IsUnlocked(id, unlocked)) << "the help book's page is locked";
+        const std::vector<int>& upgrades = Settings::data()->GetTowerData(tower)->nextUpgrades;
+        ASSERT_FALSE(upgrades.empty()) << "the tower upgrades to nothing";
+        const DataTower& stronger = *Settings::data()->GetTowerData(upgrades.front());
+        EXPECT_EQ(stronger.idInfo, id) << stronger.name;
+        EXPECT_TRUE(GameKZ9::instance()->IsTowerAvailable(stronger.id)) << stronger.name;
+    }
 }
 
 /// The map of a save that has met these enemies and unlocked these towers' help.

@@ -357,7 +357,7 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
     ExpectTouching(rig, "Tower_B_263_549");
     // Meanwhile the laser tower's ring leaves out the sale, which the lesson does not offer yet.
     rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
-    rig.RunUntilShown("towerMod1", kPatience);
+    rig.RunUntilShown("towerUpgrade", kPatience);
     EXPECT_FALSE(rig.IsShown("towerSell"));
     rig.RunFor(0.5f);
     rig.Tap(OnScreen("Tower_B_263_549"));
@@ -945,6 +945,15 @@ TEST(TowerDefence, TheBombardsAimingFrameRunsRoundTheScreenOnPhonesAndATablet) {
         rig.RunFor(0.5f);
         rig.Screenshot("towerdefence-aiming-" + shape);
         ExpectTheFrameRoundTheScreen(rig);
+        // The glow over the foot of the field runs from side to side too.
+        const auto glow = ShownAreas(rig.Find("mcGuiBgProtLowerGradient"));
+        const engine::Vec2 screen = engine::Screen::Size();
+        for (const float along : {0.002f, 0.1f, 0.5f, 0.9f, 0.998f}) {
+            const engine::Vec2 at = engine::Vec2{along, 0.02f} * screen;
+            EXPECT_TRUE(
+                std::any_of(glow.begin(), glow.end(), [&](const auto& part) { return part.second.Contains(at); }))
+                << "no glow along the foot at " << along;
+        }
     }
 }
 
@@ -1246,7 +1255,10 @@ TEST(TowerDefence, ABombTowersDroneBombsTheWalkersAndIsRefilledByTheTowersAmmuni
     rig.Tap("towerBomb");
     rig.RunUntil([&] { return static_cast<bool>(TowerOn(kPad)); }, kPatience);
     rig.RunFor(1.5f);
-    // The bomb tower's second add-on is its drone.
+    // The stronger bomb tower's second add-on is its drone.
+    BuyOnTower(rig, kPad, "towerUpgrade");
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Data().name == "bomb2"; }, kPatience);
+    rig.RunFor(1.5f);
     BuyOnTower(rig, kPad, "towerMod2");
     rig.RunUntil([&] { return static_cast<bool>(engine::FindComponent<Drone>()); }, kPatience);
     const engine::Ref<Drone> drone = engine::FindComponent<Drone>();
