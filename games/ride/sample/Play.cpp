@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "games/ride/sample/Content.h"
 #include "tools/content/Clip.h"
@@ -395,12 +396,35 @@ Node ArPlay() {
     return ar.Inactive();
 }
 
+/// The arrow to a car out of sight, pointing along its x axis, its tip at the picture's right edge. The game turns it
+/// about a point kArrowTipIn beyond the tip on the screen's edge, and near a corner of the widest phone it lies
+/// across that edge up to 68° from straight out: a square there, as an emoji's tile is, loses a corner. The arrow
+/// keeps to the wedge that stays inside at that angle, so it is drawn whole wherever it points, and it reaches as
+/// near the edge as before when it points straight out.
+Picture ArrowPicture() {
+    constexpr int kPixels = 128;
+    constexpr float kTip = kPixels / 2.0f - 2;
+    constexpr float kHeadBack = 10, kHeadHalfWidth = 27, kShaftHalfWidth = 12, kShaftBack = -60;
+    constexpr float kRim = 6;  ///< The ink outline, inside the outer shape.
+    const auto arrow = [](float inset) {
+        const float head = kHeadBack + inset / 2;
+        return std::vector<Vec2>{{kTip - 2 * inset, 0},
+                                 {head, kHeadHalfWidth - inset},
+                                 {head, kShaftHalfWidth - inset},
+                                 {kShaftBack + inset, kShaftHalfWidth - inset},
+                                 {kShaftBack + inset, -kShaftHalfWidth + inset},
+                                 {head, -kShaftHalfWidth + inset},
+                                 {head, -kHeadHalfWidth + inset}};
+    };
+    return Picture(kPixels, kPixels).Polygon(arrow(0), kInk).Polygon(arrow(kRim), kYellow);
+}
+
 }  // namespace
 
 void AddPlay(Bundle& bundle) {
     bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
     bundle.Add("ResetIcon", Emoji("🔄"));
-    bundle.Add("arrow", Emoji("➡️")).Add("cross", Emoji("➕"));  // pointing along the arrow's x axis
+    bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕"));
     Scene& scene = bundle.AddScene("Play");
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());

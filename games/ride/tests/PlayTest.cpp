@@ -14,6 +14,7 @@
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/PicnicItems.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
@@ -21,6 +22,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
@@ -298,11 +300,11 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
         camera.ScreenToWorldPoint({button.x, kBelowTheScreen, kAhead}));
     rig.RunFor(0.1f);  // the god view then turns to the car
     rig.Screenshot("ride-arrow");
-    // The arrow stands on the screen's foot, and reaches up into the button's lower edge.
+    // The arrow stands on the screen's foot, and its head reaches up into the button's lower edge.
     const Vec2 arrow = rig.PositionOf("Arrow");
     ASSERT_NEAR(arrow.x, button.x, 30);
     constexpr float kIntoTheButton = 36;  // pixels up from the foot of the screen
-    const Color32 pixel = rig.PixelAt(Vec2{arrow.x + 15, kIntoTheButton});
+    const Color32 pixel = rig.PixelAt(Vec2{arrow.x, kIntoTheButton});
     EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
 }
 
@@ -1054,6 +1056,35 @@ protected:
         EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
     }
 
+    /// How many of the screen's outermost pixels the arrow's own picture takes, where the edge would cut it: seen
+    /// with the arrow and without it, the world held still between the two.
+    int EdgePixelsUnderTheArrow() {
+        constexpr int kChanged = 40;  ///< In any channel: what the arrow draws, not the blending of its rim.
+        const Rect area = rig::InkedArea(rig.Find("Arrow"));
+        Image& arrow = rig.Find<Image>("Arrow");
+        Time::SetScale(0);
+        rig.Step(1);
+        const Bitmap with = rig.Pixels();
+        arrow.SetEnabled(false);
+        rig.Step(1);
+        const Bitmap without = rig.Pixels();
+        arrow.SetEnabled(true);
+        Time::SetScale(1);
+        const auto changed = [&](int x, int y) {
+            const Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+            return std::abs(a.r - b.r) > kChanged || std::abs(a.g - b.g) > kChanged || std::abs(a.b - b.b) > kChanged;
+        };
+        const int right = with.width() - 1, top = with.height() - 1;
+        const int left = std::clamp(static_cast<int>(area.x), 0, right);
+        const int xMax = std::clamp(static_cast<int>(area.xMax()), 0, right);
+        const int bottom = std::clamp(static_cast<int>(area.y), 0, top);
+        const int yMax = std::clamp(static_cast<int>(area.yMax()), 0, top);
+        int taken = 0;
+        for (int x = left; x <= xMax; ++x) taken += changed(x, 0) + changed(x, top);
+        for (int y = bottom; y <= yMax; ++y) taken += changed(0, y) + changed(right, y);
+        return taken;
+    }
+
     /// Launched with no camera at this shape, the first car driven in the first world and its lesson's four pages
     /// tapped through, until its stick stands ready.
     void DriveOutOfTheLessonWithNoCamera() {
@@ -1121,6 +1152,7 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
         rig.Step(2);
         rig.Screenshot(fmt::format("ride-arrow-{}x{}-{}", GetParam().x, GetParam().y, where));
         rig::ExpectWholeAndApart(rig, {"Arrow/Car"});
+        EXPECT_EQ(EdgePixelsUnderTheArrow(), 0) << "the screen's edge cuts the arrow";
         const Rect arrow = rig::InkedArea(rig.Find("Arrow")), car = rig::InkedArea(rig.Find("Arrow/Car"));
         EXPECT_FALSE(car.Overlaps(arrow)) << "the car's picture lies on the arrow";
         if (rig.host.landscape) continue;
