@@ -96,6 +96,11 @@ constexpr float kArrowTipIn = 12;    ///< From the screen's edge to the arrow's 
 constexpr float kArrowToCar = 160;
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
+// Held upright the skip button grows as the sticks do, to stay a finger's size, and the tap-to-place message above it
+// grows as the cards do and stands higher, clear of it.
+constexpr Vec2 kSkipPlace{-190, 70};          ///< From the bottom-right corner.
+constexpr Vec2 kUprightSkipPlace{-280, 110};  ///< In by half the grown button's width, and up as far.
+constexpr float kUprightTapMessageUp = 270;
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 200;
@@ -335,6 +340,14 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
 
 /// The AR rig, with the flow that places the world on the floor and sizes it. The play controller wakes it when the
 /// phone has AR.
+/// A part of the tap-to-place message at the foot of the screen, above the skip button.
+Node TapMessage(Node part) {
+    return part.Anchor(0.5f, 0)
+        .At(0, kTapMessageUp)
+        .With("UprightLayout",
+              {{"anchor", Vec2{0.5f, 0}}, {"position", Vec2{0, kUprightTapMessageUp}}, {"scale", kUprightCardScale}});
+}
+
 Node ArPlay() {
     Node ar("AR");
     ar.Add(ArRig());
@@ -355,10 +368,14 @@ Node ArPlay() {
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
-        .Holding({ui::Panel("TapCard", 760, 90).Anchor(0.5f, 0).At(0, kTapMessageUp),
-                  ui::Label("TapOn", "Tap to put the world here", 44, kGreen).Anchor(0.5f, 0).At(0, kTapMessageUp),
-                  ui::Label("TapOff", "Move the phone to find the floor", 40).Anchor(0.5f, 0).At(0, kTapMessageUp)});
-    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
+        .Holding({TapMessage(ui::Panel("TapCard", 760, 90)),
+                  TapMessage(ui::Label("TapOn", "Tap to put the world here", 44, kGreen)),
+                  TapMessage(ui::Label("TapOff", "Move the phone to find the floor", 40))});
+    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange)
+                   .Anchor(1, 0)
+                   .At(kSkipPlace)
+                   .With("UprightLayout",
+                         {{"anchor", Vec2{1, 0}}, {"position", kUprightSkipPlace}, {"scale", kUprightControlsScale}}));
     canvas.Add(ui::Group("ARIntro"))
         .With(Our("ARPlacingModalController"))
         .Holding(

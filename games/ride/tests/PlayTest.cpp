@@ -309,7 +309,8 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
 }
 
 // Held upright, the cards in the middle of the screen keep their buttons a finger's size, from the room's introduction
-// and the size card to the start card and the score; so are the handles of the sliders that size the world.
+// and the size card to the start card and the score; so are the way to play without the camera, and the handles of
+// the sliders that size the world.
 TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     constexpr float kFingerPixels = 90;
     const auto expectFingerSized = [&](std::vector<std::string> buttons) {
@@ -324,6 +325,9 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     expectFingerSized({"Ok"});
     rig.Tap("Ok");
     rig.RunUntilShown("TapOn");
+    // The way to play without the camera, under the message at the foot that asks for a tap on the floor.
+    expectFingerSized({"SkipAR"});
+    rig::ExpectWholeAndApart(rig, {"TapCard", "SkipAR"});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("Done");
     expectFingerSized({"Done"});
