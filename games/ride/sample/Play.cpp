@@ -107,7 +107,10 @@ constexpr float kSizeCardDown = 200;
 constexpr float kUprightSizeCardDown = 540;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
-constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
+// Under a selected object: it can be kept there, or not. The game moves the pad under the object but leaves it
+// unturned, while the object is set across the view and twisted at will: a round pad lies the same way under it
+// whichever way it turns. A cylinder is a unit across and two high.
+constexpr Vec3 kMarkerPad{2.4f, 0.025f, 2.4f};
 constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
 
 /// A slider whose handle is `kSliderHandle` across, lying along x or standing along y.
@@ -478,7 +481,7 @@ void AddPlay(Bundle& bundle) {
     scene.Add(ArPlay());
     // Selection sets each marker's scale to the object's own, so the flat pad lies under a holder of unit scale.
     for (const auto& [name, colour] : {std::pair{"KeepMarker", kKeepPad}, std::pair{"BlockMarker", kRed}}) {
-        scene.Add(Node(name).Holding({Box("Pad", colour, kMarkerPad)})).Inactive();
+        scene.Add(Node(name).Holding({Shape("Pad", engine::Primitive::Cylinder, colour, kMarkerPad)})).Inactive();
     }
     AddCanvas(bundle, scene);
     scene.Add("Selection")

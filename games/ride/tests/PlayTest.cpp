@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
@@ -483,6 +484,58 @@ TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
     EXPECT_LT(line.center().y - pad.center().y, Screen::Height() * kNearShare)
         << "the line at " << line.center().y << ", its pad at " << pad.center().y;
     EXPECT_FALSE(line.Overlaps(ScreenRectOf("Pause"))) << "the line under the HUD";
+}
+
+// Whichever way the view looks as a line is placed, the pad under it lies square with it: the line is set across the
+// view, and a square pad kept to the meadow's own sides lay turned away from it once the view had turned to the car.
+TEST_F(Ride, ThePadUnderALinePlacedInATurnedViewLiesSquareWithIt) {
+    constexpr float kTurned = 20;         ///< Degrees, at least, from the meadow's length to the view's heading.
+    constexpr float kSquareShare = 0.1f;  ///< Of the pad's width, from its middle to the middle of its lowest rows.
+    constexpr float kLowestShare = 0.15f;
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    // Driven ahead and to the right: the god view turns to the car.
+    rig.RunUntilShown("SingleStick");
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{100, 40}, 0.2f);
+    rig.RunFor(2.5f);
+    rig.Release();
+    rig.RunFor(1.5f);
+    Vec3 heading = rig.Find<PlayController>().currentCamera->transform().forward();
+    heading.y = 0;
+    ASSERT_GT(std::abs(std::atan2(heading.x, heading.z)) * Math::kRadToDeg, kTurned) << "the view has not turned";
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    rig.Screenshot("ride-line-in-a-turned-view");
+    // The pad's pale green, apart from the grass and the line's stripes.
+    const Bitmap shot = rig.Pixels();
+    const Rect area = ScreenRectOf("KeepMarker/Pad").Intersection(Rect::MinMax({}, Screen::Size()));
+    std::vector<Vec2> ink;
+    for (int y = Math::ToInt(area.y); y < Math::ToInt(area.yMax()); ++y)
+        for (int x = Math::ToInt(area.x); x < Math::ToInt(area.xMax()); ++x) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r > 140 && pixel.g > pixel.r + 30 && pixel.g > pixel.b + 40)
+                ink.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
+    ASSERT_FALSE(ink.empty()) << "the pad does not show";
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Vec2 at : ink) {
+        low = Min(low, at);
+        high = Max(high, at);
+    }
+    float lowestX = 0;
+    int lowest = 0;
+    for (const Vec2 at : ink)
+        if (at.y < low.y + (high.y - low.y) * kLowestShare) {
+            lowestX += at.x;
+            ++lowest;
+        }
+    lowestX /= static_cast<float>(lowest);
+    EXPECT_LT(std::abs(lowestX - (low.x + high.x) / 2), (high.x - low.x) * kSquareShare)
+        << "the pad's nearest edge lies at " << lowestX << ", between " << low.x << " and " << high.x;
 }
 
 // On the meadow the marker under a line being placed shows apart from the grass, so that the child sees where the line
