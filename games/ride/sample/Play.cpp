@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "games/ride/sample/Content.h"
 #include "tools/content/Clip.h"
@@ -95,13 +96,21 @@ constexpr float kArrowTipIn = 12;    ///< From the screen's edge to the arrow's 
 constexpr float kArrowToCar = 160;
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
+// Held upright the skip button grows as the sticks do, to stay a finger's size, and the tap-to-place message above it
+// grows as the cards do and stands higher, clear of it.
+constexpr Vec2 kSkipPlace{-190, 70};          ///< From the bottom-right corner.
+constexpr Vec2 kUprightSkipPlace{-280, 110};  ///< In by half the grown button's width, and up as far.
+constexpr float kUprightTapMessageUp = 270;
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 200;
 constexpr float kUprightSizeCardDown = 540;
 constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
 constexpr float kPinPictureScale = 0.3f;
-constexpr Vec3 kMarkerPad{2, 0.05f, 2};           ///< Under a selected object: it can be kept there, or not.
+// Under a selected object: it can be kept there, or not. The game moves the pad under the object but leaves it
+// unturned, while the object is set across the view and twisted at will: a round pad lies the same way under it
+// whichever way it turns. A cylinder is a unit across and two high.
+constexpr Vec3 kMarkerPad{2.4f, 0.025f, 2.4f};
 constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
 
 /// A slider whose handle is `kSliderHandle` across, lying along x or standing along y.
@@ -334,6 +343,14 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
 
 /// The AR rig, with the flow that places the world on the floor and sizes it. The play controller wakes it when the
 /// phone has AR.
+/// A part of the tap-to-place message at the foot of the screen, above the skip button.
+Node TapMessage(Node part) {
+    return part.Anchor(0.5f, 0)
+        .At(0, kTapMessageUp)
+        .With("UprightLayout",
+              {{"anchor", Vec2{0.5f, 0}}, {"position", Vec2{0, kUprightTapMessageUp}}, {"scale", kUprightCardScale}});
+}
+
 Node ArPlay() {
     Node ar("AR");
     ar.Add(ArRig());
@@ -354,10 +371,14 @@ Node ArPlay() {
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
-        .Holding({ui::Panel("TapCard", 760, 90).Anchor(0.5f, 0).At(0, kTapMessageUp),
-                  ui::Label("TapOn", "Tap to put the world here", 44, kGreen).Anchor(0.5f, 0).At(0, kTapMessageUp),
-                  ui::Label("TapOff", "Move the phone to find the floor", 40).Anchor(0.5f, 0).At(0, kTapMessageUp)});
-    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
+        .Holding({TapMessage(ui::Panel("TapCard", 760, 90)),
+                  TapMessage(ui::Label("TapOn", "Tap to put the world here", 44, kGreen)),
+                  TapMessage(ui::Label("TapOff", "Move the phone to find the floor", 40))});
+    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange)
+                   .Anchor(1, 0)
+                   .At(kSkipPlace)
+                   .With("UprightLayout",
+                         {{"anchor", Vec2{1, 0}}, {"position", kUprightSkipPlace}, {"scale", kUprightControlsScale}}));
     canvas.Add(ui::Group("ARIntro"))
         .With(Our("ARPlacingModalController"))
         .Holding(
@@ -395,12 +416,35 @@ Node ArPlay() {
     return ar.Inactive();
 }
 
+/// The arrow to a car out of sight, pointing along its x axis, its tip at the picture's right edge. The game turns it
+/// about a point kArrowTipIn beyond the tip on the screen's edge, and near a corner of the widest phone it lies
+/// across that edge up to 68° from straight out: a square there, as an emoji's tile is, loses a corner. The arrow
+/// keeps to the wedge that stays inside at that angle, so it is drawn whole wherever it points, and it reaches as
+/// near the edge as before when it points straight out.
+Picture ArrowPicture() {
+    constexpr int kPixels = 128;
+    constexpr float kTip = kPixels / 2.0f - 2;
+    constexpr float kHeadBack = 10, kHeadHalfWidth = 27, kShaftHalfWidth = 12, kShaftBack = -60;
+    constexpr float kRim = 6;  ///< The ink outline, inside the outer shape.
+    const auto arrow = [](float inset) {
+        const float head = kHeadBack + inset / 2;
+        return std::vector<Vec2>{{kTip - 2 * inset, 0},
+                                 {head, kHeadHalfWidth - inset},
+                                 {head, kShaftHalfWidth - inset},
+                                 {kShaftBack + inset, kShaftHalfWidth - inset},
+                                 {kShaftBack + inset, -kShaftHalfWidth + inset},
+                                 {head, -kShaftHalfWidth + inset},
+                                 {head, -kHeadHalfWidth + inset}};
+    };
+    return Picture(kPixels, kPixels).Polygon(arrow(0), kInk).Polygon(arrow(kRim), kYellow);
+}
+
 }  // namespace
 
 void AddPlay(Bundle& bundle) {
     bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
     bundle.Add("ResetIcon", Emoji("🔄"));
-    bundle.Add("arrow", Emoji("➡️")).Add("cross", Emoji("➕"));  // pointing along the arrow's x axis
+    bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕"));
     Scene& scene = bundle.AddScene("Play");
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());
@@ -437,7 +481,7 @@ void AddPlay(Bundle& bundle) {
     scene.Add(ArPlay());
     // Selection sets each marker's scale to the object's own, so the flat pad lies under a holder of unit scale.
     for (const auto& [name, colour] : {std::pair{"KeepMarker", kKeepPad}, std::pair{"BlockMarker", kRed}}) {
-        scene.Add(Node(name).Holding({Box("Pad", colour, kMarkerPad)})).Inactive();
+        scene.Add(Node(name).Holding({Shape("Pad", engine::Primitive::Cylinder, colour, kMarkerPad)})).Inactive();
     }
     AddCanvas(bundle, scene);
     scene.Add("Selection")

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/PicnicItems.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
@@ -21,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
@@ -298,16 +301,17 @@ TEST_F(Ride, TheArrowToTheCarShowsOverTheTraysButton) {
         camera.ScreenToWorldPoint({button.x, kBelowTheScreen, kAhead}));
     rig.RunFor(0.1f);  // the god view then turns to the car
     rig.Screenshot("ride-arrow");
-    // The arrow stands on the screen's foot, and reaches up into the button's lower edge.
+    // The arrow stands on the screen's foot, and its head reaches up into the button's lower edge.
     const Vec2 arrow = rig.PositionOf("Arrow");
     ASSERT_NEAR(arrow.x, button.x, 30);
     constexpr float kIntoTheButton = 36;  // pixels up from the foot of the screen
-    const Color32 pixel = rig.PixelAt(Vec2{arrow.x + 15, kIntoTheButton});
+    const Color32 pixel = rig.PixelAt(Vec2{arrow.x, kIntoTheButton});
     EXPECT_FALSE(pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) << "the button's green over the arrow";
 }
 
 // Held upright, the cards in the middle of the screen keep their buttons a finger's size, from the room's introduction
-// and the size card to the start card and the score; so are the handles of the sliders that size the world.
+// and the size card to the start card and the score; so are the way to play without the camera, and the handles of
+// the sliders that size the world.
 TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     constexpr float kFingerPixels = 90;
     const auto expectFingerSized = [&](std::vector<std::string> buttons) {
@@ -322,6 +326,9 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     expectFingerSized({"Ok"});
     rig.Tap("Ok");
     rig.RunUntilShown("TapOn");
+    // The way to play without the camera, under the message at the foot that asks for a tap on the floor.
+    expectFingerSized({"SkipAR"});
+    rig::ExpectWholeAndApart(rig, {"TapCard", "SkipAR"});
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("Done");
     expectFingerSized({"Done"});
@@ -477,6 +484,58 @@ TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
     EXPECT_LT(line.center().y - pad.center().y, Screen::Height() * kNearShare)
         << "the line at " << line.center().y << ", its pad at " << pad.center().y;
     EXPECT_FALSE(line.Overlaps(ScreenRectOf("Pause"))) << "the line under the HUD";
+}
+
+// Whichever way the view looks as a line is placed, the pad under it lies square with it: the line is set across the
+// view, and a square pad kept to the meadow's own sides lay turned away from it once the view had turned to the car.
+TEST_F(Ride, ThePadUnderALinePlacedInATurnedViewLiesSquareWithIt) {
+    constexpr float kTurned = 20;         ///< Degrees, at least, from the meadow's length to the view's heading.
+    constexpr float kSquareShare = 0.1f;  ///< Of the pad's width, from its middle to the middle of its lowest rows.
+    constexpr float kLowestShare = 0.15f;
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    // Driven ahead and to the right: the god view turns to the car.
+    rig.RunUntilShown("SingleStick");
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{100, 40}, 0.2f);
+    rig.RunFor(2.5f);
+    rig.Release();
+    rig.RunFor(1.5f);
+    Vec3 heading = rig.Find<PlayController>().currentCamera->transform().forward();
+    heading.y = 0;
+    ASSERT_GT(std::abs(std::atan2(heading.x, heading.z)) * Math::kRadToDeg, kTurned) << "the view has not turned";
+    rig.Tap("Expand");
+    TapThroughTutorial(2);
+    rig.Hold("StartSlot", 1.6f);
+    rig.RunUntilShown("Keep");
+    rig.Step(2);
+    rig.Screenshot("ride-line-in-a-turned-view");
+    // The pad's pale green, apart from the grass and the line's stripes.
+    const Bitmap shot = rig.Pixels();
+    const Rect area = ScreenRectOf("KeepMarker/Pad").Intersection(Rect::MinMax({}, Screen::Size()));
+    std::vector<Vec2> ink;
+    for (int y = Math::ToInt(area.y); y < Math::ToInt(area.yMax()); ++y)
+        for (int x = Math::ToInt(area.x); x < Math::ToInt(area.xMax()); ++x) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r > 140 && pixel.g > pixel.r + 30 && pixel.g > pixel.b + 40)
+                ink.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
+    ASSERT_FALSE(ink.empty()) << "the pad does not show";
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Vec2 at : ink) {
+        low = Min(low, at);
+        high = Max(high, at);
+    }
+    float lowestX = 0;
+    int lowest = 0;
+    for (const Vec2 at : ink)
+        if (at.y < low.y + (high.y - low.y) * kLowestShare) {
+            lowestX += at.x;
+            ++lowest;
+        }
+    lowestX /= static_cast<float>(lowest);
+    EXPECT_LT(std::abs(lowestX - (low.x + high.x) / 2), (high.x - low.x) * kSquareShare)
+        << "the pad's nearest edge lies at " << lowestX << ", between " << low.x << " and " << high.x;
 }
 
 // On the meadow the marker under a line being placed shows apart from the grass, so that the child sees where the line
@@ -1054,6 +1113,35 @@ protected:
         EXPECT_GT(ScreenRectOf(name).width, narrow * kShareOfNarrowSide) << name << " is small";
     }
 
+    /// How many of the screen's outermost pixels the arrow's own picture takes, where the edge would cut it: seen
+    /// with the arrow and without it, the world held still between the two.
+    int EdgePixelsUnderTheArrow() {
+        constexpr int kChanged = 40;  ///< In any channel: what the arrow draws, not the blending of its rim.
+        const Rect area = rig::InkedArea(rig.Find("Arrow"));
+        Image& arrow = rig.Find<Image>("Arrow");
+        Time::SetScale(0);
+        rig.Step(1);
+        const Bitmap with = rig.Pixels();
+        arrow.SetEnabled(false);
+        rig.Step(1);
+        const Bitmap without = rig.Pixels();
+        arrow.SetEnabled(true);
+        Time::SetScale(1);
+        const auto changed = [&](int x, int y) {
+            const Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+            return std::abs(a.r - b.r) > kChanged || std::abs(a.g - b.g) > kChanged || std::abs(a.b - b.b) > kChanged;
+        };
+        const int right = with.width() - 1, top = with.height() - 1;
+        const int left = std::clamp(static_cast<int>(area.x), 0, right);
+        const int xMax = std::clamp(static_cast<int>(area.xMax()), 0, right);
+        const int bottom = std::clamp(static_cast<int>(area.y), 0, top);
+        const int yMax = std::clamp(static_cast<int>(area.yMax()), 0, top);
+        int taken = 0;
+        for (int x = left; x <= xMax; ++x) taken += changed(x, 0) + changed(x, top);
+        for (int y = bottom; y <= yMax; ++y) taken += changed(0, y) + changed(right, y);
+        return taken;
+    }
+
     /// Launched with no camera at this shape, the first car driven in the first world and its lesson's four pages
     /// tapped through, until its stick stands ready.
     void DriveOutOfTheLessonWithNoCamera() {
@@ -1121,6 +1209,7 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
         rig.Step(2);
         rig.Screenshot(fmt::format("ride-arrow-{}x{}-{}", GetParam().x, GetParam().y, where));
         rig::ExpectWholeAndApart(rig, {"Arrow/Car"});
+        EXPECT_EQ(EdgePixelsUnderTheArrow(), 0) << "the screen's edge cuts the arrow";
         const Rect arrow = rig::InkedArea(rig.Find("Arrow")), car = rig::InkedArea(rig.Find("Arrow/Car"));
         EXPECT_FALSE(car.Overlaps(arrow)) << "the car's picture lies on the arrow";
         if (rig.host.landscape) continue;
