@@ -325,10 +325,12 @@ void AddGame(Game& game) {
         backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
-    // Held upright the board spans the width, with the HUD above it and the counters in a row below.
+    // Held upright the board spans the width, with the HUD above it and the counters in a row below. New pieces fall
+    // in from above it and show only inside its frame, not over the HUD or the picture.
     Node& grid =
         Upright(canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
-                    .At(kBoardMiddle, 0),
+                    .At(kBoardMiddle, 0)
+                    .With("RectMask"),
                 {0, 0}, kUprightBoardScale);
     Json cells = Json::Array(), marks = Json::Array();
     for (int index = 0; index < kColumns * kColumns; ++index) {
