@@ -22,6 +22,7 @@ constexpr float kUprightHudScale = 1.6f;
 // only 1,280 units wide.
 constexpr float kSideColumn = -556;
 constexpr float kBoardMiddle = -184;
+constexpr int kMiddleLeft = 3, kMiddleRight = 5;  // A label's alignment of its text.
 
 // A prologue in the plaza, and the studio's story: two tasks, the second unlocked by the first.
 constexpr const char* kContent = R"({
@@ -251,8 +252,20 @@ void AddHome(Game& game) {
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
     // Held upright: the name in the top third, the level in the middle and Play in the bottom third, all grown.
     Upright(canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180), {0, -560}, 1.6f, {0.5f, 1});
-    Upright(canvas.Add(ui::Label("LevelLabel", "Level", 40)).At(-40, 40), {-60, 40}, 1.6f);
-    Upright(canvas.Add(ui::Label("CurrentLevel", "1", 40)).At(60, 40), {100, 40}, 1.6f)
+    // The word and the level's number read as one line: the word ends a space before the number, of any length,
+    // begins, and "Level 1" stands in the middle.
+    constexpr float kLevelSpace = 12, kWordBeyondDigit = 72, kUprightGrowth = 1.6f;
+    constexpr float kWordEnds = (kWordBeyondDigit - kLevelSpace) / 2, kNumberBegins = kWordEnds + kLevelSpace;
+    Upright(canvas.Add(ui::Label("LevelLabel", "Level", 40))
+                .Pivot(1, 0.5f)
+                .At(kWordEnds, 40)
+                .Set("Text", {{"alignment", kMiddleRight}}),
+            {kWordEnds * kUprightGrowth, 40}, kUprightGrowth);
+    Upright(canvas.Add(ui::Label("CurrentLevel", "1", 40))
+                .Pivot(0, 0.5f)
+                .At(kNumberBegins, 40)
+                .Set("Text", {{"alignment", kMiddleLeft}}),
+            {kNumberBegins * kUprightGrowth, 40}, kUprightGrowth)
         .With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
     Upright(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80)), {0, 560}, 1.6f,
             {0.5f, 0})
@@ -312,10 +325,12 @@ void AddGame(Game& game) {
         backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
-    // Held upright the board spans the width, with the HUD above it and the counters in a row below.
+    // Held upright the board spans the width, with the HUD above it and the counters in a row below. New pieces fall
+    // in from above it and show only inside its frame, not over the HUD or the picture.
     Node& grid =
         Upright(canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
-                    .At(kBoardMiddle, 0),
+                    .At(kBoardMiddle, 0)
+                    .With("RectMask"),
                 {0, 0}, kUprightBoardScale);
     Json cells = Json::Array(), marks = Json::Array();
     for (int index = 0; index < kColumns * kColumns; ++index) {

@@ -17,6 +17,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace Match3 {
 namespace {
@@ -537,6 +538,8 @@ TEST(Match3, TheBoardsPiecesTradePlacesClearAndFallOverFramesAndARefusedSwapGoes
     ASSERT_TRUE(move);
     const std::string a = CellName(move->first), b = CellName(move->second);
     const engine::Vec2 homeA = rig.PositionOf(a), homeB = rig.PositionOf(b);
+    const engine::Rect frame = rig::Sight::AreaOf(rig.Find("Board")).value_or(engine::Rect{});
+    const engine::Bitmap settled = rig.Pixels();
     rig.Tap(a);
     rig.Tap(b);
     EXPECT_EQ(board.LimitLeft(), moves - 1) << "the rules take the move at once";
@@ -556,6 +559,13 @@ TEST(Match3, TheBoardsPiecesTradePlacesClearAndFallOverFramesAndARefusedSwapGoes
     for (int index = 0; index < kColumns * kColumns; ++index)
         fallingFromAbove = fallingFromAbove || rig.PositionOf(CellName(index)).y > cell0.y + 1;
     EXPECT_TRUE(fallingFromAbove) << "new pieces drop in from above the board";
+    // They show only once inside the board's frame: what stands above it is untouched as they come.
+    const engine::Bitmap falling = rig.Pixels();
+    int changed = 0;
+    for (int y = static_cast<int>(frame.yMax()) + 2; y < static_cast<int>(frame.yMax() + frame.height / 2); ++y)
+        for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.xMax()); ++x)
+            changed += falling.GetPixel(x, y) != settled.GetPixel(x, y);
+    EXPECT_EQ(changed, 0) << "pieces drawn above the board";
     EXPECT_TRUE(view.busy());
     rig.Tap(a);  // Touches wait for the settled board.
     RunUntilSettled(rig);

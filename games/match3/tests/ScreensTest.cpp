@@ -224,6 +224,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     const std::vector<std::string> home{"Name", "LevelLabel", "CurrentLevel", "Play"};
     rig::ExpectWholeAndApart(rig, home);
     EXPECT_GT(rig::InkedArea(rig, home).height, 0.3f * screen.y) << "the home screen";
+    // The word and the level's number read as one line, a space apart.
+    const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
+    EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
     rig.Screenshot("match3-home-" + shape);
 
     rig.Tap("Play");

@@ -52,6 +52,9 @@ constexpr float kRoomWidth = 24;
 constexpr float kRoomPixelsPerUnit = 100;
 constexpr int kRoomPixels = static_cast<int>(kRoomWidth * kRoomPixelsPerUnit);
 
+/// Where the open oven door lies in its picture, in pixels from the picture's middle.
+constexpr engine::Vec2 kOpenDoorAt{0, -128}, kOpenDoorSize{236, 36};
+
 void AddArt(Bundle& shared) {
     shell::AddShellArt(shared);
     shared.Add("bakery_wall", Backdrop(kCream, kPink, kRoomPixels, 1000).Box({0, -330}, {kRoomPixels, 340}, kBrown));
@@ -66,7 +69,7 @@ void AddArt(Bundle& shared) {
                                   .Box({0, -20}, {236, 206}, engine::Color::Hex(0x6B7785), 16)
                                   .Box({-20, -10}, {150, 110}, engine::Color::Hex(0xFFB74D), 12)
                                   .Box({100, -20}, {24, 150}, kInk, 10));
-    shared.Add("door_open", Picture(300, 300).Box({0, -128}, {236, 36}, engine::Color::Hex(0x6B7785), 10));
+    shared.Add("door_open", Picture(300, 300).Box(kOpenDoorAt, kOpenDoorSize, engine::Color::Hex(0x6B7785), 10));
     shared.Add("dough", Emoji("🥟", 100)).Add("apple", Emoji("🍎", 100));
     shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110)).Add("cupcake", Emoji("🧁", 100));
     shared.Add("gift_box", Emoji("🎁", 120)).Add("cake_box", Emoji("📦", 120));
@@ -1193,11 +1196,15 @@ void AddBakery(Game& game, const Bundle& shared) {
                {"m_offset", 0.6f}})
         .Add("ShowingPosition")
         .At(0.2f, -0.6f);
-    // Its handle, tapped, swings the door open; tapped again it shuts, and the oven bakes what is inside.
+    // Its handle, tapped, swings the door open; tapped again it shuts, and the oven bakes what is inside. Open, the
+    // door hangs across the oven's foot, where a child taps it to shut it: that strip takes a tap too.
     scene.Add("OvenDoor")
         .At(kOvenAt.x, kOvenAt.y)
         .With("SpriteRenderer", {{"sprite", "door_closed"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 2}}, {"offset", engine::Vec2{1, -0.2f}}})
+        .With("BoxCollider2D", {{"size", kOpenDoorSize / kRoomPixelsPerUnit},
+                                {"offset", kOpenDoorAt / kRoomPixelsPerUnit},
+                                {"isTrigger", true}})
         .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"door_closed", "door_open"})}})
         .With(TypeOf("CycleTap"),
               {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", false),

@@ -253,6 +253,24 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     rig.Screenshot("playset-relaunched");
 }
 
+// Open, the door hangs down across the oven's foot, away from where its handle stood: a child taps that door to shut
+// it, and the oven bakes. What goes in through the mouth above it still goes in.
+TEST_F(PlayThrough, ATapOnTheOpenDoorShutsItAndTheOvenBakes) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    TapDoorHandle();
+    ASSERT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    Carry("Dough", rig.PositionOf("Oven"));
+    ASSERT_EQ(rig.Find<Oven>("Oven").ItemCount(), 1u);
+    constexpr engine::Vec2 kHangingDoor{0, -1.28f};  // world units from the door's middle, where its open picture lies
+    rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + kHangingDoor));
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.Find<Oven>("Oven").OvenDoorIsOpen()) << "the door is still open";
+    EXPECT_TRUE(rig.Find<Oven>("Oven").Baking());
+    rig.RunUntilShown("Bread(Clone)", 5);
+    rig.Screenshot("playset-baked-by-the-door");
+}
+
 TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBalloons) {
     rig.Launch("playset");
     EnterBakery(rig);
