@@ -1178,6 +1178,11 @@ TEST_P(Menus, TheTitleTheChoiceOfGameAndTheSetUpFillTheScreen) {
     // The ring's arrows stand clear of the tiles beside its front one.
     const std::vector<engine::Rect> arrows = ScreenRig::DrawnAreas(rig, {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
     ASSERT_EQ(arrows.size(), 2u);
+    // ... and off the screen's sides: on a tablet they touched them.
+    const float side = engine::Screen::Size().x * 0.01f;
+    for (const engine::Rect& arrow : arrows)
+        EXPECT_TRUE(arrow.x >= side && arrow.xMax() <= engine::Screen::Size().x - side)
+            << "arrow " << ScreenRig::Describe(arrow) << " touches the screen's side";
     int tiles = 0;
     constexpr float kSeenPixels = 8;  // The tiles at the back of the ring shrink to nothing.
     for (const engine::Ref<engine::SceneObject>& slot : rig.FindAll("mcGuiBase")) {
