@@ -932,7 +932,9 @@ void AddDive(content::Game& game) {
         bars.Add(std::move(bar));
     }
     scene.Add(std::move(bars));
-    scene.Add(MinigameView({1, 12, -8}, {1.5f, 0, 0.5f}));
+    // Near enough that sideways the swimmers stand large, and far enough that what comes from the right shows well
+    // before it reaches them, and the shark behind them stays whole.
+    scene.Add(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f}));
 }
 
 /// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that

@@ -957,6 +957,34 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
+struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of the screen's height that a swimmer stands: sideways they stood small in a wide river.
+constexpr float kSwimmerHeightShare = 0.09f;
+
+TEST_P(SidewaysDive, ShowsTheSwimmersLargeAndTheSharkWhole) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -8, Global::MINIGAME_DIVE));
+    rig.Screenshot(fmt::format("party-dive-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect whole = engine::Rect::MinMax({}, screen);
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(area) << "swimmer " << slot + 1 << " is not shown";
+        EXPECT_GE(area->height, kSwimmerHeightShare * screen.y)
+            << "swimmer " << slot + 1 << " stands " << area->height << " of the screen's " << screen.y << " pixels";
+    }
+    const std::optional<engine::Rect> shark = FigureArea(rig.Find("Shark"));
+    ASSERT_TRUE(shark) << "the shark is not shown";
+    EXPECT_TRUE(shark->x >= whole.x && shark->xMax() <= whole.xMax() && shark->y >= whole.y &&
+                shark->yMax() <= whole.yMax())
+        << "the shark at " << ScreenRig::Describe(*shark) << " is cut off by the screen's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysDive, testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// The bakery dash's recipe shows whole through every round, clear of the HUD's clock, colours and scores at the top
 /// of the screen, however the screen is held.
 struct BakeryDashRecipe : testing::TestWithParam<engine::Vec2> {};
