@@ -1200,10 +1200,14 @@ void AddObstacleCourse(content::Game& game) {
     }
     // High behind the runners, so that what comes shows over their heads, and looking down enough that the runners
     // stand clear above the hold buttons in the lower corners. Each camera has half the screen, side by side.
-    constexpr float kHalfKeptAspect = kMinigameKeptAspect / 2;
-    scene.Add(MinigameView({-3.6f, 4.6f, 0}, {3, -0.6f, 0}, kHalfKeptAspect));
+    // Held upright each half is tall and narrow: its view keeps a narrower width there, so that the runners stand
+    // larger, their two lanes still whole across it.
+    constexpr float kHalfKeptAspect = kMinigameKeptAspect / 2, kHalfUprightAspect = 0.66f;
+    const Json upright = {{"keepsWidthBelowAspect", kHalfUprightAspect}};
+    scene.Add(MinigameView({-3.6f, 4.6f, 0}, {3, -0.6f, 0}, kHalfKeptAspect).With("UprightView", upright));
     scene.Add(Camera3D({-3.6f, 4.6f, 40}, {3, -0.6f, 40}, {{"keepsWidthBelowAspect", kHalfKeptAspect}})
-                  .Named("Secondary Camera"));
+                  .Named("Secondary Camera")
+                  .With("UprightView", upright));
 }
 
 /// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems

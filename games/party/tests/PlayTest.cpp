@@ -982,6 +982,29 @@ TEST_P(SidewaysDive, ShowsTheSwimmersLargeAndTheSharkWhole) {
         << "the shark at " << ScreenRig::Describe(*shark) << " is cut off by the screen's edge";
 }
 
+/// The obstacle course held upright: each half of the screen is tall and narrow, and its runners stand large in it.
+struct UprightObstacleCourse : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of the screen's height that a runner stands: upright they stood small in a band across the middle.
+constexpr float kRunnerHeightShare = 0.08f;
+
+TEST_P(UprightObstacleCourse, ShowsItsRunnersLargeInTheirHalves) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE));
+    rig.Screenshot(fmt::format("party-upright-obstacle-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const int slot : {0, 2}) {  // The rig measures through the first half's camera only.
+        const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(area) << "runner " << slot + 1 << " is not shown";
+        EXPECT_GE(area->height, kRunnerHeightShare * screen.y)
+            << "runner " << slot + 1 << " stands " << area->height << " of the screen's " << screen.y << " pixels"
+            << " at " << ScreenRig::Describe(*area);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightObstacleCourse,
+                         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}), rig::SizeName);
+
 INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysDive, testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
