@@ -969,11 +969,19 @@ TEST_P(SidewaysDive, ShowsTheSwimmersLargeAndTheSharkWhole) {
     rig.Screenshot(fmt::format("party-dive-{}x{}", GetParam().x, GetParam().y));
     const engine::Vec2 screen = engine::Screen::Size();
     const engine::Rect whole = engine::Rect::MinMax({}, screen);
+    std::vector<engine::Rect> buttons;  // at the foot: the first player's dive and the pause
+    for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPause"})
+        if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(button)))
+            buttons.push_back(*area);
+    ASSERT_EQ(buttons.size(), 2u);
     for (int slot = 0; slot < 4; ++slot) {
         const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
         ASSERT_TRUE(area) << "swimmer " << slot + 1 << " is not shown";
         EXPECT_GE(area->height, kSwimmerHeightShare * screen.y)
             << "swimmer " << slot + 1 << " stands " << area->height << " of the screen's " << screen.y << " pixels";
+        for (const engine::Rect& button : buttons)
+            EXPECT_FALSE(area->Overlaps(button))
+                << "swimmer " << slot + 1 << " at " << ScreenRig::Describe(*area) << " is under a button at the foot";
     }
     const std::optional<engine::Rect> shark = FigureArea(rig.Find("Shark"));
     ASSERT_TRUE(shark) << "the shark is not shown";
