@@ -304,9 +304,9 @@ ScreenSketch& UprightPlayers(ScreenSketch& setup) {
     return setup;
 }
 
-/// A set-up's strip of choices, its panel added last, with its arrows `arrowX` from its middle sideways and under it
-/// upright, and the buttons in the lower corners. Upright, the choices themselves grow by `choices`.
-ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kUprightStrip.scale) {
+/// A set-up's strip of choices, its panel added last, with its arrows of `arrowSize` `arrowX` from its middle sideways
+/// and under it upright, and the buttons in the lower corners. Upright, the choices themselves grow by `choices`.
+ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kUprightStrip.scale, int arrowSize = 90) {
     constexpr Vec2 kStrip{0, -80};
     const Vec2 upright = kUprightStrip.Of(kStrip);
     const auto strip = [&](float scale = kUprightStrip.scale) { setup.Upright(upright, scale, kUprightStrip.anchor); };
@@ -317,7 +317,7 @@ ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kU
     strip();
     for (const auto& [name, emoji, side] :
          {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, {"mcGuiBtnScrollRight", "➡️", 1.f}})
-        setup.Button(name, IconFace(emoji, kWhite, 90), kStrip + Vec2{side * arrowX, 0})
+        setup.Button(name, IconFace(emoji, kWhite, arrowSize), kStrip + Vec2{side * arrowX, 0})
             .Upright(kUprightStrip.at + Vec2{side * kUprightStripArrow.x, kUprightStripArrow.y}, kUprightStrip.scale,
                      kUprightStrip.anchor);
     return setup.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
@@ -451,11 +451,13 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
         .Upright(kUprightGoal, {270, 170})
         .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f});
-    // Sideways, the arrows stand between the tiles beside the front one and the next ones out. Upright, the ring of
-    // minigames, which is wider than the screen, keeps the tiles beside the front one and the next ones out whole,
-    // and those beyond them wholly off the screen.
-    constexpr float kUprightRing = 0.78f;
-    UprightStrip(free, 494, kUprightRing);
+    // Sideways, the arrows stand between the tiles beside the front one and the next ones out, a little smaller than
+    // the set-up's, so that on a tablet, whose width ends before the next ones out, they keep off its sides. Upright,
+    // the ring of minigames, which is wider than the screen, keeps the tiles beside the front one and the next ones
+    // out whole, and those beyond them wholly off the screen.
+    constexpr float kUprightRing = 0.78f, kRingArrowX = 482;
+    constexpr int kRingArrow = 76;
+    UprightStrip(free, kRingArrowX, kUprightRing, kRingArrow);
     screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
     AddTrophyScreens(screens);
     ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);

@@ -932,7 +932,9 @@ void AddDive(content::Game& game) {
         bars.Add(std::move(bar));
     }
     scene.Add(std::move(bars));
-    scene.Add(MinigameView({1, 12, -8}, {1.5f, 0, 0.5f}));
+    // Near enough that sideways the swimmers stand large, and far enough that what comes from the right shows well
+    // before it reaches them, and the shark behind them stays whole.
+    scene.Add(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f}));
 }
 
 /// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that
@@ -1198,10 +1200,14 @@ void AddObstacleCourse(content::Game& game) {
     }
     // High behind the runners, so that what comes shows over their heads, and looking down enough that the runners
     // stand clear above the hold buttons in the lower corners. Each camera has half the screen, side by side.
-    constexpr float kHalfKeptAspect = kMinigameKeptAspect / 2;
-    scene.Add(MinigameView({-3.6f, 4.6f, 0}, {3, -0.6f, 0}, kHalfKeptAspect));
+    // Held upright each half is tall and narrow: its view keeps a narrower width there, so that the runners stand
+    // larger, their two lanes still whole across it.
+    constexpr float kHalfKeptAspect = kMinigameKeptAspect / 2, kHalfUprightAspect = 0.66f;
+    const Json upright = {{"keepsWidthBelowAspect", kHalfUprightAspect}};
+    scene.Add(MinigameView({-3.6f, 4.6f, 0}, {3, -0.6f, 0}, kHalfKeptAspect).With("UprightView", upright));
     scene.Add(Camera3D({-3.6f, 4.6f, 40}, {3, -0.6f, 40}, {{"keepsWidthBelowAspect", kHalfKeptAspect}})
-                  .Named("Secondary Camera"));
+                  .Named("Secondary Camera")
+                  .With("UprightView", upright));
 }
 
 /// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems

@@ -957,6 +957,65 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
+struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of the screen's height that a swimmer stands: sideways they stood small in a wide river.
+constexpr float kSwimmerHeightShare = 0.09f;
+
+TEST_P(SidewaysDive, ShowsTheSwimmersLargeAndTheSharkWhole) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -8, Global::MINIGAME_DIVE));
+    rig.Screenshot(fmt::format("party-dive-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect whole = engine::Rect::MinMax({}, screen);
+    std::vector<engine::Rect> buttons;  // at the foot: the first player's dive and the pause
+    for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPause"})
+        if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(button)))
+            buttons.push_back(*area);
+    ASSERT_EQ(buttons.size(), 2u);
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(area) << "swimmer " << slot + 1 << " is not shown";
+        EXPECT_GE(area->height, kSwimmerHeightShare * screen.y)
+            << "swimmer " << slot + 1 << " stands " << area->height << " of the screen's " << screen.y << " pixels";
+        for (const engine::Rect& button : buttons)
+            EXPECT_FALSE(area->Overlaps(button))
+                << "swimmer " << slot + 1 << " at " << ScreenRig::Describe(*area) << " is under a button at the foot";
+    }
+    const std::optional<engine::Rect> shark = FigureArea(rig.Find("Shark"));
+    ASSERT_TRUE(shark) << "the shark is not shown";
+    EXPECT_TRUE(shark->x >= whole.x && shark->xMax() <= whole.xMax() && shark->y >= whole.y &&
+                shark->yMax() <= whole.yMax())
+        << "the shark at " << ScreenRig::Describe(*shark) << " is cut off by the screen's edge";
+}
+
+/// The obstacle course held upright: each half of the screen is tall and narrow, and its runners stand large in it.
+struct UprightObstacleCourse : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of the screen's height that a runner stands: upright they stood small in a band across the middle.
+constexpr float kRunnerHeightShare = 0.08f;
+
+TEST_P(UprightObstacleCourse, ShowsItsRunnersLargeInTheirHalves) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE));
+    rig.Screenshot(fmt::format("party-upright-obstacle-{}x{}", GetParam().x, GetParam().y));
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const int slot : {0, 2}) {  // The rig measures through the first half's camera only.
+        const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(area) << "runner " << slot + 1 << " is not shown";
+        EXPECT_GE(area->height, kRunnerHeightShare * screen.y)
+            << "runner " << slot + 1 << " stands " << area->height << " of the screen's " << screen.y << " pixels"
+            << " at " << ScreenRig::Describe(*area);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightObstacleCourse,
+                         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}), rig::SizeName);
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysDive, testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// The bakery dash's recipe shows whole through every round, clear of the HUD's clock, colours and scores at the top
 /// of the screen, however the screen is held.
 struct BakeryDashRecipe : testing::TestWithParam<engine::Vec2> {};
@@ -1178,6 +1237,11 @@ TEST_P(Menus, TheTitleTheChoiceOfGameAndTheSetUpFillTheScreen) {
     // The ring's arrows stand clear of the tiles beside its front one.
     const std::vector<engine::Rect> arrows = ScreenRig::DrawnAreas(rig, {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"});
     ASSERT_EQ(arrows.size(), 2u);
+    // ... and off the screen's sides: on a tablet they touched them.
+    const float side = engine::Screen::Size().x * 0.01f;
+    for (const engine::Rect& arrow : arrows)
+        EXPECT_TRUE(arrow.x >= side && arrow.xMax() <= engine::Screen::Size().x - side)
+            << "arrow " << ScreenRig::Describe(arrow) << " touches the screen's side";
     int tiles = 0;
     constexpr float kSeenPixels = 8;  // The tiles at the back of the ring shrink to nothing.
     for (const engine::Ref<engine::SceneObject>& slot : rig.FindAll("mcGuiBase")) {
