@@ -449,7 +449,12 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
     // High over the front of the child's kart, looking down on it with a narrow view: from any place on the grid the
     // karts beside it stand about as far from the camera as it does, and the row ahead passes under the camera.
-    intro.Add(CutsceneCamera("IntroCam", {0.75f, 5.5f, 5}, {0, 0.6f, 0}, 30));
+    // Held upright, where the narrow screen shows less width round the kart, it rises, still above the front of the
+    // kart, so that the kart does not fill the picture and stands in its lower half.
+    constexpr float kIntroUprightRise = 3;
+    intro.Add(
+        CutsceneCamera("IntroCam", {0.75f, 5.5f, 5}, {0, 0.6f, 0}, 30)
+            .With("UprightView", {{"keepsWidthBelowAspect", kKeptAspect}, {"movesBy", Vec3{0, kIntroUprightRise, 0}}}));
     intro.Add(Node("Wait"));
     Timeline("KartIntro").Show("Wait", 0, 1.6f).Show("IdleTrigger", 0.3f, 1.3f).AttachTo(bundle, intro);
     scene.Child("IntroCutscene").Add(Node("IdleTrigger").Inactive().With("Zipwick.IntroIdleTrigger"));  // the fidget

@@ -2583,9 +2583,11 @@ TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
 
 // The intro's camera kept its height of view on a narrow screen, so that it showed only a close slice of the karts; and
 // from the back of the grid, where a free race starts the child, the kart in front stood between it and the child's.
+// Then, keeping the width that it sees sideways, it filled the narrow picture with the child's kart.
 TEST_F(KartUpright, TheIntroShowsTheChildsKartWholeAndInSight) {
     constexpr float kIntoTheIntro = 0.5f;  // of its 1.6 s
     constexpr float kInSight = 0.9f;       // of the kart's pixels with no other kart on the track
+    constexpr float kCloseLook = 0.6f;     // of the screen's width
     ToTheTracks();
     rig.Tap("mcGuiBtnNext");
     rig.RunUntil([&] { return RailsGame::instance() && rig.IsShown("IntroCam"); }, 30);
@@ -2595,6 +2597,7 @@ TEST_F(KartUpright, TheIntroShowsTheChildsKartWholeAndInSight) {
 
     const RailsGame& race = *RailsGame::instance();
     engine::SceneObject& body = *Below(*race.Player()->sceneObject, "CarNormalLOD0");
+    EXPECT_LT(DrawnPlaceOf(body).width, kCloseLook * engine::Screen::Size().x) << "the child's kart fills the width";
     const auto drawnPixels = [&] {
         int count = 0;
         ForEachDrawnPixel(body, [&](int, int, engine::Color32) { ++count; });
