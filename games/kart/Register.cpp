@@ -12,6 +12,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/race/session/SandboxManager.h"
 #include "games/kart/race/track/GameCamera.h"
+#include "games/kart/race/track/UprightChase.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/PerformanceManager.h"
@@ -45,11 +46,11 @@ void Register(engine::TypeRegistry& types) {
         return choices;
     };
     Pavo::Register(types, profile);
-    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
-              EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
-              EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
-              EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor, EditorDynamicPickable,
-              EditorTriggerMagicalSecret, EditorTriggerSmirkle, EditorTriggerPopUpMagicalSecret,
+    types.Add<WaypointManager, Waypoint, GameCamera, UprightChase, EditorStaticObject, EditorBoostPad,
+              EditorHitboxHazard, EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn,
+              EditorRamp, EditorDynamicRamp, EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone,
+              EditorSpeedZone, EditorFlyingZone, EditorJumper, EditorMoonTwist, EditorFxZone, EditorHazardFloor,
+              EditorDynamicPickable, EditorTriggerMagicalSecret, EditorTriggerSmirkle, EditorTriggerPopUpMagicalSecret,
               EditorTriggerDiscoSpotLight, EditorTriggerInstantiateVFX, SandboxManager, Shaker, AudioEvent,
               PodiumFxTrigger, LeaderBoardStatic, OutroVehicle, OutroVehicleTrigger, OutroCharTrigger,
               IntroIdleTrigger>();

@@ -33,6 +33,15 @@ constexpr float kPodiumMeadow = 400;  ///< The side of the podium's ground.
 // this shape and higher instead, so that a kart at the road's edge, or pushed out in a bend, stays in the picture, and
 // a cutscene shows its karts whole rather than a close slice of them.
 constexpr float kKeptAspect = 0.75f;
+// Held upright, the chase camera sees as wide as at this narrower shape, and so less height than at kKeptAspect: it
+// stands further back, so that a kart at the road's edge keeps the width it has beside it, and higher, so that the
+// kart stands low in the picture. What passes by the lens, and the road just under it, then no longer fills the
+// screen.
+constexpr float kUprightKeptAspect = 0.57f;
+constexpr float kUprightHeight = 7.5f, kUprightDistance = 15, kUprightPitch = -14;
+/// Of the bars of the arches over the road: well above the chase camera, whose lens they would otherwise brush as they
+/// pass, filling the picture.
+constexpr float kArchHeight = 10;
 constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
 
 struct Point {
@@ -286,12 +295,12 @@ void AddMagicalSecret(Bundle& bundle, Bundle& assets, Node& objects) {
     };
     Model token, gate, openGate, stones, cone, coin, saucer;
     token.Add(Primitive::Sphere, kOrange, {}, {1, 1.3f, 1});
-    gate.Add(Primitive::Box, kPurple, {-kRoadWidth / 2 - 1, 3, 0}, {0.6f, 6, 0.6f})
-        .Add(Primitive::Box, kPurple, {kRoadWidth / 2 + 1, 3, 0}, {0.6f, 6, 0.6f})
-        .Add(Primitive::Box, kPurple, {0, 6, 0}, {kRoadWidth + 2.6f, 0.8f, 0.5f});
-    openGate.Add(Primitive::Box, kYellow, {-kRoadWidth / 2 - 1, 3, 0}, {0.6f, 6, 0.6f})
-        .Add(Primitive::Box, kYellow, {kRoadWidth / 2 + 1, 3, 0}, {0.6f, 6, 0.6f})
-        .Add(Primitive::Sphere, kYellow, {0, 6.4f, 0}, {kRoadWidth + 2.6f, 1.6f, 0.6f});
+    gate.Add(Primitive::Box, kPurple, {-kRoadWidth / 2 - 1, kArchHeight / 2, 0}, {0.6f, kArchHeight, 0.6f})
+        .Add(Primitive::Box, kPurple, {kRoadWidth / 2 + 1, kArchHeight / 2, 0}, {0.6f, kArchHeight, 0.6f})
+        .Add(Primitive::Box, kPurple, {0, kArchHeight, 0}, {kRoadWidth + 2.6f, 0.8f, 0.5f});
+    openGate.Add(Primitive::Box, kYellow, {-kRoadWidth / 2 - 1, kArchHeight / 2, 0}, {0.6f, kArchHeight, 0.6f})
+        .Add(Primitive::Box, kYellow, {kRoadWidth / 2 + 1, kArchHeight / 2, 0}, {0.6f, kArchHeight, 0.6f})
+        .Add(Primitive::Sphere, kYellow, {0, kArchHeight + 0.4f, 0}, {kRoadWidth + 2.6f, 1.6f, 0.6f});
     stones.Add(Primitive::Box, kWhite, {-kRoadWidth / 2 - 3, 0.6f, 0}, {1.6f, 1.2f, 1.6f})
         .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 3, 0.6f, 0}, {1.6f, 1.2f, 1.6f});
     cone.Add(Primitive::Cone, kOrange, {0, 0.6f, 0}, {0.8f, 1.2f, 0.8f});
@@ -358,6 +367,9 @@ void AddCameras(Scene& scene) {
                          {"cullingMask", 1 << kTrackLayer},
                          {"farClipPlane", 600}})
         .With("Zipwick.GameCamera", {{"pitch", -16}, {"height", 4.5f}, {"distance", 11}})
+        .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+        .With("Zipwick.UprightChase",
+              {{"pitch", kUprightPitch}, {"height", kUprightHeight}, {"distance", kUprightDistance}})
         .With("Zipwick.Shaker", {{"maxAmpX", 0.3f},
                                  {"maxAmpY", 0.2f},
                                  {"freqX", 0.1f},
@@ -382,9 +394,9 @@ Node CutsceneCamera(std::string name, Vec3 at, Vec3 lookAt, float fieldOfView = 
 /// An arch of chequered flags over the finish line.
 Node FinishArch(Bundle& bundle) {
     Model arch;
-    arch.Add(Primitive::Box, kWhite, {-kRoadWidth / 2 - 1, 3, 0}, {0.5f, 6, 0.5f})
-        .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 1, 3, 0}, {0.5f, 6, 0.5f})
-        .Add(Primitive::Box, kInk, {0, 6, 0}, {kRoadWidth + 2.5f, 1.2f, 0.4f});
+    arch.Add(Primitive::Box, kWhite, {-kRoadWidth / 2 - 1, kArchHeight / 2, 0}, {0.5f, kArchHeight, 0.5f})
+        .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 1, kArchHeight / 2, 0}, {0.5f, kArchHeight, 0.5f})
+        .Add(Primitive::Box, kInk, {0, kArchHeight, 0}, {kRoadWidth + 2.5f, 1.2f, 0.4f});
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 
@@ -437,7 +449,12 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
     // High over the front of the child's kart, looking down on it with a narrow view: from any place on the grid the
     // karts beside it stand about as far from the camera as it does, and the row ahead passes under the camera.
-    intro.Add(CutsceneCamera("IntroCam", {0.75f, 5.5f, 5}, {0, 0.6f, 0}, 30));
+    // Held upright, where the narrow screen shows less width round the kart, it rises, still above the front of the
+    // kart, so that the kart does not fill the picture and stands in its lower half.
+    constexpr float kIntroUprightRise = 3;
+    intro.Add(
+        CutsceneCamera("IntroCam", {0.75f, 5.5f, 5}, {0, 0.6f, 0}, 30)
+            .With("UprightView", {{"keepsWidthBelowAspect", kKeptAspect}, {"movesBy", Vec3{0, kIntroUprightRise, 0}}}));
     intro.Add(Node("Wait"));
     Timeline("KartIntro").Show("Wait", 0, 1.6f).Show("IdleTrigger", 0.3f, 1.3f).AttachTo(bundle, intro);
     scene.Child("IntroCutscene").Add(Node("IdleTrigger").Inactive().With("Zipwick.IntroIdleTrigger"));  // the fidget

@@ -2497,6 +2497,47 @@ TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
     }
 }
 
+// Held upright, the race camera kept the width that a kart at the road's edge needs by seeing nearly 90 degrees from
+// top to bottom: the child's kart stood in the middle of the picture over a wide band of the road just under the lens,
+// and what passed by it, the ramp on the road and the arch overhead, filled the screen as it went. A camera that only
+// stood far back would shrink the child's kart with the rest.
+TEST_F(KartUpright, WhatPassesByTheCameraTakesLittleOfThePictureAndTheChildsKartStaysLarge) {
+    constexpr float kLittle = 0.16f;     // of the screen's pixels
+    constexpr float kKartWidth = 0.15f;  // of the screen's width
+    constexpr float kNear = 14;          // units in front of the camera, from which something passing by is measured
+    constexpr float kBehind = -3;        // units behind the camera, where what is long may still show
+    constexpr int kEveryFrames = 6;
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    const engine::Rect kart = DrawnPlaceOf(*Below(*RailsGame::instance()->Player()->sceneObject, "CarNormalLOD0"));
+    EXPECT_GT(kart.width, kKartWidth * engine::Screen::Size().x) << "the child's kart is small";
+    rig.Screenshot("kart-upright-start");
+
+    const engine::Camera& camera = rig.Find<engine::Camera>("VehicleCamera");
+    const float screen = engine::Screen::Size().x * engine::Screen::Size().y;
+    std::map<std::string, float> largest{{"FinishArch", 0.f}, {"Ramp", 0.f}};
+    int frame = 0;
+    DriveUntil(rig, [&](const RailsGame&) {
+        bool ahead = false;
+        for (auto& [name, share] : largest) {
+            engine::SceneObject& part = rig.Find(name);
+            const float depth = camera.WorldToViewportPoint(part.transform().position()).z;
+            ahead = ahead || depth > kBehind;
+            if (depth < kBehind || depth > kNear || frame % kEveryFrames != 0) continue;
+            int pixels = 0;
+            ForEachDrawnPixel(part, [&](int, int, engine::Color32) { ++pixels; });
+            if (static_cast<float>(pixels) / screen > share) rig.Screenshot("kart-upright-passing-" + name);
+            share = std::max(share, static_cast<float>(pixels) / screen);
+        }
+        ++frame;
+        return !ahead;
+    });
+    for (const auto& [name, share] : largest) {
+        EXPECT_GT(share, 0) << name << " never passed in the picture";
+        EXPECT_LT(share, kLittle) << name << " takes that much of the picture as it passes by";
+    }
+}
+
 // The ice on the back straight was the pale blue of the sky's horizon, which is also the fog's colour: seen from the
 // kart it read as a wedge of sky through the road. A deeper cyan was the blue of the sky higher up, and still did.
 TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
@@ -2542,9 +2583,11 @@ TEST_F(KartUpright, TheIceOnTheRoadStandsApartFromTheSky) {
 
 // The intro's camera kept its height of view on a narrow screen, so that it showed only a close slice of the karts; and
 // from the back of the grid, where a free race starts the child, the kart in front stood between it and the child's.
+// Then, keeping the width that it sees sideways, it filled the narrow picture with the child's kart.
 TEST_F(KartUpright, TheIntroShowsTheChildsKartWholeAndInSight) {
     constexpr float kIntoTheIntro = 0.5f;  // of its 1.6 s
     constexpr float kInSight = 0.9f;       // of the kart's pixels with no other kart on the track
+    constexpr float kCloseLook = 0.6f;     // of the screen's width
     ToTheTracks();
     rig.Tap("mcGuiBtnNext");
     rig.RunUntil([&] { return RailsGame::instance() && rig.IsShown("IntroCam"); }, 30);
@@ -2554,6 +2597,7 @@ TEST_F(KartUpright, TheIntroShowsTheChildsKartWholeAndInSight) {
 
     const RailsGame& race = *RailsGame::instance();
     engine::SceneObject& body = *Below(*race.Player()->sceneObject, "CarNormalLOD0");
+    EXPECT_LT(DrawnPlaceOf(body).width, kCloseLook * engine::Screen::Size().x) << "the child's kart fills the width";
     const auto drawnPixels = [&] {
         int count = 0;
         ForEachDrawnPixel(body, [&](int, int, engine::Color32) { ++count; });
