@@ -58,6 +58,10 @@ inline constexpr int kItemLayer = 10;
 inline constexpr int kWendleLayer = 11;
 inline constexpr int kLobbyLayer = 12;
 inline constexpr int Bit(int layer) { return 1 << layer; }
+/// The triggers of the way through a door (the door's own, the spawn's and the world's portal), and the one that starts
+/// play just past the door's plane, inside them: the two layers never meet, so that only the camera sets play off.
+inline constexpr int kPassageLayer = 13;
+inline constexpr int kWorldEnterLayer = 14;
 
 /// Where the rig stands in the lobby, and how high the camera is.
 inline constexpr float kLobbyZ = -22.53f;
@@ -65,7 +69,7 @@ inline constexpr float kLobbyZ = -22.53f;
 /// third of a second, and then the dolly carries the camera a third of this in one: as the world is made, at the
 /// camera's meeting with the door, the camera may be that far past the door's trigger, and a portal or a trigger that
 /// the world brings behind it is never met. A world's portal reaches that far past the door's plane, and the hub's
-/// trigger that starts play stands beyond it.
+/// trigger that starts play reaches beyond it.
 inline constexpr float kDollySpeed = 10;
 inline constexpr float kPortalReach = 2.3f;
 inline constexpr float kEyeHeight = 1.6f;

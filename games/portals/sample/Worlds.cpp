@@ -129,7 +129,7 @@ Node Portal(const std::string& world) {
     constexpr float kBeforeThePlane = 1.5f;
     const float past = Edition().fourDoors ? 1 + kDollySpeed / 3 + 0.5f : kPortalReach;
     Node portal("Portal");
-    portal.At(0, 0, 0.1f);
+    portal.At(0, 0, 0.1f).Layer(kPassageLayer);
     TriggerBox(portal, {4, 5, kBeforeThePlane + past}, {{"center", Vec3{0, 2, (past - kBeforeThePlane) / 2}}});
     return portal.With(Our("PortalController"), {{"InnerWorld", world}});
 }
@@ -350,7 +350,7 @@ void AddTrophyRoom(Bundle& bundle) {
 /// leaf on its hinge, and the part that a tap on the screen finds.
 Node Door(const std::string& name, Color color, std::string_view sign) {
     Node door(name);
-    TriggerBox(door, {3, 4, 2}, {{"center", Vec3{0, 2, 0}}});
+    TriggerBox(door.Layer(kPassageLayer), {3, 4, 2}, {{"center", Vec3{0, 2, 0}}});
     Node& frame = door.Add("Frame");
     frame.Add(Box("PostLeft", color, {0.3f, 3.6f, 0.4f})).At(-1.25f, 1.8f, 0);
     frame.Add(Box("PostRight", color, {0.3f, 3.6f, 0.4f})).At(1.25f, 1.8f, 0);
@@ -457,11 +457,13 @@ Node CarouselPuck(const std::string& name, std::string_view logo) {
 std::string_view TemplateKey() { return Edition().fourDoors ? "template" : "prefab"; }
 
 /// One of the hub's triggers across the way to and from the door, on a node at eye height. It stands clear of the
-/// floors that the rig walks on, since some of them take any contact.
-Node& WalkInTrigger(Node& node) {
+/// floors that the rig walks on, since some of them take any contact. It reaches `depth` along the way, from
+/// `reachesFrom` before the node; by default half of it stands to either side.
+Node& WalkInTrigger(Node& node, float depth = 1, float reachesFrom = 0.5f) {
     constexpr float kBottom = 0.1f;
     constexpr float kHeight = 4;
-    return TriggerBox(node, {10, kHeight, 1}, {{"center", Vec3{0, kBottom + kHeight / 2 - kEyeHeight, 0}}});
+    return TriggerBox(node, {10, kHeight, depth},
+                      {{"center", Vec3{0, kBottom + kHeight / 2 - kEyeHeight, depth / 2 - reachesFrom}}});
 }
 
 /// What every hub has: its lawn, the place where a world is made, the portal's sparkle, the spawn, kill and
@@ -472,6 +474,7 @@ Node HubGrounds(bool spawnVolume) {
     const bool pucksOnBothSlots = Edition().fourDoors;
     Node hub("Hub");
     hub.With(Our("World.WorldController"));
+    hub.With("IgnoredLayers", {{"first", kPassageLayer}, {"second", kWorldEnterLayer}});
     // What stands round the door on the hub's side: the lawn's scenery and the posts of the pucks. It is the stage
     // without AR, which hides while a world stands; in AR it would stand in the room, and show from inside a world.
     Node& lawn = hub.Add("Lawn");
@@ -481,7 +484,7 @@ Node HubGrounds(bool spawnVolume) {
     lawn.Add(PuckStand(3));
     hub.Add("WorldContainer");
     hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
-    Node& spawn = hub.Add("WorldSpawn");
+    Node& spawn = hub.Add("WorldSpawn").Layer(kPassageLayer);
     if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 1));
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
@@ -491,10 +494,13 @@ Node HubGrounds(bool spawnVolume) {
     Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -kLeftBehindTheDoor).Inactive();
     WalkInTrigger(kill);
     kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
-    // Near enough past the door for a phone carried across a room. It waits for the world: a phone carried round
-    // beside the door, into the room behind it, meets no world there to start.
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, kPortalReach + 0.7f).Inactive();
-    WalkInTrigger(enter);
+    // It reaches from just past the door's plane, where a phone carried through the doorway of a small room meets it,
+    // to beyond the world's portal, which a camera carried far in one stalling frame still meets. It waits for the
+    // world: a phone carried round beside the door, into the room behind it, meets no world there to start.
+    constexpr float kPastThePlane = 0.6f;
+    constexpr float kBeyondThePortal = kPortalReach + 1.2f;
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, kPastThePlane).Layer(kWorldEnterLayer).Inactive();
+    WalkInTrigger(enter, kBeyondThePortal - kPastThePlane, 0);
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
     hub.Child("WorldSpawn").On(Our("HubWorldSpawnTrigger"), "OnWorldCreate", Call("WorldEnter", "SetActive", true));
     hub.Child("KillTrigger").On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldEnter", "SetActive", false));

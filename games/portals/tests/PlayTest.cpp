@@ -505,6 +505,10 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
+    // Play starts a step past the door, whose open leaf and frame still stand beside the phone: the phone walks on
+    // into the world, clear of them, before it looks round.
+    constexpr float kOnIntoTheWorld = 2;
+    rig.RunFor(kOnIntoTheWorld);
     key(InputEvent::Kind::KeyUp);
     rig.RunFor(1);
     rig.Screenshot("portals-ar-world");
@@ -674,15 +678,27 @@ TEST_P(AdventureWalksIn, StartsTheWorldOnTheWalkInThroughTheDoor) {
         Walk(Key::S, kPastTheDoor);
         Walk(Key::A, way.aside);
     }
+    // A small room has little floor behind its door: play starts once the phone is through the doorway, not before.
+    constexpr float kThroughTheDoorway = 1;  // metres past the door's plane: a child's step and a half
+    const Transform& door = rig.Find<DoorOpen>().transform();
+    const auto pastTheDoor = [&] { return door.InverseTransformPoint(Camera::Main()->transform().position()).z; };
     phone().yaw = way.heading;
     Hold(Key::W, true);
-    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
+    float startedAt = pastTheDoor();
+    for (float walked = 0; !Sent("glimmergatetrips_level_world1") && walked < 8; walked += Time::Delta()) {
+        startedAt = pastTheDoor();
+        rig.Step();
+    }
     Hold(Key::W, false);
+    ASSERT_TRUE(Sent("glimmergatetrips_level_world1")) << "no play by " << startedAt << " m past the door";
+    EXPECT_GT(startedAt, 0) << "play starts before the phone has crossed the door";
+    EXPECT_LT(startedAt, kThroughTheDoorway) << "play starts far past the door";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AdventureWalksIn,
                          testing::Values(WalkIn{"WithTheDoorAtTheFeet", 65, 0, 0}, WalkIn{"AtASlant", 40, 0, 30},
-                                         WalkIn{"AfterGoingRoundTheDoor", 40, 2.6f, 0}),
+                                         WalkIn{"AfterGoingRoundTheDoor", 40, 2.6f, 0},
+                                         WalkIn{"FromAcrossTheRoom", 20, 0, 0}),
                          [](const testing::TestParamInfo<WalkIn>& info) { return std::string(info.param.name); });
 
 /// The grey of an empty slot's disc, which a child takes for a puck to tap.

@@ -1,3 +1,4 @@
+#include "platform/physics/IgnoredLayers.h"
 #include "platform/physics/tests/Playground.h"
 #include "platform/render/Mesh.h"
 
@@ -334,6 +335,24 @@ TEST_F(Triggers, HeedIgnoredPairsAndLayersUntilTheCleanUp) {
     EXPECT_FALSE(Engine::TakeCensus().contains("colliders"));
     EXPECT_EQ(Physics::gravity().y, -9.81f);
     EXPECT_THAT(meet(), ElementsAre("enter Ghost"));
+}
+
+// Content keeps two layers apart: a trigger on one meets what overlaps it on any other layer, and nothing on the other.
+TEST_F(Triggers, MeetNothingOnALayerThatContentKeepsApartFromTheirs) {
+    constexpr int kGates = 13;
+    constexpr int kDoors = 14;
+    SceneObject::Create("Rules").AddComponent<IgnoredLayers>([](IgnoredLayers& rule) {
+        rule.first = kDoors;
+        rule.second = kGates;
+    });
+    auto& gate = Trigger<BoxCollider>("Gate", {});
+    gate.object().SetLayer(kGates);
+    Trigger<BoxCollider>("Door", {0.5f, 0, 0}).object().SetLayer(kDoors);
+    Solid<SphereCollider>("Visitor", {0, 0.5f, 0});
+    Witness& witness = Watch(gate);
+    FixedSteps();
+    EXPECT_THAT(witness.heard, ElementsAre("enter Visitor"));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kGates, kDoors));
 }
 
 }  // namespace
