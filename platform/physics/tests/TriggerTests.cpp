@@ -355,5 +355,17 @@ TEST_F(Triggers, MeetNothingOnALayerThatContentKeepsApartFromTheirs) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kGates, kDoors));
 }
 
+TEST_F(Triggers, RefuseToKeepApartALayerThatDoesNotExist) {
+    log.ExpectError("cannot be kept apart: a layer is from 0 to 31");
+    for (const auto& [first, second] : {std::pair{-1, 3}, std::pair{3, 32}, std::pair{1000, 1000}}) {
+        SceneObject::Create("Rules").AddComponent<IgnoredLayers>([first, second](IgnoredLayers& rule) {
+            rule.first = first;
+            rule.second = second;
+        });
+    }
+    EXPECT_EQ(log.Count("cannot be kept apart"), 3);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 3));
+}
+
 }  // namespace
 }  // namespace engine
