@@ -7,6 +7,10 @@ namespace samples::herosar {
 namespace {
 
 constexpr Vec2 kView{1280, 576};  ///< The camera's picture; the buttons lie below it.
+/// Where a face looks out of the camera's picture, a little above its middle, as a share of its height. The heroes wait
+/// there: held upright the picture is taller than the view's units, and the face higher above the middle.
+constexpr float kFaceHeight = 0.56f;
+constexpr float kFaceAboveMiddle = (kFaceHeight - 0.5f) * kView.y;  ///< In the units of a phone held sideways.
 constexpr float kViewShare = 0.8f;
 constexpr int kFilled = 2, kFromBottom = 1, kFromTop = 3, kMiddleCentre = 4;
 
@@ -45,7 +49,8 @@ Json AddClips(Bundle& bundle) {
 Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
     // The heroes beside the chosen one wait just past the edges of a 1280 x 576 view; a longer phone would show them
     // cut in half, and in the photo too.
-    Node& window = view.Add(Node("CarouselWindow").Size(kView.x, 2 * kView.y).With("RectMask"));
+    Node& window =
+        view.Add(Node("CarouselWindow").Size(kView.x, 2 * kView.y).Anchor(0.5f, kFaceHeight).With("RectMask"));
     Node& carousel = window.Add(Mark("Carousel", 0, 0));
     bar.Add(ui::Box("Highlight", 128, 128, kWhite, 32).Inactive());
     Json characters, buttons;
@@ -59,10 +64,10 @@ Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
                        .Disc({-28, 4}, 8, kInk)
                        .Disc({28, 4}, 8, kInk));
         Node& figure = carousel.Add(Mark(hero.name + "Figure", 0, 0));
-        figure.Add(ui::Icon("Sense", "glow", 300).At(220, -110));
-        figure.Add(ui::Icon("Mask", hero.name + "Mask", 180).At(0, 48));
-        figure.Add(ui::Icon("Hero", hero.name, 200).At(220, -110));
-        figure.Add(ui::Title("Name", hero.name, 56).At(0, 230));
+        figure.Add(ui::Icon("Sense", "glow", 300).At(220, -110 - kFaceAboveMiddle));
+        figure.Add(ui::Icon("Mask", hero.name + "Mask", 180).At(0, 48 - kFaceAboveMiddle));
+        figure.Add(ui::Icon("Hero", hero.name, 200).At(220, -110 - kFaceAboveMiddle));
+        figure.Add(ui::Title("Name", hero.name, 56).At(0, 230 - kFaceAboveMiddle));
 
         bundle.Add(hero.name + "Tile", Tile(hero.emoji, hero.color));
         const Node& button = bar.Add(Springy(ui::PictureButton("Pick" + hero.name, hero.name + "Tile",
