@@ -86,8 +86,8 @@ int PixelsNear(const engine::Bitmap& picture, int row, int left, int right, engi
 }
 
 // The mask lies where a face is in the camera's picture, a little above its middle, whichever way the phone is
-// held: across the eyes, with the hero's name above them.
-TEST_P(HerosarScreens, TheMaskLiesAcrossTheEyesAndTheNameAboveThem) {
+// held: across both eyes, with the hero's name above them.
+TEST_P(HerosarScreens, TheMaskLiesAcrossBothEyesAndTheNameAboveThem) {
     OpenSelfie();
     rig.Tap("PickKestro");
     rig.RunFor(2);
@@ -101,10 +101,15 @@ TEST_P(HerosarScreens, TheMaskLiesAcrossTheEyesAndTheNameAboveThem) {
         camera.ViewportToScreenPoint({face.center.x, face.center.y + kEyesAboveCentre * face.height, 1});
     const engine::Rect mask = AreaOf("KestroFigure/Mask");
     const int row = static_cast<int>(eyes.y);
-    EXPECT_GT(PixelsNear(rig.Pixels(), row, static_cast<int>(mask.x), static_cast<int>(mask.xMax()),
+    const engine::Bitmap picture = rig.Pixels();
+    EXPECT_GT(PixelsNear(picture, row, static_cast<int>(mask.x), static_cast<int>(mask.xMax()),
                          engine::Color32::From(content::kRed)),
               mask.width / 4)
         << "the mask lies at " << mask.y << " to " << mask.yMax() << ", beside the eyes at " << eyes.y;
+    constexpr engine::Color32 kEye{40, 32, 32, 255};  // As the simulated picture draws them.
+    const int beside = PixelsNear(picture, row, 0, static_cast<int>(mask.x), kEye) +
+                       PixelsNear(picture, row, static_cast<int>(mask.xMax()), GetParam().x, kEye);
+    EXPECT_EQ(beside, 0) << "an eye shows beside the mask, " << mask.width << " wide";
     EXPECT_GT(AreaOf("KestroFigure/Name").y, eyes.y) << "the name stands below the eyes";
 }
 
