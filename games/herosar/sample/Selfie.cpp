@@ -7,10 +7,35 @@ namespace samples::herosar {
 namespace {
 
 constexpr Vec2 kView{1280, 576};  ///< The camera's picture; the buttons lie below it.
+constexpr int kFilled = 2, kFromBottom = 1, kFromTop = 3, kMiddleCentre = 4, kHeightControlsWidth = 2;
 constexpr float kViewShare = 0.8f;
-constexpr int kFilled = 2, kFromBottom = 1, kFromTop = 3, kMiddleCentre = 4;
+constexpr Vec2 kMask{180, 80};  ///< The mask's picture.
 
 Node Mark(std::string name, float x, float y) { return Node(std::move(name)).Size(0, 0).At(x, y); }
+
+// A face is a share of the camera's picture's height, and held upright the picture is taller than the view's units. So
+// a hero's figure is laid out in shares of the picture's height, as it stands on a phone held sideways, and its mask
+// grows with the picture: it stays on the eyes and the name above the head whichever way the phone is held.
+
+/// A share of the picture's height from its middle, for a height in the view's units on a phone held sideways.
+float ShareAboveMiddle(float y) { return 0.5f + y / kView.y; }
+
+/// Spans its parent's height, `width` wide, about its middle.
+Node& Column(Node& node, float width) {
+    return node.Set("RectTransform", {{"anchorMin", Vec2{0.5f, 0}}, {"anchorMax", Vec2{0.5f, 1}}}).Size(width, 0);
+}
+
+/// Stands at (x, y) of a phone held sideways, keeping its size.
+Node AtShare(Node node, float x, float y) { return std::move(node.Anchor(0.5f, ShareAboveMiddle(y)).At(x, 0)); }
+
+/// Stands at (x, y) of a phone held sideways, as high as `height` of it there, and `aspect` times as wide.
+Node GrowingAtShare(Node node, float x, float y, float height, float aspect) {
+    node.Set("RectTransform", {{"anchorMin", Vec2{0.5f, ShareAboveMiddle(y - height / 2)}},
+                               {"anchorMax", Vec2{0.5f, ShareAboveMiddle(y + height / 2)}}})
+        .Size(0, 0)
+        .At(x, 0);
+    return std::move(node.With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", aspect}}));
+}
 
 Json AddClips(Bundle& bundle) {
     Json clips = {{"introVO", Say(bundle, "Who will you be")},
@@ -45,24 +70,27 @@ Json AddClips(Bundle& bundle) {
 Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
     // The heroes beside the chosen one wait just past the edges of a 1280 x 576 view; a longer phone would show them
     // cut in half, and in the photo too.
-    Node& window = view.Add(Node("CarouselWindow").Size(kView.x, 2 * kView.y).With("RectMask"));
-    Node& carousel = window.Add(Mark("Carousel", 0, 0));
+    Node& window = Column(view.Add(Node("CarouselWindow").With("RectMask")), kView.x);
+    Node& carousel = Column(window.Add("Carousel"), 0);
     bar.Add(ui::Box("Highlight", 128, 128, kWhite, 32).Inactive());
     Json characters, buttons;
     int index = 0;
     for (const Hero& hero : kHeroes) {
         bundle.Add(hero.name + "Mask",
-                   Picture(180, 80)
+                   Picture(kMask.x, kMask.y)
                        .Polygon({{-88, 38}, {0, 24}, {88, 38}, {66, -26}, {0, -16}, {-66, -26}}, hero.color)
                        .Ellipse({-30, 4}, {36, 24}, kWhite)
                        .Ellipse({30, 4}, {36, 24}, kWhite)
                        .Disc({-28, 4}, 8, kInk)
                        .Disc({28, 4}, 8, kInk));
-        Node& figure = carousel.Add(Mark(hero.name + "Figure", 0, 0));
-        figure.Add(ui::Icon("Sense", "glow", 300).At(220, -110));
-        figure.Add(ui::Icon("Mask", hero.name + "Mask", 180).At(0, 48));
-        figure.Add(ui::Icon("Hero", hero.name, 200).At(220, -110));
-        figure.Add(ui::Title("Name", hero.name, 56).At(0, 230));
+        Node& figure = Column(carousel.Add(hero.name + "Figure"), 0);
+        figure.Add(AtShare(ui::Icon("Sense", "glow", 300), 220, -110));
+        // Grown on the longest phone held upright, it keeps clear of the masks a carousel's spacing beside it.
+        constexpr float kMaskHeight = 71;
+        figure.Add(
+            GrowingAtShare(ui::Icon("Mask", hero.name + "Mask", kMaskHeight), 0, 48, kMaskHeight, kMask.x / kMask.y));
+        figure.Add(AtShare(ui::Icon("Hero", hero.name, 200), 220, -110));
+        figure.Add(AtShare(ui::Title("Name", hero.name, 56), 0, 230));
 
         bundle.Add(hero.name + "Tile", Tile(hero.emoji, hero.color));
         const Node& button = bar.Add(Springy(ui::PictureButton("Pick" + hero.name, hero.name + "Tile",

@@ -1,12 +1,17 @@
+#include <cstdlib>
+
 #include "games/herosar/tests/Player.h"
+#include "platform/devices/FaceTracker.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
+#include "tools/content/Palette.h"
 
 namespace com::lantermoss::kestroar {
 namespace {
 
 struct HerosarScreens : Herosar, testing::WithParamInterface<engine::Vec2> {
-    HerosarScreens() : Herosar(rig::ScreenOf(GetParam())) {}
+    // The phone app holds the game sideways; a child may hold it upright.
+    HerosarScreens() : Herosar(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
 
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}); }
 };
@@ -66,7 +71,50 @@ TEST_P(HerosarScreens, TheCarouselShowsOnlyTheChosenHero) {
     }
 }
 
+/// How many pixels of a row within [left, right) are near that colour.
+int PixelsNear(const engine::Bitmap& picture, int row, int left, int right, engine::Color32 color) {
+    constexpr int kTolerance = 12;
+    int count = 0;
+    for (int x = left; x < right; ++x) {
+        const engine::Color32 pixel = picture.GetPixel(x, row);
+        count += std::abs(pixel.r - color.r) <= kTolerance && std::abs(pixel.g - color.g) <= kTolerance &&
+                         std::abs(pixel.b - color.b) <= kTolerance
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
+// The mask lies where a face is in the camera's picture, a little above its middle, whichever way the phone is
+// held: across both eyes, with the hero's name above them.
+TEST_P(HerosarScreens, TheMaskLiesAcrossBothEyesAndTheNameAboveThem) {
+    OpenSelfie();
+    rig.Tap("PickKestro");
+    rig.RunFor(2);
+    rig.Screenshot(fmt::format("mask-{}x{}", GetParam().x, GetParam().y));
+
+    const auto& tracker = rig.Find<engine::FaceTracker>("SelfieCamera");
+    const engine::Camera& camera = rig.Find<engine::Camera>("SelfieCamera");
+    const engine::Face face = tracker.face().value();
+    constexpr float kEyesAboveCentre = 0.06f;  // Of the face's height, as the simulated picture draws them.
+    const engine::Vec3 eyes =
+        camera.ViewportToScreenPoint({face.center.x, face.center.y + kEyesAboveCentre * face.height, 1});
+    const engine::Rect mask = AreaOf("KestroFigure/Mask");
+    const int row = static_cast<int>(eyes.y);
+    const engine::Bitmap picture = rig.Pixels();
+    EXPECT_GT(PixelsNear(picture, row, static_cast<int>(mask.x), static_cast<int>(mask.xMax()),
+                         engine::Color32::From(content::kRed)),
+              mask.width / 4)
+        << "the mask lies at " << mask.y << " to " << mask.yMax() << ", beside the eyes at " << eyes.y;
+    constexpr engine::Color32 kEye{40, 32, 32, 255};  // As the simulated picture draws them.
+    const int beside = PixelsNear(picture, row, 0, static_cast<int>(mask.x), kEye) +
+                       PixelsNear(picture, row, static_cast<int>(mask.xMax()), GetParam().x, kEye);
+    EXPECT_EQ(beside, 0) << "an eye shows beside the mask, " << mask.width << " wide";
+    EXPECT_GT(AreaOf("KestroFigure/Name").y, eyes.y) << "the name stands below the eyes";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(HeldUpright, HerosarScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace com::lantermoss::kestroar
