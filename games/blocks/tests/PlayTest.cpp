@@ -266,6 +266,9 @@ TEST_F(Blocks, TheNextPiecesBoxStaysStillUntilTheGameStarts) {
 class Screens : public Table, public testing::WithParamInterface<Vec2> {
 protected:
     Screens() : Table(GetParam()) {}
+
+    /// Over the board's middle, on every shape.
+    static Vec2 Middle() { return PointOf(4, 10); }
 };
 
 // On every upright phone and tablet, from 3:4 to 9:22, the HUD keeps clear of the board's shown rows, and the side
@@ -328,6 +331,42 @@ INSTANTIATE_TEST_SUITE_P(Upright, Screens,
                                          Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{1080, 2160}, Vec2{1080, 2640},
                                          Vec2{2048, 2732}),
                          rig::SizeName);
+
+// A finger that goes a little more than some columns to the side moves the piece that many columns, on a phone of any
+// height and on a tablet, whether its swipe spans one frame or many, as on a phone that drops frames. A press and its
+// release in the strip under the board drop one piece, within one frame or held.
+TEST_P(Screens, TheFingerMovesAndDropsThePieceAsFarAsItGoesAtAnyFrameRate) {
+    Begin();
+    bool right = true;
+    for (const int columns : {1, 2, 3}) {
+        for (const int frames : {1, 3, 18}) {
+            rig.RunUntil([] { return game().IsInPlay() && game().fallingBlock().y >= 1; });
+            int side = std::exchange(right, !right) ? 1 : -1;
+            if (game().CheckCollision(side * columns, 0)) side = -side;
+            const int from = game().fallingBlock().x;
+            const Vec2 column = PointOf(1, 8) - PointOf(0, 8);
+            rig.Press(Middle());
+            rig.MoveTo(Middle() + column * (static_cast<float>(side) * (static_cast<float>(columns) + 0.25f)),
+                       static_cast<float>(frames) / 60);
+            rig.Release();
+            rig.RunFor(0.1f);
+            EXPECT_EQ(game().fallingBlock().x - from, side * columns)
+                << "a swipe of " << columns << " columns over " << frames << " frames";
+
+            const int pieces = game().stats().totalPieces;
+            const Vec2 strip = PointOf(4, 21);
+            if (frames == 1) {
+                rig.module().Touch(0, orvant::TouchAction::Down, strip.x, strip.y);
+                rig.module().Touch(0, orvant::TouchAction::Up, strip.x, strip.y);
+                rig.Step(2);
+            } else {
+                rig.Hold(strip, static_cast<float>(frames) / 12);
+            }
+            rig.RunFor(1.2f);
+            EXPECT_EQ(game().stats().totalPieces - pieces, 1) << "a touch in the strip of " << frames << " frames";
+        }
+    }
+}
 
 // The build stamp, the request for the game's address and the generator's report of each piece drawn are the game's
 // own. Of the screens without a clip name, only the first loader, which comes before any clip file, misses its clip

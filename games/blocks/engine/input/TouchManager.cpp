@@ -1,5 +1,7 @@
 #include "games/blocks/engine/input/TouchManager.h"
 
+#include <algorithm>
+
 #include "frameworks/pavo/app/AppScreen.h"
 #include "games/blocks/engine/view/Stage.h"
 #include "platform/core/Application.h"
@@ -25,8 +27,15 @@ constexpr int kFingerId = 0;
 constexpr Vec3 kDropZoneBottomLeft{-5, -11, BOARD_Z};
 constexpr Vec3 kDropZoneTopRight{5, -9, BOARD_Z};
 
-float StandardDistance(float pixels) { return pixels * Pavo::AppScreen::height() / Screen::Size().y; }
-float StandardDistanceInv(float units) { return units * Screen::Size().y / Pavo::AppScreen::height(); }
+/// The screen's height in reference units. A screen narrower than the reference one shows the board at the width, as
+/// the camera keeps it, so its height counts more units and a column is as many units wide on every screen.
+float ReferenceHeight() {
+    const Vec2 screen = Screen::Size();
+    return std::max(Pavo::AppScreen::height(), Pavo::AppScreen::width() * screen.y / screen.x);
+}
+
+float StandardDistance(float pixels) { return pixels * ReferenceHeight() / Screen::Size().y; }
+float StandardDistanceInv(float units) { return units * Screen::Size().y / ReferenceHeight(); }
 
 int StepsIn(float pixels, float first, float further) {
     const float travel = std::abs(StandardDistance(pixels));

@@ -10,7 +10,8 @@ class Camera;
 namespace BlockBoard {
 
 /// Reads one finger as steps to the side or down, as a tap, or as resting in the drop zone under the board. Distances
-/// are in reference units, of which the screen is 1280 high. A press on the UI is no gesture.
+/// are in reference units, of which the screen is 1280 high, or more on a screen narrower than 720 x 1280, where the
+/// board keeps the width. A press on the UI is no gesture.
 class TouchManager {
 public:
     void SetDropZone(const engine::Camera& camera);
