@@ -7,6 +7,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Tweens.h"
 #include "tools/content/Widgets.h"
 
 namespace match3sample {
@@ -104,7 +105,10 @@ void AddHud(Node& canvas) {
     Node& tasks = hud.Add(ui::Button("TaskListButton", "Tasks", Call("TaskList", "Open"), kOrange).Size(220, 80));
     tasks.Anchor(1, 1).At(-130, -155).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
     Upright(tasks, {-220, -270}, kUprightLocationHudScale, topRight);
-    tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32).Inactive();
+    // The new-task mark swells gently; as it first plays, the HUD sets it to the saved tasks, so that a place entered
+    // again, back from a board too, shows the mark while a task is still new.
+    Pulses(tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32))
+        .On("TweenAnimation", "onStart", Call("Hud", "UpdateTaskNotification"));
     // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
     tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
