@@ -7,6 +7,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Tweens.h"
 #include "tools/content/Widgets.h"
 
 namespace match3sample {
@@ -77,6 +78,9 @@ void AddHotspotArt(content::Bundle& bundle) {
     Graph("Twinkle").State("Twinkle", Clip::Pulse(0.6f, 1.2f).Loop()).AddTo(bundle);
 }
 
+/// Held upright, from the foot of the screen to the middle of the hotspots' hint.
+constexpr float kUprightHotspotHintUp = 300;
+
 void AddHud(Node& canvas) {
     // Held upright, the canvas is as wide as sideways but the screen has fewer pixels across: the corners' buttons grow
     // to keep a finger's size.
@@ -104,15 +108,19 @@ void AddHud(Node& canvas) {
     Node& tasks = hud.Add(ui::Button("TaskListButton", "Tasks", Call("TaskList", "Open"), kOrange).Size(220, 80));
     tasks.Anchor(1, 1).At(-130, -155).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
     Upright(tasks, {-220, -270}, kUprightLocationHudScale, topRight);
-    tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32).Inactive();
+    // The new-task mark swells gently; as it first plays, the HUD sets it to the saved tasks, so that a place entered
+    // again, back from a board too, shows the mark while a task is still new.
+    Pulses(tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32))
+        .On("TweenAnimation", "onStart", Call("Hud", "UpdateTaskNotification"));
     // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
     tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
-    // The banners, like the prompts, take the taps on them.
+    // The banners, like the prompts, take the taps on them. The hotspots' hint lies on the floor beside Brisa, clear of
+    // her; held upright, below her, where the choice menu that follows it rises.
     Upright(hud.Add(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f})
                         .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
-                .At(0, -300),
-            {0, -700}, kUprightLocationHudScale)
+                .At(350, -318),
+            {0, kUprightHotspotHintUp}, kUprightLocationHudScale, {0.5f, 0})
         .Inactive();
     // In the top band between the corners' controls, above the sign and clear of the hotspots, which a finished place
     // may still decorate anew; held upright, between the HUD and the sign.

@@ -17,6 +17,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Match3 {
@@ -232,6 +233,8 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunFor(3);
     EXPECT_FALSE(rig.IsShown("DialogueText")) << "a dialogue plays once";
+    // The door's task is still new, not yet seen in the list: the mark on Tasks says so, back from the board too.
+    rig::ExpectWholeAndApart(rig, {"NewIcon"});
 
     // The second task, and the outro.
     rig.Tap("TaskListButton");

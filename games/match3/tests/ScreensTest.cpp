@@ -206,7 +206,9 @@ TEST_P(EveryShape, ATapOnABubbleSpendsNoSpell) {
     rig.RunFor(1.5f);  // The box slides in.
     rig.Tap("Continue");
     rig.RunUntilShown("HotspotTutorial");
-    rig::ExpectWholeAndApart(rig, {"HotspotTutorial", "Hotspot1"});  // It takes taps, so it leaves the sparkles free.
+    rig.Screenshot(fmt::format("match3-sparkles-hint-{}x{}", GetParam().x, GetParam().y));
+    // It takes taps, so it leaves the sparkles free, and Brisa in sight.
+    rig::ExpectWholeAndApart(rig, {"HotspotTutorial", "Hotspot1", "StudioBrisa"});
     rig.RunFor(FireworksManager::QUIET_SECONDS);
     rig.Tap("HotspotTutorial");
     rig.RunFor(0.1f);

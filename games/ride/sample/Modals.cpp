@@ -8,9 +8,12 @@ namespace {
 constexpr engine::Vec2 kStartCard{920, 150};
 constexpr float kStartCardUp = 120;  ///< From the foot of the screen to the card's middle.
 
-/// A dimmed screen with a panel in the middle, which takes every touch.
+/// A dimmed screen with a panel in the middle, which takes every touch. Held upright the panel grows as the other
+/// cards in the middle do, so that its words stay a reader's size and its buttons a finger's.
 Node Modal(const std::string& name, float width, float height, std::vector<Node> parts) {
-    return ui::Group(name).Holding({ui::Shade("Dim"), ui::Panel("Board", width, height).Holding(std::move(parts))});
+    return ui::Group(name).Holding({ui::Shade("Dim"), ui::Panel("Board", width, height)
+                                                          .With("UprightLayout", {{"scale", kUprightCardScale}})
+                                                          .Holding(std::move(parts))});
 }
 
 Node Page(const std::string& name, std::string_view text) {

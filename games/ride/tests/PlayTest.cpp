@@ -342,6 +342,14 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     expectHandleFingerSized("Size");
     rig.Tap("Done");
     phone().pitch = 33;
+    // The driving lesson's first page: its words a reader's size, on a card across most of the screen's width.
+    rig.RunUntilShown("Hint");
+    rig.Screenshot("ride-tutorial-upright");
+    constexpr float kReaderPixels = 32, kMostOfTheWidth = 0.6f;
+    rig::ExpectWholeAndApart(rig, {"Text", "Hint"});
+    EXPECT_GT(rig::InkedArea(rig.Find("Hint")).height, kReaderPixels) << "the lesson's hint is too small to read";
+    EXPECT_GT(rig::InkedArea(rig.Find("Text")).width, Screen::Size().x * kMostOfTheWidth)
+        << "the lesson's words take a narrow band of the screen";
     TapThroughTutorial(4);
     rig.Tap("Expand");
     TapThroughTutorial(1);

@@ -679,14 +679,15 @@ void AddHud(ScreenSet& screens) {
         {"_n", kGreen}, {"_i", engine::Color{0.5f, 0.5f, 0.5f, 1}}, {"_s", kOrange}, {"_lock", kInk}};
     for (const auto& [suffix, color] : barLooks)
         AddGrowingBar(clips, std::string("gui_hud_tower_modbar") + suffix, kModBarFrames, {68, 12}, color);
-    // The entry's line and its Skip, at the foot of the screen like the HUD's buttons.
+    // The entry's line and its Skip, at the foot of the screen like the HUD's buttons, on its left half: the right half
+    // keeps Next wave free, which the endless level shows at once.
     screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
-        .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})
+        .Panel({-145, -520}, {410, 140}, engine::Color{0, 0, 0, 0.4f})
         .AtTopOrBottom()
-        .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-80, -520},
-              {.size = 30, .color = kWhite, .box = {480, 110}})
+        .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-235, -520},
+              {.size = 26, .color = kWhite, .box = {215, 120}})
         .AtTopOrBottom()
-        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {180, 90}), {240, -520})
+        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {160, 90}), {-30, -520})
         .AtTopOrBottom();
 }
 

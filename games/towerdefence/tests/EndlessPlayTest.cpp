@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -148,6 +149,51 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);
 }
+
+/// The mean light of the screen's pixels over an area.
+float MeanLight(const engine::Bitmap& screen, engine::Rect area) {
+    float sum = 0;
+    int count = 0;
+    for (int x = static_cast<int>(area.x); x < area.xMax(); ++x)
+        for (int y = static_cast<int>(area.y); y < area.yMax(); ++y, ++count)
+            sum += Luminance(screen.GetPixel(x, y).ToColor());
+    return count > 0 ? sum / static_cast<float>(count) : 0;
+}
+
+class EndlessStart : public testing::TestWithParam<engine::Vec2> {};
+
+// The endless level's first wave waits for Next wave, which shows while the level's line still stands at the foot with
+// its Skip: the line and its dark band leave the button whole, apart and undimmed, so that the first tap starts the
+// wave.
+TEST_P(EndlessStart, TheLinesBandLeavesNextWaveFree) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    LaunchWithTheStoryWon(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("Node13/mcGuiBtn", kPatience);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("Node13/mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("towerdefence-endless-line-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(rig.IsShown("mcGuiBtnSkip"));
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtDialogue", "mcGuiBtnSkip", "mcGuiBtnAlert"});
+    const engine::Rect button = rig::InkedArea(rig.Find("mcGuiBtnAlert"));
+    const float withTheLine = MeanLight(rig.Pixels(), button);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilHidden("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    ASSERT_TRUE(rig.IsShown("mcGuiBtnAlert"));
+    EXPECT_GT(withTheLine, MeanLight(rig.Pixels(), button) * 0.9f) << "the line's band dims Next wave";
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightAndTablet, EndlessStart,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace Kz9Tower
