@@ -285,9 +285,9 @@ void AddHud(SampleGame& sample) {
         .Upright(kUprightButtons)
         .Content("mcGuiTime", {0, 440})
         .AtTopOrBottom();
-    // Four cells of a mini-game's strip, 150 apart.
+    // A mini-game's strip, its cells 150 apart, has no panel of its own behind them: each cell's disc stands out on
+    // the scene, and a strip of one friend is not a tall empty panel.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
-        .Panel(kNested + Vec2{0, -290}, {160, 680}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
     AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange);
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
