@@ -285,9 +285,9 @@ void AddHud(SampleGame& sample) {
         .Upright(kUprightButtons)
         .Content("mcGuiTime", {0, 440})
         .AtTopOrBottom();
-    // Four cells of a mini-game's strip, 150 apart.
+    // A mini-game's strip, its cells 150 apart, has no panel of its own behind them: each cell's disc stands out on
+    // the scene, and a strip of one friend is not a tall empty panel.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
-        .Panel(kNested + Vec2{0, -290}, {160, 680}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
     AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange);
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
@@ -452,11 +452,12 @@ void AddStrings(ScreenSet& screens) {
     const char* help[] = {"Find what the list shows",    "Drag to look around",    "Pinch to look closer",
                           "Stars are hidden everywhere", "Friends need your help", "Travel to new places"};
     for (int page = 1; page <= 6; ++page) screens.String("STR_REP_HELP_PAGE_" + std::to_string(page), help[page - 1]);
-    // The opening of a mini-game; from 2 on, of a friend's own, who names what to do.
-    const char* intros[] = {"Quick, before the time runs out!",         "Tobbin asks: find everyone on the list!",
-                            "Tildy asks: find everyone on the list!",   "Bofflin asks: find everyone on the list!",
-                            "Harvick asks: find everyone on the list!", "Lirra asks: find everyone on the list!",
-                            "Grubnik asks: find everyone on the list!"};
+    // The opening of a mini-game; from 2 on, of a friend's own. The same words open the friend's shells, where the
+    // child looks for the friend under a cover, and the friend's own round, whose list shows only that friend.
+    const char* intros[] = {"Quick, before the time runs out!", "Tobbin asks: can you find me?",
+                            "Tildy asks: can you find me?",     "Bofflin asks: can you find me?",
+                            "Harvick asks: can you find me?",   "Lirra asks: can you find me?",
+                            "Grubnik asks: can you find me?"};
     for (int suffix = 1; suffix <= 7; ++suffix)
         screens.String("STR_REP_MESSAGE_MINIGAME_INTRO_" + std::to_string(suffix), intros[suffix - 1]);
     // In the order of the config's trophies.

@@ -251,6 +251,29 @@ TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
     EXPECT_TRUE(TheCharacter().isFound());
 }
 
+// A friend's mini-game opens with the friend's own ask. The same words open the friend's shells, where the child
+// looks for the friend under a cover, and the friend's own round, whose list shows that friend alone: they ask for
+// the friend, not for everyone on a list.
+TEST_F(Level, AFriendsMiniGameOpensAskingForThatFriend) {
+    OpenLevel();
+    for (const int type : {MiniGame::TYPE_CHARACTER, MiniGame::TYPE_SHELLS}) {
+        Global::Current().miniGameType = type;
+        GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
+        std::string opening;
+        for (int step = 0; step < 200 && opening.empty(); ++step) {
+            rig.RunFor(0.1f);
+            if (rig.IsShown("KINETRA_mcGuiMessageGame")) opening = rig.TextOf("KINETRA_mcGuiMessageGame");
+        }
+        ASSERT_FALSE(opening.empty()) << "no friend's ask opens mini-game " << type;
+        EXPECT_THAT(opening, ::testing::HasSubstr("find me")) << type;
+        EXPECT_THAT(opening, ::testing::Not(::testing::HasSubstr("list"))) << type;
+        for (int step = 0; step < 200 && !GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted; ++step)
+            rig.RunFor(0.1f);
+        GuiGame::Instance()->OnDestroyMiniGame(false);
+        rig.RunFor(6);
+    }
+}
+
 TEST_F(Level, ShowsWhatTheRightIngredientsMakeWithTheClockStoppedAndThenWins) {
     OpenLevel();
     OpenMiniGame(MiniGame::TYPE_PREPARATION);

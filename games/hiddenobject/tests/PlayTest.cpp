@@ -415,6 +415,26 @@ void ExpectAtTheTop(rig::Rig& rig, const std::string& name, const std::string& w
         << " of a screen of " << screen.x << " by " << screen.y;
 }
 
+/// The strip's panel draws nothing far below the cells in view: a strip of one friend is not a tall empty panel.
+void ExpectTheStripEndsAtItsCells(GuiContentPanel& panel, const std::string& what) {
+    const auto& cells = panel.itemList();
+    const int top = panel.slider()->GetIndex();
+    std::optional<float> lowest;
+    float cell = 0;
+    for (int index = top; index < std::min<int>(top + 4, static_cast<int>(cells.size())); ++index) {
+        const auto area =
+            rig::Sight::AreaOf(*cells.at(static_cast<std::size_t>(index))->GetControl("mcGuiButton")->gameObject());
+        if (!area) continue;
+        lowest = std::min(lowest.value_or(area->y), area->y);
+        cell = area->height;
+    }
+    const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*panel.gameObject());
+    if (!drawn) return;  // Nothing drawn yet: the cells wait for what the child picks.
+    ASSERT_TRUE(lowest) << what << ": the strip draws a panel with no cell in it";
+    EXPECT_GT(drawn->y, *lowest - cell / 2) << what << ": the strip's panel reaches " << *lowest - drawn->y
+                                            << " below its lowest cell, a cell being " << cell;
+}
+
 TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;
     SaveObject record(SaveManager::DATA_VERSION);
@@ -461,6 +481,8 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
         rig.Screenshot("hiddenobject-minigame-" + std::to_string(type) + "-" + size);
         ExpectThePictureCoversTheScreen(*GuiMiniGame::Instance()->game()->world(), "mini-game " + std::to_string(type));
         if (type == MiniGame::TYPE_CHARACTER) ExpectAtTheTop(rig, "mcGuiClock", "the clock");
+        ExpectTheStripEndsAtItsCells(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(),
+                                     "mini-game " + std::to_string(type));
         GuiGame::Instance()->OnDestroyMiniGame(false);
         rig.RunFor(6);
     }
