@@ -86,16 +86,18 @@ void HushTheCrowd(rig::Rig& rig) {
 
 std::string SaveFile(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/Save.json"); }
 
-/// Launches the game past its title and main menu into the session gallery, until its second jam is listed.
-void OpenTheGalleryOfTwoJams(rig::Rig& rig) {
+/// Launches the game past its title and main menu into the session gallery, until the jam `last` is listed.
+void OpenTheGallery(rig::Rig& rig, const std::string& last) {
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     rig.Tap("Play");
     rig.RunUntilShown("Gallery");
     rig.Tap("Gallery");
-    rig.RunUntilShown("Session 2");
+    rig.RunUntilShown(last);
 }
+
+void OpenTheGalleryOfTwoJams(rig::Rig& rig) { OpenTheGallery(rig, "Session 2"); }
 
 /// From a save in which the first level has two stars, through the menus to the level carousel.
 void ToTheCarousel(rig::Rig& rig) {
@@ -312,13 +314,7 @@ TEST(Dj, TapsOnTheGalleryAsItClosesDeleteNoJam) {
         engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/sessions/session_Warm Up_2026-12-30_10:00.json");
     engine::Files::WriteText(jam, R"({"m_levelName":"Warm Up","m_recordDate":"2026-12-30","m_recordTime":"10:00",)"
                                   R"("m_endTimeSeconds":12})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Gallery");
-    rig.Tap("Gallery");
-    rig.RunUntilShown("Session 1");
+    OpenTheGallery(rig, "Session 1");
     rig.Tap("Session 1");
     rig.RunUntilShown("PlaySession");
     const engine::Vec2 remove = rig.PositionOf("DeleteSession");

@@ -343,6 +343,20 @@ struct Shapes : ::testing::TestWithParam<engine::Vec2> {
 };
 
 /// From the trophy room, back to the title and on to the map, each at rest.
+/// From a save whose lesson is done, through the title and the globe into the first level, its list of things shown.
+void LaunchIntoTheFirstLevelPastItsLesson(rig::Rig& rig) {
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+}
+
 void FromTheTrophiesToTheMap(rig::Rig& rig) {
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilHidden("mcGuiTextName");
@@ -437,16 +451,7 @@ void ExpectTheStripEndsAtItsCells(GuiContentPanel& panel, const std::string& wha
 
 TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;
-    SaveObject record(SaveManager::DATA_VERSION);
-    record.showTutorial = false;
-    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(5);
     const std::string size = rig::SizeName({GetParam(), 0});
     rig.Screenshot("hiddenobject-street-" + size);
@@ -611,17 +616,8 @@ TEST_P(UprightShapes, PlaysTheFirstLevelToItsResults) {
 // their sideways size, their buttons below a finger's: they grow with the screen's width.
 TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
     rig.host.landscape = false;
-    SaveObject record(SaveManager::DATA_VERSION);
-    record.showTutorial = false;
-    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
     const std::string size = rig::SizeName({GetParam(), 0});
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(3);
     const std::vector<std::string> pauseButtons{"mcGuiBtnResume", "mcGuiBtnHelp", "mcGuiBtnHome", "mcGuiBtnMusic",
                                                 "mcGuiBtnSound"};
@@ -661,16 +657,7 @@ TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
 // with the menus' buttons, its panel still against the top and the right edges.
 TEST_P(UprightShapes, TheListsCellsKeepAFingersSize) {
     rig.host.landscape = false;
-    SaveObject record(SaveManager::DATA_VERSION);
-    record.showTutorial = false;
-    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(5);
     rig.Screenshot("hiddenobject-upright-strip-" + rig::SizeName({GetParam(), 0}));
     const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
@@ -696,16 +683,7 @@ TEST_P(UprightShapes, TheListsCellsKeepAFingersSize) {
 // height, grown.
 TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
     rig.host.landscape = false;
-    SaveObject record(SaveManager::DATA_VERSION);
-    record.showTutorial = false;
-    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(3);
     // The developer's keys: the end of the game after this level, and the level's things found.
     engine::SceneObject::Create("Developer").AddComponent<Cheats>();

@@ -71,16 +71,21 @@ void LaunchWithTheStoryWon(rig::Rig& rig) {
     rig.Relaunch();
 }
 
-TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsInARecord) {
-    rig::Rig rig = Upright();
+/// Past the story's end, on the map with the endless node open.
+void OpenTheMapWithTheStoryWon(rig::Rig& rig) {
     LaunchWithTheStoryWon(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
-    // The map opens the endless node: its button takes its open form, with no record yet to show.
     rig.RunUntilShown("Node13/mcGuiBtn", kPatience);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
+}
+
+TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsInARecord) {
+    rig::Rig rig = Upright();
+    // The map opens the endless node: its button takes its open form, with no record yet to show.
+    OpenTheMapWithTheStoryWon(rig);
     rig.Screenshot("towerdefence-map-endless");
     EXPECT_TRUE(SaveManager::instance()->EndlessUnlocked());
     EXPECT_FALSE(rig.IsShown("Node13/mcGuiTxtWave"));
@@ -168,13 +173,7 @@ class EndlessStart : public testing::TestWithParam<engine::Vec2> {};
 TEST_P(EndlessStart, TheLinesBandLeavesNextWaveFree) {
     rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
-    LaunchWithTheStoryWon(rig);
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilShown("Node13/mcGuiBtn", kPatience);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1);
+    OpenTheMapWithTheStoryWon(rig);
     rig.Tap("Node13/mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
