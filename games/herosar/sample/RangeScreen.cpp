@@ -25,10 +25,11 @@ Json AddPlacement(Node& hud) {
         .Holding({ui::Title("Text", "Point at the floor", 60),
                   ui::Title("Hint", "With a mouse: drag with the right button", 30).At(0, -64)});
     hud.Add(Fading("TapPrompt").At(0, 220)).Add(ui::Title("Text", "Tap to build the range!", 60));
-    hud.Add(Springy(ui::Button("Reject", "Move it", Call("Control", "PlacementReject"), kOrange))
-                .At(-180, -260)
-                .Inactive());
-    hud.Add(Springy(ui::Button("Accept", "Here!", Call("Control", "PlacementConfirm"))).At(180, -260).Inactive());
+    hud.Add(
+        GrownUpright(Springy(ui::Button("Reject", "Move it", Call("Control", "PlacementReject"), kOrange)).Inactive(),
+                     {-180, -260}, {-260, -300}));
+    hud.Add(GrownUpright(Springy(ui::Button("Accept", "Here!", Call("Control", "PlacementConfirm"))).Inactive(),
+                         {180, -260}, {260, -300}));
     return {{"scanBar", "ScanBar"},
             {"arHelpDisplay", "Help"},
             {"arTapDisplay", "TapPrompt"},
@@ -125,13 +126,18 @@ Json AddPauseMenu(Bundle& bundle, Node& hud, Node& canvas) {
 
 void AddEndScreen(Node& canvas) {
     Node& screen = canvas.Add(ui::Shade("EndScreen").With("CanvasGroup"));
-    screen.Holding({ui::Panel("Panel", 940, 400).At(0, 60), ui::RawImage("Photo", 500, 500).At(-185, 20),
-                    ui::Label("Heading", "Well done, hero!", 56).At(0, 200), ui::Label("Total", "0", 96).At(270, 70),
-                    ui::Label("Caption", "Best", 32, kBlue).At(270, -20),
-                    ui::Label("Record", "0", 48, kBlue).At(270, -70),
-                    Springy(ui::Button("Replay", "Play again", Call("Control", "ReplayGame"))).At(180, -230),
-                    LeadingHome(ui::Button("NewHero", "New hero", {}, kOrange)).At(-180, -230),
-                    StarBurst("Confetti").At(270, 240)});
+    // The photo has the shape of the screen: beside the score sideways, and above the card when it stands tall.
+    const auto upright = [](Node node, Vec2 position) { return node.With("UprightLayout", {{"position", position}}); };
+    screen.Holding(
+        {ui::Panel("Panel", 940, 400).At(0, 60), upright(ui::RawImage("Photo", 440, 440).At(-185, 0), {0, 560}),
+         ui::Label("Heading", "Well done, hero!", 56).At(0, 200),
+         upright(ui::Label("Total", "0", 96).At(270, 70), {0, 90}),
+         upright(ui::Label("Caption", "Best", 32, kBlue).At(270, -15), {-50, -5}),
+         upright(ui::Label("Record", "0", 48, kBlue).At(270, -85), {50, -5}),
+         GrownUpright(Springy(ui::Button("Replay", "Play again", Call("Control", "ReplayGame"))), {180, -230},
+                      {260, -250}),
+         GrownUpright(LeadingHome(ui::Button("NewHero", "New hero", {}, kOrange)), {-180, -230}, {-260, -250}),
+         StarBurst("Confetti").At(270, 240)});
     Node& stars = screen.Add(ui::Group("Stars"));
     for (const Vec2 at : {Vec2{-460, 250}, Vec2{460, 250}, Vec2{-460, -130}, Vec2{460, -130}})
         stars.Add(ui::Icon("Star", "star", 90).At(at));

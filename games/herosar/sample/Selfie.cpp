@@ -160,8 +160,10 @@ void AddPhotoWindow(Node& canvas) {
             .With("ContentSizeFitter", {{"fitsWidth", true}, {"fitsHeight", true}})
             .With("HorizontalLayoutGroup", {{"padding", engine::Vec4::One * 30}, {"childAlignment", kMiddleCentre}});
     frame.Add(ui::RawImage("Photo", 800, 800));
-    frame.Add(OutOfLayout(Springy(ui::Button("Retake", "Again", {}, kOrange))).Anchor(0.5f, 0).At(-180, -70));
-    frame.Add(OutOfLayout(Springy(ui::Button("Keep", "Keep it!"))).Anchor(0.5f, 0).At(180, -70));
+    constexpr Vec2 kBelow{0.5f, 0};
+    frame.Add(OutOfLayout(
+        GrownUpright(Springy(ui::Button("Retake", "Again", {}, kOrange)), {-180, -70}, {-260, -85}, kBelow)));
+    frame.Add(OutOfLayout(GrownUpright(Springy(ui::Button("Keep", "Keep it!")), {180, -70}, {260, -85}, kBelow)));
     window.Add(StarBurst("Stars").At(0, 260));
     canvas.Add(ui::Group("Flash").With(Own("SceneFadeIn"), {{"fadePanel", "FlashPanel"}, {"fadeInImmediately", false}}))
         .Add(ui::RawImage("FlashPanel", 0, 0).Stretch().Inactive());

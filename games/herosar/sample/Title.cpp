@@ -67,6 +67,17 @@ std::string Say(Bundle& bundle, std::string words, float seconds) {
 
 Node Springy(Node button) { return button.With("CanvasGroup").With(Own("ButtonDefaultAnim")); }
 
+Node GrownUpright(Node button, Vec2 sideways, Vec2 upright, Vec2 anchor) {
+    constexpr float kUprightGrowth = 1.6f;  // An upright phone's canvas is about as wide as its reference.
+    Node holder = Node(button.name() + "Holder")
+                      .Size(0, 0)
+                      .Anchor(anchor.x, anchor.y)
+                      .At(sideways)
+                      .With("UprightLayout", {{"anchor", anchor}, {"position", upright}, {"scale", kUprightGrowth}});
+    holder.Add(std::move(button));
+    return holder;
+}
+
 Node StarBurst(std::string name) {
     Node burst = Node(std::move(name)).Size(0, 0);
     Body2D(burst.Add(ui::Icon("Spark", "star").Inactive()), {{"gravityScale", 50}});

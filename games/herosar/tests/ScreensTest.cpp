@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "games/herosar/tests/Player.h"
 #include "platform/devices/FaceTracker.h"
@@ -111,6 +114,53 @@ TEST_P(HerosarScreens, TheMaskLiesAcrossBothEyesAndTheNameAboveThem) {
                        PixelsNear(picture, row, static_cast<int>(mask.xMax()), GetParam().x, kEye);
     EXPECT_EQ(beside, 0) << "an eye shows beside the mask, " << mask.width << " wide";
     EXPECT_GT(AreaOf("KestroFigure/Name").y, eyes.y) << "the name stands below the eyes";
+}
+
+/// Each button, at rest, is as tall as a finger is wide, whichever way the phone is held. A pulsing button's own
+/// scale is set aside.
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
+    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float finger = kFingerShare * std::min(screen.x, screen.y);
+    for (const std::string& name : buttons) {
+        engine::SceneObject& button = rig.Find(name);
+        const engine::Rect area = rig::Sight::AreaOf(button).value_or(engine::Rect{});
+        EXPECT_GE(area.height / button.transform().localScale().y, finger)
+            << name << " is " << area.height << " px tall, small for a finger";
+    }
+}
+
+TEST_P(HerosarScreens, ThePhotoAndPlacementButtonsFitAFinger) {
+    OpenSelfie();
+    PhotographAs("Kestro");
+    ExpectFingerSized(rig, {"Retake", "Keep"});
+    KeepPhoto();
+
+    phone().pitch = 40;
+    rig.RunUntilShown("TapPrompt");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    phone().pitch = 0;
+    rig.RunFor(2.5f);
+    rig.Screenshot(fmt::format("placed-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Reject", "Accept"});
+    ExpectFingerSized(rig, {"Reject", "Accept"});
+}
+
+// The photo has the shape of the screen, so held upright it is tall: it must leave the card's words clear.
+TEST_P(HerosarScreens, TheEndCardShowsThePhotoApartFromTheScore) {
+    phone().supportsAr = false;
+    OpenRangeAs("Kestro");
+    for (int round = 0; round < 2; ++round) {
+        StartRound();
+        control().spawner->SetSpawnerActive(false);
+        rig.RunUntil([&] { return !control().rounds.IsActive(); }, 90);
+    }
+    rig.RunUntilShown("Replay");
+    rig.RunFor(2);
+    rig.Screenshot(fmt::format("end-{}x{}", GetParam().x, GetParam().y));
+
+    rig::ExpectWholeAndApart(rig, {"Photo", "Heading", "Total", "Caption", "Record", "Replay", "NewHero"});
+    ExpectFingerSized(rig, {"Replay", "NewHero"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
