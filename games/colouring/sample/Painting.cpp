@@ -579,17 +579,21 @@ void AddPainting(Game& game) {
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
     // The page's controls keep their places by the page, which lies in the middle of any screen; upright, Back and
-    // Done stand under the screen's top.
+    // Done stand under the screen's top. Sideways Back keeps under the top as well, so that a tablet, taller than a
+    // phone, leaves it further above the tools.
     UprightUnderTheTop(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
-                                      .Anchor(0.5f, 0.5f)
-                                      .At(-570, 300)),
+                                      .Anchor(0.5f, 1)
+                                      .At(-570, -60)),
                        {-520, -kUprightTopRowFromTop});
-    // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen.
-    UprightUnderTheTop(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
-                                      .Size(136, 80)
-                                      .Anchor(0.5f, 0.5f)
-                                      .At(564, 300)),
-                       {510, -kUprightTopRowFromTop});
+    // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen or a tablet, with room
+    // to spare on either side of the button.
+    Node& done =
+        UprightUnderTheTop(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
+                                          .Size(112, 80)
+                                          .Anchor(0.5f, 0.5f)
+                                          .At(562, 300)),
+                           {510, -kUprightTopRowFromTop});
+    done.Child("Label").Set("Text", {{"fontSize", 34}});
     canvas.Add(SideBar());
     // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
     canvas.Add(Guided("ColorButtonPlace", {-55, -285},

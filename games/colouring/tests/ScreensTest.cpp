@@ -150,6 +150,17 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
         rig::ExpectMenuFillsTheScreen(
             book.rig, {"ToolButton", "UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"},
             {"BackButton", "DoneButton", "ColorButton", "Swatch"});
+    if (screen.y > screen.x) return;
+    // Sideways, Back and Done stand in the margins beside the page, in from the screen's sides; where the screen leaves
+    // room above the page, as a tablet's does, Back stands up in it, well clear of the tools' column.
+    const engine::Rect back = rig::InkedArea(book.rig.Find("BackButton")),
+                       done = rig::InkedArea(book.rig.Find("DoneButton"));
+    const engine::Rect tool = rig::InkedArea(book.rig.Find("ToolButton"));
+    constexpr float kFromTheSide = 0.015f, kOverTheTools = 0.06f;
+    EXPECT_GT(back.x, kFromTheSide * screen.x) << "Back stands against the left side";
+    EXPECT_GT(screen.x - done.xMax(), kFromTheSide * screen.x) << "Done stands against the right side";
+    if (page.yMax() < 0.9f * screen.y)
+        EXPECT_GT(back.y - tool.yMax(), kOverTheTools * screen.y) << "Back stands against the tools";
 }
 
 // Each panel that opens over the page is large on any screen, measured against the screen's narrower side, which an

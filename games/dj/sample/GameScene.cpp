@@ -92,6 +92,9 @@ constexpr UprightPlace kUprightDeck{
 /// 64 either way, between the header's Songs button above and the crowd's back row below.
 constexpr engine::Vec2 kLevelDots{-390, -15};
 
+/// Held upright, a card as wide as the unlocks' grows by this, not by `kUprightDialogScale`.
+constexpr float kUprightWideDialogScale = 1.6f;
+
 /// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
 constexpr float kUprightHeaderScale = 1.5f;
 
@@ -290,7 +293,8 @@ void AddPanels(Node& canvas) {
                                ui::Label("UnlockLoops", "", 36).With(DjType("UnlockPanelItem")),
                                ui::Button("CloseUnlocks", "Great!", Call("UnlockPanel", "ClickCloseButton"))})
                        .Inactive();
-    Upright(unlocks.Child("Panel"), {0, 0}, kUprightDialogScale);
+    // Its long title makes it the widest of the game's cards: held upright it grows less, to keep in from the sides.
+    Upright(unlocks.Child("Panel"), {0, 0}, kUprightWideDialogScale);
     for (const char* row : {"UnlockSongs", "UnlockSamples", "UnlockFX", "UnlockVenues", "UnlockLoops"})
         unlocks.Child(std::string("Panel/") + row).Set(DjType("UnlockPanelItem"), {{"m_text", row}});
     unlocks.With(DjType("UnlockPanel"), {{"m_songUnlocks", "UnlockSongs"},

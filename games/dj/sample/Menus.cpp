@@ -202,7 +202,9 @@ Node LevelCell(int index, std::string_view title, std::string_view sprite) {
             .Add(ui::Icon(fmt::format("{}Star{}", name, star), "star", 44))
             .Inactive();
     cell.Add(ui::Icon(name + "Lock", "lock", 80)).Inactive();
-    cell.Add(ui::Icon(name + "New", "new", 56).At(115, 40)).Inactive();
+    // On the picture's corner, under the stars, so that held upright, when the row spans most of the width, it keeps in
+    // from the screen's side.
+    cell.Add(ui::Icon(name + "New", "new", 56).At(95, 60)).Inactive();
     cell.With(DjType("LevelSelectGridElement"), {{"m_star1", name + "Star1"},
                                                  {"m_star2", name + "Star2"},
                                                  {"m_star3", name + "Star3"},

@@ -888,6 +888,16 @@ INSTANTIATE_TEST_SUITE_P(Upright, GameScreens, testing::ValuesIn(rig::UprightScr
 
 using MenuScreens = GameScreens;
 
+/// The object stands in from both sides of the screen by a twentieth of its width, clear of a phone's rounded corners
+/// and of the hand that holds it.
+void ExpectInFromTheSides(rig::Rig& rig, const std::string& name) {
+    constexpr float kShareOfTheWidth = 0.05f;
+    const float width = engine::Screen::Size().x;
+    const engine::Rect area = rig::InkedArea(rig.Find(name));
+    EXPECT_GT(area.x, kShareOfTheWidth * width) << name << " stands against the left side";
+    EXPECT_LT(area.xMax(), (1 - kShareOfTheWidth) * width) << name << " stands against the right side";
+}
+
 // Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
 // height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
 // stars it lacks.
@@ -921,6 +931,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Level2")).width, 0.3f * screen.x) << "a level";
     rig::ExpectWholeAndApart(rig, {"Level1Star1", "Level1Star2", "Level1Star3", "Level2Star1", "Level2Star2",
                                    "Level2StarPlace3", "Level2New"});
+    for (const char* part : {"Level1", "Level2New"}) ExpectInFromTheSides(rig, part);
     EXPECT_FALSE(rig.IsShown("Level2Star3")) << "Big Night has two stars";
     rig.Screenshot("dj-level-select-" + shape);
     rig.Exit();
@@ -1069,6 +1080,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.Tap("Loop Boom Button");
     rig.RunUntilShown("CloseUnlocks", 15);
     spreads("UnlockPanel/Panel", {"UnlockSongs", "UnlockVenues", "CloseUnlocks"}, "unlocks");
+    ExpectInFromTheSides(rig, "UnlockPanel/Panel");
     rig.Tap("CloseUnlocks");
     spreads("Results/Panel",
             {"ResultScoreText", "ResultStarPlace1", "ResultStarPlace3", "Exit", "Replay", "SaveSession"}, "results");
