@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/Register.h"
@@ -16,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/Sight.h"
 
@@ -34,8 +38,14 @@ TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     rig.RunUntilShown("LoadingWindow/Percent");
     rig.RunFor(1);
     rig.Screenshot("herorunner-loading");
+    int mostShown = 0;
+    rig.RunUntil([&] {
+        if (!rig.IsShown("LoadingWindow/Percent")) return true;
+        mostShown = std::max(mostShown, std::stoi(rig.Find<engine::Text>("LoadingWindow/Percent").text));
+        return false;
+    });
+    EXPECT_EQ(mostShown, 100) << "the loading counts past a whole";
     rig.RunUntilShown("IntroTitle");
-    rig.RunUntilHidden("LoadingWindow/Percent");
     rig.Screenshot("herorunner-intro");
     EXPECT_EQ(ApplicationManager::Instance()->LevelLoaded()->id, "Intro");
     EXPECT_TRUE(ApplicationManager::Instance()->IntroCutscenePlayed);

@@ -1,5 +1,7 @@
 #include "games/herorunner/ui/LoadingWindow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "frameworks/common/TextLabels.h"
@@ -32,6 +34,8 @@ void LoadingWindow::Describe(engine::Type<LoadingWindow>& type) {
 void LoadingWindow::OnStart() { SetPlayVolume(kSilent); }
 
 void LoadingWindow::SetProgress(float progress) {
+    // The bar's last frame of filling can overshoot its time; a child is never shown more than a whole.
+    progress = std::clamp(progress, 0.f, 1.f);
     if (progressBar) progressBar->fillAmount = progress;
     Common::SetText(progressText, fmt::format("{:.0f}%", progress * 100));
 }
