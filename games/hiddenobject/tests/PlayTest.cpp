@@ -509,6 +509,49 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
     EXPECT_GT(lesson->yMax(), engine::Screen::Size().y * 0.8f) << "the lesson's card stands low, at " << lesson->yMax();
 }
 
+/// The share of the pixels in the middle of a cell's picture, within its white disc, that show a colour rather than
+/// black, grey or white.
+float ColouredShare(rig::Rig& rig, engine::SceneObject& picture) {
+    const std::optional<engine::Rect> area = rig::Sight::PicturesArea(picture);
+    if (!area) return 0;
+    const engine::Vec2 middle{area->x + area->width / 2, area->y + area->height / 2};
+    const float half = std::min(area->width, area->height) * 0.3f;
+    const engine::Bitmap screen = rig.Pixels();
+    int coloured = 0, all = 0;
+    for (int y = static_cast<int>(middle.y - half); y < static_cast<int>(middle.y + half); ++y) {
+        for (int x = static_cast<int>(middle.x - half); x < static_cast<int>(middle.x + half); ++x) {
+            if (!screen.Contains(x, y)) continue;
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            coloured += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 60;
+            ++all;
+        }
+    }
+    return all ? static_cast<float>(coloured) / static_cast<float>(all) : 0;
+}
+
+// In the silhouette round every thing on the list is black until it is found, and takes its colours once found.
+TEST_P(Shapes, TheSilhouetteRoundShowsEachThingBlackUntilItIsFound) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    Global::Current().miniGameType = MiniGame::TYPE_SILHOUETTE;
+    GuiGame::Instance()->OnCreateMiniGame(nullptr);
+    rig.RunFor(4);
+    ASSERT_TRUE(GuiMiniGame::Instance());
+    const engine::Ref<GuiContentPanel> panel = GuiMiniGame::Instance()->game()->hudMinigame()->panel();
+    ASSERT_FALSE(panel->itemList().empty());
+    for (std::size_t index = 0; index < panel->itemList().size(); ++index) {
+        GuiContentHud& cell = *panel->itemList()[index];
+        panel->ShowElementOnSlider(static_cast<int>(index));
+        rig.RunFor(1);
+        engine::SceneObject& picture = *cell.GetControl("mcCharacter")->gameObject();
+        EXPECT_LT(ColouredShare(rig, picture), 0.01f) << cell.nameObject << " shows in colour before it is found";
+        cell.OnCompleted();
+        rig.RunFor(0.5f);
+        EXPECT_GT(ColouredShare(rig, picture), 0.05f) << cell.nameObject << " stays black once found";
+    }
+}
+
 /// Held upright: a phone's shape and a tablet's.
 using UprightShapes = Shapes;
 
