@@ -54,7 +54,7 @@ ScreenSketch::ScreenSketch(ScreenSet& set, ClipFile& file, const std::string& na
 
 ScreenSketch& ScreenSketch::Control(const std::string& name, Json description, Vec2 at, Vec2 size) {
     const Vec2 inClip = set.profile().app.referenceSize * 0.5f + Vec2{at.x, -at.y};
-    entries.push_back({name, std::move(description), body.Marker(name, inClip, size), inClip});
+    entries.push_back({name, std::move(description), body.Marker(name, inClip, size), inClip, at});
     return *this;
 }
 
@@ -63,11 +63,21 @@ ScreenSketch& ScreenSketch::With(std::string_view key, Json value) {
     return *this;
 }
 
+void ScreenSketch::SetUpright(Entry& entry, Vec2 at, float scale, float anchor) {
+    entry.description.Set("uprightScale", fmt::format("{}", scale));
+    entry.description.Set("uprightX", fmt::format("{}", at.x));
+    entry.description.Set("uprightY", fmt::format("{}", at.y));
+    entry.description.Set("uprightAnchor", fmt::format("{}", anchor));
+}
+
 ScreenSketch& ScreenSketch::Upright(Vec2 at, float scale, float anchor) {
-    return Upright(scale)
-        .With("uprightX", fmt::format("{}", at.x))
-        .With("uprightY", fmt::format("{}", at.y))
-        .With("uprightAnchor", fmt::format("{}", anchor));
+    SetUpright(entries.back(), at, scale, anchor);
+    return *this;
+}
+
+ScreenSketch& ScreenSketch::UprightAll(const UprightGroup& group) {
+    for (Entry& entry : entries) SetUpright(entry, group.Of(entry.sideways), group.scale, group.anchor);
+    return *this;
 }
 
 ScreenSketch& ScreenSketch::Upright(float scale) { return With("uprightScale", fmt::format("{}", scale)); }

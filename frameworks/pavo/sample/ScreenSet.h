@@ -111,6 +111,9 @@ public:
     ScreenSketch& Upright(const UprightGroup& group, engine::Vec2 sideways) {
         return Upright(group.Of(sideways), group.scale, group.anchor);
     }
+    /// On a screen held upright, every control added so far stands where `group` puts it, grown with it: for a
+    /// popup whose parts all grow together.
+    ScreenSketch& UprightAll(const UprightGroup& group);
     /// Describes it in "styles" in place of "gui", if the game has styles.
     ScreenSketch& AsStyle();
     /// Glides in from that far away, to arrive as the screen stops. Give the screen a later `stopFrame` for it.
@@ -129,11 +132,14 @@ private:
         std::string name;
         engine::Json description;
         Layer& layer;
-        engine::Vec2 at;  ///< In the clip.
+        engine::Vec2 at;        ///< In the clip.
+        engine::Vec2 sideways;  ///< As it was given: from the middle, y up.
         bool isStyle = false;
     };
 
     ScreenSketch(ScreenSet& set, ClipFile& file, const std::string& name, Timing timing);
+
+    static void SetUpright(Entry& entry, engine::Vec2 at, float scale, float anchor);
 
     /// The name of a clip that belongs to one control.
     std::string LinkFor(const std::string& control) const { return body.name() + "." + control; }

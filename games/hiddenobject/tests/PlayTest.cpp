@@ -665,35 +665,26 @@ TEST_P(UprightShapes, ThePauseItsHelpAndTheQuestionBeforeLeavingGrow) {
     const std::vector<std::string> pauseButtons{"mcGuiBtnResume", "mcGuiBtnHelp", "mcGuiBtnHome", "mcGuiBtnMusic",
                                                 "mcGuiBtnSound"};
     ExpectFingerSized(rig, {}, {"mcGuiBtnPause"});
-    rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume");
-    rig.RunFor(1);
-    rig.Screenshot("hiddenobject-upright-pause-" + size);
-    ExpectFingerSized(rig, {"mcGuiTextTitle"}, pauseButtons);
-
-    rig.Tap("mcGuiBtnHelp");
-    rig.RunUntilShown("mcGuiBtnCancel");
-    rig.RunFor(1);
-    rig.Screenshot("hiddenobject-upright-help-" + size);
-    ExpectFingerSized(rig, {"mcGuiImage", "mcGuiTxtDescription"}, {"mcGuiScrollL", "mcGuiScrollR", "mcGuiBtnCancel"});
+    // Each tap opens a card whose parts stand whole and whose buttons grow to a finger's size.
+    const auto open = [&](const std::string& tap, const std::string& card, const std::vector<std::string>& parts,
+                          const std::vector<std::string>& buttons) {
+        rig.Tap(tap);
+        rig.RunUntilShown(buttons.front());
+        rig.RunFor(1);
+        rig.Screenshot("hiddenobject-upright-" + card + "-" + size);
+        ExpectFingerSized(rig, parts, buttons);
+    };
+    open("mcGuiBtnPause", "pause", {"mcGuiTextTitle"}, pauseButtons);
+    open("mcGuiBtnHelp", "help", {"mcGuiImage", "mcGuiTxtDescription"},
+         {"mcGuiBtnCancel", "mcGuiScrollL", "mcGuiScrollR"});
     rig.Tap("mcGuiBtnCancel");
     rig.RunUntilShown("mcGuiBtnResume");
     rig.RunFor(1);
-
-    rig.Tap("mcGuiBtnHome");
-    rig.RunUntilShown("mcGuiBtnYes");
-    rig.RunFor(1);
-    rig.Screenshot("hiddenobject-upright-leave-" + size);
-    ExpectFingerSized(rig, {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
+    open("mcGuiBtnHome", "leave", {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
     rig.Tap("mcGuiBtnYes");
     rig.RunUntilShown("mcGuiBtnDelete");
     rig.RunFor(1);
-
-    rig.Tap("mcGuiBtnDelete");
-    rig.RunUntilShown("mcGuiBtnYes");
-    rig.RunFor(1);
-    rig.Screenshot("hiddenobject-upright-reset-" + size);
-    ExpectFingerSized(rig, {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
+    open("mcGuiBtnDelete", "reset", {"mcGuiTextTitle"}, {"mcGuiBtnYes", "mcGuiBtnNo"});
 }
 
 // Held upright, the strip kept its sideways size in the corner: its cells stood under a finger's size. It grows
