@@ -8,12 +8,14 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "module/games/AllGames.h"
 #include "module/samples/Samples.h"
 #include "platform/render/Graphics.h"
 #include "testing/checks/Monkey.h"
 #include "testing/checks/Visitor.h"
+#include "testing/rig/ScreenTimings.h"
 
 namespace bench {
 namespace {
@@ -180,14 +182,7 @@ std::vector<Figure> MeasureSample(const std::string& sample) {
 /// The tests that lay each screen out on every phone and tablet, which the figures leave out.
 constexpr const char* kOtherShapes = "--gtest_filter=-*Screen*:*EveryGame*:*Popups*";
 
-/// What a play-through's screen cost, as the rig writes it under ORVANT_TIMINGS.
-struct ScreenTiming {
-    std::string screen;
-    std::string pixels;  ///< "WIDTHxHEIGHT".
-    double draw = 0;
-    double frame = 0;
-    int frames = 0;
-};
+using ScreenTiming = rig::ScreenTimings::Line;
 
 /// The bench's screen, either way up.
 bool IsBenchScreen(std::string_view pixels) { return pixels == "1280x720" || pixels == "720x1280"; }
@@ -221,16 +216,19 @@ std::map<std::string, ScreenTiming> TimePlayThroughs() {
     // but for a sample whose play-throughs picture it at another size only, such as the music videos' copies.
     std::map<std::string, ScreenTiming> costliest;
     std::ifstream lines(timings);
-    std::string sample;
-    ScreenTiming timing;
-    while (lines >> sample >> timing.screen >> timing.pixels >> timing.draw >> timing.frame >> timing.frames) {
-        const auto kept = costliest.find(sample);
-        if (kept == costliest.end()) {
-            costliest.emplace(sample, timing);
+    for (std::string text; std::getline(lines, text);) {
+        const std::optional<ScreenTiming> timing = ScreenTiming::Parse(text);
+        if (!timing) {
+            fmt::print("(a play-through's timing cannot be read: \"{}\")\n", text);
             continue;
         }
-        const bool isBenchSize = IsBenchScreen(timing.pixels), keptIsBenchSize = IsBenchScreen(kept->second.pixels);
-        if (isBenchSize != keptIsBenchSize ? isBenchSize : timing.draw > kept->second.draw) kept->second = timing;
+        const auto kept = costliest.find(timing->sample);
+        if (kept == costliest.end()) {
+            costliest.emplace(timing->sample, *timing);
+            continue;
+        }
+        const bool isBenchSize = IsBenchScreen(timing->pixels), keptIsBenchSize = IsBenchScreen(kept->second.pixels);
+        if (isBenchSize != keptIsBenchSize ? isBenchSize : timing->draw > kept->second.draw) kept->second = *timing;
     }
     return costliest;
 }

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
 
 namespace rig {
 namespace {
@@ -29,7 +31,38 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+/// Whether the whole of `word` is a number, into `value`.
+template <typename Number>
+bool ReadNumber(std::string_view word, Number& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace
+
+std::string ScreenTimings::Line::Format() const {
+    return fmt::format("{} {} {} {:.3f} {:.3f} {}\n", sample, screen, pixels, draw, frame, frames);
+}
+
+std::optional<ScreenTimings::Line> ScreenTimings::Line::Parse(std::string_view text) {
+    std::vector<std::string> words = engine::Strings::Split(text, ' ');
+    std::erase_if(words, [](std::string& word) {
+        std::erase_if(word, [](char c) { return c == '\n' || c == '\r'; });
+        return word.empty();
+    });
+    constexpr std::size_t kFigures = 4;  // The pixels, the drawing, the frame and the frames.
+    if (words.size() < kFigures + 2) return std::nullopt;
+    const auto figures = words.end() - kFigures;
+    Line line;
+    line.sample = words.front();
+    for (auto word = words.begin() + 1; word != figures; ++word)
+        line.screen += (line.screen.empty() ? "" : " ") + *word;
+    line.pixels = figures[0];
+    if (line.pixels.find('x') == std::string::npos || !ReadNumber(figures[1], line.draw) ||
+        !ReadNumber(figures[2], line.frame) || !ReadNumber(figures[3], line.frames))
+        return std::nullopt;
+    return line;
+}
 
 std::unique_ptr<ScreenTimings> ScreenTimings::FromEnvironment() {
     const char* file = std::getenv("ORVANT_TIMINGS");
@@ -68,8 +101,9 @@ void ScreenTimings::OnScreenshot(const std::string& shown, engine::FunctionRef<v
 void ScreenTimings::Finish() {
     if (screen.empty() || file.empty()) return;
     // Shards of a test program add to one file side by side: a line is one write.
-    const std::string line = fmt::format("{} {} {} {:.3f} {:.3f} {}\n", sample, screen, pixels, drawMilliseconds,
-                                         Percentile(frames, 0.99), frames.size());
+    const std::string line =
+        Line{sample, screen, pixels, drawMilliseconds, Percentile(frames, 0.99), static_cast<int>(frames.size())}
+            .Format();
     if (std::FILE* out = std::fopen(file.c_str(), "a")) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fclose(out);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/FunctionRef.h"
@@ -12,9 +14,24 @@ namespace rig {
 /// screenshot of: the screen's drawing, as it is, and the frames played on it until the next screenshot. The bench
 /// runs the games' play-throughs so, to time their play screens rather than their menus. Each screen adds a line
 /// "SAMPLE SCREEN WIDTHxHEIGHT DRAW FRAME FRAMES" to the file: the screen's pixels, milliseconds of the median
-/// drawing and of the 99th percentile frame, and how many frames that is.
+/// drawing and of the 99th percentile frame, and how many frames that is. A screen's name is a test's own words and
+/// may hold spaces: the sample is the first word, and the last four are the figures.
 class ScreenTimings {
 public:
+    /// One screen's line.
+    struct Line {
+        std::string sample;
+        std::string screen;
+        std::string pixels;  ///< "WIDTHxHEIGHT".
+        double draw = 0;
+        double frame = 0;
+        int frames = 0;
+
+        std::string Format() const;
+        /// None unless `text` is such a line, its ending aside.
+        static std::optional<Line> Parse(std::string_view text);
+    };
+
     /// None unless the variable is set.
     static std::unique_ptr<ScreenTimings> FromEnvironment();
 

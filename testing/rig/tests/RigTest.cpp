@@ -1,5 +1,7 @@
 #include "testing/rig/Rig.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Strings.h"
@@ -7,6 +9,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/ScreenTimings.h"
 #include "tools/content/Game.h"
 #include "tools/content/Widgets.h"
 
@@ -114,14 +117,31 @@ TEST(Rig, TimesAScreensPlayUntilTheGameExitsAndNotTheExitOrTheNextLaunch) {
         rig.Screenshot("again");
         rig.Step(2);
     }
-    // "SAMPLE SCREEN WIDTHxHEIGHT DRAW FRAME FRAMES", a line a screen.
     std::vector<std::string> screens;  // "SAMPLE SCREEN FRAMES"
-    for (const std::string& line : engine::Strings::Split(engine::Files::ReadText(file), '\n')) {
-        if (!line.empty())
-            screens.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)) + " " +
-                              line.substr(line.rfind(' ') + 1));
+    for (const std::string& text : engine::Strings::Split(engine::Files::ReadText(file), '\n')) {
+        if (text.empty()) continue;
+        const auto line = rig::ScreenTimings::Line::Parse(text);
+        ASSERT_TRUE(line) << text;
+        screens.push_back(fmt::format("{} {} {}", line->sample, line->screen, line->frames));
     }
     EXPECT_THAT(screens, testing::ElementsAre("counting counted 5", "counting again 2"));
+}
+
+TEST(Rig, ReadsBackEveryScreensTimingWhateverTheTestCalledTheScreen) {
+    const rig::ScreenTimings::Line written{"ride", "ride-arrow-1080x2340-below the stick", "1080x2340", 58.279, 0.131,
+                                           4};
+    const auto read = rig::ScreenTimings::Line::Parse(written.Format());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sample, "ride");
+    EXPECT_EQ(read->screen, "ride-arrow-1080x2340-below the stick");
+    EXPECT_EQ(read->pixels, "1080x2340");
+    EXPECT_DOUBLE_EQ(read->draw, 58.279);
+    EXPECT_DOUBLE_EQ(read->frame, 0.131);
+    EXPECT_EQ(read->frames, 4);
+
+    for (const char* broken : {"", "ride ride-arrow 1080x2340 58.279 0.131", "ride ride-arrow 1080x2340 fast 0.131 4",
+                               "ride ride-arrow 1080x2340 58.279 0.131 4.5", "ride ride-arrow large 58.279 0.131 4"})
+        EXPECT_FALSE(rig::ScreenTimings::Line::Parse(broken)) << broken;
 }
 
 }  // namespace
