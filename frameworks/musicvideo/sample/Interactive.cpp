@@ -64,7 +64,7 @@ void AddSeekObject(const Kit& kit, Node& extras) {
         .Add("seekIntro", Panel(400, 72, kCream).Text("Find the ladybird!", {}, 32));
     extras.Add(GrownUpright(ui::Image("Ladybird", "ladybird", 96, 96)
                                 .With(kit.Type("SeekObj"), {{"particleEffectGO", kit.Burst("Found", kRed, 160)}}),
-                            kMiddle, {400, 60}, {380, 60}));
+                            kMiddle, {400, 60}, {380, 60}, kUprightGrowth));
     extras.Add(ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, 190))
         .Set("Image", {{"color", kWhite.WithAlpha(0)}});
     extras.With(kit.Type("TimeCodeDrivenGameObject"), {{"vpc", "Player"},
@@ -116,7 +116,7 @@ void AddDemonstrations(const Kit& kit, Node& extras) {
     rub.Holding({ScratchCards(kit), NightSky(kit)});
     rub.Add(GrownUpright(ui::RoundButton("NextCard", ">", Call("Cards", "ResetCurrentRubObject"))
                              .On("Button", "onClick", Call("Cards", "IncrementIndex")),
-                         kMiddle, {-340, 0}, {-370, 0}));
+                         kMiddle, {-340, 0}, {-370, 0}, kUprightGrowth));
 
     kit.bundle.Add("light", Disc(240, kWhite.WithAlpha(0.5f)));
     extras.Add(ui::Icon("SpotLight", "light", 240).Inactive()).With(kit.Type("FollowFinger"));

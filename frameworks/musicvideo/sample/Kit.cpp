@@ -6,6 +6,7 @@
 
 #include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace MusicVideo::Sample {
@@ -95,16 +96,6 @@ float FingerGrowth(float size) {
     // that width, with a little to spare.
     constexpr float kFingerUnits = 112;
     return std::max(kUprightGrowth, kFingerUnits / size);
-}
-
-Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright, float growth) {
-    Node holder = Node(node.name() + "Holder")
-                      .Size(0, 0)
-                      .Anchor(anchor.x, anchor.y)
-                      .At(sideways)
-                      .With("UprightLayout", {{"anchor", anchor}, {"position", upright}, {"scale", growth}});
-    holder.Add(std::move(node));
-    return holder;
 }
 
 Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, float growth) {

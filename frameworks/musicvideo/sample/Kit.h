@@ -2,6 +2,7 @@
 
 #include "frameworks/musicvideo/copies/Copy.h"
 #include "tools/content/Bundle.h"
+#include "tools/content/Upright.h"
 
 namespace MusicVideo::Sample {
 
@@ -44,12 +45,7 @@ inline constexpr float kUprightGrowth = 1.4f;
 inline constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 /// How much a control `size` canvas units tall must grow upright to be at least as tall as a finger is wide.
 float FingerGrowth(float size);
-/// Stands the node in a holder at `sideways` from `anchor`, which upright moves it to `upright` and grows it by
-/// `growth`, so that the node's own scale tweens and animations run on top of it.
-Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright,
-                  float growth = kUprightGrowth);
-/// The same, upright at its sideways distance from the anchor grown with it: the controls of a corner keep their
-/// gaps.
+/// Grown upright, at its sideways distance from the anchor grown with it: the controls of a corner keep their gaps.
 Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, float growth = kUprightGrowth);
 
 /// Adds the scene in which the song plays.

@@ -69,16 +69,17 @@ void AddLandingScene(const Kit& kit) {
     scene.Add(ParticleCanvas());
     Node& canvas = scene.Add(ui::Canvas());
     // Upright the bookends lie beside the middle, the title above them and Play below.
-    canvas.Add(GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 430}));
-    canvas.Add(
-        GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50}, {0, 290}));
+    canvas.Add(GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 430}, kUprightGrowth));
+    canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50}, {0, 290},
+                            kUprightGrowth));
     canvas.Add(Bookend(kit, "LeftBookend", kAngles[0].dancer, false));
     canvas.Add(Bookend(kit, "RightBookend", kAngles[1].dancer, true));
 
     kit.bundle.Add("pop", Melody({0, 7, 12}));
     scene.Add(SoundSource("Pop")).With(kit.Type("PlayAudio"), {{"clips", Json::Array({"pop"})}});
     Node& play =
-        canvas.Add(GrownUpright(kit.TextButton("Play", "Play", kGreen), kMiddle, {0, -120}, {0, -300})).Child("Play");
+        canvas.Add(GrownUpright(kit.TextButton("Play", "Play", kGreen), kMiddle, {0, -120}, {0, -300}, kUprightGrowth))
+            .Child("Play");
     kit.Sparkling(play, kit.Burst("PlayBurst", kYellow, 260), {{"WaitForDelay", true}, {"secondsToWait", 0.5f}})
         .With(kit.Type("GoToScene"), {{"target", kHowToPlay}})
         .On("Button", "onClick", Call(".", "BlowUp"))
@@ -101,7 +102,8 @@ void AddHowToPlayScene(const Kit& kit) {
 
     // A child who only listens is taken on to the song.
     kit.bundle.Add("rules", Voice("Tap the video to see another dancer"));
-    canvas.Add(GrownUpright(ui::Title("Soon", "The song starts soon", 36).Inactive(), kMiddle, {0, -280}, {0, -400}));
+    canvas.Add(GrownUpright(ui::Title("Soon", "The song starts soon", 36).Inactive(), kMiddle, {0, -280}, {0, -400},
+                            kUprightGrowth));
     scene.Add("Narrator")
         .With("AudioSource", {{"clip", "rules"}})
         .With(kit.Type("AudioEnded"), {{"targetGO", "Soon"}, {"timeOut", "."}})

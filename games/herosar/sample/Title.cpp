@@ -1,6 +1,7 @@
 #include "games/herosar/sample/Cast.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::herosar {
@@ -68,13 +69,7 @@ std::string Say(Bundle& bundle, std::string words, float seconds) {
 Node Springy(Node button) { return button.With("CanvasGroup").With(Own("ButtonDefaultAnim")); }
 
 Node GrownUpright(Node button, Vec2 sideways, Vec2 upright, Vec2 anchor) {
-    Node holder = Node(button.name() + "Holder")
-                      .Size(0, 0)
-                      .Anchor(anchor.x, anchor.y)
-                      .At(sideways)
-                      .With("UprightLayout", {{"anchor", anchor}, {"position", upright}, {"scale", kUprightGrowth}});
-    holder.Add(std::move(button));
-    return holder;
+    return content::GrownUpright(std::move(button), anchor, sideways, upright, kUprightGrowth);
 }
 
 Node StarBurst(std::string name) {
