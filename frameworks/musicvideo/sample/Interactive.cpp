@@ -8,9 +8,12 @@ using engine::Vec2;
 
 namespace {
 
+constexpr float kChoiceSize = 72;
+
 Node EffectChoice(const Kit& kit, const std::string& name, engine::Color color) {
     const std::string up = name + "Up", down = name + "Down", tap = kit.Burst(name + "Tap", color, 120);
-    kit.bundle.Add(up, Disc(72, kWhite).Star({}, 26, color)).Add(down, Disc(72, color).Star({}, 26, kWhite));
+    kit.bundle.Add(up, Disc(kChoiceSize, kWhite).Star({}, 26, color))
+        .Add(down, Disc(kChoiceSize, color).Star({}, 26, kWhite));
     Json fields = {{"upState", up},
                    {"downState", down},
                    {"trailParticle", kit.Burst(name + "Trail", color, 40)},
@@ -20,7 +23,8 @@ Node EffectChoice(const Kit& kit, const std::string& name, engine::Color color) 
                    {"buttonParticleEffectManager", "Choices"},
                    {"emitParticles", true}};
     kit.copy.drawsTapEffect ? fields.Set("tapParticles", Json::Array({tap})) : fields.Set("tapParticle", tap);
-    return ui::PictureButton(name, up, Call(".", "PlayParticle"), 72).With(kit.Type("ButtonParticleEffect"), fields);
+    return ui::PictureButton(name, up, Call(".", "PlayParticle"), kChoiceSize)
+        .With(kit.Type("ButtonParticleEffect"), fields);
 }
 
 void AddQuiz(const Kit& kit, Node& extras) {
@@ -58,8 +62,9 @@ void AddQuiz(const Kit& kit, Node& extras) {
 void AddSeekObject(const Kit& kit, Node& extras) {
     kit.bundle.Add("ladybird", Emoji("🐞", 96))
         .Add("seekIntro", Panel(400, 72, kCream).Text("Find the ladybird!", {}, 32));
-    extras.Add(ui::Image("Ladybird", "ladybird", 96, 96).At(400, 60))
-        .With(kit.Type("SeekObj"), {{"particleEffectGO", kit.Burst("Found", kRed, 160)}});
+    extras.Add(GrownUpright(ui::Image("Ladybird", "ladybird", 96, 96)
+                                .With(kit.Type("SeekObj"), {{"particleEffectGO", kit.Burst("Found", kRed, 160)}}),
+                            kMiddle, {400, 60}, {380, 60}, kUprightGrowth));
     extras.Add(ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, 190))
         .Set("Image", {{"color", kWhite.WithAlpha(0)}});
     extras.With(kit.Type("TimeCodeDrivenGameObject"), {{"vpc", "Player"},
@@ -109,19 +114,23 @@ Node NightSky(const Kit& kit) {
 void AddDemonstrations(const Kit& kit, Node& extras) {
     Node& rub = extras.Add(Node("RubReveal").Size(0, 0).At(0, 90).Inactive());
     rub.Holding({ScratchCards(kit), NightSky(kit)});
-    rub.Add(ui::RoundButton("NextCard", ">", Call("Cards", "ResetCurrentRubObject")).At(-340, 0))
-        .On("Button", "onClick", Call("Cards", "IncrementIndex"));
+    rub.Add(GrownUpright(ui::RoundButton("NextCard", ">", Call("Cards", "ResetCurrentRubObject"))
+                             .On("Button", "onClick", Call("Cards", "IncrementIndex")),
+                         kMiddle, {-340, 0}, {-370, 0}, kUprightGrowth));
 
     kit.bundle.Add("light", Disc(240, kWhite.WithAlpha(0.5f)));
     extras.Add(ui::Icon("SpotLight", "light", 240).Inactive()).With(kit.Type("FollowFinger"));
 
-    Node& switches = extras.Add(ui::Column("Switches").Anchor(0, 0.5f).At(72, 0));
+    constexpr float kSwitch = 80;
+    const float growth = FingerGrowth(kSwitch);
+    Node& switches = extras.Add(GrownUpright(ui::Column("Switches"), {0, 0.5f}, {72, 0}, {kSwitch * growth, 0}, growth))
+                         .Child("Switches");
     switches.With(kit.Type("FrameworkDemo"),
                   {{"rubRevealGO", "RubReveal"}, {"questionGO", "Quiz"}, {"spotLightGO", "SpotLight"}});
     for (const auto& [method, emoji] :
          {std::pair{"ToggleRubReveal", "🎁"}, {"ToggleSpotLight", "🔦"}, {"ToggleQuestion", "❓"}}) {
-        kit.bundle.Add(method, Tile(emoji, kWhite, 80));
-        switches.Add(ui::PictureButton(method, method, Call("Switches", method), 80));
+        kit.bundle.Add(method, Tile(emoji, kWhite, kSwitch));
+        switches.Add(ui::PictureButton(method, method, Call("Switches", method), kSwitch));
     }
 }
 
@@ -137,14 +146,15 @@ void AddTouchEffects(const Kit& kit, Node& canvas) {
         .With(kit.Type("TrailEffectManager"), {{"buttonParticle", "TrailBurst"}, {"vpc", "Player"}});
 
     Node& extras = canvas.Child("Extras");
-    extras.Add(ui::Row("Choices", {EffectChoice(kit, "Teal", kTeal), EffectChoice(kit, "Red", kRed)}))
-        .Anchor(0, 0)
-        .At(116, 60)
-        .With(kit.Type("ButtonParticleEffectManager"),
-              {{"startingButtonParticleEffect", "Teal"}, {"buttonsLst", Json::Array({"Teal", "Red"})}});
+    const Node choices =
+        ui::Row("Choices", {EffectChoice(kit, "Teal", kTeal), EffectChoice(kit, "Red", kRed)})
+            .With(kit.Type("ButtonParticleEffectManager"),
+                  {{"startingButtonParticleEffect", "Teal"}, {"buttonsLst", Json::Array({"Teal", "Red"})}});
+    extras.Add(GrownUpright(choices, {0, 0}, {116, 60}, FingerGrowth(kChoiceSize)));
     // Outlined, as it may lie over the video or over the bars beside it.
-    extras.Add(ui::Title("Clock", "0:00", 36).Anchor(0, 1).At(190, -72))
-        .With(kit.Type("TestOutput"), {{"vpc", "Player"}, {"timeCodeText", "."}});
+    extras.Add(GrownUpright(
+        ui::Title("Clock", "0:00", 36).With(kit.Type("TestOutput"), {{"vpc", "Player"}, {"timeCodeText", "."}}), {0, 1},
+        {190, -72}));
 }
 
 void AddInteractiveFeatures(const Kit& kit, Node& canvas) {

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace MusicVideo::Sample {
@@ -87,5 +90,16 @@ Node Kit::Prompt(const std::string& name, float size) const {
 }
 
 Node ParticleCanvas() { return ui::Canvas("ParticleFXCanvas", ui::kLandscape, 5); }
+
+float FingerGrowth(float size) {
+    // An upright canvas of the sideways reference spans the screen's width in 1280 units, and a finger takes 0.085 of
+    // that width, with a little to spare.
+    constexpr float kFingerUnits = 112;
+    return std::max(kUprightGrowth, kFingerUnits / size);
+}
+
+Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, float growth) {
+    return GrownUpright(std::move(node), anchor, sideways, sideways * growth, growth);
+}
 
 }  // namespace MusicVideo::Sample

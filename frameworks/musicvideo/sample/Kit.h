@@ -2,6 +2,7 @@
 
 #include "frameworks/musicvideo/copies/Copy.h"
 #include "tools/content/Bundle.h"
+#include "tools/content/Upright.h"
 
 namespace MusicVideo::Sample {
 
@@ -37,6 +38,15 @@ struct Kit {
 };
 
 Node ParticleCanvas();
+
+/// Held upright, a canvas made for a sideways screen is only as wide as the screen, and its controls shrink to about
+/// half a finger. Each grows upright by this much, or by more where a finger needs it.
+inline constexpr float kUprightGrowth = 1.4f;
+inline constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+/// How much a control `size` canvas units tall must grow upright to be at least as tall as a finger is wide.
+float FingerGrowth(float size);
+/// Grown upright, at its sideways distance from the anchor grown with it: the controls of a corner keep their gaps.
+Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, float growth = kUprightGrowth);
 
 /// Adds the scene in which the song plays.
 void AddMainScene(const Kit& kit, int segments);

@@ -53,13 +53,14 @@ Json AddTracks(const Kit& kit, int segments) {
 
 /// Binds a call to both controls that flip the angle.
 void OnFlip(Node& canvas, const Json& call) {
-    for (const char* control : {"Video", "Angle"}) canvas.Child(control).On("Button", "onClick", call);
+    for (const char* control : {"Video", "AngleHolder/Angle"}) canvas.Child(control).On("Button", "onClick", call);
 }
 
 void AddButtons(const Kit& kit, Node& canvas) {
     const Picture bars =
         Panel(kButtonSize, kButtonSize, kOrange).Box({-14, 0}, {16, 48}, kWhite, 5).Box({14, 0}, {16, 48}, kWhite, 5);
-    Node& pause = canvas.Add(kit.Button("Pause", bars).Anchor(0, 1).At(72, -72));
+    constexpr engine::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0};
+    Node& pause = canvas.Add(GrownUpright(kit.Button("Pause", bars), kTopLeft, {72, -72})).Child("Pause");
     pause.On("Button", "onClick", Call(".", "BlowUp"));
     pause.With(kit.Type("PauseController"), {{"vpc", "Player"},
                                              {"pauseMenuCanvas", "PauseMenu"},
@@ -68,17 +69,21 @@ void AddButtons(const Kit& kit, Node& canvas) {
                                              {"restartBtn", "Restart"}});
     if (kit.copy.wiresSwitchLinks) pause.Set(kit.Type("PauseController"), {{"fullScreenBtn", "Video"}});
 
-    canvas.Add(kit.Button("Angle", Tile("🎬", kWhite, kButtonSize)).Anchor(1, 1).At(-72, -72))
-        .With(kit.Type("PopulateButtonClickEvents"));
-    canvas.Add(kit.Button("Track", Tile("🎵", kWhite, kButtonSize)).Anchor(1, 1).At(-184, -72))
-        .On("Button", "onClick", Call("Player", "ToggleAudioTrack"));
+    canvas.Add(
+        GrownUpright(kit.Button("Angle", Tile("🎬", kWhite, kButtonSize)).With(kit.Type("PopulateButtonClickEvents")),
+                     kTopRight, {-72, -72}));
+    canvas.Add(GrownUpright(kit.Button("Track", Tile("🎵", kWhite, kButtonSize))
+                                .On("Button", "onClick", Call("Player", "ToggleAudioTrack")),
+                            kTopRight, {-184, -72}));
 
     const std::string stars = kit.Burst("Stars", kOrange, 240);
     kit.Sparkling(canvas.Add(Node("LeftCorner").Anchor(0, 0).At(100, 100)), stars);
     kit.Sparkling(canvas.Add(Node("RightCorner").Anchor(1, 0).At(-100, 100)), stars);
-    canvas.Add(kit.Button("Sparkle", Tile("✨", kPurple, kButtonSize)).Anchor(1, 0).At(-72, 72))
-        .With(kit.Type("CornerEffect"), {{"buttonParticles", Json::Array({"LeftCorner", "RightCorner"})}})
-        .On("Button", "onClick", Call(".", "PlayCornerEffect"));
+    canvas.Add(GrownUpright(
+        kit.Button("Sparkle", Tile("✨", kPurple, kButtonSize))
+            .With(kit.Type("CornerEffect"), {{"buttonParticles", Json::Array({"LeftCorner", "RightCorner"})}})
+            .On("Button", "onClick", Call(".", "PlayCornerEffect")),
+        kBottomRight, {-72, 72}));
 }
 
 void AddFlash(const Kit& kit, Node& canvas) {
@@ -94,7 +99,8 @@ void AddFlash(const Kit& kit, Node& canvas) {
 void AddBadge(const Kit& kit, Node& extras) {
     std::vector<Picture> faces;
     for (const Angle& angle : kAngles) faces.push_back(Disc(72, kWhite).Emoji(angle.dancer, {}, 52));
-    Node& badge = extras.Add(kit.ThemedImage("Badge", kit.SpriteSet("Faces", faces)).Anchor(1, 1).At(-72, -172));
+    Node& badge = extras.Add(GrownUpright(kit.ThemedImage("Badge", kit.SpriteSet("Faces", faces)), {1, 1}, {-72, -172}))
+                      .Child("Badge");
     Json fields = {{"targetImageCreator", "."}};
     if (kit.copy.pop == Pop::WholeFromSceneScale) fields.Set("scaleDownTo", 0.8f);
     if (kit.copy.pop == Pop::AsInScene) {
@@ -104,8 +110,10 @@ void AddBadge(const Kit& kit, Node& extras) {
 }
 
 void AddDots(const Kit& kit, Node& extras) {
-    const std::string look = kit.SpriteSet("DotLook", {Disc(52, kWhite), Disc(52, kWhite).Disc({}, 19, kPurple)});
-    Node& row = extras.Add(ui::Row("Dots").Anchor(0.5f, 0).At(0, 52));
+    constexpr float kDot = 52;
+    const std::string look = kit.SpriteSet("DotLook", {Disc(kDot, kWhite), Disc(kDot, kWhite).Disc({}, 19, kPurple)});
+    const float growth = FingerGrowth(kDot);
+    Node& row = extras.Add(GrownUpright(ui::Row("Dots"), {0.5f, 0}, {0, 52}, {0, kDot * growth}, growth)).Child("Dots");
     Json dots = Json::Array();
     for (const char* name : {"Dot1", "Dot2", "Dot3"}) {
         row.Add(kit.ThemedImage(name, look))
@@ -118,12 +126,13 @@ void AddDots(const Kit& kit, Node& extras) {
 
 /// Gives the links' names.
 Json AddLinks(const Kit& kit, Node& extras) {
-    Node& row = extras.Add(ui::Row("Links").Anchor(0.5f, 0).At(0, 64));
+    constexpr float kLink = 88;
+    Node& row = extras.Add(GrownUpright(ui::Row("Links"), {0.5f, 0}, {0, 64}, FingerGrowth(kLink))).Child("Links");
     Json links = Json::Array(), prompts = Json::Array(), hands = Json::Array();
     for (int position = 0; const Angle& angle : kAngles) {
         const std::string name = "Link" + std::to_string(position + 1), up = name + "Up", down = name + "Down";
-        kit.bundle.Add(up, Tile(angle.dancer, kWhite, 88)).Add(down, Tile(angle.dancer, kPurple, 88));
-        Node& link = row.Add(ui::PictureButton(name, position == 0 ? down : up, Call(".", "SwitchLink"), 88));
+        kit.bundle.Add(up, Tile(angle.dancer, kWhite, kLink)).Add(down, Tile(angle.dancer, kPurple, kLink));
+        Node& link = row.Add(ui::PictureButton(name, position == 0 ? down : up, Call(".", "SwitchLink"), kLink));
         link.With(kit.Type("PopulateSwitchLink"))
             .With(kit.Type("SwitchLinkButton"), {{"slbc", "Links"}, {"upState", up}, {"downState", down}})
             .On(kit.Type("SwitchLinkButton"), "OnClicked", Call("Links", "UpdateIndex", position++));
@@ -166,11 +175,15 @@ void AddMenus(const Kit& kit, Scene& scene) {
                             .On("Button", "onClick", Call(".", "BlowUp"))
                             .On("Button", "onClick", Call("Pause", "Pause"));
     const Node restart = kit.SceneButton("Restart", "Start again", kMain, kOrange);
-    PopsIn(canvas.Add(ui::Menu("PauseMenu", "Paused", {resume, restart}).Inactive()), kWaitsForCode);
+    PopsIn(canvas.Add(GrownUpright(ui::Menu("PauseMenu", "Paused", {resume, restart}).Inactive(), kMiddle, {0, 0}))
+               .Child("PauseMenu"),
+           kWaitsForCode);
 
     const Node again = kit.SceneButton("Again", "Play again", kMain, kGreen);
     const Node home = kit.SceneButton("Home", "Home", kLanding, kBlue);
-    PopsIn(canvas.Add(ui::Menu("EndMenu", "Well danced!", {again, home}).Inactive()), kWaitsForCode);
+    PopsIn(canvas.Add(GrownUpright(ui::Menu("EndMenu", "Well danced!", {again, home}).Inactive(), kMiddle, {0, 0}))
+               .Child("EndMenu"),
+           kWaitsForCode);
 }
 
 /// The controller's fields that every copy has.

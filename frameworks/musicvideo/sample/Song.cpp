@@ -68,14 +68,18 @@ void AddLandingScene(const Kit& kit) {
     AddBackdrop(kit, scene);
     scene.Add(ParticleCanvas());
     Node& canvas = scene.Add(ui::Canvas());
-    canvas.Add(ui::Title("Logo", "Dance Party", 88).At(0, 150));
-    canvas.Add(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite).At(0, 50));
+    // Upright the bookends lie beside the middle, the title above them and Play below.
+    canvas.Add(GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 430}, kUprightGrowth));
+    canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50}, {0, 290},
+                            kUprightGrowth));
     canvas.Add(Bookend(kit, "LeftBookend", kAngles[0].dancer, false));
     canvas.Add(Bookend(kit, "RightBookend", kAngles[1].dancer, true));
 
     kit.bundle.Add("pop", Melody({0, 7, 12}));
     scene.Add(SoundSource("Pop")).With(kit.Type("PlayAudio"), {{"clips", Json::Array({"pop"})}});
-    Node& play = canvas.Add(kit.TextButton("Play", "Play", kGreen).At(0, -120));
+    Node& play =
+        canvas.Add(GrownUpright(kit.TextButton("Play", "Play", kGreen), kMiddle, {0, -120}, {0, -300}, kUprightGrowth))
+            .Child("Play");
     kit.Sparkling(play, kit.Burst("PlayBurst", kYellow, 260), {{"WaitForDelay", true}, {"secondsToWait", 0.5f}})
         .With(kit.Type("GoToScene"), {{"target", kHowToPlay}})
         .On("Button", "onClick", Call(".", "BlowUp"))
@@ -89,15 +93,17 @@ void AddHowToPlayScene(const Kit& kit) {
     AddBackdrop(kit, scene);
     scene.Add("Redirect").With(kit.Type("Redirect"), {{"target", kMain}});
     Node& canvas = scene.Add(ui::Canvas());
-    canvas.Add(ui::Menu("Rules", "How to play",
-                        {ui::Label("FlipRule", "Tap the video to see another dancer."),
-                         ui::Label("TrackRule", "Tap the note to hear another tune."),
-                         kit.SceneButton("Start", "Let's go!", kMain, kGreen)}));
+    canvas.Add(GrownUpright(ui::Menu("Rules", "How to play",
+                                     {ui::Label("FlipRule", "Tap the video to see another dancer."),
+                                      ui::Label("TrackRule", "Tap the note to hear another tune."),
+                                      kit.SceneButton("Start", "Let's go!", kMain, kGreen)}),
+                            kMiddle, {0, 0}));
     if (!kit.copy.has.switchLinks) return;
 
     // A child who only listens is taken on to the song.
     kit.bundle.Add("rules", Voice("Tap the video to see another dancer"));
-    canvas.Add(ui::Title("Soon", "The song starts soon", 36).At(0, -280).Inactive());
+    canvas.Add(GrownUpright(ui::Title("Soon", "The song starts soon", 36).Inactive(), kMiddle, {0, -280}, {0, -400},
+                            kUprightGrowth));
     scene.Add("Narrator")
         .With("AudioSource", {{"clip", "rules"}})
         .With(kit.Type("AudioEnded"), {{"targetGO", "Soon"}, {"timeOut", "."}})

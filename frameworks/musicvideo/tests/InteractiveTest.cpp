@@ -184,7 +184,7 @@ TEST(EffectChoice, InVersion301AChoiceMayBeATrailAlone) {
     content::Game song = SongRig::Song("Video_Flip_Framework_3_0_1");
     song.bundle()
         .AddScene("Main")
-        .Child("Controls/Extras/Choices/Red")
+        .Child("Controls/Extras/ChoicesHolder/Choices/Red")
         .Set("Video_Flip_Framework_3_0_1.ButtonParticleEffect", {{"tapParticle", nullptr}});
     rig.Launch(song);
     rig.StartSong();

@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frameworks/musicvideo/tests/SongRig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -9,12 +13,29 @@ using namespace engine;
 namespace {
 
 struct Screens : testing::TestWithParam<Vec2> {
+    // The phone app holds a song sideways; a child may hold it upright.
+    Screens() { rig.host.landscape = GetParam().x > GetParam().y; }
+
     void Shot(const std::string& sample, const std::string& screen) {
         rig.Screenshot(fmt::format("{}-{}-{}x{}", sample, screen, GetParam().x, GetParam().y));
     }
 
     SongRig rig{rig::ScreenOf(GetParam())};
 };
+
+/// Held upright, each control is as tall and as wide as a finger: the songs' canvases are made for a sideways screen,
+/// which upright would shrink them to about half of that. Sideways they keep the sizes that their scenes give them.
+void ExpectFingerSizedUpright(SongRig& rig, const std::vector<std::string>& controls) {
+    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+    const Vec2 screen = Screen::Size();
+    if (screen.x > screen.y) return;
+    const float finger = kFingerShare * screen.x;
+    for (const std::string& name : controls) {
+        const Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_GE(std::min(area.width, area.height), finger)
+            << name << " is " << area.width << " by " << area.height << " px against a finger's " << finger;
+    }
+}
 
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
 // own width, at the inner edge, at the edge on a tablet, at a fixed place, and as the version 1 songs do.
@@ -27,6 +48,7 @@ TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
         rig.RunFor(1.5f);
         Shot(sample, "landing");
         rig::ExpectWholeAndApart(rig, {"Logo", "Tagline", "Play", "LeftBookend", "RightBookend"});
+        ExpectFingerSizedUpright(rig, {"Play"});
         rig.Exit();
     }
 }
@@ -38,25 +60,64 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     rig.RunFor(0.5f);
     Shot("musicvideo", "rules");
     rig::ExpectWholeAndApart(rig, {"Rules"});
+    ExpectFingerSizedUpright(rig, {"Start"});
 
     rig.Tap("Start");
     rig.RunUntilShown("Answer");
     rig.RunFor(1);
     Shot("musicvideo", "quiz");
-    rig::ExpectWholeAndApart(rig, {"Pause", "Clock", "Track", "Angle", "Badge", "Dots", "Sparkle", "ToggleRubReveal",
-                                   "ToggleSpotLight", "ToggleQuestion", "QuestionPicture", "Answers"});
+    rig::ExpectWholeAndApart(
+        rig, {"Pause", "Clock", "Track", "Angle", "Badge", "Dots", "Sparkle", "Choices", "ToggleRubReveal",
+              "ToggleSpotLight", "ToggleQuestion", "QuestionPicture", "Answers"});
+    ExpectFingerSizedUpright(rig, {"Pause", "Track", "Angle", "Sparkle", "Dot1", "Dot2", "Dot3", "Teal", "Red",
+                                   "ToggleRubReveal", "ToggleSpotLight", "ToggleQuestion"});
+    rig.RunUntilShown("Ladybird");
+    rig.RunFor(1);
+    ExpectFingerSizedUpright(rig, {"Ladybird"});
+    rig.Tap("ToggleRubReveal");
+    rig.RunUntilShown("NextCard");
+    ExpectFingerSizedUpright(rig, {"NextCard"});
+    rig.Tap("ToggleRubReveal");
+
     rig.Tap("Pause");
     rig.RunFor(1);
     Shot("musicvideo", "pause");
     rig::ExpectWholeAndApart(rig, {"PauseMenu"});
+    ExpectFingerSizedUpright(rig, {"Resume", "Restart"});
     rig.Tap("Resume");
     rig.RunUntilShown("EndMenu");
     rig.RunFor(1);
     Shot("musicvideo", "end");
     rig::ExpectWholeAndApart(rig, {"EndMenu"});
+    ExpectFingerSizedUpright(rig, {"Again", "Home"});
+}
+
+// Each way of choosing an angle beside the corner buttons: switch links, the dots of an older song, and none.
+TEST_P(Screens, TheCornerButtonsAndTheAngleChoicesLieWholeAndApart) {
+    const struct {
+        const char* sample;
+        std::vector<std::string> controls, others;
+    } cases[] = {
+        {"musicvideo-jig", {"Pause", "Track", "Angle", "Sparkle", "Link1", "Link2", "Link3"}, {}},
+        {"musicvideo-plrn", {"Pause", "Track", "Angle", "Sparkle", "Dot1", "Dot2", "Dot3"}, {"Badge"}},
+        {"musicvideo-1", {"Pause", "Track", "Angle", "Sparkle"}, {}},
+    };
+    for (const auto& [sample, controls, others] : cases) {
+        SCOPED_TRACE(sample);
+        rig.Launch(sample);
+        rig.StartSong();
+        rig.RunFor(1);
+        Shot(sample, "song");
+        std::vector<std::string> names = controls;
+        names.insert(names.end(), others.begin(), others.end());
+        rig::ExpectWholeAndApart(rig, names);
+        ExpectFingerSizedUpright(rig, controls);
+        rig.Exit();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, Screens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(HeldUpright, Screens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace MusicVideo

@@ -40,6 +40,9 @@ inline std::string Own(std::string_view type) { return "com.lantermoss.kestroar.
 std::string Say(Bundle& bundle, std::string words, float seconds = 0.7f);
 /// The button fades as a whole, and shrinks under the finger.
 Node Springy(Node button);
+/// An upright phone's canvas is about as wide as its sideways reference, which leaves buttons small for a finger:
+/// upright, they and the cards that hold them grow by this much.
+inline constexpr float kUprightGrowth = 1.6f;
 /// Holds the button at `sideways` from the anchor of its parent, and on an upright screen, where the canvas's width
 /// leaves it small for a finger, at `upright` and larger. The button's own animations scale it within the holder.
 Node GrownUpright(Node button, Vec2 sideways, Vec2 upright, Vec2 anchor = {0.5f, 0.5f});

@@ -254,8 +254,15 @@ void AddRange(Bundle& bundle, Scene& scene) {
 
 void BuildRange(Bundle& bundle) {
     Scene& scene = bundle.AddScene(StringConst::Scenes::TargetRange);
-    scene.Add(ArRig()).Child("ArSession").Set("ArSession", {{"enabled", false}});
-    scene.Add(Camera3D({0, 1.4f, -2}, {0, 1.4f, 0}, {{"nearClipPlane", 0.1f}}).Named("FallbackCamera").Inactive());
+    // Held upright, each view sees as much across as a square screen would, so that the placement ring and the
+    // range, which are wider than they are tall, stand within the width.
+    const Json keepsWidth = {{"keepsWidthBelowAspect", 1}};
+    Node& ar = scene.Add(ArRig());
+    ar.Child("ArSession").Set("ArSession", {{"enabled", false}});
+    ar.Child("ArOrigin/ArCamera").Set("Camera", keepsWidth);
+    scene.Add(Camera3D({0, 1.4f, -2}, {0, 1.4f, 0}, Json{{"nearClipPlane", 0.1f}}.Merge(keepsWidth))
+                  .Named("FallbackCamera")
+                  .Inactive());
     scene.Add(Sun());
     scene.Add(AddHand(bundle));
     scene.Add(ParticleBurst(bundle, "Sparks", kYellow, 1, {{"playOnEnable", false}}));

@@ -99,25 +99,29 @@ Json AddRoundScreen(Node& hud) {
         .With(Own("TargetRangeRoundScreen"),
               {{"roundBG", "Foe"}, {"roundText", "Level"}, {"countdownTexts", Json::Array({"Tick", "Tock"})}})
         .With(Own("TargetRangeRoundImages"), {{"groups", groups}});
-    hud.Add(Springy(ui::Button("Go", "Go!", Call("Control", "ContinueToPrepareRound"))).At(0, -250));
+    hud.Add(GrownUpright(Springy(ui::Button("Go", "Go!", Call("Control", "ContinueToPrepareRound"))), {0, -250},
+                         {0, -320}));
     return {{"roundScreen", "RoundScreen"}, {"roundImages", "RoundScreen"}, {"playButton", "Go"}};
 }
 
 Json AddPauseMenu(Bundle& bundle, Node& hud, Node& canvas) {
     bundle.Add("house", Tile("🏠", kBlue)).Add("loud", Tile("🔊", kSky)).Add("quiet", Tile("🔇", kGrey));
-    hud.Add(LeadingHome(ui::PictureButton("Home", "house", {}, 88)).Anchor(0, 1).At(70, -70));
-    hud.Add(Springy(ui::RoundButton("Pause", "II", Call("Control", "DoPause", true))).Anchor(0, 1).At(70, -70));
+    constexpr Vec2 kTopLeft{0, 1}, kCorner{70, -70}, kUprightCorner{110, -110};
+    hud.Add(GrownUpright(LeadingHome(ui::PictureButton("Home", "house", {}, 88)), kCorner, kUprightCorner, kTopLeft));
+    hud.Add(GrownUpright(Springy(ui::RoundButton("Pause", "II", Call("Control", "DoPause", true))), kCorner,
+                         kUprightCorner, kTopLeft));
     const auto resuming = [](std::string name, std::string_view caption, Color color) {
         return Springy(ui::Button(std::move(name), caption, Call("Control", "DoPause", false), color));
     };
-    canvas.Add(
+    Node& menu = canvas.Add(
         ui::Dialog("PauseMenu", "Paused",
                    {resuming("Resume", "Play on", kGreen),
                     resuming("Restart", "Start over", kBlue).On("Button", "onClick", Call("Control", "RestartGame")),
                     resuming("Redo", "Move range", kPurple).On("Button", "onClick", Call("Control", "RedoPlacement")),
                     LeadingHome(ui::Button("Leave", "New hero", {}, kOrange)),
-                    Springy(ui::PictureButton("Mute", "loud", Call("Clips", "ToggleMute"), 80))})
+                    Springy(ui::PictureButton("Mute", "loud", Call("Clips", "ToggleMute"), 88))})
             .With("CanvasGroup"));
+    menu.Child("Panel").With("UprightLayout", {{"scale", kUprightGrowth}});
     return {{"homeButton", "Home"},
             {"pauseButton", "Pause"},
             {"pauseMenu", "PauseMenu"},

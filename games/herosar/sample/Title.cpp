@@ -1,6 +1,7 @@
 #include "games/herosar/sample/Cast.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::herosar {
@@ -43,7 +44,7 @@ void BuildTitle(Bundle& bundle, Scene& scene) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kBlue, kSky));
-    Node& box = canvas.Add(ui::Group("TitleBox"));
+    Node& box = canvas.Add(ui::Group("TitleBox").With("UprightLayout", {{"scale", kUprightGrowth}}));
     box.Add(ui::Title("Title", "Hero Selfie", 110).At(0, 220));
     float side = -1;
     for (const Hero& hero : kHeroes) box.Add(ui::Icon(hero.name + "Icon", hero.name, 180).At(side++ * 240, 20));
@@ -68,14 +69,7 @@ std::string Say(Bundle& bundle, std::string words, float seconds) {
 Node Springy(Node button) { return button.With("CanvasGroup").With(Own("ButtonDefaultAnim")); }
 
 Node GrownUpright(Node button, Vec2 sideways, Vec2 upright, Vec2 anchor) {
-    constexpr float kUprightGrowth = 1.6f;  // An upright phone's canvas is about as wide as its reference.
-    Node holder = Node(button.name() + "Holder")
-                      .Size(0, 0)
-                      .Anchor(anchor.x, anchor.y)
-                      .At(sideways)
-                      .With("UprightLayout", {{"anchor", anchor}, {"position", upright}, {"scale", kUprightGrowth}});
-    holder.Add(std::move(button));
-    return holder;
+    return content::GrownUpright(std::move(button), anchor, sideways, upright, kUprightGrowth);
 }
 
 Node StarBurst(std::string name) {

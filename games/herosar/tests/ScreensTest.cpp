@@ -135,15 +135,51 @@ TEST_P(HerosarScreens, ThePhotoAndPlacementButtonsFitAFinger) {
     PhotographAs("Kestro");
     ExpectFingerSized(rig, {"Retake", "Keep"});
     KeepPhoto();
+    ExpectFingerSized(rig, {"Home"});
 
     phone().pitch = 40;
     rig.RunUntilShown("TapPrompt");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("ring-{}x{}", GetParam().x, GetParam().y));
+    // Held upright, a view that kept its height would see so little across that the ring filled the width.
+    constexpr float kMostOfTheWidth = 0.7f;
+    const engine::Rect ring = AreaOf("Ring");
+    EXPECT_LT(ring.width, kMostOfTheWidth * GetParam().x) << "the ring fills the width";
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     phone().pitch = 0;
     rig.RunFor(2.5f);
     rig.Screenshot(fmt::format("placed-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Reject", "Accept"});
     ExpectFingerSized(rig, {"Reject", "Accept"});
+    // Where the targets pop up, across the range, is all in view.
+    const engine::Camera& camera = control().GetActiveCamera();
+    for (const engine::Ref<engine::SceneObject>& spot : rig.FindAll("Spot")) {
+        const engine::Vec3 point = camera.WorldToScreenPoint(spot->transform().position());
+        EXPECT_TRUE(point.x > 0 && point.x < GetParam().x)
+            << "a target's spot lies at x " << point.x << ", out of view";
+    }
+}
+
+// Held upright the sideways canvas shrinks these below a finger's size, and the pause card with them.
+TEST_P(HerosarScreens, TheTitleRoundAndPauseButtonsFitAFinger) {
+    rig.Launch("herosar");
+    rig.RunUntilShown("Start");
+    rig.RunFor(1);
+    ExpectFingerSized(rig, {"Start"});
+    rig.Exit();
+
+    phone().supportsAr = false;
+    OpenRangeAs("Kestro");
+    rig.RunUntil([&] { return control().playButton->interactable() && rig.IsShown("Go"); });
+    ExpectFingerSized(rig, {"Go", "Pause"});
+    StartRound();
+    rig.Tap("Pause");
+    rig.RunUntilShown("Resume");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("pause-{}x{}", GetParam().x, GetParam().y));
+    const std::vector<std::string> buttons{"Resume", "Restart", "Redo", "Leave", "Mute"};
+    rig::ExpectWholeAndApart(rig, buttons);
+    ExpectFingerSized(rig, buttons);
 }
 
 // The photo has the shape of the screen, so held upright it is tall: it must leave the card's words clear.

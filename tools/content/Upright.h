@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/content/Node.h"
+
+namespace content {
+
+/// Stands the node in a holder at `sideways` from `anchor` of its parent, which on a screen held upright stands at
+/// `upright` instead and grows it by `growth`: a canvas made for a sideways screen is then only as wide as the screen,
+/// and leaves its controls small for a finger. The node's own scale tweens and animations run on top of the growth.
+///
+///     canvas.Add(GrownUpright(ui::Button("Go", "Go!"), {0.5f, 0.5f}, {0, -250}, {0, -320}, 1.6f));
+Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright, float growth);
+
+}  // namespace content
