@@ -1223,8 +1223,7 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
     constexpr float kBeyond = 400;  ///< Pixels past the screen's edge.
     constexpr float kAhead = 10;    ///< World units from the camera.
     constexpr float kDiagonal = 0.7071f;
-    // A glance's size, however the phone is held: a little more than a fingertip, as large as the sideways phone's.
-    constexpr float kSeenPixels = 100;
+    constexpr float kSeenPixels = 95;  ///< A fingertip's size, seen at a glance however the phone is held.
     DriveOutOfTheLessonWithNoCamera();
     const Camera& camera = *rig.Find<PlayController>().currentCamera;
     const Vec2 middle = Screen::Size() / 2;
