@@ -67,7 +67,7 @@ constexpr Vec2 kStickPlace{190, 190};  ///< Its middle, from the screen's bottom
 constexpr float kUprightControlsScale = 1.6f;
 // Held upright, the stick stands in from the left and up from the foot by the reach of the arrow to a car out of sight
 // and of the car's picture beyond it, so that neither lies on the stick wherever the car leaves the picture.
-constexpr Vec2 kUprightStickPlace{420, 510};
+constexpr Vec2 kUprightStickPlace{420, 560};
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts
@@ -328,8 +328,10 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
               {{"arSessionToScale", "ArOrigin"}, {"slider", "SideSize"}, {"slideTween", "SideSize"}});
     // Over the tray and its button, which stand at the foot of the screen where the arrow often points. The arrow turns
     // about its tip, which the game sets at the screen's edge, so that it lies whole inside, pointing out at the car;
-    // the car's picture behind it stays upright.
+    // the car's picture behind it stays upright. Held upright both grow as the cards do, to be seen at a glance on
+    // the narrower canvas.
     canvas.Add(ui::Icon("Arrow", "arrow", kArrowSize).Pivot(1 + kArrowTipIn / kArrowSize, 0.5f).With("CanvasGroup"))
+        .With("UprightLayout", {{"scale", kUprightCardScale}})
         .With(Our("OffScreenDirectionIndicator"), {{"icon", "Car"}})
         .Add(ui::Icon("Car", "car", kArrowSize).At(-kArrowToCar, 0));
     canvas.Add(ui::Group("TutorialUI"))

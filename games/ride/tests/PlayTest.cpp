@@ -319,8 +319,10 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
         for (const std::string& button : buttons)
             EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button << " is smaller than a finger";
     };
-    OpenPlay(true);
+    // Held upright from the launch: the drive controls keep the places they took as the race's scene began.
+    rig.host.landscape = false;
     Screen::Resize(1080, 2340);
+    OpenPlay(true);
     phone().pitch = 40;
     rig.RunUntilShown("Ok");
     expectFingerSized({"Ok"});
@@ -366,10 +368,37 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     expectFingerSized({"Go"});
     rig.Screenshot("ride-start-card-upright");
     rig.Tap("Go");
+    rig.RunUntilShown("SingleStick");
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
     rig.RunUntilShown("Continue", 20);
+    rig.Release();
     rig.RunFor(1);
     rig.Screenshot("ride-score-upright");
     expectFingerSized({"Continue", "RaceAgain"});
+    ASSERT_GE(std::stoi(rig.TextOf("Score")), 2) << "points enough for the tree";
+    rig.Tap("Continue");
+    rig.RunUntilHidden("Continue");
+    // The tray's questions: buying the tree, clearing everything and putting it all back.
+    rig.Tap("Expand");
+    rig.RunUntilShown("ItemImage");
+    rig.Step(2);
+    rig.Tap(rig.FindAll("TrayItem(Clone)").back());
+    rig.RunUntilShown("Buy");
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-buy-upright");
+    expectFingerSized({"Buy", "NoThanks"});
+    rig.Tap("NoThanks");
+    rig.RunUntilHidden("NoThanks");
+    for (const char* question : {"Trash", "Reset"}) {
+        SCOPED_TRACE(question);
+        rig.Tap(question);
+        rig.RunUntilShown("Yes");
+        rig.RunFor(0.5f);
+        expectFingerSized({"Yes", "No"});
+        rig.Tap("No");
+        rig.RunUntilHidden("No");
+    }
 }
 
 // The arrow to a car out of sight, below, beside or above the screen, stands whole at that edge and points at the car,
@@ -1194,6 +1223,7 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
     constexpr float kBeyond = 400;  ///< Pixels past the screen's edge.
     constexpr float kAhead = 10;    ///< World units from the camera.
     constexpr float kDiagonal = 0.7071f;
+    constexpr float kSeenPixels = 95;  ///< A fingertip's size, seen at a glance however the phone is held.
     DriveOutOfTheLessonWithNoCamera();
     const Camera& camera = *rig.Find<PlayController>().currentCamera;
     const Vec2 middle = Screen::Size() / 2;
@@ -1220,6 +1250,8 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
         EXPECT_EQ(EdgePixelsUnderTheArrow(), 0) << "the screen's edge cuts the arrow";
         const Rect arrow = rig::InkedArea(rig.Find("Arrow")), car = rig::InkedArea(rig.Find("Arrow/Car"));
         EXPECT_FALSE(car.Overlaps(arrow)) << "the car's picture lies on the arrow";
+        EXPECT_GT(std::max(arrow.width, arrow.height), kSeenPixels) << "the arrow reads small";
+        EXPECT_GT(car.width, kSeenPixels) << "the car's picture reads small";
         if (rig.host.landscape) continue;
         const Rect stick = rig::InkedArea(rig.Find("SingleStick"));
         EXPECT_FALSE(arrow.Overlaps(stick)) << "the arrow lies on the stick";
