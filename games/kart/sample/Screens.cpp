@@ -302,7 +302,8 @@ void AddTrackSelect(ScreenSet& screens) {
         .Upright({-kUprightArrowsApart / 2, 0}, kUprightArrows, kUprightArrowsAnchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 20})
         .Upright({kUprightArrowsApart / 2, 0}, kUprightArrows, kUprightArrowsAnchor)
-        .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
+        // The card leads on to a race, a time trial or a board: its button is the racers' and upgrades' Next.
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
@@ -929,9 +930,10 @@ void AddPopups(ScreenSet& screens) {
         if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
     }
     // Held upright, the card of the cup's end stands grown in the lower half, under the racer on the podium, which the
-    // podium's camera shows above the middle of a tall picture.
+    // podium's camera shows above the middle of a tall picture. The podium is the card's backdrop: it is not dimmed.
     constexpr UprightGroup kCupEnd{.anchor = 0.29f, .scale = 1.2f};
-    ScreenSketch& cupEnd = screens.AddPopup("mcGuiEndlevelGrandPrix", {720, 700}, {.stopFrame = 6, .finishFrame = 12});
+    ScreenSketch& cupEnd =
+        screens.Add("mcGuiEndlevelGrandPrix", {.stopFrame = 6, .finishFrame = 12}).Panel({}, {720, 700});
     kCupEnd.Add(cupEnd, {});  // the card
     kCupEnd.Add(cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}}), {0, 310});
     kCupEnd.Add(

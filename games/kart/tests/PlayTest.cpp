@@ -1230,9 +1230,19 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
 // and the racers, which lead back to the modes while the mode is still the tutorial's, through the upgrades on the
 // first visit and straight when no upgrade can be bought.
 TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
+    // The pixels of a screen's Next, and where they lie.
+    const auto drawnNext = [&] {
+        engine::SceneObject& next = rig.Find("mcGuiBtnNext");
+        const engine::Rect place = DrawnPlaceOf(next);
+        std::vector<engine::Color32> face;
+        ForEachDrawnPixel(next, [&](int, int, engine::Color32 pixel) { face.push_back(pixel); });
+        return std::pair{place, face};
+    };
     ToTheModes();
     rig.Tap("mcGuiBtnLeaderboard");
     RestOnAndPassTheNews("mcGuiBtnNext");
+    // The track select leads to a race, a time trial or, here, a board: its button is the racers' Next.
+    const auto [trackNextAt, trackNext] = drawnNext();
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiUsernamePlayer", 30);
     rig.RunFor(kAtRest);
@@ -1250,6 +1260,9 @@ TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
     rig.Tap("mcGuiBtnCharacter");
     rig.RunUntilShown("mcGuiBarSpeed", 30);
     rig.RunFor(kAtRest);
+    const auto [racersNextAt, racersNext] = drawnNext();
+    EXPECT_EQ(trackNextAt, racersNextAt) << "the track select's button is not the racers' Next";
+    EXPECT_TRUE(trackNext == racersNext) << "the track select's button says another word than Next";
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     EXPECT_FALSE(rig.IsShown("mcGuiBtnBuy01"));
@@ -2756,6 +2769,22 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsI
     card.SetActive(true);
     ASSERT_GT(alone, 100) << "the racer is not on the podium";
     EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "the card hides the racer";
+    // The podium is the card's backdrop: the racer on it is as bright beside the card as without it.
+    const auto brightness = [&] {
+        double sum = 0;
+        int count = 0;
+        ForEachDrawnPixel(racer, [&](int, int, engine::Color32 pixel) {
+            sum += pixel.r + pixel.g + pixel.b;
+            ++count;
+        });
+        return count > 0 ? sum / count : 0.0;
+    };
+    engine::SceneObject& screen = rig.Find("SScreen_GuiEndCup");
+    const double beside = brightness();
+    screen.SetActive(false);
+    const double without = brightness();
+    screen.SetActive(true);
+    EXPECT_GT(beside, kInSight * without) << "the card dims the racer on the podium";
 
     // Back on the cup select, the cup shows the stars that it won.
     rig.Tap("mcGuiBtnNext");
