@@ -1000,7 +1000,9 @@ TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
             ASSERT_TRUE(picture) << hud;
             const engine::Ref<Pavo::SAnimation> clip = picture->clip();
             ASSERT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
-            const engine::Ref<Pavo::DisplayObject> art = clip->GetLayer("art");
+            // A thing drawn in its zone's colour is its layer "oc" alone.
+            const engine::Ref<Pavo::DisplayObject> art =
+                clip->GetLayer("art") ? clip->GetLayer("art") : clip->GetLayer("oc");
             ASSERT_TRUE(art) << hud;
             const engine::Ref<engine::Sprite> sprite = art->gameObject()->GetComponent<engine::Image>()->activeSprite();
             ASSERT_TRUE(sprite) << hud;
