@@ -156,13 +156,15 @@ void AddSymbolClips(ClipFile& clips) {
     bush.HitArea({200, 200});
 }
 
-/// The covers of the shells mini-game: at rest over a character, lifting, held up and lowering.
+/// The covers of the shells mini-game: at rest over a character, lifting, held up and lowering. A cover at rest hides
+/// the whole of its character, the band below its face too.
 void AddCoverClips(ClipFile& clips) {
-    const Picture cup = Emoji("🪣", 190);
-    const Pose down{}, up{.at = {0, -170}};
+    constexpr int kCover = 240;
+    const Picture cup = Emoji("🪣", kCover);
+    const Pose down{}, up{.at = {0, -210}};  // lifted clear of the face
     Pavo::sample::Clip& stand = clips.AddClip("cover_stand", 2);
     stand.Add("art", cup);
-    stand.HitArea({180, 180});
+    stand.HitArea({kCover - 10, kCover - 10});
     clips.AddClip("cover_action", 10).Add("art", cup, down).GlideTo(9, up);
     clips.AddClip("cover_action_stand", 2).Add("art", cup, up);
     clips.AddClip("cover_return", 10).Add("art", cup, up).GlideTo(9, down);
