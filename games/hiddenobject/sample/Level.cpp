@@ -19,19 +19,24 @@ Picture SlotMark(int size) { return Picture(size, size).Disc({0, 0}, static_cast
 
 int ArtSize(char size) { return size == 'L' ? 190 : size == 'M' ? 140 : kThingArt; }
 
-/// The clips of a thing: standing in a slot, and its picture on the strip. A tinted one has a layer "oc".
+/// How much of a tinted thing's own colours shows under its tint: enough to keep its shading.
+constexpr float kShadingUnderTint = 0.3f;
+
+/// A thing's picture. A tinted thing is drawn whitened, so that the colour its layer "oc" takes dyes the whole thing.
+Picture ThingPicture(const Thing& thing, int size) {
+    Picture picture = Emoji(thing.emoji, size);
+    if (thing.tinted) picture.Tint({1, 1, 1, 1 - kShadingUnderTint});
+    return picture;
+}
+
+/// The clips of a thing: standing in a slot, and its picture on the strip. A tinted one is its layer "oc".
 void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
     const int size = ArtSize(thing.size);
+    const char* layer = thing.tinted ? "oc" : "art";
     Pavo::sample::Clip& stand = clips.AddClip(std::string(thing.name) + "_stand", 24);
-    Layer& art = stand.Add("art", Emoji(thing.emoji, size));
-    art.JumpTo(0, {}).GlideTo(12, {.scale = {1.04f, 0.97f}}).GlideTo(23, {});
-    if (thing.tinted)
-        stand.Add("oc", Picture(size, size / 5).Box({0, 0}, {static_cast<float>(size), size / 5.f}, kWhite, 8),
-                  {.at = {0, static_cast<float>(size) / 2}});
+    stand.Add(layer, ThingPicture(thing, size)).JumpTo(0, {}).GlideTo(12, {.scale = {1.04f, 0.97f}}).GlideTo(23, {});
     stand.HitArea({static_cast<float>(size), static_cast<float>(size)});
-    Pavo::sample::Clip& hud = pictures.AddClip(std::string(thing.name) + "_hud");
-    hud.Add("art", Emoji(thing.emoji, 84));
-    if (thing.tinted) hud.Add("oc", Picture(84, 14).Box({0, 0}, {84, 14}, kWhite, 6), {.at = {0, 40}});
+    pictures.AddClip(std::string(thing.name) + "_hud").Add(layer, ThingPicture(thing, 84));
 }
 
 /// The journals' pictures of the objects that the sample's street does not hold: France's, and those of the other
@@ -151,13 +156,15 @@ void AddSymbolClips(ClipFile& clips) {
     bush.HitArea({200, 200});
 }
 
-/// The covers of the shells mini-game: at rest over a character, lifting, held up and lowering.
+/// The covers of the shells mini-game: at rest over a character, lifting, held up and lowering. A cover at rest hides
+/// the whole of its character, the band below its face too.
 void AddCoverClips(ClipFile& clips) {
-    const Picture cup = Emoji("🪣", 190);
-    const Pose down{}, up{.at = {0, -170}};
+    constexpr int kCover = 240;
+    const Picture cup = Emoji("🪣", kCover);
+    const Pose down{}, up{.at = {0, -210}};  // lifted clear of the face
     Pavo::sample::Clip& stand = clips.AddClip("cover_stand", 2);
     stand.Add("art", cup);
-    stand.HitArea({180, 180});
+    stand.HitArea({kCover - 10, kCover - 10});
     clips.AddClip("cover_action", 10).Add("art", cup, down).GlideTo(9, up);
     clips.AddClip("cover_action_stand", 2).Add("art", cup, up);
     clips.AddClip("cover_return", 10).Add("art", cup, up).GlideTo(9, down);

@@ -28,6 +28,13 @@ constexpr float kUprightButtons = 1.3f;
 /// finger's size: `Upright(kUprightPopup, at)` gives a part that stands at `at` its place.
 constexpr UprightGroup kUprightPopup{.scale = 1.5f};
 
+/// Held upright, a group that stands `tablet` units from the foot of an upright tablet's screen, the squarest
+/// upright screen, and a `share` of what a taller screen adds above that.
+UprightGroup UprightGroupAt(Vec2 middle, float tablet, float share, float scale) {
+    constexpr float kUprightTabletHeight = 2048 / 1.2f;  // the reference width fills 1536 pixels
+    return {.middle = middle, .at = {0, tablet - share * kUprightTabletHeight}, .anchor = share, .scale = scale};
+}
+
 /// A popup's shade and panel, the panel grown upright.
 ScreenSketch& GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size) {
     return kUprightPopup.Add(screens.AddPopup(name, size, kMenuTiming), {0, 0});
@@ -145,10 +152,18 @@ void AddMenu(SampleGame& sample) {
     for (const char* medal : {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"})
         medals.push_back(Emoji(medal, 150));
     screens.clips().Flipbook("trophy_pictures", medals);
-    // Held upright, the trophies stand grown in the upper half and the chosen one's card in the lower, each at a
-    // share of the height, so that neither leaves a wide band on a tall phone nor reaches the title on a tablet.
-    const UprightGroup shelf{.middle = {-295, 10}, .anchor = 0.72f, .scale = 1.6f};
-    const UprightGroup card{.middle = {330, 0}, .anchor = 0.25f, .scale = 1.5f};
+    // Held upright, the trophies' rows stand grown in the upper half and the chosen one's card in the lower. The
+    // room that a screen taller than an upright tablet adds falls evenly between the title, the rows, the card and
+    // the foot, so a tall phone shows no wide band between them. Sideways, the top and bottom rows keep to the edges
+    // that a tablet moves apart.
+    constexpr int kTrophyRows = 3, kTrophyColumns = 4;
+    constexpr float kRowsApart = 160, kTopRow = 170;
+    const auto row = [](int index) {
+        const float upright = 1416 - 256 * static_cast<float>(index);
+        return UprightGroupAt({-295, kTopRow - kRowsApart * static_cast<float>(index)}, upright,
+                              0.8f - 0.2f * static_cast<float>(index), 1.6f);
+    };
+    const UprightGroup card = UprightGroupAt({330, 0}, 390, 0.2f, 1.5f);
     ScreenSketch& room = screens.Add("mcGuiScreenTrophies", kMenuTiming);
     room.Backdrop(kPurple, kPink)
         .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})
@@ -166,10 +181,12 @@ void AddMenu(SampleGame& sample) {
         .Upright(kUprightButtons)
         .Content("mcFxClick", {560, 290});
     card.Add(room.Content("mcFxPanel", {330, -200}), {330, -200});
-    for (int trophy = 1; trophy <= 12; ++trophy) {
-        const int column = (trophy - 1) % 4, row = (trophy - 1) / 4;
-        const Vec2 at{-520.f + 150 * column, 170.f - 160 * row};
-        shelf.Add(room.Content("mcGuiTrophy_" + std::to_string(trophy), at), at);
+    for (int trophy = 1; trophy <= kTrophyRows * kTrophyColumns; ++trophy) {
+        const int column = (trophy - 1) % kTrophyColumns, line = (trophy - 1) / kTrophyColumns;
+        const Vec2 at{-520.f + 150 * static_cast<float>(column), kTopRow - kRowsApart * static_cast<float>(line)};
+        room.Content("mcGuiTrophy_" + std::to_string(trophy), at);
+        if (line != 1) room.AtTopOrBottom();
+        row(line).Add(room, at);
     }
     screens.Add("mcGuiContentTrophy", {.stopFrame = 1, .finishFrame = 0})
         .Clip("mcGuiTrophy", "checklist_grid", kNested + Vec2{0, 0})

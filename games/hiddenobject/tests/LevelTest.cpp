@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -44,6 +45,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Image.h"
@@ -826,6 +828,27 @@ TEST_F(Level, PlaysOnWhenThePauseCameUpWhileAFriendAskedForHelp) {
         << "the friend's tap is ignored";
 }
 
+// While the covers are down, nothing of the friends under them shows: the friend sought is not given away.
+TEST_P(LevelShapes, TheShellsCoversHideTheirFriendsWhole) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_SHELLS);
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
+    std::vector<engine::Ref<engine::SceneObject>> friends;
+    for (const auto& actor : GuiMiniGame::Instance()->game()->world()->actorList())
+        if (actor->isCharacter() && actor->clip()) friends.push_back(actor->clip()->gameObject());
+    ASSERT_FALSE(friends.empty());
+    const engine::Bitmap covered = rig.Pixels();
+    for (const auto& figure : friends) figure->SetActive(false);
+    const engine::Bitmap without = rig.Pixels();
+    for (const auto& figure : friends) figure->SetActive(true);
+    const auto shown =
+        std::ranges::count_if(std::views::iota(std::size_t{0}, covered.pixels().size()),
+                              [&](std::size_t at) { return covered.pixels()[at] != without.pixels()[at]; });
+    EXPECT_EQ(shown, 0) << "pixels of the friends show beside their covers";
+}
+
 TEST_F(Level, LeavesAShellGameFromItsPauseWhileTheCoversAreUp) {
     OpenLevel();
     OpenMiniGame(MiniGame::TYPE_SHELLS);
@@ -1000,7 +1023,9 @@ TEST_F(Level, OpensEveryCountrysJournalWithAPictureForEachOfItsThings) {
             ASSERT_TRUE(picture) << hud;
             const engine::Ref<Pavo::SAnimation> clip = picture->clip();
             ASSERT_TRUE(clip && clip->name() == hud && clip->GetData()) << hud << " shows no picture of its own";
-            const engine::Ref<Pavo::DisplayObject> art = clip->GetLayer("art");
+            // A thing drawn in its zone's colour is its layer "oc" alone.
+            const engine::Ref<Pavo::DisplayObject> art =
+                clip->GetLayer("art") ? clip->GetLayer("art") : clip->GetLayer("oc");
             ASSERT_TRUE(art) << hud;
             const engine::Ref<engine::Sprite> sprite = art->gameObject()->GetComponent<engine::Image>()->activeSprite();
             ASSERT_TRUE(sprite) << hud;

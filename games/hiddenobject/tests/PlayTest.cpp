@@ -13,6 +13,7 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameCamera.h"
+#include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenActor.h"
@@ -342,7 +343,6 @@ struct Shapes : ::testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
-/// From the trophy room, back to the title and on to the map, each at rest.
 /// From a save whose lesson is done, through the title and the globe into the first level, its list of things shown.
 void LaunchIntoTheFirstLevelPastItsLesson(rig::Rig& rig) {
     SaveObject record(SaveManager::DATA_VERSION);
@@ -357,6 +357,7 @@ void LaunchIntoTheFirstLevelPastItsLesson(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiButton", kPatience);
 }
 
+/// From the trophy room, back to the title and on to the map, each at rest.
 void FromTheTrophiesToTheMap(rig::Rig& rig) {
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilHidden("mcGuiTextName");
@@ -385,6 +386,27 @@ void ExpectLettersStandApartFromTheirOutline(rig::Rig& rig, const std::string& l
     EXPECT_GT(dark, all / 50) << label << ": " << dark << " dark pixels of " << all;
 }
 
+/// The screen pixels that the pictures of the named objects cover together.
+engine::Rect PicturesAreaOf(const std::vector<std::string>& names) {
+    std::optional<engine::Rect> all;
+    for (const std::string& name : names) {
+        const engine::Rect area = PicturesArea(name).value();
+        all = all ? engine::Rect::MinMax(Min(all->min(), area.min()), Max(all->max(), area.max())) : area;
+    }
+    return all.value();
+}
+
+/// The first and the last trophy and the card's count reach near the top and the foot of the screen: no wide empty
+/// band lies above or below them.
+void ExpectTheTrophyRoomReachesTopAndFoot() {
+    constexpr float kReach = 0.25f;  // of the height, from the top and from the bottom
+    const engine::Rect room = PicturesAreaOf({"mcGuiTrophy_1", "mcGuiTrophy_12", "mcGuiTxtCount"});
+    const float height = engine::Screen::Size().y;
+    EXPECT_GT(room.yMax(), height * (1 - kReach))
+        << "an empty band above the trophies, from " << room.yMax() << " of " << height;
+    EXPECT_LT(room.y, height * kReach) << "an empty band below the trophies, up to " << room.y << " of " << height;
+}
+
 TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
     const std::string size = rig::SizeName({GetParam(), 0});
@@ -397,7 +419,11 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.Tap("mcGuiBtnTrophies");
     rig.RunUntilShown("mcGuiTextName");
     rig.RunFor(1);
+    rig.Screenshot("hiddenobject-trophies-" + size);
     ExpectLettersStandApartFromTheirOutline(rig, "mcGuiTextName");
+    ExpectTheTrophyRoomReachesTopAndFoot();
+    rig::ExpectWholeAndApart(rig,
+                             {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTrophy_5", "mcGuiTrophy_9", "mcGuiTextName"});
     FromTheTrophiesToTheMap(rig);
     rig.Screenshot("hiddenobject-map-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMainmenu", "uiqh_50"},
@@ -509,24 +535,69 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
     EXPECT_GT(lesson->yMax(), engine::Screen::Size().y * 0.8f) << "the lesson's card stands low, at " << lesson->yMax();
 }
 
-/// The share of the pixels in the middle of a cell's picture, within its white disc, that show a colour rather than
-/// black, grey or white.
-float ColouredShare(rig::Rig& rig, engine::SceneObject& picture) {
+/// The pixels in the middle of a cell's picture, within its white disc.
+std::vector<engine::Color32> MiddlePixels(rig::Rig& rig, engine::SceneObject& picture) {
     const std::optional<engine::Rect> area = rig::Sight::PicturesArea(picture);
-    if (!area) return 0;
+    if (!area) return {};
     const engine::Vec2 middle{area->x + area->width / 2, area->y + area->height / 2};
     const float half = std::min(area->width, area->height) * 0.3f;
     const engine::Bitmap screen = rig.Pixels();
-    int coloured = 0, all = 0;
-    for (int y = static_cast<int>(middle.y - half); y < static_cast<int>(middle.y + half); ++y) {
-        for (int x = static_cast<int>(middle.x - half); x < static_cast<int>(middle.x + half); ++x) {
-            if (!screen.Contains(x, y)) continue;
-            const engine::Color32 pixel = screen.GetPixel(x, y);
-            coloured += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 60;
-            ++all;
-        }
+    std::vector<engine::Color32> pixels;
+    for (int y = static_cast<int>(middle.y - half); y < static_cast<int>(middle.y + half); ++y)
+        for (int x = static_cast<int>(middle.x - half); x < static_cast<int>(middle.x + half); ++x)
+            if (screen.Contains(x, y)) pixels.push_back(screen.GetPixel(x, y));
+    return pixels;
+}
+
+/// A colour rather than black, grey or white.
+bool IsColoured(engine::Color32 pixel) {
+    return std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 60;
+}
+
+/// The share of the pixels in the middle of a cell's picture that show a colour.
+float ColouredShare(rig::Rig& rig, engine::SceneObject& picture) {
+    const std::vector<engine::Color32> pixels = MiddlePixels(rig, picture);
+    const auto coloured = std::ranges::count_if(pixels, IsColoured);
+    return pixels.empty() ? 0 : static_cast<float>(coloured) / static_cast<float>(pixels.size());
+}
+
+/// The share of the coloured pixels in the middle of a cell's picture that are of the hue of `tint`, lighter or
+/// darker.
+float TintedShare(rig::Rig& rig, engine::SceneObject& picture, engine::Color tint) {
+    constexpr float kSameHue = 0.98f;  // the cosine of the angle between the two colours, about 11 degrees
+    const engine::Vec3 way = engine::Vec3{tint.r, tint.g, tint.b}.Normalized();
+    int coloured = 0, tinted = 0;
+    for (const engine::Color32 pixel : MiddlePixels(rig, picture)) {
+        if (!IsColoured(pixel)) continue;
+        ++coloured;
+        const engine::Vec3 colour{static_cast<float>(pixel.r), static_cast<float>(pixel.g),
+                                  static_cast<float>(pixel.b)};
+        tinted += engine::Dot(colour.Normalized(), way) > kSameHue;
     }
-    return all ? static_cast<float>(coloured) / static_cast<float>(all) : 0;
+    return coloured ? static_cast<float>(tinted) / static_cast<float>(coloured) : 0;
+}
+
+// A thing that is drawn in its zone's colour shows it on the list as the colour of the thing itself, not as a bar
+// beside its picture.
+TEST(HiddenObject, AThingInItsZonesColourShowsThatColourOnTheList) {
+    rig::Rig rig(Register);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    int tintedThings = 0;
+    for (const auto& actor : GuiGame::Instance()->game()->world()->actorList()) {
+        if (!actor->slot() || !actor->slot()->isHidden || actor->slot()->indexColor == GameColor::COLOR_NONE) continue;
+        const auto& cells = panel->itemList();
+        const auto cell = std::ranges::find(cells, actor->name(), [](const auto& item) { return item->nameObject; });
+        ASSERT_NE(cell, cells.end()) << actor->name() << " is to be found and has no cell on the list";
+        panel->ShowElementOnSlider(static_cast<int>(cell - cells.begin()));
+        rig.RunFor(1);
+        const engine::Color tint = GameColor::GetColor(actor->slot()->zone, actor->slot()->indexColor);
+        const float share = TintedShare(rig, *(*cell)->GetControl("mcCharacter")->gameObject(), tint);
+        EXPECT_GT(share, 0.8f) << actor->name() << " shows its colour on " << share * 100 << " % of its picture";
+        ++tintedThings;
+    }
+    EXPECT_GT(tintedThings, 0) << "no thing of the level is drawn in its zone's colour";
 }
 
 // In the silhouette round every thing on the list is black until it is found, and takes its colours once found.
@@ -592,11 +663,14 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     rig.Screenshot("hiddenobject-upright-trophies-" + size);
     ExpectStandsOverTheHeight(rig, {"mcGuiTrophy_1", "mcGuiTrophy_4", "mcGuiTrophy_12", "mcPicture", "mcGuiTxtCount"},
                               {"mcGuiBtnBack"});
-    // Nor do the trophies and their card leave wide empty bands above and below them.
+    // Nor do the trophies and their card leave wide empty bands above, below or between them.
     const engine::Rect room = rig::InkedArea(rig, {"mcGuiTrophy_1", "mcGuiTrophy_12", "mcGuiTxtCount"});
     const float height = engine::Screen::Size().y;
     EXPECT_GT(room.yMax(), height * 0.8f) << "an empty band above the trophies";
     EXPECT_LT(room.y, height * 0.2f) << "an empty band below the trophy's card";
+    const float between = PicturesAreaOf({"mcGuiTrophy_9", "mcGuiTrophy_12"}).y - PicturesAreaOf({"mcPicture"}).yMax();
+    EXPECT_LT(between, engine::Screen::Size().y * 0.15f)
+        << "a band of " << between << " between the trophies and their card, of " << engine::Screen::Size().y;
     // The hidden star in the corner is small: it is to be found.
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTextName", "mcGuiTextInfo", "uiqh_49"});
     FromTheTrophiesToTheMap(rig);
