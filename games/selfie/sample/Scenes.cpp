@@ -1868,6 +1868,7 @@ void AddHubTutorials(Bundle& bundle, Node& canvas) {
 }
 
 void AddHub(Game& game, Bundle& permanent) {
+    constexpr std::string_view kModesTitle = "What shall we make?";
     Scene& scene = SceneOfItsOwn(game, permanent, "Hub");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("hub"));
     scene.Add(Camera2D(5, kSky));
@@ -1901,7 +1902,7 @@ void AddHub(Game& game, Bundle& permanent) {
     // button from the right.
     top.Add(ui::Toggle("MuteToggle", "Quiet").At(-160, -520))
         .With(Own("SetAudioMutedOnToggle"), {{"m_toggle", "MuteToggle"}});
-    canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
+    canvas.Add(ui::Menu("ModeMenu", kModesTitle,
                         {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie"))
                              .With(Kit("SetGameStateOnClick"), ShowPhotoTools("SelfieTools")),
                          ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
@@ -1923,6 +1924,9 @@ void AddHub(Game& game, Bundle& permanent) {
                                                  {"m_takeASelfieButton", "TakeASelfie"}})
                    .At(0, -100)  // Below the tutorial's caption.
                    .Inactive());
+    // Its title a little smaller than a menu's, so that the card stands well in from the sides, with its X.
+    constexpr float kModesTitleSize = 46;
+    canvas.Child("ModeMenu/Title") = ui::Label("Title", kModesTitle, kModesTitleSize);
     AddHubTutorials(bundle, canvas);
 }
 
