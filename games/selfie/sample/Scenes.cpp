@@ -2076,11 +2076,15 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 /// buttons of a photo seen big. The big photo's hands lie in its zoom, so its shade covers what the page showed.
 Node GalleryTutorials(Bundle& bundle, Node& zoom) {
     constexpr float kWordSeconds = 2.5f, kPointSeconds = 3, kHidden = 0.2f;
+    // The words stand between the photos and the foot's buttons; the pulse of a hint grows it from the page's middle,
+    // towards the buttons, and it still keeps clear of them.
+    constexpr float kWordsY = -420;
     Node player = ui::Group("GalleryTutorial");
-    player.Add(ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, -470)).Inactive());
+    player.Add(
+        ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, kWordsY)).Inactive());
     Node& choose = player.Add(ui::Group("ChoosePhotoHint").Inactive());
     choose.Add(ui::Untouchable(ui::Icon("ChoosePhotoHand", "gallery_hand_up", 110).Pivot(0.5f, 1).At(-204, 290)));
-    choose.Add(ui::Untouchable(ui::Title("ChoosePhotoText", "Tap a photo to see it big!", 44).At(0, -470)));
+    choose.Add(ui::Untouchable(ui::Title("ChoosePhotoText", "Tap a photo to see it big!", 44).At(0, kWordsY)));
     zoom.Add(
         ui::Untouchable(ui::Icon("SavePhotoHand", "gallery_hand_down", 110).Pivot(0.5f, 0).At(-250, -440)).Inactive());
     zoom.Add(
@@ -2219,16 +2223,11 @@ void AddGallery(Game& game, Bundle& permanent) {
         std::vector<Node> slots;
         for (int i = 0; i < count; ++i) {
             Node button = ui::PictureButton(slot + std::to_string(i), "empty_slot", {}, 180);
-            std::string thumbnail = ".";
-            if (type == kFace) {
-                // A face grows to fill its cell, and the cell clips it.
-                button.With("RectMask");
-                button.Add(ui::Untouchable(ui::Image("Face", "empty_slot", 180, 180))
-                               .Set("Image", {{"preserveAspect", true}}));
-                thumbnail = "Face";
-            }
-            // A photo keeps its shape in its square cell.
-            if (type != kFace) button.Set("Image", {{"preserveAspect", true}});
+            // The cell's card stays: a face grows to fill it, and the card clips it; a photo keeps its shape on it.
+            const std::string thumbnail = type == kFace ? "Face" : "Thumbnail";
+            if (type == kFace) button.With("RectMask");
+            button.Add(
+                ui::Untouchable(ui::Image(thumbnail, "empty_slot", 180, 180)).Set("Image", {{"preserveAspect", true}}));
             button.With(Own("GallerySlot"),
                         {{"m_slotImage", thumbnail}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
             slots.push_back(std::move(button));
