@@ -335,10 +335,12 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                  .Size(kSubTextWidth, 2 * 1.3f * kSubTextSize)
                  .At(0, 55)
                  .Set("Text", {{"wrap", true}}));
-    Node& best = card.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream).At(-140, -90));
+    // The best score, and after a game the last beside it, in a row that keeps them in the card's middle.
+    Node& scores = card.Add(ui::Row(N("Scores"), {}, 40).At(0, -90));
+    Node& best = scores.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream));
     best.Add(ui::Label(N("BestScoreCaption"), "Best", 32).At(0, 30));
     best.Add(ui::Label(N("BestScore"), "0", 44).At(0, -20));
-    Node& last = card.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).At(140, -90).Inactive());
+    Node& last = scores.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).Inactive());
     last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
     last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
     card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, kPlayRowY));
