@@ -701,6 +701,12 @@ struct Wall {
 /// fast, in units a second: across the middle of a room, from its table to a tool beside it, in about a second.
 constexpr float kScrollBand = 0.06f;
 constexpr float kScrollSpeed = 6;
+/// A finger's move in one frame, in units, that picks up what it pressed: more than two pixels on the phone with the
+/// fewest pixels to a unit (72), so that a tap's wobble is no drag; and the seconds that a finger rests, or leads a
+/// prop more slowly than that, before it picks it up, so that a friend led slowly trails the finger by no more than
+/// its width, while a press of half a second stays a tap.
+constexpr float kDraggedUnitsAFrame = 0.03f;
+constexpr float kRestBeforePickup = 0.6f;
 
 void AddRoom(Scene& scene, const Wall& wall) {
     // What a finger carries, on the playset's foreground layer, is drawn over the room's buttons and panel.
@@ -725,9 +731,12 @@ void AddRoom(Scene& scene, const Wall& wall) {
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
-        // A finger that strokes a prop at a child's pace, a few pixels a frame, picks it up at once. One that carries a
-        // prop to a side of the screen scrolls the room that way, where a room is wider than the screen.
-        .With(TypeOf("InputHandler"), {{"m_mousePositionMaxDelta", 0.04f},
+        // A finger that strokes a prop at a child's pace picks it up at once, and one that leads it more slowly than
+        // that, after a short rest; a tap, though it wobbles by a pixel or two, or a press that rests no longer, stays
+        // a tap. One that carries a prop to a side of the screen scrolls the room that way, where a room is wider
+        // than the screen.
+        .With(TypeOf("InputHandler"), {{"m_mousePositionMaxDelta", kDraggedUnitsAFrame},
+                                       {"m_maxSelectionTime", kRestBeforePickup},
                                        {"m_edgePercentageX", kScrollBand},
                                        {"m_panningSpeed", kScrollSpeed},
                                        {"m_xBoundMin", "LeftEdge"},

@@ -349,6 +349,31 @@ TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
     }
 }
 
+// A child's finger wobbles a little as it taps: the copy on its pedestal, tapped quickly or pressed a little longer
+// with the finger wandering two pixels a frame, is chosen and shows its menus, at every shape.
+TEST(DressingRoomAtEveryShape, AWobblingTapOnTheFriendChoosesIt) {
+    constexpr engine::Vec2 kWobble[] = {{2, 0}, {2, 2}, {0, 2}, {0, 0}};  // The finger's place, frame by frame.
+    const engine::Vec2 shapes[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}, {1280, 720}, {720, 1280}};
+    for (const engine::Vec2 shape : shapes) {
+        for (const float seconds : {0.15f, 0.5f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} s", shape.x, shape.y, seconds));
+            rig::Rig rig{Register, rig::ScreenOf(shape)};
+            OpenTheDressingRoomAt(rig, shape);
+            const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
+            const auto& camera = rig.Find<engine::Camera>("DressingRoomCamera");
+            const engine::Vec2 belly =
+                camera.WorldToScreenPoint(copy->transform().position() + engine::Vec3{0, 0.9f, 0}).xy();
+            rig.Press(belly);
+            for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+                rig.MoveTo(belly + kWobble[frame % std::size(kWobble)]);
+            rig.Release();
+            rig.RunFor(0.5f);
+            EXPECT_EQ(DressingRoomSceneManager::Instance()->SelectedCharacter(), copy) << "the friend is not chosen";
+            EXPECT_TRUE(rig.IsShown("pim_chef(Clone)")) << "no menu";
+        }
+    }
+}
+
 /// The screen pixels that the pictures of an object and of everything under it cover, seen by the dressing room's
 /// camera.
 engine::Rect DrawnArea(engine::SceneObject& object) {

@@ -545,6 +545,53 @@ void AtEveryShape(const Steps& steps) {
     }
 }
 
+/// A child's slowest lead: the finger a few pixels further each frame.
+constexpr float kSlowLeadPixelsASecond = 170;
+
+/// Leads what the finger holds from `from`, where it is, to `to` at that pace.
+void LeadSlowly(rig::Rig& rig, engine::Vec2 from, engine::Vec2 to) {
+    rig.MoveTo(to, engine::Distance(from, to) / kSlowLeadPixelsASecond);
+}
+
+// Pim led slowly from the floor to the open panel comes along with the finger soon after its first strokes, not
+// left behind, and goes back to the panel where the finger lets it go: held sideways, upright and on a tablet.
+TEST(PlayThroughAtEveryShape, PimLedSlowlyComesWithTheFingerAndGoesBackToThePanel) {
+    constexpr float kPimWidth = 1.3f, kBelly = 1.2f;  // World units: Pim's width, and its belly above its feet.
+    const rig::RigOptions shapes[] = {{.width = 2340, .height = 1080},
+                                      {.width = 1080, .height = 2340},
+                                      {.width = 2048, .height = 1536},
+                                      {.width = 1280, .height = 720},
+                                      {.width = 720, .height = 1280}};
+    for (const rig::RigOptions& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        BringPim(rig);
+        ASSERT_TRUE(rig.IsShown("CharacterPanel"));
+        const engine::Ref<engine::SceneObject> pim = rig.Find("Pim(Clone)");
+        const auto bellyOnScreen = [&] { return ScreenOf(pim->transform().position().xy() + engine::Vec2{0, kBelly}); };
+        const float pimWidth = ScreenOf({kPimWidth, 0}).x - ScreenOf({0, 0}).x;
+        const engine::Vec2 belly = bellyOnScreen(), panel = rig.PositionOf("CharacterPanel");
+        rig.Press(belly);
+        // A third of the way there, the belly that the finger took is still at the finger, a little behind it.
+        const engine::Vec2 third = engine::Lerp(belly, panel, 1.f / 3);
+        LeadSlowly(rig, belly, third);
+        EXPECT_LT(engine::Distance(bellyOnScreen(), third), pimWidth)
+            << "Pim stays behind the finger, from " << belly.x << "," << belly.y << " to " << third.x << "," << third.y
+            << ": its belly is at " << bellyOnScreen().x << "," << bellyOnScreen().y;
+        LeadSlowly(rig, third, panel);
+        rig.RunFor(0.1f);
+        rig.Release();
+        rig.RunFor(0.3f);
+        if (engine::SceneObject::Find("Pim(Clone)")) {
+            ADD_FAILURE() << "Pim stays in the bakery, its belly at " << bellyOnScreen().x << "," << bellyOnScreen().y
+                          << ", let go over the panel at " << panel.x << "," << panel.y;
+        }
+    }
+}
+
 // Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
 // stands clear of the band, at every shape.
 TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {

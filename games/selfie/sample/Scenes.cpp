@@ -335,10 +335,12 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
                  .Size(kSubTextWidth, 2 * 1.3f * kSubTextSize)
                  .At(0, 55)
                  .Set("Text", {{"wrap", true}}));
-    Node& best = card.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream).At(-140, -90));
+    // The best score, and after a game the last beside it, in a row that keeps them in the card's middle.
+    Node& scores = card.Add(ui::Row(N("Scores"), {}, 40).At(0, -90));
+    Node& best = scores.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream));
     best.Add(ui::Label(N("BestScoreCaption"), "Best", 32).At(0, 30));
     best.Add(ui::Label(N("BestScore"), "0", 44).At(0, -20));
-    Node& last = card.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).At(140, -90).Inactive());
+    Node& last = scores.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).Inactive());
     last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
     last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
     card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, kPlayRowY));
@@ -1868,6 +1870,7 @@ void AddHubTutorials(Bundle& bundle, Node& canvas) {
 }
 
 void AddHub(Game& game, Bundle& permanent) {
+    constexpr std::string_view kModesTitle = "What shall we make?";
     Scene& scene = SceneOfItsOwn(game, permanent, "Hub");
     Bundle& bundle = game.AddBundle(kPrefix + std::string("hub"));
     scene.Add(Camera2D(5, kSky));
@@ -1901,7 +1904,7 @@ void AddHub(Game& game, Bundle& permanent) {
     // button from the right.
     top.Add(ui::Toggle("MuteToggle", "Quiet").At(-160, -520))
         .With(Own("SetAudioMutedOnToggle"), {{"m_toggle", "MuteToggle"}});
-    canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
+    canvas.Add(ui::Menu("ModeMenu", kModesTitle,
                         {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie"))
                              .With(Kit("SetGameStateOnClick"), ShowPhotoTools("SelfieTools")),
                          ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
@@ -1923,6 +1926,9 @@ void AddHub(Game& game, Bundle& permanent) {
                                                  {"m_takeASelfieButton", "TakeASelfie"}})
                    .At(0, -100)  // Below the tutorial's caption.
                    .Inactive());
+    // Its title a little smaller than a menu's, so that the card stands well in from the sides, with its X.
+    constexpr float kModesTitleSize = 46;
+    canvas.Child("ModeMenu/Title") = ui::Label("Title", kModesTitle, kModesTitleSize);
     AddHubTutorials(bundle, canvas);
 }
 
@@ -2072,11 +2078,15 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 /// buttons of a photo seen big. The big photo's hands lie in its zoom, so its shade covers what the page showed.
 Node GalleryTutorials(Bundle& bundle, Node& zoom) {
     constexpr float kWordSeconds = 2.5f, kPointSeconds = 3, kHidden = 0.2f;
+    // The words stand between the photos and the foot's buttons; the pulse of a hint grows it from the page's middle,
+    // towards the buttons, and it still keeps clear of them.
+    constexpr float kWordsY = -420;
     Node player = ui::Group("GalleryTutorial");
-    player.Add(ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, -470)).Inactive());
+    player.Add(
+        ui::Untouchable(ui::Title("GalleryWelcome", "Here are all your pictures!", 44).At(0, kWordsY)).Inactive());
     Node& choose = player.Add(ui::Group("ChoosePhotoHint").Inactive());
     choose.Add(ui::Untouchable(ui::Icon("ChoosePhotoHand", "gallery_hand_up", 110).Pivot(0.5f, 1).At(-204, 290)));
-    choose.Add(ui::Untouchable(ui::Title("ChoosePhotoText", "Tap a photo to see it big!", 44).At(0, -470)));
+    choose.Add(ui::Untouchable(ui::Title("ChoosePhotoText", "Tap a photo to see it big!", 44).At(0, kWordsY)));
     zoom.Add(
         ui::Untouchable(ui::Icon("SavePhotoHand", "gallery_hand_down", 110).Pivot(0.5f, 0).At(-250, -440)).Inactive());
     zoom.Add(
@@ -2215,16 +2225,11 @@ void AddGallery(Game& game, Bundle& permanent) {
         std::vector<Node> slots;
         for (int i = 0; i < count; ++i) {
             Node button = ui::PictureButton(slot + std::to_string(i), "empty_slot", {}, 180);
-            std::string thumbnail = ".";
-            if (type == kFace) {
-                // A face grows to fill its cell, and the cell clips it.
-                button.With("RectMask");
-                button.Add(ui::Untouchable(ui::Image("Face", "empty_slot", 180, 180))
-                               .Set("Image", {{"preserveAspect", true}}));
-                thumbnail = "Face";
-            }
-            // A photo keeps its shape in its square cell.
-            if (type != kFace) button.Set("Image", {{"preserveAspect", true}});
+            // The cell's card stays: a face grows to fill it, and the card clips it; a photo keeps its shape on it.
+            const std::string thumbnail = type == kFace ? "Face" : "Thumbnail";
+            if (type == kFace) button.With("RectMask");
+            button.Add(
+                ui::Untouchable(ui::Image(thumbnail, "empty_slot", 180, 180)).Set("Image", {{"preserveAspect", true}}));
             button.With(Own("GallerySlot"),
                         {{"m_slotImage", thumbnail}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
             slots.push_back(std::move(button));

@@ -66,7 +66,10 @@ TEST_F(Hardship, AnUnreadablePhotoIsLeftOutOfItsPage) {
     EXPECT_TRUE(rig.log.Has("Null sprite from texture index"));
     int filled = 0;
     for (int i = 0; i < 12; ++i)
-        filled += rig.Find("Photo" + std::to_string(i)).GetComponent<engine::Image>()->sprite->name() != "empty_slot";
+        filled += rig.Find("Photo" + std::to_string(i))
+                      .FindChild("Thumbnail")
+                      ->GetComponent<engine::Image>()
+                      ->sprite->name() != "empty_slot";
     EXPECT_EQ(filled, 2);
 }
 

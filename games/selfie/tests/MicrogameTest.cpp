@@ -16,6 +16,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
 namespace {
@@ -47,6 +48,9 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     rig.RunUntilShown("PlayMicrogame");
     EXPECT_EQ(rig.TextOf("BestScore"), "0");
     EXPECT_FALSE(rig.IsShown("LastScorePanel"));
+    // The scores stand in the card's middle, under Play: the best alone, or the best and the last either side.
+    const auto middleOf = [&](const char* name) { return rig::InkedArea(rig.Find(name)).center().x; };
+    EXPECT_NEAR(middleOf("BestScorePanel"), middleOf("PlayMicrogame"), 1) << "the best score stands aside alone";
 
     rig.Tap("PlayMicrogame");
     EXPECT_FALSE(rig.IsShown("Shutter")) << "the selfie's buttons make way";
@@ -58,6 +62,8 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     rig.RunUntilShown("LastScorePanel");
     EXPECT_EQ(rig.TextOf("LastScore"), "2");
     EXPECT_EQ(rig.TextOf("BestScore"), "2");
+    EXPECT_NEAR((middleOf("BestScorePanel") + middleOf("LastScorePanel")) / 2, middleOf("PlayMicrogame"), 1);
+    rig::ExpectWholeAndApart(rig, {"BestScorePanel", "LastScorePanel", "PlayMicrogame"});
     EXPECT_TRUE(rig.IsShown("Shutter"));
 
     rig.Tap("PlayMicrogame");

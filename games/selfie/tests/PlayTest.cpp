@@ -705,6 +705,37 @@ TEST_F(Play, ATapOnTheStarShowsHowItIsPulledUp) {
     EXPECT_FALSE(rig.IsShown("StickerHintHand"));
 }
 
+// A kept photo, narrower than its square cell, stands on the cell's card, as the empty cells beside it show theirs,
+// rather than alone on the page above the cards.
+TEST_F(Play, AGalleryPhotoStandsOnItsCellsCard) {
+    AddPhotos(1);
+    OpenGallery();
+    rig.RunFor(0.5f);
+    const auto besideThePhoto = [&](const char* cell) {
+        const engine::Rect area = rig::InkedArea(rig.Find(cell));
+        return rig.PixelAt(engine::Vec2{area.x + 0.1f * area.width, area.y + 0.5f * area.height});
+    };
+    rig.Screenshot("selfie-gallery-one-photo");
+    EXPECT_EQ(besideThePhoto("Photo0"), besideThePhoto("Photo1")) << "no card beside the photo";
+}
+
+// The first visit's word on choosing a photo pulses, and as it grows it stays clear of the way back, the way to the
+// videos and the photos.
+TEST_F(Play, TheGallerysWordOnChoosingAPhotoStaysClearOfItsButtons) {
+    AddPhotos(1);
+    OpenGallery();
+    rig.RunUntilShown("ChoosePhotoHint", 6);
+    constexpr float kStep = 0.05f, kPulse = 0.8f;
+    for (float seen = 0; seen < kPulse; seen += kStep) {
+        const engine::Rect word = rig::InkedArea(rig.Find("ChoosePhotoText"));
+        for (const char* other : {"Back", "ToVideos", "GeneralGallerySlots"})
+            EXPECT_FALSE(word.Overlaps(rig::InkedArea(rig.Find(other))))
+                << "the word touches " << other << " at " << seen << " s";
+        if (HasFailure()) break;
+        rig.RunFor(kStep);
+    }
+}
+
 // A photo taken on a screen of another shape keeps its shape in its cell and seen big, and saving it to the phone
 // says so.
 TEST_F(Play, AGalleryPhotoKeepsItsShapeAndSavingItSaysSo) {

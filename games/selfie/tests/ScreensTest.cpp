@@ -61,6 +61,13 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
         << "the gallery stands against the right side";
     rig.Tap("Strip");
     rig.RunUntilShown("TakeASelfie");
+    rig.RunFor(0.5f);
+    // The modes are a card in the middle, its X too, not a band from side to side.
+    for (const char* part : {"ModeMenu", "CloseModes"}) {
+        const engine::Rect area = rig::InkedArea(rig.Find(part));
+        EXPECT_GT(area.x, kFromTheSide * width) << part << " stands against the left side";
+        EXPECT_LT(area.xMax(), (1 - kFromTheSide) * width) << part << " stands against the right side";
+    }
     rig.Tap("TakeASelfie");
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
