@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "games/colouring/sample/Screens.h"
 #include "tools/content/Scenery.h"
@@ -28,6 +29,8 @@ constexpr engine::Vec2 kUprightSlotsApart{560, 360};
 constexpr float kUprightSlotsMiddle = -60;
 constexpr float kUprightControlsScale = 1.4f;
 constexpr float kUprightQuestionScale = 1.6f;
+constexpr float kQuestionTitleSize = 48;
+constexpr std::string_view kDeleteQuestion = "Delete this painting?";
 constexpr float kUprightButtonRow = -390;  ///< Under a painting shown whole, which ends 270 below the middle.
 
 engine::Vec2 UprightSlotPlace(int slot) {
@@ -109,10 +112,12 @@ void AddGallery(Game& game) {
                            .Inactive(),
                        {0, -175}, 1, {0.5f, 1}));
     // Held upright the question grows with the other controls, so that its answers keep a finger's size.
-    Node question = ui::Dialog("DeleteConfirmation", "Delete this painting?",
+    Node question = ui::Dialog("DeleteConfirmation", kDeleteQuestion,
                                {ui::Button("DeleteYes", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange),
                                 ui::Button("DeleteNo", "Keep it", Call("DeleteConfirmation", "SetActive", false))});
     question.Child("Panel").With("UprightLayout", {{"scale", kUprightQuestionScale}});
+    // A smaller title keeps the grown card in from the sides of a phone held upright; the answers keep their size.
+    question.Child("Panel").Child("Title") = ui::Label("Title", kDeleteQuestion, kQuestionTitleSize);
     canvas.Add(std::move(question).Inactive());
     scene.Add(kScene).With(Our("GalleryScene"), {{"galleryImages", images},
                                                  {"editButton", "EditButton"},

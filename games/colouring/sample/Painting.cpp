@@ -601,8 +601,10 @@ void AddPainting(Game& game) {
                                {"FirstPage,pickcolor"}),
                       kUprightControlsScale));
     canvas.Add(Swatch());
+    // The toggle's "#" comes and goes with the numbers, and its face stays in sight to bring them back.
     Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow})
-        .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
+        .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue)
+                 .Set("Button", {{"targetGraphic", "NumbersToggle/Label"}}));
     UprightUnderTheTop(
         canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320)),
         {0, -kUprightTopRowFromTop})

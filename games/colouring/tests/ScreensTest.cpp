@@ -254,17 +254,24 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
         << "the tool panel shows round the camera panel";
 }
 
-// The two questions, whether to show the lessons again and whether to delete a painting, lie whole with their answers
-// apart, and held upright each answer is a finger's height, 0.09 of the screen's width (97 pixels on a phone 1080
-// wide): they kept their sideways size there, 67 pixels tall on such a phone.
+// The two questions, whether to show the lessons again and whether to delete a painting, lie whole and in from the
+// screen's sides with their answers apart, and held upright each answer is a finger's height, 0.09 of the screen's
+// width (97 pixels on a phone 1080 wide): they kept their sideways size there, 67 pixels tall on such a phone.
 TEST_P(ColouringScreens, TheQuestionsAnswersAreAFingersSize) {
-    constexpr float kFingerShareOfWidth = 0.09f;
+    constexpr float kFingerShareOfWidth = 0.09f, kSideShareOfWidth = 0.05f;
     const bool upright = engine::Screen::Height() > engine::Screen::Width();
     const auto expectAnswers = [&](const std::string& question, const std::vector<std::string>& answers) {
         SCOPED_TRACE(question);
         book.rig.RunUntilShown(question);
         book.rig.RunFor(0.5f);
         rig::ExpectWholeAndApart(book.rig, {question + "/Panel"});
+        // The question's card keeps a twentieth of the width from either side, as the screens' other cards do.
+        const engine::Rect card = rig::InkedArea(book.rig.Find(question + "/Panel"));
+        const float margin = kSideShareOfWidth * engine::Screen::Width();
+        constexpr float kHalfAPixel = 0.5f;
+        EXPECT_GE(card.x + kHalfAPixel, margin) << "the question stands against the left side";
+        EXPECT_LE(card.x + card.width, engine::Screen::Width() - margin + kHalfAPixel)
+            << "the question stands against the right side";
         rig::ExpectWholeAndApart(book.rig, answers);
         for (const std::string& answer : answers) {
             if (upright) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "games/colouring/cbn/ColourByNumber.h"
 #include "games/colouring/painting/Colors.h"
@@ -396,6 +397,47 @@ TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoSho
     EXPECT_EQ(book.PageAt(0.5f, 0.55f), (Color32{66, 149, 232, 255})) << "each number in its own colour";
     EXPECT_EQ(book.PageAt(0.75f, 0.05f), (Color32{92, 184, 96, 255}));
     book.rig.Screenshot("colouring-numbers-done");
+}
+
+// The numbers' toggle stays in sight with the numbers off, and looks as it did at the start once they are on again.
+TEST(ColouringTools, TheNumbersToggleShowsWhetherTheNumbersAreOnAndStaysInSight) {
+    constexpr int kPlainlyApart = 60;  // Of the summed differences of red, green and blue.
+    Book book;
+    book.OpenPage("Page_abc4", 2);
+    book.rig.RunUntilShown("Number1");
+    const engine::Rect area = rig::InkedArea(book.rig.Find("NumbersToggle"));
+    ASSERT_GT(area.width, 0);
+    // The share of the toggle's square whose colour stands plainly apart from the cream behind the page's controls.
+    const auto look = [&] {
+        const engine::Bitmap frame = book.rig.Pixels();
+        const Color32 ground = frame.GetPixel(static_cast<int>(area.x) - 4, static_cast<int>(area.center().y));
+        std::vector<Color32> pixels;
+        int apart = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const Color32 c = frame.GetPixel(x, y);
+                pixels.push_back(c);
+                apart += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > kPlainlyApart;
+            }
+        }
+        return std::pair{static_cast<float>(apart) / static_cast<float>(pixels.size()), pixels};
+    };
+    const auto [onShare, on] = look();
+    book.rig.Tap("NumbersToggle");
+    book.rig.RunFor(0.5f);
+    EXPECT_FALSE(book.rig.IsShown("Number1"));
+    const auto [offShare, off] = look();
+    EXPECT_GT(offShare, 0.5f) << "with the numbers off, the toggle that brings them back hardly shows";
+    EXPECT_NE(off, on) << "the toggle looks the same with the numbers on and off";
+    book.rig.Tap("NumbersToggle");
+    book.rig.RunFor(0.5f);
+    EXPECT_TRUE(book.rig.IsShown("Number1"));
+    const auto [againShare, again] = look();
+    ASSERT_EQ(again.size(), on.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < on.size(); ++i) changed += again[i] != on[i];
+    EXPECT_EQ(changed, 0) << "with the numbers on again, the toggle looks other than it did at the start";
+    book.rig.Screenshot("colouring-numbers-toggle");
 }
 
 TEST(ColouringTools, TheViewZoomsWithinItsRangeAndStaysNearThePage) {

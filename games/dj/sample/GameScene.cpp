@@ -438,7 +438,8 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
     // A replay takes no taps, and its loops stand out of sight: held upright, the banner grows where they would stand.
-    Upright(canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)),
+    // It goes with the clock, which leaves at the results, so that the end card stands alone.
+    Upright(clock.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)),
             {0, kUprightDeck.offset - kUprightDeckHeight / 2}, kUprightSlideScale, {0.5f, kUprightDeck.share})
         .Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.

@@ -1010,11 +1010,12 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
                                             R"("m_newFlagValues":[false]})");
     const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
     std::filesystem::create_directories(sessions);
+    constexpr float kJamSeconds = 12;
     for (const char* time : {"10:00", "10:05"})
         engine::Files::WriteText((sessions / fmt::format("session_Warm Up_2026-12-30_{}.json", time)).string(),
                                  fmt::format(R"({{"m_levelName":"Warm Up","m_recordDate":"2026-12-30",)"
-                                             R"("m_recordTime":"{}","m_endTimeSeconds":12}})",
-                                             time));
+                                             R"("m_recordTime":"{}","m_endTimeSeconds":{}}})",
+                                             time, kJamSeconds));
     OpenTheGalleryOfTwoJams(rig);
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     rig::ExpectWholeAndApart(rig, gallery);
@@ -1037,6 +1038,13 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     rig::ExpectWholeAndApart(rig, {"ReplayBanner", "Stage0Avatar", "TimeText", "PauseButton"});
     if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("ReplayBanner")).width, 0.5f * screen.x) << "the banner";
     rig.Screenshot(fmt::format("dj-replay-{}x{}", screen.x, screen.y));
+
+    // At the replay's end the banner leaves with the clock, and shows neither round nor over the end card.
+    rig.RunUntilShown("Replay", kJamSeconds + 5);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("ReplayBanner")) << "the banner says the jam replays at its end";
+    rig::ExpectWholeAndApart(rig, {"Results/Panel/Title", "Exit", "Replay"});
+    rig.Screenshot(fmt::format("dj-replay-over-{}x{}", screen.x, screen.y));
     rig.Exit();
 }
 
