@@ -132,25 +132,33 @@ void AddMessages(ScreenSet& screens) {
         .Text("mcGuiTxtScore", "STR_EMPTY", {0, 80}, {.size = 72, .color = kYellow, .box = {100, 100}});
 }
 
-/// The picture has a frame for each help sheet.
-ScreenSketch& AddSheet(ScreenSet& screens, const std::string& name) {
+/// Its picture is a flipbook with a frame for each page.
+ScreenSketch& AddSheet(ScreenSet& screens, const std::string& name, const std::string& pictures) {
     return screens.AddPopup(name, {620, 620})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 235}, {.size = 60, .box = {440, 80}})
         .Clip("mcGuiPanelImage02", "panel_back", {0, 60})
-        .Clip("mcGuiPanelImage", "gui_popups_panel_inflo", {0, 60})
+        .Clip("mcGuiPanelImage", pictures, {0, 60})
         .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -170}, {.size = 36, .box = {540, 160}})
         .Button("mcGuiBtnCancel", ButtonFace("X", kRed, {84, 84}), {280, 280});
 }
 
-void AddPopups(ScreenSet& screens) {
+std::vector<Art> Pictures(std::initializer_list<const char*> emojis) {
     std::vector<Art> pictures;
-    for (const char* emoji : {"👈", "👇", "🔄", "⏬", "👻", "🙃", "🦀", "🐙", "🔒", "🐘", "💣"})
-        pictures.push_back(Emoji(emoji, 150));
-    screens.clips().Flipbook("gui_popups_panel_inflo", pictures);
+    for (const char* emoji : emojis) pictures.push_back(Emoji(emoji, 150));
+    return pictures;
+}
+
+void AddPopups(ScreenSet& screens) {
+    // The help book and the first warnings give the octopus that hides the board and the ghost that makes the piece
+    // blink each other's frames, so each has its own flipbook.
+    screens.clips().Flipbook("gui_popups_panel_inflo",
+                             Pictures({"👈", "👇", "🔄", "⏬", "🐙", "🙃", "🦀", "👻", "🔒", "🐘", "💣"}));
+    screens.clips().Flipbook("gui_popups_panel_advice",
+                             Pictures({"👈", "👇", "🔄", "⏬", "👻", "🙃", "🦀", "🐙", "🔒", "🐘", "💣"}));
     screens.clips().Still("panel_back", Disc(220, kSky));
 
-    AddSheet(screens, "mcGuiPopupInformation");
-    AddSheet(screens, "mcGuiPopupHelp")
+    AddSheet(screens, "mcGuiPopupInformation", "gui_popups_panel_advice");
+    AddSheet(screens, "mcGuiPopupHelp", "gui_popups_panel_inflo")
         .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {84, 84}), {-230, 60})
         .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {84, 84}), {230, 60});
     screens.AddPopup("mcGuiPopupTextAdvice", {620, 240}).Text("mcGuiTxtTutorial", "STR_EMPTY", {}, {.box = {540, 180}});

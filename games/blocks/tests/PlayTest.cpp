@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include "games/blocks/shell/hud/AdviceManager.h"
 #include "games/blocks/shell/hud/HudGame.h"
 #include "games/blocks/tests/Table.h"
 #include "testing/rig/Sight.h"
@@ -261,6 +262,39 @@ TEST_F(Blocks, TheNextPiecesBoxStaysStillUntilTheGameStarts) {
     rig.RunFor(0.1f);
     EXPECT_GT(ChangedPixels(first, rig.Pixels(), box), 0)
         << "the box does not show the next piece once the game has started";
+}
+
+// A rascal's page in the help book shows the picture that its warning shows when it first comes onto the board.
+TEST_F(Blocks, EachRascalsHelpPageShowsThePictureOfItsWarning) {
+    const struct {
+        HazardType type;
+        int sheet;
+    } pages[] = {{HazardType::HIDE_BLOCKS, 5},
+                 {HazardType::INVERT_CONTROLS, 6},
+                 {HazardType::MOAR_BLOCKS, 7},
+                 {HazardType::INVISIBILITY, 8}};
+    Begin({.isTutorialDone = true});
+    const auto picture = [&] {
+        rig.RunFor(0.6f);
+        return std::pair{rig.Pixels(), rig::Sight::PicturesArea(rig.Find("mcGuiPanelImage")).value_or(engine::Rect{})};
+    };
+    for (const auto [type, sheet] : pages) {
+        Plinkett::AdviceManager::instance()->ShowHazardAdvice(type);
+        rig.RunUntilShown("mcGuiTxtInfo");
+        const auto [warning, area] = picture();
+        DismissAdvice();
+
+        Press("mcGuiBtnPause");
+        Press("mcGuiBtnHelp");
+        for (int page = 1; page < sheet; ++page) Press("mcGuiBtnScrollR");
+        const auto [help, helpArea] = picture();
+        ASSERT_EQ(helpArea, area) << "sheet " << sheet;
+        EXPECT_EQ(ChangedPixels(warning, help, area), 0)
+            << "sheet " << sheet << " shows another picture than the warning of hazard " << static_cast<int>(type);
+        Press("mcGuiBtnCancel");
+        Press("mcGuiBtnResume");
+        WaitForPiece();
+    }
 }
 
 class Screens : public Table, public testing::WithParamInterface<Vec2> {

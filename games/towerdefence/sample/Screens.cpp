@@ -24,6 +24,7 @@ constexpr int kRingButton = 96;     ///< The actions menu's buttons: three in a 
 constexpr int kRingEmoji = 56;      ///< The picture on a button of the ring.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
 constexpr Vec2 kScreen{720, 1280};
+constexpr float kWiderThanUpright = 1000;  ///< The canvas of a 3:4 tablet held upright is 960 wide.
 /// The groups of files that the router loads before the map (and the story), and before a level.
 constexpr const char* kMapFiles = "media_element";
 constexpr const char* kLevelFiles = "media_gameplay";
@@ -326,7 +327,9 @@ void AddMap(ScreenSet& screens) {
         .Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)})
         .Add("layer_1", Emoji("✅", 40), {.at = {30, -30}});
     screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
-    Popup(screens, "mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
+    // The carousel spans the screen's width and shows the cards beside the chosen one far out at its sides: its panel
+    // is wider than any upright screen, so that they lie on it.
+    Popup(screens, "mcGuiScreenChallenge", {kWiderThanUpright, 1060}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)
         .Content("mcGuiBtnCh", {0, 130}, {640, 580})
         .Button("mcGuiScrollL", IconFace("◀️", kWhite, 80), {-260, 130})

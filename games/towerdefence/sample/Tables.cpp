@@ -267,12 +267,13 @@ Json Flier() {
     return row;
 }
 
-/// A bug that bursts when it is stopped, and puts the nearest tower out of action.
+/// A bug that bursts when it is stopped, and puts the nearest tower out of action. Level 3's lesson sends a wave of
+/// them to walk while the child reads its card, with nothing to touch: they go slowly, and do not reach the flock.
 Json Boomer() {
     Json row = Enemy("boomer", "Boomer", 10);
     row.Set("boomerRadius", 40);
     row.Set("boomerChance", 1);
-    row.Set("moveSpeed", 5);
+    row.Set("moveSpeed", 1.5f);
     return row;
 }
 

@@ -34,6 +34,7 @@ constexpr const char* kHint = "KINETRA_mcGuiMessagesHint/mcGuiTxtTitle";
 constexpr const char* kProtocolHint = "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle";
 constexpr const char* kCard = "KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription";
 constexpr const char* kUploadCard = "KINETRA_mcGuiMessageUploading/mcGuiTxtDescription";
+constexpr float kSlowReading = 20;  ///< Seconds that a child who cannot read yet may spend on a card.
 
 /// Writes down each step that the lesson starts, in order.
 class StepLog {
@@ -473,6 +474,12 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
     EXPECT_FALSE(LevelTutorial().CanClickBombard());
     EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
+    // The attack's first bugs walk while the child reads its card, with nothing to touch: a slow reader keeps the
+    // flock.
+    const HpManager& flock = *GameKZ9::instance()->world()->hpManager();
+    const int sheep = flock.Hp();
+    steps.RunFor(rig, kSlowReading);
+    EXPECT_EQ(flock.Hp(), sheep) << "the bugs took sheep while the card was read";
     CloseCard(rig, steps, kCard);
     // The bursting bugs walk in; once the tower has stopped them, it stands out of action however long the child
     // reads the next card, until the bombard frees it.
@@ -482,6 +489,7 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     AnswerLevelThreesAttackWithTheBombard(rig, steps);
     CloseCard(rig, steps, kCard);
     steps.RunUntil(rig, [] { return LevelTutorial().IsFinished(); });
+    EXPECT_EQ(flock.Hp(), sheep) << "the lesson's bugs took sheep";
     EXPECT_THAT(
         steps.seen,
         ElementsAre(ThirdTutorial::TUT_SCROLL_TO_SHOW, ThirdTutorial::TUT_SHOW_UPGRADE_POPUP,

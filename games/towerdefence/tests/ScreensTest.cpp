@@ -10,6 +10,7 @@
 #include "platform/assets/Bundle.h"
 #include "platform/scene/Scenes.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Kz9Tower {
 namespace {
@@ -102,6 +103,35 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunFor(1);
     Shot("pause");
     rig::ExpectWholeAndApart(rig, {"mcGuiBtnPlay", "mcGuiBtnTryagain", "mcGuiBtnMainmenu", "mcGuiBtnSound"});
+}
+
+// The challenges' carousel lies on its popup: the cards beside the chosen one show on the popup's panel, never over
+// the map around it, on each card in turn.
+TEST_P(OnEveryScreen, TheChallengesCardsShowOnlyOnTheirPanel) {
+    play::LaunchWithLevelsWon(rig, 1);
+    TapTheFirstLevel(rig);
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    const engine::Rect panel =
+        rig::Sight::PicturesArea(rig.Find("KINETRA_mcGuiScreenChallenge/mcGuiPanel")).value_or(engine::Rect{});
+    const std::vector<engine::Ref<engine::SceneObject>> cards = rig::Sight::Matches("KINETRA_mcGuiScreenChallengeBtn");
+    ASSERT_EQ(cards.size(), 3u);
+    for (std::size_t chosen = 0; chosen < cards.size(); ++chosen) {
+        rig.RunFor(1);
+        Shot(fmt::format("challenges-{}", chosen));
+        const engine::Bitmap shown = rig.Pixels();
+        for (std::size_t card = 0; card < cards.size(); ++card) {
+            cards[card]->SetActive(false);
+            const engine::Bitmap hidden = rig.Pixels();
+            cards[card]->SetActive(true);
+            int outside = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    outside += !panel.Contains(engine::Vec2{x + 0.5f, y + 0.5f}) &&
+                               shown.GetPixel(x, y) != hidden.GetPixel(x, y);
+            EXPECT_EQ(outside, 0) << "card " << card << " shows past the panel, with card " << chosen << " chosen";
+        }
+        if (rig.IsShown("mcGuiScrollR")) rig.Tap("mcGuiScrollR");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, OnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
