@@ -591,7 +591,13 @@ void AddGemRoulette(content::Game& game) {
             .At(1.45f * kRing * std::cos(theta), 0, -1.45f * kRing * std::sin(theta))
             .Rotated(0, 180, 0);
     }
-    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f));
+    // Held upright, the camera looks down on the ring from nearer above it, so that the ring stands round and large
+    // over the middle of the height rather than flat in a band, its players at the sides of the width.
+    constexpr Vec3 kUprightView{0, 10, -3}, kUprightLook{0, 0, 0.3f};
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the

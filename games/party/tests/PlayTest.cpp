@@ -977,6 +977,27 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// Held upright, the gem roulette's ring stands large over the middle of the height: seen from the side as it is
+/// sideways, it lay flat in a band across the upper middle, over an empty lower third.
+struct UprightGemRoulette : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightGemRoulette, ShowsItsRingLargeOverTheMiddleOfTheHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 5, Global::MINIGAME_GEMROULETTE));
+    rig.Screenshot(fmt::format("party-upright-gemroulette-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kRingHeightShare = 0.2f, kOffTheMiddle = 0.1f;  // of the screen's height
+    const std::optional<engine::Rect> ring = rig::Sight::AreaOf(rig.Find("Field"));
+    ASSERT_TRUE(ring) << "the ring is not shown";
+    const float height = GetParam().y;
+    EXPECT_GE(ring->height, kRingHeightShare * height)
+        << "the ring at " << ScreenRig::Describe(*ring) << " stands " << ring->height << " of " << height << " pixels";
+    EXPECT_LT(std::abs(ring->center().y - height / 2), kOffTheMiddle * height)
+        << "the ring at " << ScreenRig::Describe(*ring) << " is off the middle of the height";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightGemRoulette, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
 /// where its throws land. The second player's flag was blue and its toppings green, the fourth's red and purple.
 TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
