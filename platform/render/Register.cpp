@@ -9,6 +9,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/UprightFields.h"
 #include "platform/render/UprightView.h"
 #include "platform/render/internal/Gltf.h"
 #include "platform/render/internal/RenderService.h"
@@ -66,8 +67,8 @@ void DecodeModel(AssetFile& file) {
 
 void RegisterRender(TypeRegistry& registry) {
     registry.Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer,
-                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, UprightView, Material,
-                 Sprite, RenderTarget>();
+                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, UprightView,
+                 UprightFields, Material, Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture, {&PictureBytes, &PreparePicture});
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

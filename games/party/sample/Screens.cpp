@@ -679,11 +679,11 @@ void AddCharacterScreens(ScreenSet& screens) {
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     constexpr UprightGroup kViewTitle = UprightTitle({0, 320});
     view.Backdrop(kPurple, kPink)
-        // The board's badge keeps whole to the corner, above the second player's name.
+        // The board's badge keeps whole to the corner, above the second player's name. Upright it keeps its size:
+        // grown with the corner buttons about its place, its picture reached the top edge.
         .Clip("mcGuiBgBoard", "board_badges", {400, 280})
         .With("scale", 0.7f)
         .InCorner()
-        .Upright(kUprightButtons)
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Upright(kViewTitle, {-60, 320})
         // The podiums stand across the whole width, as they do sideways.
@@ -1348,10 +1348,11 @@ void AddGamePopups(ScreenSet& screens) {
         });
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink);
-    // Upright, the award's title and words keep to the top, its winner grows large over the middle, and Next keeps to
-    // the foot. The gems set off nearer the winner, so that the "+N" stays on the screen.
-    constexpr UprightGroup kWinner{.middle = {0, -80}, .anchor = 0.5f, .scale = 1.4f};
-    constexpr Vec2 kGemsFrom{260, -200}, kUprightGemsFrom{200, -200};
+    // Upright, the award's title and words keep to the top, its winner grows large down the middle, its name and
+    // gems reaching into the lower third, and Next keeps to the foot. The gems set off nearer the winner, so that the
+    // "+N" stays on the screen.
+    constexpr UprightGroup kWinner{.middle = {0, -80}, .anchor = 0.42f, .scale = 1.8f};
+    constexpr Vec2 kGemsFrom{260, -200}, kUprightGemsFrom{150, -200};
     UprightParts(awards, UprightTitle({0, 300}))
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
         .Text("mcGuiTextAwardsTitle1_s", "STR_EMPTY", {0, 300}, kWhiteTitle)

@@ -591,7 +591,13 @@ void AddGemRoulette(content::Game& game) {
             .At(1.45f * kRing * std::cos(theta), 0, -1.45f * kRing * std::sin(theta))
             .Rotated(0, 180, 0);
     }
-    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f));
+    // Held upright, the camera looks down on the ring from nearer above it, so that the ring stands round and large
+    // over the middle of the height rather than flat in a band, its players at the sides of the width.
+    constexpr Vec3 kUprightView{0, 10, -3}, kUprightLook{0, 0, 0.3f};
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the
@@ -976,14 +982,27 @@ void AddKayakRace(content::Game& game) {
     // of it, while a kayak left behind is held at the rear mark. The camera looks straight across the river, centred
     // between the two, so that at a tablet's width both show whole on the nearest lane.
     constexpr Vec3 kNearView{-1.5f, 7.5f, -11}, kFarView{-1.5f, 10.5f, -15};
-    constexpr float kKayakUprightAspect = 1.45f;
+    // Held upright, the camera looks down the river from behind the pack instead, the four lanes across the screen's
+    // width and the race up its height, so that the kayaks stand large side by side, and a kayak left at the rear
+    // mark shows whole at the foot, clear of the buttons, while the leader runs on near the top, even before the view
+    // has drawn back from a pack that spreads. The closing shot pulls back along the river.
+    constexpr Vec3 kUprightNearView{-14, 16, 0}, kUprightFarView{-16, 19.2f, 0}, kUprightLook{-4, 0, 0};
     Node rig("CameraRig");
     rig.With("QEL.Kayak.KayakCamera",
              {{"m_minOffset", kNearView}, {"m_maxOffset", kFarView}, {"m_outroOffset", Vec3{0, 2, -3}}});
-    // Held upright, the view keeps a little more than a tablet's width rather than a wide phone's: the kayaks stand
-    // larger across it, and the leader and a kayak left behind still show whole.
+    rig.With("UprightFields", {{"target", ".:QEL.Kayak.KayakCamera"},
+                               {"values", Json{{"m_minOffset", kUprightNearView},
+                                               {"m_maxOffset", kUprightFarView},
+                                               {"m_outroOffset", Vec3{-3, 2, 0}}}}});
+    // Upright it sees the lanes' width on a tablet as on a phone: the width of a tablet's shape, through a field of
+    // view that sees on a phone the height that its own field sees sideways.
+    constexpr float kUprightKeptAspect = 0.75f, kUprightFieldOfView = 39;
+    const Json uprightPlace{{"localPosition", kUprightNearView},
+                            {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightNearView)}};
     rig.Add(MinigameView(kNearView, {kNearView.x, 0, 0})
-                .With("UprightView", {{"keepsWidthBelowAspect", kKayakUprightAspect}}));
+                .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightPlace}})
+                .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
     // The marks that travel with the view: the rear edge, the recovery, the front.
     const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
                                                    {"OutOfBounds", -10},
@@ -1305,7 +1324,8 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
 void AddPizza(content::Game& game) {
     constexpr float kPizzaRadius = 1.25f, kSignRadius = 1.5f;
     Bundle& assets = game.AddBundle("gameplay_mg_pizza_assets");
-    const Color toppings[] = {kOrange, kGreen, kRed, kPurple};
+    // Each player's toppings are the colour of its flag, so that a child sees which slices it has covered.
+    const auto& toppings = kSlotColors;
     for (int p = 1; p <= 4; ++p) assets.AddTemplate(Sphere("TokenP" + std::to_string(p), toppings[p - 1], 0.24f));
     Bundle& bundle = game.AddBundle("gameplay_mg_pizza_scene");
     bundle.DependsOn(assets);

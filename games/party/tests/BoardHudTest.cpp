@@ -743,8 +743,9 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     rig.Screenshot("party-upright-awards-" + shape);
     {
         SCOPED_TRACE("the awards");
-        ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiBtnNext"}, {"mcGuiBtnNext"},
-                            {"mcGuiTextAwardsTitle1", "mcGuiTextScore1", "mcGuiPlayerBase1"}, PartsOf(*popup()));
+        // The winner, its name and its gems stood small in the upper middle, over an empty lower third.
+        ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiPlayerBase1"}, {"mcGuiBtnNext"},
+                            {"mcGuiTextAwardsTitle1", "mcGuiTextScore1"}, PartsOf(*popup()));
     }
 
     GuiGame::instance()->AddPopup(

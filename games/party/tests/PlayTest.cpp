@@ -551,8 +551,16 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         SCOPED_TRACE("the line-up");
         const engine::Ref<Pavo::SScreen> lineUp = ScreenRig::Screen()->popup();
         ASSERT_TRUE(lineUp);
+        const ScreenRig::FindPart find = ScreenRig::PartsOf(*lineUp);
         ExpectUprightLayout(rig, {"mcGuiTextTitle", "mcGuiBtnReady1"}, {"mcGuiBtnReady1", "mcGuiBtnBack"},
-                            {"mcGuiBgBoard"}, ScreenRig::PartsOf(*lineUp));
+                            {"mcGuiBgBoard"}, find);
+        // The board's badge grew with the corner buttons about its sideways place, and its picture reached the top
+        // edge, while the back button in the other corner stood clear of it.
+        const auto belowTheTop = [&](const char* name) {
+            return GetParam().y - ScreenRig::PicturesArea(find(name)).value_or(engine::Rect{}).yMax();
+        };
+        EXPECT_GE(belowTheTop("mcGuiBgBoard"), belowTheTop("mcGuiBtnBack"))
+            << "the board's badge stands " << belowTheTop("mcGuiBgBoard") << " pixels below the top";
     }
 }
 
@@ -706,8 +714,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BumperCupsArena,
                          rig::SizeName);
 
 /// The kayak race's camera follows the leader. A kayak that falls behind, as a child's does while it misses its stars,
-/// drops to the rear of the river and is boosted there: it still shows whole on the screen, and so does the leader,
-/// however the screen is held.
+/// drops to the rear of the river and is boosted there: it still shows whole on the screen, clear of the buttons at the
+/// foot, and so does the leader, however the screen is held.
 struct KayakRaceView : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
@@ -715,9 +723,14 @@ TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
     ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE));
     const auto& race = dynamic_cast<const Kayak::KayakRaceMinigame&>(*BaseMinigame::instance());
     const engine::Vec2 screen = engine::Screen::Size();
+    std::vector<engine::Rect> buttons;  // at the foot: the first player's paddle and the pause
+    for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPause"})
+        if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(button)))
+            buttons.push_back(*area);
+    ASSERT_EQ(buttons.size(), 2u);
     // The child taps nothing: each star passes, a miss, until the kayak is boosted at the rear.
     bool boosted = false, shot = false;
-    int cuts = 0;
+    int cuts = 0, covers = 0;
     for (int step = 0; step < 250 && MinigamePlays(); ++step) {
         rig.RunFor(0.1f);
         boosted = boosted || race.GetPlayer(0)->InRecovery();
@@ -732,10 +745,16 @@ TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
                               << " is cut off by the screen's edge, " << static_cast<float>(step + 1) / 10
                               << " s into the race, the child's kayak "
                               << race.GetPlayer(0)->transform().position().x - race.MaxPoint() << " behind the leader";
+            for (const engine::Rect& button : buttons)
+                if (part.Overlaps(button) && covers++ == 0)
+                    ADD_FAILURE() << "a kayak's part at " << ScreenRig::Describe(part) << " is under a button at "
+                                  << ScreenRig::Describe(button) << ", " << static_cast<float>(step + 1) / 10
+                                  << " s into the race";
         }
     }
     EXPECT_TRUE(boosted) << "the child's kayak never fell behind far enough to be boosted";
     EXPECT_EQ(cuts, 0) << "times that a kayak's part was cut off";
+    EXPECT_EQ(covers, 0) << "times that a kayak's part was under a button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
@@ -935,11 +954,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RollingBallsRow,
                          rig::SizeName);
 
 /// Held upright, the kayaks stand large enough for a child to follow their own: the view kept the width of a wide
-/// phone's, and the kayaks stood small in a band across the middle of the screen.
+/// phone's, and the kayaks stood small in a band across the middle of the screen; then, looking across the river with
+/// a narrower width kept, in a short column in the middle, each about a ninth of the width.
 struct UprightKayaks : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of the screen's width that a kayak spans, held upright.
-constexpr float kKayakWidthShare = 0.08f;
+constexpr float kKayakWidthShare = 0.14f;
 
 TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -956,6 +976,64 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
+
+/// Held upright, the gem roulette's ring stands large over the middle of the height: seen from the side as it is
+/// sideways, it lay flat in a band across the upper middle, over an empty lower third.
+struct UprightGemRoulette : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightGemRoulette, ShowsItsRingLargeOverTheMiddleOfTheHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 5, Global::MINIGAME_GEMROULETTE));
+    rig.Screenshot(fmt::format("party-upright-gemroulette-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kRingHeightShare = 0.2f, kOffTheMiddle = 0.1f;  // of the screen's height
+    const std::optional<engine::Rect> ring = rig::Sight::AreaOf(rig.Find("Field"));
+    ASSERT_TRUE(ring) << "the ring is not shown";
+    const float height = GetParam().y;
+    EXPECT_GE(ring->height, kRingHeightShare * height)
+        << "the ring at " << ScreenRig::Describe(*ring) << " stands " << ring->height << " of " << height << " pixels";
+    EXPECT_LT(std::abs(ring->center().y - height / 2), kOffTheMiddle * height)
+        << "the ring at " << ScreenRig::Describe(*ring) << " is off the middle of the height";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightGemRoulette, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
+/// where its throws land. The second player's flag was blue and its toppings green, the fourth's red and purple.
+TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf({2340, 1080}));
+    ASSERT_TRUE(StartedFreeGameAt(rig, {2340, 1080}, -4, Global::MINIGAME_PIZZA));
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-pizza-toppings");
+    const engine::Bitmap picture = rig.Pixels();
+    const auto colourAt = [&](engine::SceneObject& part) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
+        EXPECT_TRUE(area) << part.Path() << " is not shown";
+        const engine::Vec2 middle = area.value_or(engine::Rect{}).center();
+        return picture.GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    };
+    std::vector<engine::Color32> flags, toppings;
+    for (int player = 1; player <= 4; ++player) {
+        const std::string n = std::to_string(player);
+        flags.push_back(colourAt(rig.Find("SignPositions/4Players/Sign" + n + "/flag")));
+        toppings.push_back(colourAt(rig.Find("TokenP" + n + "(Clone)")));
+    }
+    // The light falls differently on a topping and on a flag: each topping need only be nearest its own flag in its
+    // hue, its channels taken as shares of its brightest.
+    const auto hue = [](engine::Color32 colour) {
+        const float brightest = std::max({colour.r, colour.g, colour.b, std::uint8_t{1}});
+        return engine::Vec3{colour.r / brightest, colour.g / brightest, colour.b / brightest};
+    };
+    for (std::size_t player = 0; player < 4; ++player) {
+        const auto apart = [&](std::size_t flag) { return Distance(hue(toppings[player]), hue(flags[flag])); };
+        for (std::size_t other = 0; other < 4; ++other)
+            if (other != player)
+                EXPECT_LT(apart(player), apart(other))
+                    << "player " << player + 1 << "'s topping " << toppings[player].ToColor().ToHex()
+                    << " is nearer player " << other + 1 << "'s flag " << flags[other].ToColor().ToHex()
+                    << " than its own " << flags[player].ToColor().ToHex();
+    }
+}
 
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};

@@ -14,6 +14,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/UprightFields.h"
 #include "platform/render/UprightView.h"
 #include "platform/render/tests/Studio.h"
 #include "testing/fixture/HeapGrowth.h"
@@ -353,6 +354,36 @@ TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright)
     Screen::Resize(200, 100);
     Shoot();
     EXPECT_NEAR(Distance(camera.transform().position(), sideways), 0, 1e-4f);
+    EXPECT_THAT(At(50, 50), Shows(Color::Red));
+}
+
+// A view whose code places its camera every frame, from offsets of its own, takes other offsets upright from its
+// scene, and its own back as the screen turns sideways again; a field that the component lacks is named in the log.
+TEST_F(Drawing, UprightFieldsGiveAComponentOtherValuesOnlyWhileTheScreenStandsUpright) {
+    Camera& camera = Camera2D();
+    const Vec3 sideways = camera.transform().localPosition();
+    const float size = camera.orthographicSize;
+    Square({50, 50, 0}, 10, Color::Red);
+    UprightFields& view = camera.object().AddComponent<UprightFields>();
+    view.target = camera.transform();
+    view.values = Json{{"localPosition", sideways + Vec3{-50, 0, 0}}, {"lens", 2}};
+    UprightFields& zoom = camera.object().AddComponent<UprightFields>();
+    zoom.target = camera;
+    zoom.values = Json{{"orthographicSize", 2 * size}};
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(Color::Red));
+
+    log.ExpectError("Transform has no field \"lens\" to change upright");
+    Screen::Resize(100, 200);
+    Shoot();
+    EXPECT_NEAR(Distance(camera.transform().localPosition(), sideways + Vec3{-50, 0, 0}), 0, 1e-4f);
+    EXPECT_EQ(camera.orthographicSize, 2 * size);
+    EXPECT_NEAR(Distance(camera.ScreenToWorldPoint({50, 100, 10}), {50, 50, 0}), 0, 2) << "not in the middle";
+
+    Screen::Resize(200, 100);
+    Shoot();
+    EXPECT_NEAR(Distance(camera.transform().localPosition(), sideways), 0, 1e-4f);
+    EXPECT_EQ(camera.orthographicSize, size);
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
 
