@@ -680,6 +680,8 @@ void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
 /// The webs wrapped round the boss, one at each of its hurts: the sample's boss is hurt three times, and its fourth
 /// blow starts the final blow.
 constexpr int kWebWraps = 3;
+/// When the beaten boss begins to shrink away under "Zaptor is beaten!", and for how long.
+constexpr float kBeatenBossShrinksAt = 0.3f, kBeatenBossShrinkSeconds = 0.8f;
 
 /// What the boss's looks do, so that a child sees every web ball land: each hurt makes it reel and leaves one more web
 /// wrapped round it; it swells as it throws.
@@ -759,7 +761,12 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
     Timeline("ZaptorEntrance").Show("ZaptorComes", 0, 1.6f).Lasting(2).AttachTo(bundle, intro, {{"wrap", kHoldAtEnd}});
     Node& beaten = level.Add("ZaptorBeaten").With("Kestro.GameCutscene", {{"director", "."}});
     captions.Add(ui::Title("ZaptorGone", "Zaptor is beaten!", 64).At(0, -60).Inactive());
-    Timeline("ZaptorDefeat").Show("ZaptorGone", 0, 2).Lasting(2.5f).AttachTo(bundle, beaten, {{"wrap", kHoldAtEnd}});
+    // The blow lands: the beaten boss shrinks away, webs and all, under the words.
+    Timeline("ZaptorDefeat")
+        .Show("ZaptorGone", 0, 2)
+        .Animate("Zaptor", kBeatenBossShrinksAt, Clip::Shrink(kBeatenBossShrinkSeconds))
+        .Lasting(2.5f)
+        .AttachTo(bundle, beaten, {{"wrap", kHoldAtEnd}});
     // A lost fight has its own words: the boss is still standing when the hero falls.
     Node& escapes = level.Add("ZaptorEscapes").With("Kestro.GameCutscene", {{"director", "."}});
     captions.Add(ui::Title("ZaptorAway", "Zaptor got away!", 64).At(0, -60).Inactive());

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "games/herorunner/Register.h"
@@ -27,6 +28,18 @@ struct HeroRunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
 };
 
 constexpr const char* kHeroBody = "Kestro(Clone)/Pose/KestroLook/Body";
+
+/// The pixels within `area` in the boss's purple, lit or in shade (the hero of these screens is not purple).
+int BossPixels(const engine::Bitmap& shot, const engine::Rect& area) {
+    int purple = 0;
+    for (int y = std::max(0, int(area.y)); y < std::min(shot.height(), int(area.yMax())); ++y) {
+        for (int x = std::max(0, int(area.x)); x < std::min(shot.width(), int(area.xMax())); ++x) {
+            const engine::Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.b > pixel.r && pixel.r > pixel.g + 15 && pixel.b > pixel.g + 50) ++purple;
+        }
+    }
+    return purple;
+}
 
 /// Whether the object at `path` is drawn whole within the picture.
 void ExpectInThePicture(rig::Rig& rig, const char* path, const std::string& when) {
@@ -125,11 +138,18 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"MeterCaption", "Meter"});
     // The boss that the blow is for shows whole, between the meter and the HUD above it.
     rig::ExpectWholeAndApart(rig, {"MeterBack", "Pause", "BossBar", "CanistersBar", kHeroBody, "Zaptor/ZaptorLook"});
+    const engine::Rect boss = rig::Sight::AreaOf(rig.Find("Zaptor/ZaptorLook")).value_or(engine::Rect{});
+    const int bossBeforeTheBlow = BossPixels(rig.Pixels(), boss);
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntilShown("ZaptorGone");
     rig.RunFor(0.3f);
     Shot("boss-beaten");
     rig::ExpectWholeAndApart(rig, {"ZaptorGone", "BoltsCaption", "BoltsBar", "CanistersBar"});
+    // The blow lands: the beaten boss goes from where it hovered before the words end.
+    rig.RunFor(1.2f);
+    ASSERT_TRUE(rig.IsShown("ZaptorGone"));
+    EXPECT_LT(BossPixels(rig.Pixels(), boss), bossBeforeTheBlow / 10)
+        << "Zaptor is beaten! under a boss that still hovers, of " << bossBeforeTheBlow << " pixels";
     // A boss fight's result counts no bolts: the trophy stands between the words and the buttons with no empty band
     // where the count would be.
     rig.RunUntilShown("ResultScreenWindow/ToMap");
