@@ -93,6 +93,18 @@ protected:
     /// With AR, past the room's message, to the door pinned on the floor in front of the phone.
     /// `lookDown` is the phone's tilt, in degrees, when the door is put: the more it looks down, the nearer the door.
     void PutTheDoorInTheRoom(float lookDown = 40) {
+        OpenPlacement(lookDown);
+        rig.RunUntilShown("TapOn");
+        rig.Screenshot("portals-ar-pin");
+        constexpr float kBesideTheFloorWords = 340;
+        EXPECT_TRUE(IsCream(rig.PixelAt(rig.PositionOf("TapOn") + Vec2{kBesideTheFloorWords, 0})))
+            << "the words stand on a card, not on the floor";
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        rig.Step(2);
+    }
+
+    /// Launches with AR, looking `lookDown` degrees down, and waits until a tap may put the door.
+    void OpenPlacement(float lookDown) {
         phone().supportsAr = true;
         rig.Launch("portals");
         rig.Tap("Play");
@@ -109,14 +121,8 @@ protected:
         rig.RunFor(4);
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
         EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "placement opens only after the message has shown";
-        rig.RunUntilShown("TapOn");
-        rig.Screenshot("portals-ar-pin");
+        rig.RunUntil([&] { return rig.IsShown("TapOn") || rig.IsShown("TapOff"); });
         EXPECT_FALSE(IsCream(rig.PixelAt(explanation))) << "the explanation has gone as the floor's message came";
-        constexpr float kBesideTheFloorWords = 340;
-        EXPECT_TRUE(IsCream(rig.PixelAt(rig.PositionOf("TapOn") + Vec2{kBesideTheFloorWords, 0})))
-            << "the words stand on a card, not on the floor";
-        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-        rig.Step(2);
     }
     /// From the landing screen, without AR, past the help to the hub's door.
     void ComeToTheHubsDoor() {
@@ -563,6 +569,32 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
     key(InputEvent::Kind::KeyUp);
+}
+
+// Looking only a little down, a child aims at the floor near the room's far wall, where the wall would stop the phone
+// before it was through the door. No door is put there: the message asks for the floor. Looking a little further
+// down puts the door as far off as it may stand, and the walk in through it starts play before the wall.
+TEST_F(Adventure, PutsTheDoorOnlyWhereThePhoneCanWalkThroughIt) {
+    constexpr float kAtTheFarWall = 14;  // degrees down: the floor 5.6 m ahead, 0.4 m short of the wall
+    constexpr float kFarthestDoor = 16;  // 4.9 m ahead
+    OpenPlacement(kAtTheFarWall);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("TapOff")) << "the floor is found where the wall stops the phone at the door";
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Step(2);
+    EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "a door is put where the phone cannot walk through it";
+
+    phone().pitch = kFarthestDoor;
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Step(2);
+    ASSERT_TRUE(Sent("glimmergatetrips_mode_ar"));
+    phone().pitch = 0;
+    rig.RunFor(1);
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::W});
+    constexpr float kAcrossTheRoom = 8;
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, kAcrossTheRoom);
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::W});
 }
 
 /// The door's brown leaf, seen from near.

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 constexpr float kSecondsUntilTracking = 0.25f;
 constexpr float kSecondsUntilFloor = 1;
+// The floor is found no nearer the room's walls than this, so that whatever is put on it leaves the phone room to walk
+// round and past it before the wall stops the phone.
+constexpr float kFloorShortOfTheWalls = 1;
 }  // namespace
 
 Pose ArTracking::devicePose() const {
@@ -18,7 +21,8 @@ Pose ArTracking::devicePose() const {
 
 std::optional<ArTracking::Surface> ArTracking::floor() const {
     if (current != ArState::SessionTracking || secondsRunning < kSecondsUntilFloor) return std::nullopt;
-    return Surface{{0, SimulatedRoom::kFloorHeight, 0}, Vec2::One * (2 * SimulatedRoom::kHalfWidth)};
+    return Surface{{0, SimulatedRoom::kFloorHeight, 0},
+                   Vec2::One * (2 * (SimulatedRoom::kHalfWidth - kFloorShortOfTheWalls))};
 }
 
 std::shared_ptr<Operation> ArTracking::CheckAvailability() {
