@@ -22,11 +22,16 @@ int ArtSize(char size) { return size == 'L' ? 190 : size == 'M' ? 140 : kThingAr
 /// How much of a tinted thing's own colours shows under its tint: enough to keep its shading.
 constexpr float kShadingUnderTint = 0.3f;
 
+/// A picture drawn whitened, so that the colour its layer takes dyes the whole of it and its shading stays.
+Picture Whitened(Picture picture) {
+    picture.Tint({1, 1, 1, 1 - kShadingUnderTint});
+    return picture;
+}
+
 /// A thing's picture. A tinted thing is drawn whitened, so that the colour its layer "oc" takes dyes the whole thing.
 Picture ThingPicture(const Thing& thing, int size) {
     Picture picture = Emoji(thing.emoji, size);
-    if (thing.tinted) picture.Tint({1, 1, 1, 1 - kShadingUnderTint});
-    return picture;
+    return thing.tinted ? Whitened(std::move(picture)) : picture;
 }
 
 /// The clips of a thing: standing in a slot, and its picture on the strip. A tinted one is its layer "oc".
@@ -96,14 +101,18 @@ void AddJournalPictures(ClipFile& clips) {
     }
 }
 
+/// The clips of the friends. A friend is its layer "pc1" whole, so that the colour it takes in a zone, which tells a
+/// look-alike from the friend sought, is that of its whole figure; on the list it is drawn as the friend sought.
 void AddCharacterClips(ClipFile& clips, ClipFile& pictures) {
     for (const auto& [name, emoji] : kCharacters) {
         const std::string id = name + "_dance";
         Pavo::sample::Clip& stand = clips.AddClip(id + "_stand", 20);
-        stand.Add("art", Emoji(emoji, kCharacterArt)).JumpTo(0, {}).GlideTo(10, {.degrees = 8}).GlideTo(19, {});
-        stand.Add("pc1", Picture(80, 16).Box({0, 0}, {80, 16}, kWhite, 6), {.at = {0, 80}});
+        stand.Add("pc1", Whitened(Emoji(emoji, kCharacterArt)))
+            .JumpTo(0, {})
+            .GlideTo(10, {.degrees = 8})
+            .GlideTo(19, {});
         stand.HitArea({kCharacterArt, kCharacterArt});
-        pictures.AddClip(id + "_hud").Add("art", Emoji(emoji, 84));
+        pictures.AddClip(id + "_hud").Add("pc1", Whitened(Emoji(emoji, 84)));
     }
 }
 

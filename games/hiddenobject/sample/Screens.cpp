@@ -414,15 +414,20 @@ void AddResults(ScreenSet& screens) {
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), kHome)
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), kNext)
         .UprightAll(kUprightPopup);
-    // Held upright, the title, the trophy and Menu stand apart over the height, grown.
+    // Held upright, the title, the trophy and Menu stand apart over the height, grown: where they stand on an upright
+    // tablet, and a share of what a taller screen adds, so that a tall phone shows no wide bands above and below.
+    constexpr Vec2 kEndTitle{0, 150}, kEndTrophy{0, -20}, kEndMenu{0, -240};
+    const UprightGroup title = UprightGroupAt(kEndTitle, 1450, 0.8f, kUprightButtons);
+    const UprightGroup trophy = UprightGroupAt(kEndTrophy, 930, 0.5f, 1.8f);
+    const UprightGroup menu = UprightGroupAt(kEndMenu, 330, 0.2f, kUprightButtons);
     screens.Add("mcGuiEndGame", kMenuTiming)
         .Backdrop(kYellow, kCream)
-        .Text("mcGuiTxtRetryTitle", "You found everything!", {0, 150}, kTitle)
-        .Upright({0, 600}, kUprightButtons)
-        .Image("mcTrophy", Emoji("🏆", 200), {0, -20})
-        .Upright({0, 80}, 1.8f)
-        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), {0, -240})
-        .Upright({0, -520}, kUprightButtons);
+        .Text("mcGuiTxtRetryTitle", "You found everything!", kEndTitle, kTitle)
+        .Upright(title, kEndTitle)
+        .Image("mcTrophy", Emoji("🏆", 200), kEndTrophy)
+        .Upright(trophy, kEndTrophy)
+        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), kEndMenu)
+        .Upright(menu, kEndMenu);
 }
 
 }  // namespace

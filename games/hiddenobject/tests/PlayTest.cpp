@@ -600,6 +600,30 @@ TEST(HiddenObject, AThingInItsZonesColourShowsThatColourOnTheList) {
     EXPECT_GT(tintedThings, 0) << "no thing of the level is drawn in its zone's colour";
 }
 
+// A friend drawn in its zone's colour wears it over its whole figure, not as a bar under its face: in the shells the
+// colour is what tells the look-alikes from the friend sought.
+TEST(HiddenObject, AFriendInItsZonesColourShowsThatColourOverItsFigure) {
+    rig::Rig rig(Register);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    Global::Current().miniGameType = MiniGame::TYPE_SHELLS;
+    GuiGame::Instance()->OnCreateMiniGame(nullptr);
+    rig.RunFor(4);
+    ASSERT_TRUE(GuiMiniGame::Instance());
+    const auto& actors = GuiMiniGame::Instance()->game()->world()->actorList();
+    for (const auto& actor : actors)
+        if (!actor->isCharacter() && actor->clip()) actor->clip()->gameObject()->SetActive(false);
+    int tintedFriends = 0;
+    for (const auto& actor : actors) {
+        if (!actor->isCharacter() || !actor->clip() || actor->slot()->indexColor == GameColor::COLOR_NONE) continue;
+        const engine::Color tint = GameColor::GetColor(actor->slot()->zone, actor->slot()->indexColor);
+        const float share = TintedShare(rig, *actor->clip()->gameObject(), tint);
+        EXPECT_GT(share, 0.8f) << actor->name() << " shows its colour on " << share * 100 << " % of its figure";
+        ++tintedFriends;
+    }
+    EXPECT_GT(tintedFriends, 0) << "no friend of the shells is drawn in its zone's colour";
+}
+
 // In the silhouette round every thing on the list is black until it is found, and takes its colours once found.
 TEST_P(Shapes, TheSilhouetteRoundShowsEachThingBlackUntilItIsFound) {
     rig.host.landscape = GetParam().x > GetParam().y;
@@ -806,6 +830,11 @@ TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
     rig.RunFor(1);
     rig.Screenshot("hiddenobject-upright-endgame-" + rig::SizeName({GetParam(), 0}));
     ExpectStandsOverTheHeight(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"}, {"mcGuiBtnMainmenu"});
+    // Nor does a tall phone leave wide empty bands above the title and below Menu.
+    const engine::Rect end = rig::InkedArea(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"});
+    const float height = engine::Screen::Size().y;
+    EXPECT_GT(end.yMax(), height * 0.8f) << "an empty band above the title, from " << end.yMax() << " of " << height;
+    EXPECT_LT(end.y, height * 0.2f) << "an empty band below Menu, up to " << end.y << " of " << height;
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
