@@ -1167,6 +1167,21 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     EXPECT_GT(BrightestOf(rig.Find(body)), onTheCarousel * 3 / 4);
     const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
     ExpectTheBodyInView(racer, "CarNormalLOD0");
+    // The body's mean colour on the screen, which a new paint job changes.
+    const auto paint = [&] {
+        std::array<double, 3> sum{};
+        int count = 0;
+        ForEachDrawnPixel(rig.Find(body), [&](int, int, engine::Color32 pixel) {
+            sum[0] += pixel.r;
+            sum[1] += pixel.g;
+            sum[2] += pixel.b;
+            ++count;
+        });
+        for (double& channel : sum) channel /= std::max(count, 1);
+        return sum;
+    };
+    constexpr double kNewPaint = 15;  // of the three channels' differences together, out of 765
+    std::array<double, 3> painted = paint();
     int tips = 0;
     for (int purchase = 1; purchase <= 12; ++purchase) {
         rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
@@ -1183,6 +1198,15 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
             rig.RunUntilHidden("mcCoins");
         }
         EXPECT_EQ(bought.Level(), purchase / 4) << "purchase " << purchase;
+        // The paint jobs of the first two levels show on the normal body; the last one's on the charged body.
+        if (purchase == 4 || purchase == 8) {
+            const std::array<double, 3> now = paint();
+            double change = 0;
+            for (std::size_t channel = 0; channel < now.size(); ++channel)
+                change += std::abs(now[channel] - painted[channel]);
+            EXPECT_GT(change, kNewPaint) << "purchase " << purchase << " shows no new paint job";
+            painted = now;
+        }
     }
     EXPECT_EQ(tips, 1);
     EXPECT_TRUE(bought.IsMaxed());
