@@ -258,7 +258,7 @@ Json Config() {
                                      {"newDate", "01/01/2020"}}})},
             {"cups", Json::Array({{{"id", 0},
                                    {"name", "STR_CUP_01"},
-                                   {"tracks", Json::Array({kTrackId, kTrackId})},
+                                   {"tracks", Json(std::vector<std::string>(kCupRaces, kTrackId))},
                                    {"cupPrefab", "PodiumAcorn"},
                                    {"state", 0},
                                    {"analyticsId", "Acorn"},

@@ -19,6 +19,8 @@ struct Racer {
 
 extern const std::vector<Racer> kRacers;
 inline constexpr const char* kTrackId = "oval";
+/// The races of the sample's cup, each on the oval: a child who wins them all reaches the first cup's trophy.
+inline constexpr int kCupRaces = 3;
 inline constexpr int kTurboSections = 5;  ///< The coins that fill the turbo meter.
 inline constexpr int kTrackLayer = 9;     ///< What the race cameras draw; the interface's camera draws the rest.
 

@@ -686,6 +686,16 @@ void AddLeaderboard(ScreenSet& screens) {
 }
 
 /// The cup select: the cup in front, its tracks as small cards, its stars.
+/// The oval seen from above, `scale` times the size of the track select's picture.
+Picture TrackThumb(float scale) {
+    const auto size = [scale](float width, float height) { return Vec2{width * scale, height * scale}; };
+    const Vec2 whole = size(220, 136);
+    return Picture(static_cast<int>(whole.x), static_cast<int>(whole.y))
+        .Box({0, 0}, whole, kGreen, 14 * scale)
+        .Box({0, 0}, size(178, 94), kGrey, 47 * scale)
+        .Box({0, 0}, size(127, 42), kGreen, 21 * scale);
+}
+
 void AddCupSelect(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     clips.Flipbook("cup_icons", {Emoji("🏆", 200), Emoji("🔒", 200)});
@@ -700,13 +710,13 @@ void AddCupSelect(ScreenSet& screens) {
     screens.Add("mcGuiCup").Image("mcGuiBase", Disc(260, kWhite), {}).Clip("mcGuiIcon", "cup_icons", {});
     const engine::Color glow{kYellow.r, kYellow.g, kYellow.b, 0.5f};  // behind the cup in front, once it stops
     clips.Flipbook("cup_glow", {Disc(290, glow), Disc(310, glow), Disc(330, glow), Disc(310, glow)});
-    clips.Flipbook("track_thumbs", {Picture(220, 136)
-                                        .Box({0, 0}, {220, 136}, kGreen, 14)
-                                        .Box({0, 0}, {178, 94}, kGrey, 47)
-                                        .Box({0, 0}, {127, 42}, kGreen, 21)});
+    clips.Flipbook("track_thumbs", {TrackThumb(1)});
+    // A cup's cards are smaller, so that a cup of three races lies between Back and the start button.
+    constexpr float kCupCard = 0.82f;
+    clips.Flipbook("track_cards", {TrackThumb(kCupCard)});
     screens.Add("mcGuiTrackGP")
-        .Clip("mcGuiTrack", "track_thumbs", {0, 10})
-        .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -80}, {.size = 26, .box = {260, 40}});
+        .Clip("mcGuiTrack", "track_cards", {0, 10})
+        .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -66}, {.size = 22, .box = {200, 34}});
     // Held upright, the cup with its arrows, its stars and its tracks stand one under the other, grown.
     constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.66f, .scale = 1.4f};
     constexpr UprightGroup kTracks{.middle = {0, -215}, .anchor = 0.3f, .scale = 1.4f};
@@ -725,8 +735,11 @@ void AddCupSelect(ScreenSet& screens) {
     kCup.Add(screen.Content("mcGuiCup02", {0, 90}, {280, 280}), {0, 90});
     // The stars stand in the gap between the cup and its tracks, clear of both.
     screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -88}).Upright({0, 0}, 1.5f, 0.47f);
-    kTracks.Add(screen.Content("mcGuiTrack01", {-150, -215}, {280, 200}), {-150, -215});
-    kTracks.Add(screen.Content("mcGuiTrack02", {150, -215}, {280, 200}), {150, -215});
+    constexpr float kCardsApart = 210;
+    for (int card = 0; card < kCupRaces; ++card) {
+        const Vec2 at{kCardsApart * static_cast<float>(card - (kCupRaces - 1) / 2), -215};
+        kTracks.Add(screen.Content(fmt::format("mcGuiTrack{:02}", card + 1), at, {200, 160}), at);
+    }
     screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
         .Upright({-kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})

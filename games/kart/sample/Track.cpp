@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -618,16 +619,38 @@ void AddKartLooks(Bundle& bundle, Node& car) {
     }
 }
 
-Node BodyNode(Bundle& bundle, const std::string& name, const Model& model, bool shown) {
-    return ModelNode(bundle, name, model, {{"enabled", shown}}).Layer(kTrackLayer);
+/// A kart's body in its racer's colour, and along it two stripes of their own material: the paint job, which every
+/// fourth upgrade changes.
+Model PaintedBody(const Racer& racer) {
+    Model body;
+    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
+        .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
+        .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f})
+        .NextMaterial();
+    for (const float x : {-0.45f, 0.45f}) body.Add(Primitive::Box, kWhite, {x, 0.45f, 0}, {0.3f, 0.52f, 2.32f});
+    return body;
+}
+
+/// The stripes' colour at each paint-job level: the body's own at first, so that they show only once earned.
+std::array<engine::Color, 4> PaintColors(const Racer& racer) { return {racer.color, kWhite, kYellow, kOrange}; }
+
+std::string StripesName(const Racer& racer) { return "Car_" + std::string(racer.id) + "_Stripes"; }
+
+/// The body's material slots: its own, and the stripes' at the first paint job.
+Json PaintMaterials(const Racer& racer) {
+    return Json::Array({"Car_" + std::string(racer.id) + "_Body_Mat", StripesName(racer) + "_Lv0_Mat"});
+}
+
+Node BodyNode(Bundle& bundle, const std::string& name, const Model& model, bool shown, const Json& materials = {}) {
+    Json fields = {{"enabled", shown}};
+    if (!materials.IsNull()) fields.Set("materials", materials);
+    return ModelNode(bundle, name, model, fields).Layer(kTrackLayer);
 }
 
 /// `racing`: the race's kart, whose meshes the race chooses; otherwise the outro's copy, which shows its nearest.
 Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool racing) {
-    Model body, charged, driver;
-    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
-        .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
-        .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    const Model body = PaintedBody(racer);
+    Model charged, driver;
     charged.Add(Primitive::Box, kYellow, {0, 0.45f, 0}, {1.6f, 0.55f, 2.4f})
         .Add(Primitive::Box, racer.color, {0, 0.78f, -0.3f}, {0.9f, 0.35f, 0.8f})
         .Add(Primitive::Box, kOrange, {0, 0.5f, 1.25f}, {1.3f, 0.25f, 0.25f});
@@ -649,7 +672,8 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
     BodyGraph().AttachTo(bundle, model);
     // The child's kart shows the LOD0 meshes, a computer's the others: the race chooses, and they start hidden.
     for (int lod = 0; lod < 3; ++lod) {
-        model.Add(BodyNode(bundle, fmt::format("CarNormalLOD{}", lod), body, !racing && lod == 0));
+        model.Add(
+            BodyNode(bundle, fmt::format("CarNormalLOD{}", lod), body, !racing && lod == 0, PaintMaterials(racer)));
         model.Add(BodyNode(bundle, fmt::format("CarSuperChargeLOD{}", lod), charged, false));
     }
     centre.Add("Char").At(0, 1.25f, -0.3f);
@@ -681,10 +705,17 @@ Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name, bool
 }  // namespace
 
 Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
-    Model body, charged, driver;
-    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
-        .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
-        .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    // The paint jobs, as the upgrades, the racers' carousel and the race (whose bundle depends on this one) show them.
+    AddMaterial(bundle, "Car_" + std::string(racer.id) + "_Body_Mat", "Lit");
+    const std::array<engine::Color, 4> paints = PaintColors(racer);
+    for (const char* infix : {"", "_SelectChar"}) {
+        for (int level = 0; level < static_cast<int>(paints.size()); ++level) {
+            AddMaterial(bundle, fmt::format("{}{}_Lv{}_Mat", StripesName(racer), infix, level), "Lit",
+                        {{"_Color", paints[static_cast<std::size_t>(level)]}});
+        }
+    }
+    const Model body = PaintedBody(racer);
+    Model charged, driver;
     charged.Add(Primitive::Box, kYellow, {0, 0.45f, 0}, {1.6f, 0.55f, 2.4f})
         .Add(Primitive::Box, racer.color, {0, 0.78f, -0.3f}, {0.9f, 0.35f, 0.8f})
         .Add(Primitive::Box, kOrange, {0, 0.5f, 1.25f}, {1.3f, 0.25f, 0.25f});
@@ -692,7 +723,8 @@ Node MenuModel(Bundle& bundle, const Racer& racer, const Graph& driverMoves) {
         .Add(Primitive::Sphere, kWhite, {-0.15f, 0.1f, 0.3f}, {0.15f, 0.15f, 0.15f})
         .Add(Primitive::Sphere, kWhite, {0.15f, 0.1f, 0.3f}, {0.15f, 0.15f, 0.15f});
     Node model("ui_" + std::string(racer.id));
-    model.Add(ModelNode(bundle, "ui_body_" + std::string(racer.id), body).Named("CarNormalLOD0"));
+    model.Add(ModelNode(bundle, "ui_body_" + std::string(racer.id), body, {{"materials", PaintMaterials(racer)}})
+                  .Named("CarNormalLOD0"));
     model.Add(ModelNode(bundle, "ui_charged_" + std::string(racer.id), charged, {{"enabled", false}})
                   .Named("CarSuperChargeLOD0"));
     Node& figure = model.Add("charModel").At(0, 1.25f, -0.3f);

@@ -264,7 +264,7 @@ protected:
         EXPECT_GT(stars.center().y, track.center().y) << "the stars stand below the tracks";
         EXPECT_NEAR(stars.center().x, cup.center().x, stars.width / 2) << "the stars stand aside from the cup";
         EXPECT_FALSE(stars.Overlaps(cup)) << "the stars stand on the cup";
-        for (const char* card : {"mcGuiTrack01", "mcGuiTrack02"})
+        for (const char* card : {"mcGuiTrack01", "mcGuiTrack02", "mcGuiTrack03"})
             EXPECT_FALSE(stars.Overlaps(DrawnPlaceOf(rig.Find(card)))) << "the stars stand on " << card;
     }
 
@@ -896,8 +896,8 @@ TEST_F(KartPlay, StartsWithTheChildsIconOnTopAndCountsDownToGoAlone) {
     rig.Screenshot("kart-go");
 }
 
-// The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
-// player's final place.
+// The sample's cup races the oval three times: its rows count up each race's points, and its end gives the stars of
+// the player's final place.
 TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     ToTheModes();
     ChooseMode("mcGuiBtnGrandPrix");
@@ -914,20 +914,23 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     EXPECT_TRUE(rig.IsShown("guiFxCupGlow"));
     rig.Screenshot("kart-cups-glow");
     rig.Tap("mcGuiBtnNext");
-    for (int race = 0; race < 2; ++race) {
+    const int races = static_cast<int>(Global::Race().cupMan->trackIds.size());
+    EXPECT_EQ(races, 3);
+    for (int race = 0; race < races; ++race) {
         rig.RunUntilShown("mcGuiBtnPause", 30);
         rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
         DriveUntil(rig, [](const RailsGame&) { return false; });
         rig.RunUntilShown("mcGuiTextPointsTotal", 30);
-        rig.RunFor(6);  // the points count up; after the second race the rows move to the new standings
-        rig.Screenshot(race == 0 ? "kart-cup-race1" : "kart-cup-race2");
-        if (race == 1) ExpectMarksOnTheCard();
+        rig.RunFor(6);  // the points count up; after a later race the rows move to the new standings
+        rig.Screenshot(fmt::format("kart-cup-race{}", race + 1));
+        if (race > 0) ExpectMarksOnTheCard();
         const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
         ASSERT_TRUE(cup);
         int points = 0;
         for (const CupManager::CupRacer& racer : cup->Standings()) points += racer.points;
         EXPECT_EQ(points, (race + 1) * (100 + 80 + 70 + 60 + 50 + 40));
-        if (race == 1) {
+        EXPECT_EQ(cup->CupComplete(), race == races - 1);
+        if (race == races - 1) {
             const auto standings = cup->Standings();
             const auto mine = std::ranges::find(standings, cup->PlayerId(), &CupManager::CupRacer::racerId);
             const int expected = CupManager::StarsFor(static_cast<int>(mine - standings.begin()));
@@ -964,6 +967,45 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     ToTheCups();
     rig.Screenshot("kart-cups-stars");
     ExpectTheStarsDrawn();
+}
+
+// A child who wins every race of the sample's cup ends it with enough points for the trophy of the first cup, which
+// the end of the cup announces.
+TEST_F(KartPlay, WinningEveryRaceOfTheCupEarnsTheFirstCup) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnEasy"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiCup02", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
+    ASSERT_TRUE(cup);
+    for (int race = 0; race < 10 && !cup->CupComplete(); ++race) {
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+        // The other karts wait on the grid, so that the child wins.
+        for (const engine::Owned<Vehicle>& kart : RailsGame::instance()->Vehicles()) {
+            if (!kart->isPlayer) kart->Stopped(true);
+        }
+        DriveUntil(rig, [](const RailsGame&) { return false; });
+        EXPECT_EQ(Global::Race().playerPlace, 0) << "race " << race + 1;
+        rig.RunUntilShown("mcGuiTextPointsTotal", 30);
+        rig.RunFor(6);
+        rig.Tap("mcGuiBtnNext");
+    }
+    ASSERT_TRUE(cup->CupComplete());
+    EXPECT_EQ(cup->Standings().front().racerId, cup->PlayerId());
+    EXPECT_GE(cup->Standings().front().points, TrophyManager::kFirstRacePoints) << "the cup has too few races";
+    rig.RunUntilShown("mcGuiTextMessage", 40);
+    std::vector<std::string> trophies;
+    PassTheAnnouncements([&](const char* popup) {
+        if (popup == std::string_view("mcGuiAchievements"))
+            trophies.push_back(rig.TextOf(Below(rig.Find(popup).transform().parent()->object(), "mcGuiTextName")));
+    });
+    EXPECT_THAT(trophies, Contains("First cup"));
+    EXPECT_GT(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::FirstRace)), 0);
 }
 
 // After a cup's first race a row's mark tells how its racer's place moved in the standings: up, kept or down. After
@@ -1125,6 +1167,21 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
     EXPECT_GT(BrightestOf(rig.Find(body)), onTheCarousel * 3 / 4);
     const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
     ExpectTheBodyInView(racer, "CarNormalLOD0");
+    // The body's mean colour on the screen, which a new paint job changes.
+    const auto paint = [&] {
+        std::array<double, 3> sum{};
+        int count = 0;
+        ForEachDrawnPixel(rig.Find(body), [&](int, int, engine::Color32 pixel) {
+            sum[0] += pixel.r;
+            sum[1] += pixel.g;
+            sum[2] += pixel.b;
+            ++count;
+        });
+        for (double& channel : sum) channel /= std::max(count, 1);
+        return sum;
+    };
+    constexpr double kNewPaint = 15;  // of the three channels' differences together, out of 765
+    std::array<double, 3> painted = paint();
     int tips = 0;
     for (int purchase = 1; purchase <= 12; ++purchase) {
         rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
@@ -1141,6 +1198,15 @@ TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
             rig.RunUntilHidden("mcCoins");
         }
         EXPECT_EQ(bought.Level(), purchase / 4) << "purchase " << purchase;
+        // The paint jobs of the first two levels show on the normal body; the last one's on the charged body.
+        if (purchase == 4 || purchase == 8) {
+            const std::array<double, 3> now = paint();
+            double change = 0;
+            for (std::size_t channel = 0; channel < now.size(); ++channel)
+                change += std::abs(now[channel] - painted[channel]);
+            EXPECT_GT(change, kNewPaint) << "purchase " << purchase << " shows no new paint job";
+            painted = now;
+        }
     }
     EXPECT_EQ(tips, 1);
     EXPECT_TRUE(bought.IsMaxed());
@@ -2194,6 +2260,27 @@ TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
     }
 }
 
+// The cup select shows a card for each race of the cup in front: every card whole, in one row under the cup, and
+// clear of Back and of the button that starts the cup.
+TEST_P(KartMenus, TheCupsTrackCardsLieBetweenBackAndTheStart) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheModesOnceTheTutorialIsRaced();
+    ToTheCups();
+    rig.Screenshot(fmt::format("kart-cups-{}x{}", GetParam().x, GetParam().y));
+    std::vector<std::string> cards;
+    const std::size_t races = Settings::data().GetCups().at(0).tracks.size();
+    for (std::size_t card = 1; card <= races; ++card) cards.push_back(fmt::format("mcGuiTrack{:02}", card));
+    ASSERT_EQ(cards.size(), 3u);
+    std::vector<std::string> controls = cards;
+    controls.insert(controls.end(), {"mcGuiBtnBack", "mcGuiBtnNext"});
+    rig::ExpectWholeAndApart(rig, controls);
+    const engine::Rect first = rig::InkedArea(rig.Find(cards.front()));
+    for (const std::string& card : cards) {
+        EXPECT_TRUE(Below(rig.Find(card), "mcGuiTrack")) << card << " holds no track";
+        EXPECT_NEAR(rig::InkedArea(rig.Find(card)).center().y, first.center().y, 1) << card << " is out of the row";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartMenus,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
@@ -2314,7 +2401,7 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
     rig.RunUntilShown("mcGuiCup02", 30);
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-upright-cups-{}x{}", GetParam().x, GetParam().y));
-    ExpectUprightLayout(rig, {"mcGuiCup02", "mcGuiTrack01", "mcGuiTrack02"},
+    ExpectUprightLayout(rig, {"mcGuiCup02", "mcGuiTrack01", "mcGuiTrack02", "mcGuiTrack03"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
 }
