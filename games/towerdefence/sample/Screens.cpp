@@ -477,13 +477,16 @@ void AddTutorial(ScreenSet& screens) {
         clips.AddClip(name).Add("art", Emoji(emoji, 110), from).GlideTo(kSwipeFrames, to).JumpTo(kRestFrames, to);
     }
     const std::pair<const char*, const char*> pointers[] = {
-        {"mcTutorialTap", "👆"}, {"mcTutorialBottomArrow", "➡️"}, {"mcTutorialSelectUpgrade", "👇"}};
+        {"mcTutorialTap", "👆"}, {"mcTutorialBottomArrow", "➡️"}, {"mcTutorialSelectUpgrade", "👈"}};
     for (const auto& [name, emoji] : pointers) {
-        // The finger that points down at a button stands above it and its word, which stays readable.
+        // The finger at a ring button stands on its right, its tip at the button's edge, and taps towards it: above
+        // the button stand its word and, for the turn button, the row of towers to build.
         if (std::string_view(name) == "mcTutorialSelectUpgrade") {
-            clips.Flipbook(
-                name, {Picture(110, 440).Emoji(emoji, {0, 160}, 100), Picture(110, 440).Emoji(emoji, {0, 145}, 100)},
-                3);
+            constexpr float kFinger = 100, kAway = kRingButton / 2 + kFinger / 2, kTap = 10;
+            const auto finger = [&](float x) {
+                return Picture(2 * (kAway + kFinger), 110).Emoji(emoji, {x, 0}, kFinger);
+            };
+            clips.Flipbook(name, {finger(kAway), finger(kAway - kTap)}, 3);
             continue;
         }
         // The arrow at the next-wave button stands left of its place, its tip on the button's edge, clear of the words.

@@ -4,11 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/InputManager.h"
@@ -109,6 +111,23 @@ int PixelsCovered(rig::Rig& rig, engine::SceneObject& cover, engine::Rect area) 
     return covered;
 }
 
+/// The pixels that `cover` draws: those that change when it is hidden for a moment.
+engine::Rect InkOf(rig::Rig& rig, engine::SceneObject& cover) {
+    const engine::Bitmap shown = rig.Pixels();
+    cover.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    cover.SetActive(true);
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const engine::Color32 before = shown.GetPixel(x, y), after = hidden.GetPixel(x, y);
+            if (before.r == after.r && before.g == after.g && before.b == after.b) continue;
+            low = engine::Min(low, {static_cast<float>(x), static_cast<float>(y)});
+            high = engine::Max(high, {x + 1.f, y + 1.f});
+        }
+    return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
 /// The screen pixels that the shown parts of the object take together.
 engine::Rect ShownExtent(engine::SceneObject& object) {
     engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
@@ -123,6 +142,26 @@ engine::Rect ShownExtent(engine::SceneObject& object) {
     };
     walk(object.transform());
     return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
+/// The finger of a ring menu's action stands against its own button and on none of the menu's other buttons, so that
+/// a child sees which one it means.
+void ExpectTheFingerOnItsButton(rig::Rig& rig, const char* own) {
+    constexpr const char* kRing[] = {GuiActionsMenu::ID_BOMB,      GuiActionsMenu::ID_LASER,
+                                     GuiActionsMenu::ID_BULLET,    GuiActionsMenu::ID_SELL,
+                                     GuiActionsMenu::ID_UPGRADE,   GuiActionsMenu::ID_MOVE_TOWER,
+                                     GuiActionsMenu::ID_FLIP_TOWER};
+    engine::SceneObject& finger = rig.Find("KINETRA_mcTutorialSelectUpgrade");
+    const engine::Rect ink = InkOf(rig, finger), button = ShownExtent(rig.Find(own));
+    ASSERT_GT(ink.width * ink.height, 0) << "no finger shown";
+    const float gap =
+        std::max({button.x - ink.xMax(), ink.x - button.xMax(), button.y - ink.yMax(), ink.y - button.yMax()});
+    EXPECT_LE(gap, button.width / 8) << "the finger stands away from " << own;
+    for (const char* other : kRing) {
+        if (std::string_view(other) == own || !rig.IsShown(other)) continue;
+        EXPECT_EQ(PixelsCovered(rig, finger, ShownExtent(rig.Find(other))), 0)
+            << "the finger meant for " << own << " lies on " << other;
+    }
 }
 
 /// The lesson's hint strip stands across the middle of the screen, clear of the protocol buttons.
@@ -325,6 +364,7 @@ TEST(LessonPlays, LevelEightTurnsThePlatformOverAndItsConfirmEndsOnceItsHintHasP
                          EighthTutorial::TUT_ROTATE_CONFIRM, "flipTower");
     steps.RunFor(rig, 1);
     rig.Screenshot("towerdefence-lesson8-flip");
+    ExpectTheFingerOnItsButton(rig, "flipTower");
     EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to turn it over");
     rig.Tap("flipTower");
     // The turn marks the step done: its hint plays out first, and then the step is gone.
@@ -407,6 +447,7 @@ void UpgradeThenCallLevelThreesAttack(rig::Rig& rig, StepLog& steps) {
     for (const engine::Ref<engine::SceneObject>& label : rig.FindAll("GuiControlText"))
         if (rig::Sight::TextOn(*label) == "Upgrade") word = rig::InkedArea(*label);
     EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcTutorialSelectUpgrade"), word), 0) << "the finger covers the word";
+    ExpectTheFingerOnItsButton(rig, "towerUpgrade");
     rig.Tap("towerUpgrade");
     steps.RunFor(rig, 0.3f);
     EXPECT_EQ(rig.TextOf(kProtocolHint), "Tap it again to build it!");
