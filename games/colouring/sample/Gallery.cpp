@@ -53,7 +53,9 @@ Node Upright(Node node, engine::Vec2 position, float scale = kUprightControlsSca
 
 void AddGallery(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_gallery");
-    bundle.Add("frame", Picture(290, 180, kWhite).Frame({0, 0}, {290, 180}, kInk, 6, 12).Emoji("🖼️", {0, 0}, 90));
+    bundle.Add("frame", Picture(290, 180, kWhite).Emoji("🖼️", {0, 0}, 90));
+    // Drawn over each slot, so that a painting loaded into it keeps the frame of an empty one.
+    bundle.Add("slot_frame", Picture(290, 180).Frame({0, 0}, {290, 180}, kInk, 6, 12));
     Scene& scene = bundle.AddScene("Gallery");
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));
@@ -82,6 +84,7 @@ void AddGallery(Game& game) {
                         .At(SlotPlace(slot) + engine::Vec2{0, -30})
                         .With("UprightLayout", {{"position", UprightSlotPlace(slot)}, {"size", kUprightSlotSize}})
                         .With("Button");
+        item.Add(ui::Untouchable(ui::Image(name + "Frame", "slot_frame", 0, 0)).Stretch());
         item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});
         item.On("Button", "onClick", Call(".", "ItemButtonPressed"));
         items.Add(std::move(item));

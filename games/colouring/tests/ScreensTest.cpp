@@ -130,6 +130,36 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDow
     EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
 }
 
+// A slot keeps its dark rounded frame with a painting in it, as an empty one does: a white painting shows the frame
+// at the middle of the slot's left and top edges, at the slot's own list size and shown whole.
+TEST_P(ColouringScreens, APaintedSlotKeepsTheFrameOfAnEmptyOne) {
+    StoreGallery(book, 1);
+    engine::Files::WriteBytes(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png",
+                              engine::Bitmap(8, 5, {255, 255, 255, 255}).EncodePng());
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    const auto expectFramed = [&](const std::string& slot) {
+        const engine::Rect area = rig::Sight::AreaOf(book.rig.Find(slot)).value_or(engine::Rect{});
+        constexpr float kInside = 2;
+        const engine::Vec2 middle = area.center();
+        for (const engine::Vec2 edge : {engine::Vec2{area.x + kInside, middle.y}, {middle.x, area.y + kInside}}) {
+            const engine::Color32 pixel = book.rig.PixelAt(edge);
+            EXPECT_LT(pixel.r + pixel.g + pixel.b, 3 * 128)
+                << slot << " has no frame at " << edge.x << "," << edge.y << ": " << int{pixel.r} << "," << int{pixel.g}
+                << "," << int{pixel.b};
+        }
+    };
+    expectFramed("Slot2");
+    expectFramed("Slot1");
+    book.rig.Tap("Slot1");
+    book.rig.RunUntilShown("EditButton");
+    book.rig.RunFor(0.5f);
+    expectFramed("Slot1");
+}
+
 // However the screen is held, the page is large enough to colour: its height (its shorter side) at least 0.55 of the
 // screen's narrower side, where a page as wide as an upright screen is 0.62 of it tall; and the controls keep off it.
 // Sideways the colour button stands where the lesson's hand points, just under the centred page, its rectangle a

@@ -91,6 +91,8 @@ constexpr UprightPlace kUprightDeck{
 /// The middle of the music's level dots, from the middle of the screen: the row is 280 wide, and its dots leap up to
 /// 64 either way, between the header's Songs button above and the crowd's back row below.
 constexpr engine::Vec2 kLevelDots{-390, -15};
+constexpr engine::Vec2 kClockCorner{36, -11.4f};  ///< The clock's top left corner, from the screen's.
+constexpr float kReplayBannerSize = 48;           ///< Sideways, short of the level dots left of it.
 
 /// Held upright, a card as wide as the unlocks' grows by this, not by `kUprightDialogScale`.
 constexpr float kUprightWideDialogScale = 1.6f;
@@ -355,7 +357,10 @@ void AddGame(Game& game, const Bundle& shared) {
 
     Node& header = canvas.Add(ui::Group("Header"));
     constexpr engine::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
-    HeaderPart(header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44)), kTopLeft, {110, -40});
+    // The clock swells to twice its size at each of a countdown's last seconds: it grows from its top left corner, into
+    // the room beside and below it, rather than off the screen's side and top.
+    HeaderPart(header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44)).Pivot(0, 1), kTopLeft,
+               kClockCorner);
     Node& score = header.Add(ui::Group("ScoreHolder"));
     HeaderPart(score.Add(ui::Label("ScoreCaption", "Score", 28, kCream)), kTopRight, {-330, -45});
     HeaderPart(score.Add(ui::Title("ScoreText", "0", 44)), kTopRight, {-210, -45});
@@ -439,7 +444,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(LoopButtonTemplate());
     // A replay takes no taps, and its loops stand out of sight: held upright, the banner grows where they would stand.
     // It goes with the clock, which leaves at the results, so that the end card stands alone.
-    Upright(clock.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)),
+    Upright(clock.Add(ui::Title("ReplayBanner", "Replaying your jam", kReplayBannerSize).At(0, -20)),
             {0, kUprightDeck.offset - kUprightDeckHeight / 2}, kUprightSlideScale, {0.5f, kUprightDeck.share})
         .Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.

@@ -841,6 +841,24 @@ TEST_P(GameScreens, TheLevelDotsKeepClearOfTheRequestsAndTheLoopsWhileTheMusicPl
     })) << "the dots leave the screen";
 }
 
+// The clock swells at each of the last seconds of a countdown, and stays whole on the screen as it does.
+TEST_P(GameScreens, TheClockStaysOnTheScreenAsItSwellsInTheLastSeconds) {
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    engine::Rect widest = rig::InkedArea(rig.Find("TimeText"));
+    const float rest = widest.width;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        rig.Step();
+        const engine::Rect clock = rig::InkedArea(rig.Find("TimeText"));
+        if (clock.width > widest.width) widest = clock;
+    }
+    ASSERT_GT(widest.width, 1.5f * rest) << "the clock never swelled";
+    const engine::Vec2 screen = GetParam();
+    EXPECT_TRUE(widest.x >= 0 && widest.y >= 0 && widest.xMax() <= screen.x && widest.yMax() <= screen.y)
+        << "the swelling clock leaves the screen: " << widest.x << "," << widest.y << " to " << widest.xMax() << ","
+        << widest.yMax();
+}
+
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");

@@ -206,8 +206,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
     // The backdrop leaves a band of sky at the foot of the screen, whatever its shape; the button stands above it.
     constexpr float kBottomBand = (1 - kBackdropHeight) / 2;
     canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, kBottomBand).Pivot(0.5f, 0).At(0, 12);
+    // Back stands on the backdrop, under its top edge, as the band of sky above it is too thin to hold it.
     canvas.Add(ui::Button("Back", "Back", Call("Carousel", "GoToTitleScreen"), kOrange))
-        .Anchor(0, 1)
+        .Anchor(0, 1 - kBottomBand)
         .Pivot(0, 1)
         .At(20, -20);
 }

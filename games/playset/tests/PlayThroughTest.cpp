@@ -593,7 +593,8 @@ TEST(PlayThroughAtEveryShape, PimLedSlowlyComesWithTheFingerAndGoesBackToThePane
 }
 
 // Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
-// stands clear of the band, at every shape.
+// stands clear of the band, at every shape. Back, at the top, stands wholly on the backdrop, across neither of its
+// edges.
 TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
     AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
         rig.RunUntilShown("Play");
@@ -609,6 +610,11 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
         while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
         const engine::Color32 above = screen.GetPixel(x, y);
         EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
+        const engine::Rect back = rig::InkedArea(rig.Find("Back"));
+        const engine::Rect card = rig::Sight::AreaOf(rig.Find("Background")).value_or(engine::Rect{});
+        for (const float edge : {card.y, card.yMax()})
+            EXPECT_FALSE(back.y < edge && back.yMax() > edge)
+                << "Back, from " << back.y << " to " << back.yMax() << ", lies across the backdrop's edge at " << edge;
     });
 }
 
