@@ -243,11 +243,12 @@ protected:
         rig.RunFor(kAtRest);
     }
 
-    /// On the mode select, through a grand prix's normal difficulty and the saved racer, to the cup select at rest.
-    void ToTheCups() {
+    /// On the mode select, through a grand prix's difficulty (normal unless named) and the saved racer, to the cup
+    /// select at rest.
+    void ToTheCups(const char* difficulty = "mcGuiBtnNormal") {
         ChooseMode("mcGuiBtnGrandPrix");
         rig.RunFor(kAtRest);
-        rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        rig.Tap(Below(rig.Find(difficulty), "mcGuiBtnDiff"));
         PickTheRacer();
         rig.RunUntilShown("mcGuiCup02", 30);
         rig.RunFor(kAtRest);
@@ -973,12 +974,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
 // the end of the cup announces.
 TEST_F(KartPlay, WinningEveryRaceOfTheCupEarnsTheFirstCup) {
     ToTheModes();
-    ChooseMode("mcGuiBtnGrandPrix");
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnEasy"), "mcGuiBtnDiff"));
-    PickTheRacer();
-    rig.RunUntilShown("mcGuiCup02", 30);
-    rig.RunFor(kAtRest);
+    ToTheCups("mcGuiBtnEasy");
     rig.Tap("mcGuiBtnNext");
     const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
     ASSERT_TRUE(cup);
