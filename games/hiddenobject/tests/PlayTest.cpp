@@ -357,6 +357,14 @@ void LaunchIntoTheFirstLevelPastItsLesson(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiButton", kPatience);
 }
 
+/// In a level, opens its friend's mini-game of that kind, as a friend's tap would, and lets it come in.
+void OpenMiniGame(rig::Rig& rig, int type) {
+    Global::Current().miniGameType = type;
+    GuiGame::Instance()->OnCreateMiniGame(nullptr);
+    rig.RunFor(4);
+    ASSERT_TRUE(GuiMiniGame::Instance()) << "mini-game " << type << " did not open";
+}
+
 /// From the trophy room, back to the title and on to the map, each at rest.
 void FromTheTrophiesToTheMap(rig::Rig& rig) {
     rig.Tap("mcGuiBtnBack");
@@ -505,10 +513,7 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
 
     for (const int type :
          {MiniGame::TYPE_PREPARATION, MiniGame::TYPE_CHARACTER, MiniGame::TYPE_SILHOUETTE, MiniGame::TYPE_SHELLS}) {
-        Global::Current().miniGameType = type;
-        GuiGame::Instance()->OnCreateMiniGame(nullptr);
-        rig.RunFor(4);
-        ASSERT_TRUE(GuiMiniGame::Instance()) << type;
+        ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, type));
         rig.Screenshot("hiddenobject-minigame-" + std::to_string(type) + "-" + size);
         ExpectThePictureCoversTheScreen(*GuiMiniGame::Instance()->game()->world(), "mini-game " + std::to_string(type));
         if (type == MiniGame::TYPE_CHARACTER) ExpectAtTheTop(rig, "mcGuiClock", "the clock");
@@ -606,10 +611,7 @@ TEST(HiddenObject, AFriendInItsZonesColourShowsThatColourOverItsFigure) {
     rig::Rig rig(Register);
     LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(5);
-    Global::Current().miniGameType = MiniGame::TYPE_SHELLS;
-    GuiGame::Instance()->OnCreateMiniGame(nullptr);
-    rig.RunFor(4);
-    ASSERT_TRUE(GuiMiniGame::Instance());
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, MiniGame::TYPE_SHELLS));
     const auto& actors = GuiMiniGame::Instance()->game()->world()->actorList();
     for (const auto& actor : actors)
         if (!actor->isCharacter() && actor->clip()) actor->clip()->gameObject()->SetActive(false);
@@ -629,10 +631,7 @@ TEST_P(Shapes, TheSilhouetteRoundShowsEachThingBlackUntilItIsFound) {
     rig.host.landscape = GetParam().x > GetParam().y;
     LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(5);
-    Global::Current().miniGameType = MiniGame::TYPE_SILHOUETTE;
-    GuiGame::Instance()->OnCreateMiniGame(nullptr);
-    rig.RunFor(4);
-    ASSERT_TRUE(GuiMiniGame::Instance());
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, MiniGame::TYPE_SILHOUETTE));
     const engine::Ref<GuiContentPanel> panel = GuiMiniGame::Instance()->game()->hudMinigame()->panel();
     ASSERT_FALSE(panel->itemList().empty());
     for (std::size_t index = 0; index < panel->itemList().size(); ++index) {
