@@ -37,7 +37,7 @@ constexpr Tile kTiles[] = {
 /// tablet, so that they stay sharp.
 constexpr int kPixelsAUnit = 2;
 constexpr float kTileSize = 300;
-constexpr engine::Vec2 kNameSize{320, 64};
+constexpr engine::Vec2 kNameSize{360, 64};
 constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
 
 Picture DoorPicture() {
