@@ -65,8 +65,6 @@ void AddSeekObject(const Kit& kit, Node& extras) {
     extras.Add(GrownUpright(ui::Image("Ladybird", "ladybird", 96, 96)
                                 .With(kit.Type("SeekObj"), {{"particleEffectGO", kit.Burst("Found", kRed, 160)}}),
                             kMiddle, {400, 60}, {380, 60}, kUprightGrowth));
-    extras.Add(ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, 190))
-        .Set("Image", {{"color", kWhite.WithAlpha(0)}});
     extras.With(kit.Type("TimeCodeDrivenGameObject"), {{"vpc", "Player"},
                                                        {"isHiddenByDefault", true},
                                                        {"timeCodeGO", "Ladybird"},
@@ -74,6 +72,14 @@ void AddSeekObject(const Kit& kit, Node& extras) {
                                                        {"duration", 4},
                                                        {"introIMG", "SeekIntro"},
                                                        {"introFillIMG", "SeekIntro"}});
+}
+
+/// The words that ask for the ladybird, above the rub reveal's cards, which may be open as they show: drawn over
+/// everything else, as while they show they also catch the touches that would reach what lies under them.
+void AddSeekIntro(Node& extras) {
+    constexpr float kAboveTheCards = 280;
+    extras.Add(ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, kAboveTheCards))
+        .Set("Image", {{"color", kWhite.WithAlpha(0)}});
 }
 
 Node ScratchCards(const Kit& kit) {
@@ -162,6 +168,7 @@ void AddInteractiveFeatures(const Kit& kit, Node& canvas) {
     AddSeekObject(kit, extras);
     AddDemonstrations(kit, extras);
     AddQuiz(kit, extras);
+    AddSeekIntro(extras);
 }
 
 }  // namespace MusicVideo::Sample

@@ -74,8 +74,12 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     rig.RunUntilShown("Ladybird");
     rig.RunFor(1);
     ExpectFingerSizedUpright(rig, {"Ladybird"});
+    // The rub reveal opened while the words that ask for the ladybird and a question show.
     rig.Tap("ToggleRubReveal");
     rig.RunUntilShown("NextCard");
+    Shot("musicvideo", "rub-reveal");
+    rig::ExpectWholeAndApart(rig, {"SeekIntro", "Gift", "Sky", "NextCard", "Ladybird", "QuestionPicture", "Answers",
+                                   "ToggleRubReveal", "Pause", "Clock", "Track", "Angle", "Badge"});
     ExpectFingerSizedUpright(rig, {"NextCard"});
     rig.Tap("ToggleRubReveal");
 

@@ -33,6 +33,40 @@ constexpr Tile kTiles[] = {
     {"TileBakery", "Teaveil Bakery", "cake", "bg-bakery", "tune-bakery", "TeaveilBakery", "portals_bakery"},
 };
 
+/// The tiles' pictures and names have twice as many pixels as canvas units: as many as they take on the largest
+/// tablet, so that they stay sharp.
+constexpr int kPixelsAUnit = 2;
+constexpr float kTileSize = 300;
+constexpr engine::Vec2 kNameSize{360, 64};
+constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
+
+Picture DoorPicture() {
+    constexpr auto kFrame = engine::Color::Hex(0x6D4631), kPanel = engine::Color::Hex(0x82583F);
+    Picture door(kTilePixels, kTilePixels);
+    door.Box({0, 0}, {310, 540}, kFrame, 20).Box({0, -10}, {260, 500}, kBrown, 12);
+    for (const float y : {110.f, -130.f}) door.Box({0, y}, {180, 180}, kPanel, 12);
+    door.Disc({-95, -10}, 18, kYellow);
+    return door;
+}
+
+Picture CakePicture() {
+    Picture cake(kTilePixels, kTilePixels);
+    cake.Ellipse({0, -240}, {540, 70}, kWhite).Box({0, -150}, {460, 170}, kPink, 28);
+    cake.Box({0, -80}, {460, 30}, kCream, 14).Box({0, 20}, {370, 150}, kCream, 28);
+    for (const float x : {-110.f, 0.f, 110.f}) {
+        cake.Box({x, 150}, {28, 110}, kBlue, 8).Ellipse({x, 232}, {34, 56}, kOrange);
+        cake.Disc({x - 40, 60}, 22, kRed);
+    }
+    return cake;
+}
+
+/// The name under a tile is a picture, as its own, so that the page beside the chosen one dims whole.
+Picture NamePicture(std::string_view title) {
+    const int width = static_cast<int>(kNameSize.x) * kPixelsAUnit,
+              height = static_cast<int>(kNameSize.y) * kPixelsAUnit;
+    return Panel(width, height, kCream, height / 2.0f).Text(title, {}, 44.0f * kPixelsAUnit);
+}
+
 Scene& LauncherScene(Bundle& bundle, std::string_view name) {
     Scene& scene = bundle.AddScene(InFolder(name));
     scene.Add(Camera2D());
@@ -42,9 +76,9 @@ Scene& LauncherScene(Bundle& bundle, std::string_view name) {
 
 Node TileNode(const Tile& tile) {
     const std::string self = std::string(tile.name) + ":" + Launcher("IP");
-    Node node = ui::PictureButton(tile.name, tile.picture, Call("Chooser", "SetCurrentIP", RefTo(self)), 300);
+    Node node = ui::PictureButton(tile.name, tile.picture, Call("Chooser", "SetCurrentIP", RefTo(self)), kTileSize);
     node.On("Button", "onClick", Call(tile.name, "LoadScene"));
-    node.Add(ui::Title("Title", tile.title, 44).At(0, -190));
+    node.Add(ui::Image("Title", std::string(tile.name) + "-name", kNameSize.x, kNameSize.y).At(0, -190));
     node.With(Launcher("IP"), {{"ipSpr", tile.backdrop},
                                {"ipAudioObj", {{"ipAudioTrack", tile.tune}, {"ipAudioVolume", 0.5f}}},
                                {"propertyName", tile.property},
@@ -104,7 +138,8 @@ void samples::PortalsLauncher(Game& game) {
     using namespace portals;
     game.Listed("A portal adventure's edition launcher");
     Bundle& bundle = game.bundle();
-    bundle.Add("door", Emoji("🚪")).Add("cake", Emoji("🎂"));
+    bundle.Add("door", DoorPicture()).Add("cake", CakePicture());
+    for (const auto& tile : kTiles) bundle.Add(std::string(tile.name) + "-name", NamePicture(tile.title));
     bundle.Add("bg-glimmer", Backdrop(kTeal, kSky)).Add("bg-bakery", Backdrop(kPink, kCream));
     bundle.Add("tune-glimmer", Music(4, 3)).Add("tune-bakery", Music(4, 4));
     bundle.Add("dotOff", Disc(24, kGrey)).Add("dotOn", Disc(24, kBlue));

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "games/portals/Register.h"
 #include "games/portals/global/GameManager.h"
@@ -6,7 +9,9 @@
 #include "platform/assets/Bundle.h"
 #include "platform/core/Json.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Portals {
 namespace {
@@ -80,6 +85,48 @@ TEST_F(EditionLauncher, ComesBackToItsTilesFromABundleWithoutARedirectScene) {
     rig.RunUntilShown("TileGlimmer");
     EXPECT_EQ(rig.TextOf("Heading"), "Pick an adventure");
 }
+
+struct LauncherScreens : testing::TestWithParam<Vec2> {
+    /// The lightest pixel of the area, where it lies within the tiles' view: red, green and blue summed.
+    int LightestWithinTheView(const Bitmap& shot, const std::string& name) {
+        const Rect area = rig::InkedArea(rig.Find(name)).Intersection(rig::InkedArea(rig.Find("Editions/Viewport")));
+        int lightest = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                const Color32 pixel = shot.GetPixel(x, y);
+                lightest = std::max(lightest, pixel.r + pixel.g + pixel.b);
+            }
+        }
+        return lightest;
+    }
+
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+// The view shows the page beside the chosen one by half, dimmed: its name as well as its picture, so that what peeks
+// in reads as the next page rather than as a word cut off. Each picture has about as many pixels as it takes.
+TEST_P(LauncherScreens, ShowsItsTilesSharpAndThePageBesideDimmedWhole) {
+    rig.Launch("portals-launcher");
+    rig.RunUntilShown("TileGlimmer");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("launcher-tiles-{}x{}", GetParam().x, GetParam().y));
+
+    constexpr float kMostPixelsAPicturePixel = 1.5f;
+    for (const char* name : {"TileGlimmer", "TileGlimmer/Title"}) {
+        const Ref<Image> picture = rig.Find(name).GetComponent<Image>();
+        if (!picture) continue;  // A label is drawn at the screen's own pixels.
+        const float drawn = rig::InkedArea(rig.Find(name)).width, pixels = picture->activeSprite()->rect().width;
+        EXPECT_LE(drawn, kMostPixelsAPicturePixel * pixels)
+            << name << "'s picture of " << pixels << " pixels is stretched over " << drawn;
+    }
+    const Bitmap shot = rig.Pixels();
+    const int chosen = LightestWithinTheView(shot, "TileGlimmer/Title");
+    const int beside = LightestWithinTheView(shot, "TileBakery/Title");
+    constexpr int kDimmer = 60;
+    EXPECT_LT(beside, chosen - kDimmer) << "the name that peeks in beside is as light as the chosen one's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace Portals

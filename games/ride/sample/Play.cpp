@@ -312,8 +312,8 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
                                          {"position", Vec2{-kUprightSelectionButtonsIn, 0}},
                                          {"scale", kUprightSelectionScale}}))
         .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
-    canvas.Add(Tray());
-    // Beside the open tray in AR play: the world's size once more. Up makes it bigger, and so the origin smaller.
+    // Beside the open tray in AR play: the world's size once more. Up makes it bigger, and so the origin smaller. It
+    // comes before the tray, whose questions shade it with everything else.
     Node& size = canvas.Add(ui::Group("ARSizeSide").Inactive());
     Node& slider = size.Add(FingerSized(ui::UprightSlider("SideSize", kArScale), true)
                                 .Set("Slider", {{"minValue", kArScaleMin},
@@ -326,6 +326,7 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
            {{"autoPlay", false}, {"autoKill", false}});
     size.With(Our("ARScaleModalVerticle"),
               {{"arSessionToScale", "ArOrigin"}, {"slider", "SideSize"}, {"slideTween", "SideSize"}});
+    canvas.Add(Tray());
     // Over the tray and its button, which stand at the foot of the screen where the arrow often points. The arrow turns
     // about its tip, which the game sets at the screen's edge, so that it lies whole inside, pointing out at the car;
     // the car's picture behind it stays upright. Held upright both grow as the cards do, to be seen at a glance on

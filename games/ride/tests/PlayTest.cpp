@@ -388,6 +388,19 @@ TEST_F(Ride, HeldUprightTheCardsButtonsStayAFingersSize) {
     rig.RunFor(0.5f);
     rig.Screenshot("ride-buy-upright");
     expectFingerSized({"Buy", "NoThanks"});
+    // The question's shade lies over the slider beside the tray too, as over everything but its card.
+    const Vec2 handle = rig.PositionOf("SideSize/Range/Handle");
+    const auto lightness = [&] {
+        const Color32 pixel = rig.PixelAt(handle);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int shaded = lightness();
+    SceneObject& shade = rig.Find("PurchasePanel(Clone)/Dim");
+    shade.SetActive(false);
+    const int bare = lightness();
+    shade.SetActive(true);
+    constexpr int kDimmer = 60;
+    EXPECT_LT(shaded, bare - kDimmer) << "the slider beside the tray stands bright above the question's shade";
     rig.Tap("NoThanks");
     rig.RunUntilHidden("NoThanks");
     for (const char* question : {"Trash", "Reset"}) {
