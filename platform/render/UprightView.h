@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/core/math/Rect.h"
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -11,21 +10,31 @@ namespace engine {
 /// upright, a wide scene can then take more of the width than it leaves on a tablet, where things stand beside it.
 /// It can also move the camera aside upright, so that a view which leaves room beside what it shows for a screen's
 /// other parts, held sideways, centres it when those parts stand above and below it.
-/// Held sideways, the camera keeps the value and the place that its scene gave it. Both are written only as the screen
-/// turns.
+/// With `narrowerThan` set, a sideways screen whose width over height is below it, as a tablet's, gives the camera
+/// `narrowRect` for its viewport: a view that shows its middle between margins that a phone's screen leaves for other
+/// parts can keep the margin that those parts need there and no more, where the screen is too narrow for both.
+/// Held sideways on any other screen, the camera keeps the values and the place that its scene gave it. All are
+/// written only as the screen changes shape.
 class UprightView final : public Component {
 public:
     static void Describe(Type<UprightView>& type);
 
     float keepsWidthBelowAspect = 0;  ///< 0 keeps the height upright.
     Vec3 movesBy;                     ///< Upright, from its sideways place, in its parent's space.
+    float narrowerThan = 0;           ///< Width over height; 0 gives no narrow viewport.
+    Rect narrowRect{0, 0, 1, 1};      ///< As fractions of the screen.
 
 private:
+    enum class Shape { Sideways, Narrow, Upright };
+
     void OnEnable() override;
     void OnDisable() override;
     void Apply();
+    Shape ShapeOfScreen() const;
 
-    std::optional<float> sideways;  ///< The scene's value, kept while the screen stands upright.
+    Shape shape = Shape::Sideways;
+    float sidewaysKeeps = 0;  ///< The scene's values, kept while the screen has another shape.
+    Rect sidewaysRect;
 };
 
 }  // namespace engine

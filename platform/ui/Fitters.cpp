@@ -73,22 +73,41 @@ void UprightLayout::Describe(Type<UprightLayout>& type) {
     type.Field("anchor", &UprightLayout::anchor)
         .Field("position", &UprightLayout::position)
         .Field("size", &UprightLayout::size)
-        .Field("scale", &UprightLayout::scale);
+        .Field("scale", &UprightLayout::scale)
+        .Field("narrowerThan", &UprightLayout::narrowerThan)
+        .Field("narrowAnchor", &UprightLayout::narrowAnchor)
+        .Field("narrowPosition", &UprightLayout::narrowPosition)
+        .Field("narrowSize", &UprightLayout::narrowSize)
+        .Field("narrowScale", &UprightLayout::narrowScale);
+}
+
+UprightLayout::Shape UprightLayout::ShapeOfScreen() const {
+    const Vec2 screen = Screen::Size();
+    if (screen.y > screen.x) return Shape::Upright;
+    return screen.x < narrowerThan * screen.y ? Shape::Narrow : Shape::Sideways;
 }
 
 void UprightLayout::Apply() {
     if (!IsActiveAndEnabled()) return;
-    const bool upright = Screen::Size().y > Screen::Size().x;
-    if (upright == sideways.has_value()) return;
-    if (!upright) {
+    const Shape now = ShapeOfScreen();
+    if (now == shape) return;
+    shape = now;
+    if (now == Shape::Sideways) {
         Take(*std::exchange(sideways, std::nullopt));
         return;
     }
     RectTransform& box = rect();
-    sideways =
-        Place{box.anchorMin(), box.anchorMax(), box.anchoredPosition(), box.sizeDelta(), transform().localScale()};
-    const Vec2 ownSize = size == Vec2::Zero ? box.size() : size;
-    Take({anchor, anchor, position, ownSize, {scale, scale, sideways->scale.z}});
+    if (!sideways)
+        sideways = Place{box.anchorMin(), box.anchorMax(),          box.anchoredPosition(),
+                         box.sizeDelta(), transform().localScale(), box.size()};
+    const bool upright = now == Shape::Upright;
+    const Vec2 at = upright ? anchor : narrowAnchor, placeSize = upright ? size : narrowSize;
+    const float grows = upright ? scale : narrowScale;
+    Take({at,
+          at,
+          upright ? position : narrowPosition,
+          placeSize == Vec2::Zero ? sideways->size : placeSize,
+          {grows, grows, sideways->scale.z}});
 }
 
 void UprightLayout::Take(const Place& place) {

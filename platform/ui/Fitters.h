@@ -52,8 +52,11 @@ private:
 
 /// Gives its object a second place for a screen that stands upright (taller than wide), so that a layout made
 /// sideways can stand its parts in a column: anchored at `anchor` of its parent, `position` from it, of `size` where
-/// that is not zero, and scaled evenly by `scale`. Held sideways, the object keeps the place its scene gave it. The
-/// place is written only as the screen turns, so code may move the object afterwards.
+/// that is not zero, and scaled evenly by `scale`. With `narrowerThan` set, a sideways screen whose width over height
+/// is below it, as a tablet's, gives the object a third place, the `narrow` ones: a scene that leaves room beside its
+/// middle for its parts on a phone can stand them above and below it where the screen is too narrow for that. Held
+/// sideways on any other screen, the object keeps the place its scene gave it. The place is written only as the screen
+/// changes shape, so code may move the object afterwards.
 class UprightLayout final : public LayoutController {
 public:
     static void Describe(Type<UprightLayout>& type);
@@ -64,17 +67,26 @@ public:
     Vec2 position;
     Vec2 size;  ///< Zero keeps the object's own.
     float scale = 1;
+    float narrowerThan = 0;  ///< Width over height; 0 gives no narrow place.
+    Vec2 narrowAnchor{0.5f, 0.5f};
+    Vec2 narrowPosition;
+    Vec2 narrowSize;  ///< Zero keeps the object's own.
+    float narrowScale = 1;
 
 private:
+    enum class Shape { Sideways, Narrow, Upright };
     struct Place {
         Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta;
         Vec3 scale;
+        Vec2 size;  ///< Of its rectangle.
     };
 
     void OnEnable() override { Apply(); }
+    Shape ShapeOfScreen() const;
     void Take(const Place& place);
 
-    std::optional<Place> sideways;  ///< The scene's place, kept while the object stands upright.
+    Shape shape = Shape::Sideways;
+    std::optional<Place> sideways;  ///< The scene's place, kept while the object stands in another.
 };
 
 /// Anchors its object to the screen's safe area. Its parent must cover the screen.

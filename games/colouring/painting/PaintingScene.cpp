@@ -467,9 +467,12 @@ Owned<Texture> PaintingScene::RenderPicture() {
     if (!canvasCamera) return nullptr;
     const Ref<RenderTarget> target = RenderTarget::Create(kRenderWidth, kRenderHeight);
     const Ref<RenderTarget> usual = std::exchange(canvasCamera->targetTexture, target);
-    // The picture frames the page by the view's own height, whatever width the screen's shape keeps.
+    // The picture frames the page by the view's own height, over the whole picture, whatever width and part of the
+    // screen the screen's shape keeps for the view.
     const float keptWidth = std::exchange(canvasCamera->keepsWidthBelowAspect, 0.f);
+    const Rect shownIn = std::exchange(canvasCamera->rect, Rect{0, 0, 1, 1});
     canvasCamera->Render();
+    canvasCamera->rect = shownIn;
     canvasCamera->keepsWidthBelowAspect = keptWidth;
     canvasCamera->targetTexture = usual;
     Bitmap picture = target->bitmap();

@@ -54,8 +54,14 @@ Node Upright(Node node, engine::Vec2 position, float scale = kUprightControlsSca
 void AddGallery(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_gallery");
     bundle.Add("frame", Picture(290, 180, kWhite).Emoji("🖼️", {0, 0}, 90));
-    // Drawn over each slot, so that a painting loaded into it keeps the frame of an empty one.
-    bundle.Add("slot_frame", Picture(290, 180).Frame({0, 0}, {290, 180}, kInk, 6, 12));
+    // Drawn over each slot, so that a painting loaded into it keeps the frame of an empty one. Its four sides meet in
+    // square corners, as a painting's are, so that none pokes out past them.
+    constexpr float kSide = 6;
+    bundle.Add("slot_frame", Picture(static_cast<int>(kSlotSize.x), static_cast<int>(kSlotSize.y))
+                                 .Box({0, (kSlotSize.y - kSide) / 2}, {kSlotSize.x, kSide}, kInk)
+                                 .Box({0, (kSide - kSlotSize.y) / 2}, {kSlotSize.x, kSide}, kInk)
+                                 .Box({(kSide - kSlotSize.x) / 2, 0}, {kSide, kSlotSize.y}, kInk)
+                                 .Box({(kSlotSize.x - kSide) / 2, 0}, {kSide, kSlotSize.y}, kInk));
     Scene& scene = bundle.AddScene("Gallery");
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));

@@ -14,6 +14,17 @@ namespace {
 constexpr const char* kScene = "PaintingScene";
 constexpr float kViewHalfHeight = 760;
 constexpr float kPhoneShape = 16.f / 9;
+// On a screen narrower than a phone's, as a tablet's, the page is laid across the screen but for the tools' column at
+// its left: the view stands right of the column and keeps the page's width there, with a little room at its sides.
+// What stood under the page or beside it on a phone moves down into the band that that leaves at the screen's foot,
+// Done at the right; the lesson's hand, which points at the colour button and then at the colour panel's palette,
+// and the panel with them.
+constexpr float kTabletSeenWidth = kPageWidth + 40;
+constexpr float kTabletToolsShare = 0.11f;  ///< Of the screen's width, which the canvas keeps 1280 wide there.
+constexpr engine::Vec2 kTabletGuideMove{-60, -75};
+constexpr engine::Vec2 kTabletSwatchPlace{-410, -360};
+constexpr engine::Vec2 kTabletNumbersPlace{450, -380};
+constexpr engine::Vec2 kTabletDonePlace{560, -380};
 // Held upright, the view keeps the page's width and a little room at each side, so that the page takes the width;
 // the controls beside it move above and below it, and grow to stay a finger's size.
 constexpr float kUprightSeenWidth = kPageWidth + 100;
@@ -97,6 +108,12 @@ Node& Upright(Node& node, engine::Vec2 position, float scale = kUprightControlsS
     return node.With("UprightLayout", {{"position", position}, {"scale", scale}});
 }
 
+/// Where `node`, whose upright place is given already, stands on a screen narrower than a phone's held sideways, from
+/// the middle of its parent.
+Node& OnTablets(Node& node, engine::Vec2 position) {
+    return node.Set("UprightLayout", {{"narrowerThan", kPhoneShape}, {"narrowPosition", position}});
+}
+
 /// Where `node` stands on an upright screen, `fromTop` under the middle of its parent's top edge.
 Node& UprightUnderTheTop(Node& node, engine::Vec2 fromTop, float scale = kUprightControlsScale) {
     return node.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}}, {"position", fromTop}, {"scale", scale}});
@@ -116,6 +133,7 @@ Node UprightSized(Node&& node, engine::Vec2 position, engine::Vec2 size) {
 Node Guided(std::string name, engine::Vec2 place, Node node, float uprightScale = 1) {
     Node holder = Node(std::move(name)).Anchor(0.5f, 0.5f).At(place);
     Upright(holder, {place.x, place.y - kUprightGuideDown}, uprightScale);
+    OnTablets(holder, place + kTabletGuideMove);
     holder.Add(std::move(node).At(0, 0));
     return holder;
 }
@@ -490,7 +508,7 @@ Node SideBar() {
 Node Swatch() {
     // Below the page's bottom edge.
     Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0.5f, 0.5f).At(-410, -302);
-    Upright(swatch, {-480, kUprightColourRow});
+    OnTablets(Upright(swatch, {-480, kUprightColourRow}), kTabletSwatchPlace);
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
     // The pattern's tint is its own picture, which takes the chosen colour where the pattern's white is.
     swatch.Add(ui::Image("pattern_dots", "dots_swatch", 80, 80).Inactive())
@@ -563,12 +581,18 @@ void AddPainting(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_painting_lite");
     AddArt(bundle);
     Scene& scene = bundle.AddScene("Painting");
-    // On screens narrower than a phone's, the view keeps a phone's width and shows more above and below: the whole
-    // page, with the tools in the margins beside it. Upright it keeps the page's own width.
-    scene.Add(Camera2D(kViewHalfHeight, kCream, {{"keepsWidthBelowAspect", kPhoneShape}})
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightSeenWidth / (2 * kViewHalfHeight)}})
+    // A phone shows the page's whole height, with the tools in the margins beside it, and a tablet the page's width
+    // right of the tools' column. Upright the view keeps the page's own width.
+    scene.Add(Camera2D(kViewHalfHeight, kCream, {{"keepsWidthBelowAspect", kTabletSeenWidth / (2 * kViewHalfHeight)}})
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightSeenWidth / (2 * kViewHalfHeight)},
+                                        {"narrowerThan", kPhoneShape},
+                                        {"narrowRect", engine::Rect{kTabletToolsShare, 0, 1 - kTabletToolsShare, 1}}})
                   .Named("CanvasCamera")
                   .At(0, -120, -10));
+    // Under the tools' column of a tablet, where the view leaves the screen to it.
+    scene.Add(
+        Node("Backdrop")
+            .With("Camera", {{"orthographic", true}, {"depth", -1}, {"cullingMask", 0}, {"backgroundColor", kCream}}));
     scene.Add(Page());
     scene.Add(Node("VisibleArea").Scaled(920, 600, 1));
     scene.Add(Node("OverLine").With(Our("LineConfig"), {{"color", kWhite}, {"scale", 0.1f}}));
@@ -578,15 +602,14 @@ void AddPainting(Game& game) {
     AddFranchisePainting(game, bundle);
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
-    // The page's controls keep their places by the page, which lies in the middle of any screen; upright, Back and
-    // Done stand under the screen's top. Sideways Back keeps under the top as well, so that a tablet, taller than a
-    // phone, leaves it further above the tools.
+    // The page's controls keep their places by the page, which lies in the middle of a phone's screen; upright, Back
+    // and Done stand under the screen's top. Sideways Back keeps under the top as well, above the tools' column.
     UprightUnderTheTop(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)
                                       .Anchor(0.5f, 1)
                                       .At(-570, -60)),
                        {-520, -kUprightTopRowFromTop});
-    // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen or a tablet, with room
-    // to spare on either side of the button.
+    // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen, with room to spare on
+    // either side of the button; on a tablet under the page.
     Node& done =
         UprightUnderTheTop(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
                                           .Size(112, 80)
@@ -594,6 +617,7 @@ void AddPainting(Game& game) {
                                           .At(562, 300)),
                            {510, -kUprightTopRowFromTop});
     done.Child("Label").Set("Text", {{"fontSize", 34}});
+    OnTablets(done, kTabletDonePlace);
     canvas.Add(SideBar());
     // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
     canvas.Add(Guided("ColorButtonPlace", {-55, -285},
@@ -602,7 +626,8 @@ void AddPainting(Game& game) {
                       kUprightControlsScale));
     canvas.Add(Swatch());
     // The toggle's "#" comes and goes with the numbers, and its face stays in sight to bring them back.
-    Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow})
+    OnTablets(Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow}),
+              kTabletNumbersPlace)
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue)
                  .Set("Button", {{"targetGraphic", "NumbersToggle/Label"}}));
     UprightUnderTheTop(
@@ -619,7 +644,9 @@ void AddPainting(Game& game) {
                  .Anchor(0.5f, 0.5f)
                  .At(kColourPanelPlace)
                  .Size(kColourPanelSize.x, kColourPanelSize.y)
-                 .With("UprightLayout", {{"position", kUprightColourPanelPlace}, {"size", kUprightColourPanelSize}}))
+                 .With("UprightLayout", {{"position", kUprightColourPanelPlace}, {"size", kUprightColourPanelSize}})
+                 .Set("UprightLayout",
+                      {{"narrowerThan", kPhoneShape}, {"narrowPosition", kColourPanelPlace + kTabletGuideMove}}))
         .Add(ColourPanel());
     // Sideways over the page's foot; upright over the row of tools.
     canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200))

@@ -130,8 +130,9 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDow
     EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
 }
 
-// A slot keeps its dark rounded frame with a painting in it, as an empty one does: a white painting shows the frame
-// at the middle of the slot's left and top edges, at the slot's own list size and shown whole.
+// A slot keeps its dark frame with a painting in it, as an empty one does: a white painting shows the frame at the
+// middle of the slot's left and top edges and in its corners, at the slot's own list size and shown whole, where a
+// square painting would poke out past rounded corners.
 TEST_P(ColouringScreens, APaintedSlotKeepsTheFrameOfAnEmptyOne) {
     StoreGallery(book, 1);
     engine::Files::WriteBytes(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png",
@@ -145,7 +146,11 @@ TEST_P(ColouringScreens, APaintedSlotKeepsTheFrameOfAnEmptyOne) {
         const engine::Rect area = rig::Sight::AreaOf(book.rig.Find(slot)).value_or(engine::Rect{});
         constexpr float kInside = 2;
         const engine::Vec2 middle = area.center();
-        for (const engine::Vec2 edge : {engine::Vec2{area.x + kInside, middle.y}, {middle.x, area.y + kInside}}) {
+        const engine::Vec2 edges[] = {{area.x + kInside, middle.y},
+                                      {middle.x, area.y + kInside},
+                                      {area.x + kInside, area.y + kInside},
+                                      {area.xMax() - kInside, area.yMax() - kInside}};
+        for (const engine::Vec2 edge : edges) {
             const engine::Color32 pixel = book.rig.PixelAt(edge);
             EXPECT_LT(pixel.r + pixel.g + pixel.b, 3 * 128)
                 << slot << " has no frame at " << edge.x << "," << edge.y << ": " << int{pixel.r} << "," << int{pixel.g}
@@ -171,6 +176,12 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
     const engine::Vec2 screen = engine::Screen::Size();
     EXPECT_GT(std::min(page.width, page.height), std::min(screen.x, screen.y) * kShareOfNarrowSide)
         << "the page is " << page.width << " x " << page.height;
+    // Held sideways it is laid across the screen one way, rather than in a band: a phone's whole height, and a
+    // tablet's width but for the tools' column.
+    constexpr float kAcrossTheScreen = 0.8f;
+    if (screen.x > screen.y)
+        EXPECT_TRUE(page.width > kAcrossTheScreen * screen.x || page.height > kAcrossTheScreen * screen.y)
+            << "the page stands in a band: " << page.width << " x " << page.height;
     std::vector<std::string> apart = {"Page/Outline", "Swatch", "BackButton", "DoneButton", "ToolButton", "ZoomToggle"};
     if (screen.y > screen.x) apart.push_back("ColorButton");
     rig::ExpectWholeAndApart(book.rig, apart);

@@ -357,6 +357,33 @@ TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright)
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
 
+// On a screen narrower than it names, an upright view gives its camera a viewport of its own, here the right three
+// quarters of the screen, and the screen's other shapes give it the scene's again.
+TEST_F(Drawing, AnUprightViewGivesANarrowScreenItsOwnViewport) {
+    Camera& camera = Camera2D();
+    camera.keepsWidthBelowAspect = 2;
+    Square({100, 50, 0}, 10, Color::Red);
+    UprightView& view = camera.object().AddComponent<UprightView>();
+    view.narrowerThan = 1.8f;
+    view.narrowRect = {0.25f, 0, 0.75f, 1};
+    const struct {
+        Vec2 screen, middle;  ///< Where the middle of what the camera sees is drawn.
+        float left;           ///< Of its viewport, in pixels.
+    } cases[] = {{{200, 100}, {100, 50}, 0},
+                 {{160, 100}, {100, 50}, 40},
+                 {{100, 200}, {50, 100}, 0},
+                 {{160, 100}, {100, 50}, 40},
+                 {{200, 100}, {100, 50}, 0}};
+    for (const auto& [screen, middle, left] : cases) {
+        Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Shoot();
+        EXPECT_THAT(At(static_cast<int>(middle.x), static_cast<int>(middle.y)), Shows(Color::Red))
+            << screen.x << "x" << screen.y;
+        EXPECT_NEAR(camera.pixelRect().x, left, 0.5f) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(Distance(camera.ScreenToWorldPoint(middle.WithZ(10)), {100, 50, 0}), 0, 1) << screen.x;
+    }
+}
+
 // A view whose code places its camera every frame, from offsets of its own, takes other offsets upright from its
 // scene, and its own back as the screen turns sideways again; a field that the component lacks is named in the log.
 TEST_F(Drawing, UprightFieldsGiveAComponentOtherValuesOnlyWhileTheScreenStandsUpright) {

@@ -447,6 +447,41 @@ TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStands
     }
 }
 
+// A tablet, sideways but too narrow for what a phone stands beside the middle, gives the object its third place, and
+// each turn between the three shapes gives it the place of the shape it comes to.
+TEST_F(UiDrawing, AnUprightLayoutGivesANarrowScreenItsOwnPlace) {
+    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
+                   .At(-400, 0)
+                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
+                                           {"position", Vec2{0, -200}},
+                                           {"scale", 2},
+                                           {"narrowerThan", 1.5f},
+                                           {"narrowAnchor", Vec2{0.5f, 0}},
+                                           {"narrowPosition", Vec2{300, 100}},
+                                           {"narrowSize", Vec2{50, 50}}}));
+    Show();
+    const Vec2 phone{2400, 1080}, upright{1080, 2400}, tablet{2048, 1536};
+    // Pixels a unit: the canvas keeps 720 units of a phone's height, and 1280 of the width of the others.
+    const float sideways = phone.y / 720, standing = upright.x / 1280, narrow = tablet.x / 1280;
+    const struct {
+        Vec2 screen, middle;
+        float side;  ///< In pixels.
+    } cases[] = {
+        {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
+        {tablet, {tablet.x / 2 + 300 * narrow, 100 * narrow}, 50 * narrow},
+        {upright, {upright.x / 2, upright.y - 200 * standing}, 200 * standing},
+        {tablet, {tablet.x / 2 + 300 * narrow, 100 * narrow}, 50 * narrow},
+        {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
+    };
+    for (const auto& shape : cases) {
+        Screen::Resize(static_cast<int>(shape.screen.x), static_cast<int>(shape.screen.y));
+        Step();
+        const auto [count, middle] = Patch(Color::Blue);
+        EXPECT_LT(Distance(middle, shape.middle), 3) << shape.screen.x << "x" << shape.screen.y;
+        EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, shape.side, 4) << shape.screen.x << "x" << shape.screen.y;
+    }
+}
+
 TEST_F(UiDrawing, ACameraCanvasIsShownAndTouchedOnlyWhereItsCameraSeesItsLayer) {
     canvas.Child("Background").Inactive();
     canvas.Add(ui::Box("Target", 40, 40, Color::Magenta).With("Button", {{"transition", 0}}));
