@@ -839,6 +839,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_STORY_OPENING_3", "Help the robot keep the sheep safe!"},
         {"STR_STORY_ENDING_1", "The last bug has gone home. The meadow is quiet again."},
         {"STR_STORY_ENDING_2", "Thank you! My sheep are safe, every one."},
+        {"STR_OUTRO_1", "The big bug is beaten!"},
+        {"STR_OUTRO_2", "It runs back over the mountain, and all its bugs go with it."},
+        {"STR_OUTRO_3", "Every tower you built helped to keep the flock safe."},
+        {"STR_OUTRO_4", "Let's bring the sheep home to the shepherd!"},
         {"STR_HELP_TAB_ENEMIES", "Bugs"},
         {"STR_HELP_TAB_TOWERS", "Towers"},
         {"STR_HELP_SUMMARY_HEALTH", "Toughness"},
@@ -1019,8 +1023,8 @@ void AddSounds(SampleGame& sample) {
         pitch += 15;
     }
     int handle = 0;
-    for (const char* music :
-         {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2], MUS_GAMEPLAY[3]})
+    for (const char* music : {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2],
+                              MUS_GAMEPLAY[3], MUS_FINAL_CUTSCENE})
         sample.AddMusic(music, Music(4, handle++), 1);
 }
 
