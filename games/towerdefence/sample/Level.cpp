@@ -1,4 +1,5 @@
 #include <string_view>
+#include <vector>
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
@@ -21,6 +22,9 @@ using engine::Vec3;
 using namespace Kz9Tower::Constants;
 
 constexpr int kBossLevel = 11;
+constexpr int kEnragedBossLevel = 12;  ///< The story's last level, whose boss puts towers out of action.
+constexpr int kOutroLines = 4;         ///< The robot's lines after the last boss, each in a loop of its own.
+constexpr int kOutroDialogue = 5;      ///< The popup initializer's screen type of a line with its speaker.
 constexpr int kEndlessLevel = Kz9Tower::Constants::ENDLESS_LEVEL;
 constexpr int kFlyingArea = 4;
 constexpr int kFirewallArea = 9;
@@ -515,6 +519,14 @@ const LevelPlan kLevels[] = {
      .story = true,
      .fliers = true,
      .protocols = {0, 1, 2, 3}},
+    // The story ends where the boss comes back: the same field, its boss stopping the towers in its reach.
+    {.level = kEnragedBossLevel,
+     .turning = "Tower_R_120_600",
+     .moving = "Tower_M_200_800",
+     .boss = true,
+     .story = true,
+     .fliers = true,
+     .protocols = {0, 1, 2, 3}},
     {.level = kEndlessLevel, .boss = true, .fliers = true, .protocols = {0, 1, 2, 3}},
 };
 
@@ -624,6 +636,30 @@ void AddScriptedAttack(Bundle& bundle, Scene& scene, const LevelPlan& plan) {
         }
         TriggerSphere(enemy, 1.1f);
     }
+}
+
+/// One of the loops that the enraged boss's defeat waits in: the robot's line over the field, until the child closes
+/// it.
+Node OutroLoop(Bundle& bundle, int line) {
+    Node loop = LevelCutscene(bundle, "BossEnragedDefeatCutscene_loop" + std::to_string(line), 2);
+    loop.Add(ui::Canvas("EndCanvas", ui::kPortrait, 5));
+    loop.With("Kz9Tower.GuiPopupInitializer", {{"screenType", kOutroDialogue},
+                                               {"canvas", "EndCanvas"},
+                                               {"str", "STR_OUTRO_" + std::to_string(line) + ",STR_STORY_NAME_ROBOT"}});
+    return loop;
+}
+
+/// The cutscenes of a story boss's entrance and defeat. The enraged boss's defeat ends the story: it waits in four
+/// loops, one line of the robot's each, and then plays its last pass.
+std::vector<Node> BossCutscenes(Bundle& bundle, int level) {
+    std::vector<Node> cutscenes;
+    const bool enraged = level == kEnragedBossLevel;
+    cutscenes.push_back(LevelCutscene(bundle, enraged ? "BossEnragedAppearCutscene" : "BossAppearCutscene", 1.5f));
+    cutscenes.push_back(LevelCutscene(bundle, enraged ? "BossEnragedDefeatCutscene" : "BossDefeatCutscene", 1));
+    if (!enraged) return cutscenes;
+    for (int line = 1; line <= kOutroLines; ++line) cutscenes.push_back(OutroLoop(bundle, line));
+    cutscenes.push_back(LevelCutscene(bundle, "BossEnragedDefeatCutscene_end", 1));
+    return cutscenes;
 }
 
 /// A level: a path from the portal to the sheep, with two build points beside it. The boss level has its zones and
@@ -760,10 +796,8 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     Json cutscenes = Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
                                   "ChallengeIntroCutscene", "WinCutscene"});
     if (plan.boss) AddBossZones(scene, plan);
-    if (boss) {
-        cutscenes.Add("BossAppearCutscene");
-        cutscenes.Add("BossDefeatCutscene");
-    }
+    std::vector<Node> bossCutscenes = boss ? BossCutscenes(bundle, plan.level) : std::vector<Node>{};
+    for (const Node& cutscene : bossCutscenes) cutscenes.Add(cutscene.name());
     if (!plan.protocols.empty()) AddProtocolMarks(bundle, scene, plan);
     for (const int protocol : plan.protocols) cutscenes.Add(kProtocolScenes[protocol].name);
     Node& listener = scene.Add("TimelineListener").At(plan.origin);
@@ -774,9 +808,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     listener.Add(LevelCutscene(bundle, "ChallengeIntroCutscene", 1));
     listener.Add(LevelCutscene(bundle, "WinCutscene", 1.5f));
     for (const int protocol : plan.protocols) listener.Add(ProtocolCutscene(bundle, kProtocolScenes[protocol]));
-    if (!boss) return;
-    listener.Add(LevelCutscene(bundle, "BossAppearCutscene", 1.5f));
-    listener.Add(LevelCutscene(bundle, "BossDefeatCutscene", 1));
+    for (Node& cutscene : bossCutscenes) listener.Add(std::move(cutscene));
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.

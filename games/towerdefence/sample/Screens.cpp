@@ -819,17 +819,17 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_8_3", "Tap the upgrade"},
         {"STR_HINT_9_1", "A bomb tower is ready for you: the robot has built it by the path!"},
         {"STR_HINT_10_1", "Watch out: these bugs burst when they are stopped!"},
-        {"STR_HINT_11_1", "Tap the tower on the platform"},
+        {"STR_HINT_11_1", "Tap the platform"},
         {"STR_HINT_11_2", "Tap the arrows to move it"},
         {"STR_HINT_11_3", "Tap the arrows to turn it over"},
         {"STR_HINT_11_4", "Tap the empty spot to call it back"},
         {"STR_HINT_11_5", "Tap the arrows to move it back"},
-        {"STR_HINT_12_1", "This platform moves its tower between two spots."},
+        {"STR_HINT_12_1", "This platform moves between two spots."},
         {"STR_HINT_13_1", "Flying bugs! No tower can reach them."},
         {"STR_HINT_13_2", "The robot can send rockets after them."},
         {"STR_HINT_13_3", "Tap the rocket button"},
         {"STR_HINT_13_4", "Well done! Rockets bring the fliers down."},
-        {"STR_HINT_14_1", "This platform has a tower on each face. Turn it over to swap them."},
+        {"STR_HINT_14_1", "This platform turns over, and each of its faces can be built on."},
         {"STR_HUD_WAVES_NUMB", "New record: wave %"},
         {"STR_HELP_TITLE", "The robot's book"},
         {"STR_STORY_NAME_SHEPHERD", "The shepherd"},
@@ -839,6 +839,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_STORY_OPENING_3", "Help the robot keep the sheep safe!"},
         {"STR_STORY_ENDING_1", "The last bug has gone home. The meadow is quiet again."},
         {"STR_STORY_ENDING_2", "Thank you! My sheep are safe, every one."},
+        {"STR_OUTRO_1", "The big bug is beaten!"},
+        {"STR_OUTRO_2", "It runs back over the mountain, and all its bugs go with it."},
+        {"STR_OUTRO_3", "Every tower you built helped to keep the flock safe."},
+        {"STR_OUTRO_4", "Let's bring the sheep home to the shepherd!"},
         {"STR_HELP_TAB_ENEMIES", "Bugs"},
         {"STR_HELP_TAB_TOWERS", "Towers"},
         {"STR_HELP_SUMMARY_HEALTH", "Toughness"},
@@ -1019,8 +1023,8 @@ void AddSounds(SampleGame& sample) {
         pitch += 15;
     }
     int handle = 0;
-    for (const char* music :
-         {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2], MUS_GAMEPLAY[3]})
+    for (const char* music : {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2],
+                              MUS_GAMEPLAY[3], MUS_FINAL_CUTSCENE})
         sample.AddMusic(music, Music(4, handle++), 1);
 }
 

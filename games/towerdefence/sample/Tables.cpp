@@ -10,8 +10,9 @@ namespace {
 using engine::Json;
 
 constexpr int kBossLevel = 11;
-/// The story levels that the sample has scenes of: each of the story's before the boss, which a child reaches in turn.
-constexpr int kSampledLevels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kBossLevel};
+constexpr int kEnragedBossLevel = 12;
+/// The story's levels, which a child reaches in turn; the last two bring the boss.
+constexpr int kSampledLevels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kBossLevel, kEnragedBossLevel};
 constexpr int kLessonLevels[] = {2, 3, 5, 7, 8};  ///< The levels that teach, beside level 1.
 constexpr int kFlier = 1;
 constexpr int kWeaver = 2;
@@ -181,9 +182,11 @@ Json AddOnsLevel() {
     return level;
 }
 
-/// The boss's level, where all four of the hero's protocols are offered, and the add-ons.
-Json BossLevel() {
-    Json level = Level(kBossLevel, Json::Array());
+bool BringsTheBoss(int level) { return level == kBossLevel || level == kEnragedBossLevel; }
+
+/// A boss's level, where all four of the hero's protocols are offered, and the add-ons.
+Json BossLevel(int id) {
+    Json level = Level(id, Json::Array());
     level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
     level.Set("modsAvailable", AddOnKinds());
     return level;
@@ -349,13 +352,14 @@ Json PlainWaves() { return Json::Array({Item(4, 4000, 1500, true), Item(8, 6000,
 Json Levels() {
     Json levels = Json::Array({Level(1, Json::Array({kLaserHelp}))});
     for (const int level : kSampledLevels) {
-        if (level == 1 || level == kBossLevel) continue;
+        if (level == 1 || BringsTheBoss(level)) continue;
         levels.Add(TeachesALesson(level)         ? LessonLevel(level)
                    : level == kAddOnsLevel       ? AddOnsLevel()
                    : level == kStrongTowersLevel ? Level(level, Json::Array({kBombHelp + 1, kLaserHelp + 1}))
                                                  : Level(level, Json::Array()));
     }
-    levels.Add(BossLevel());
+    levels.Add(BossLevel(kBossLevel));
+    levels.Add(BossLevel(kEnragedBossLevel));
     levels.Add(EndlessLevel());
     return levels;
 }
@@ -436,19 +440,21 @@ Json Config() {
         {"waves2",
          Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)})},
         {"waves11", BossLevelWaves()},
+        {"waves12", BossLevelWaves()},
         // The boss's one wave: a bug, then its minion.
         {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
+        {"wavesQMV12", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
         // The endless level's bosses summon these: the one that leaves towers alone, and the one that attacks them.
         {"wavesQMV13", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})},
         {"wavesQMV14", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
     for (const int level : kSampledLevels)
-        if (level != 1 && level != 2 && level != kBossLevel)  // Their waves are set above.
+        if (level != 1 && level != 2 && !BringsTheBoss(level))  // Their waves are set above.
             config.Set("waves" + std::to_string(level), TeachesALesson(level) ? LessonWaves() : PlainWaves());
     // Every won level offers its two challenges, so each level of the sample has waves for both.
     for (const int level : kSampledLevels)
         for (const int challenge : {1, 2})
             config.Set("waves" + std::to_string(level) + "C" + std::to_string(challenge),
-                       level == kBossLevel ? BossLevelWaves() : ChallengeWaves());
+                       BringsTheBoss(level) ? BossLevelWaves() : ChallengeWaves());
     return config;
 }
 

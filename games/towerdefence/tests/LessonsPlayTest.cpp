@@ -176,14 +176,29 @@ void ExpectTheHintCentredAndClear(rig::Rig& rig, const char* hint) {
                 << "the hint covers " << protocol;
 }
 
-/// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform's tower, and
-/// waits for the ring's button that the next step points at.
-void TapThePlatformsTower(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
-                          const char* button) {
+/// The lesson's words about its platform speak of no tower while none stands on it, as at the start of levels 5 and 8.
+void ExpectNoTowerSpokenOfOnTheEmpty(rig::Rig& rig, const char* words, const char* platform) {
+    const std::string text = rig.TextOf(words);
+    EXPECT_FALSE(text.empty()) << words << " says nothing";
+    if (TowerOn(platform)) return;
+    EXPECT_EQ(text.find("tower"), std::string::npos) << '"' << text << "\" speaks of a tower on the empty " << platform;
+}
+
+/// Closes the lesson's first card, which tells of the platform, once its words are read.
+void CloseThePlatformsCard(rig::Rig& rig, StepLog& steps, const char* platform) {
+    steps.RunUntil(rig, [&] { return rig.IsShown(kUploadCard); });
+    ExpectNoTowerSpokenOfOnTheEmpty(rig, kUploadCard, platform);
+    CloseCard(rig, steps, kUploadCard);
+}
+
+/// Waits for the lesson's camera on its platform and the hint that asks for a tap, taps the platform, and waits for
+/// the ring's button that the next step points at.
+void TapThePlatform(rig::Rig& rig, StepLog& steps, int tapStep, const char* platform, int confirmStep,
+                    const char* button) {
     steps.RunUntilIndex(rig, tapStep);
     steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
     steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the tower on the platform");
+    ExpectNoTowerSpokenOfOnTheEmpty(rig, kHint, platform);
     rig.Tap(OnScreen(platform, {0, 1, 0}));
     steps.RunUntilIndex(rig, confirmStep);
     rig.RunUntilShown(button, kPatience);
@@ -319,11 +334,11 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
     rig::Rig rig = Upright();
     EnterNewLevel(rig, 5);
     StepLog steps;
-    CloseCard(rig, steps, kUploadCard);
-    // The camera slides to the platform; a finger on it asks for a tap. The ring offers the move, and the finger
-    // stands on it.
-    TapThePlatformsTower(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
-                         FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
+    CloseThePlatformsCard(rig, steps, FifthTutorial::kPlatform);
+    // The camera slides to the platform, which stands empty; a finger on it asks for a tap. The ring offers the move,
+    // and the finger stands on it.
+    TapThePlatform(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
+                   FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
     steps.RunFor(rig, 1.5f);
     rig.Screenshot("towerdefence-lesson5-move");
     EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
@@ -359,9 +374,9 @@ TEST(LessonPlays, LevelEightTurnsThePlatformOverAndItsConfirmEndsOnceItsHintHasP
     rig::Rig rig = Upright();
     EnterNewLevel(rig, 8);
     StepLog steps;
-    CloseCard(rig, steps, kUploadCard);
-    TapThePlatformsTower(rig, steps, EighthTutorial::TUT_ROTATE_PLATFORM, EighthTutorial::kPlatform,
-                         EighthTutorial::TUT_ROTATE_CONFIRM, "flipTower");
+    CloseThePlatformsCard(rig, steps, EighthTutorial::kPlatform);
+    TapThePlatform(rig, steps, EighthTutorial::TUT_ROTATE_PLATFORM, EighthTutorial::kPlatform,
+                   EighthTutorial::TUT_ROTATE_CONFIRM, "flipTower");
     steps.RunFor(rig, 1);
     rig.Screenshot("towerdefence-lesson8-flip");
     ExpectTheFingerOnItsButton(rig, "flipTower");

@@ -113,6 +113,20 @@ inline void EnterLevelFromTheMap(rig::Rig& rig, int level) {
     SkipTheCardIntoTheLevel(rig);
 }
 
+/// Builds a bullet tower on each of the field's two pads by touches, once the choices of each stand whole and apart.
+inline void BuildBulletTowersOnBothPads(rig::Rig& rig) {
+    for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
+        rig.Tap(OnScreen(point));
+        rig.RunUntilShown("towerBullet");
+        rig.RunFor(0.3f);
+        rig::ExpectWholeAndApart(rig, {"towerBullet", "towerBomb", "towerLaser"});
+        rig.Tap("towerBullet");
+        rig.Tap("towerBullet");
+        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
+        rig.RunFor(1);
+    }
+}
+
 /// The screen pixels that the shown parts of a control take together; of a label, the lines that it is set in.
 inline engine::Rect InkOf(engine::SceneObject& control) {
     engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};

@@ -662,20 +662,6 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     EXPECT_GE(game.Energy(), 240);
 }
 
-/// A bullet tower on each of level 1's two build points, two taps each.
-void BuildBulletTowersOnBothPads(rig::Rig& rig) {
-    for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
-        rig.Tap(OnScreen(point));
-        rig.RunUntilShown("towerBullet");
-        rig.RunFor(0.3f);
-        rig::ExpectWholeAndApart(rig, {"towerBullet", "towerBomb", "towerLaser"});
-        rig.Tap("towerBullet");
-        rig.Tap("towerBullet");
-        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
-        rig.RunFor(1);
-    }
-}
-
 // The end of a level's card is all that a finger reaches: a tower's menu that was open under it buys nothing, and a
 // tap on it reaches no build point behind.
 TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
