@@ -216,15 +216,10 @@ void AddMenus(ScreenSet& screens) {
 
 /// The help's pages: how to steer and race, then the power-up of the configuration.
 void AddHelp(ScreenSet& screens) {
-    const char* pages[] = {"👉", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
+    const char* pages[] = {"👈", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
     std::vector<Art> pictures;
-    for (const char* emoji : pages) {
-        Picture sign(300, 220);
-        sign.Emoji(emoji, {0, 0}, 140);
-        // The first page's hand is the second's, turned to point at the left button.
-        const float facing = pictures.empty() ? -1 : 1;
-        pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Draw(sign, {}, {facing, 1}));
-    }
+    for (const char* emoji : pages)
+        pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Emoji(emoji, {0, 0}, 140));
     screens.clips().Flipbook("gui_help_tutorials", pictures);
     screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
     GrownPopup(screens, "mcGuiHelp", {760, 620}, kGrownWidePopup)

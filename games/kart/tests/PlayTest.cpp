@@ -420,6 +420,20 @@ protected:
         }
     }
 
+    /// Which way a drawn hand points, -1 to the left and 1 to the right: its fist weighs more than its one stretched
+    /// finger, so of its skin's pixels, fewer lie on the side that it points to.
+    int PointingSideOf(engine::SceneObject& hand) {
+        const auto isSkin = [](engine::Color32 c) { return c.r > 200 && c.g > 150 && c.b < 120; };
+        std::vector<int> columns;
+        ForEachDrawnPixel(hand, [&](int x, int, engine::Color32 c) {
+            if (isSkin(c)) columns.push_back(x);
+        });
+        if (columns.empty()) return 0;
+        const auto [leftmost, rightmost] = std::ranges::minmax(columns);
+        const auto onTheLeft = std::ranges::count_if(columns, [&](int x) { return 2 * x < leftmost + rightmost; });
+        return 2 * onTheLeft < std::ssize(columns) ? -1 : 1;
+    }
+
     /// What lies behind `part` shows through it: where it is drawn, its pixels change when the road and the child's
     /// kart behind it are hidden.
     void ExpectSeeThrough(engine::SceneObject& part) {
@@ -2012,26 +2026,13 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.Tap("mcGuiButtonHelp");
     rig.RunUntilShown("mcGuiBtnScrollR");
     rig.RunFor(kAtRest);
-    const engine::Rect picture = DrawnPlaceOf(rig.Find("mcGuiTutorials"));
-    ASSERT_GT(picture.width, 100);
-    const engine::Bitmap left = rig.Pixels();
+    ASSERT_GT(DrawnPlaceOf(rig.Find("mcGuiTutorials")).width, 100);
+    // Each page's hand points at the button that its words ask for.
+    EXPECT_EQ(PointingSideOf(rig.Find("mcGuiTutorials")), -1) << "the hand of steering left points right";
     rig.Tap("mcGuiBtnScrollR");
     rig.RunFor(0.5f);
     rig.Screenshot("kart-help");
-    // The hand of steering left is that of steering right turned over: it points at the other button.
-    const engine::Bitmap right = rig.Pixels();
-    long long mirrored = 0, same = 0;
-    const int x0 = static_cast<int>(picture.x), x1 = static_cast<int>(picture.xMax()) - 1;
-    for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.yMax()); ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const auto gap = [](engine::Color32 a, engine::Color32 b) {
-                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-            };
-            mirrored += gap(left.GetPixel(x, y), right.GetPixel(x0 + x1 - x, y));
-            same += gap(left.GetPixel(x, y), right.GetPixel(x, y));
-        }
-    }
-    EXPECT_LT(mirrored * 3, same);
+    EXPECT_EQ(PointingSideOf(rig.Find("mcGuiTutorials")), 1) << "the hand of steering right points left";
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the right button to steer right.");
     rig.Tap("mcGuiBtnPowerups");  // opens on the power-ups' first page
     rig.RunFor(0.5f);
@@ -2234,7 +2235,7 @@ void LaunchToTheTutorialsWelcome(rig::Rig& rig) {
 }
 
 // The tutorial's hand that asks to hold right stands by the right of the screen, and the button that steers right
-// stood at the left, beside the other: a child held the hand, or nothing.
+// stood at the left, beside the other: a child held the hand, or nothing. Each hand points the way that it asks for.
 TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
     rig.host.landscape = GetParam().x > GetParam().y;
     LaunchToTheTutorialsWelcome(rig);
@@ -2243,9 +2244,10 @@ TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
     const struct {
         State state;
         const char *hand, *button;
-    } prompts[] = {{State::SteerRight, "KINETRA_mcGuiTutorialsPressandholdRight/finger", "mcUIStickDirectionalR"},
-                   {State::SteerLeft, "KINETRA_mcGuiTutorialsPressandholdLeft/finger", "mcUIStickDirectionalL"}};
-    for (const auto& [state, hand, button] : prompts) {
+        int side;
+    } prompts[] = {{State::SteerRight, "KINETRA_mcGuiTutorialsPressandholdRight/finger", "mcUIStickDirectionalR", 1},
+                   {State::SteerLeft, "KINETRA_mcGuiTutorialsPressandholdLeft/finger", "mcUIStickDirectionalL", -1}};
+    for (const auto& [state, hand, button, side] : prompts) {
         rig.RunUntil([state] { return RailsGame::instance()->Tutorial()->Phase()->CurrentState() == state; });
         rig.RunFor(0.5f);
         rig.Screenshot(fmt::format("kart-tutorial-{}-{}x{}", button, GetParam().x, GetParam().y));
@@ -2253,6 +2255,7 @@ TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
         ASSERT_GT(finger.width, 0) << hand << " is not drawn";
         EXPECT_LT(std::abs(finger.center().x - target.center().x), target.width)
             << hand << " stands far from " << button;
+        EXPECT_EQ(PointingSideOf(rig.Find(hand)), side) << hand << " points the other way";
     }
 }
 
