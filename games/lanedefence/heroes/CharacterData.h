@@ -66,7 +66,7 @@ public:
     engine::Curve _backswingSpeedCurve;
     int teamIndex = -1;  ///< Its place in the team being chosen, -1 while not chosen.
     bool isAlive = true;
-    float changeCooldown = 0;  ///< Never runs down: a hero changed away from stays away for the rest of the run.
+    float changeCooldown = 0;  ///< Never runs down: a hero changed away from stays away for the rest of the level.
 
     /// One clip of its list, drawn uniformly; none from an empty list.
     engine::Ref<engine::AudioClip> audioIntro() const;

@@ -71,6 +71,7 @@ void CharacterSystem::InitializeSystem(GameSession& session) {
     _session = session;
     _activeCharacter = session.GetSessionData().character;
     TakeTheChosenTeam();
+    ComeInRested();
     if (_actor) engine::DestroyNow(_actor->object());
     if (!_characterTemplate) return;
     engine::SceneObject& made = engine::Clone(*_characterTemplate, {.parent = transform(), .position = engine::Vec3{}});
@@ -89,6 +90,13 @@ void CharacterSystem::TakeTheChosenTeam() {
     if (std::ranges::find(_characterList, _activeCharacter) != _characterList.end()) return;
     _activeCharacter = _characterList.front();
     _activeCharacter->LoadAnimations();
+}
+
+// A change's cooldown never runs down within its level, but the shared hero assets outlast the level: each level's
+// team starts with every hero free to come in.
+void CharacterSystem::ComeInRested() {
+    for (const engine::Ref<CharacterData>& hero : _characterList)
+        if (hero) hero->changeCooldown = 0;
 }
 
 void CharacterSystem::StartSystem(GameSession&) {

@@ -116,6 +116,7 @@ private:
     void OnUpdate() override;
     void PutInPlay(engine::Ref<CharacterData> hero);
     void TakeTheChosenTeam();
+    void ComeInRested();
     /// The first place of the team from which `hero` may come in, or -1.
     int PlaceToComeInFrom(const CharacterData& hero) const;
 

@@ -47,7 +47,7 @@ void UICharacterPortrait::Disable() {
     if (_portrait) _portrait->color = kGreyedOut;
 }
 
-// A hero changed away from stays out for the rest of the run: its cooldown never runs down.
+// A hero changed away from stays out for the rest of the level: its cooldown never runs down within it.
 void UICharacterPortrait::OnUpdate() {
     if (!_characterData) return;
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();

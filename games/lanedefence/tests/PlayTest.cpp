@@ -1578,6 +1578,32 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
 }
 
+// A hero changed away from stays out only for the rest of its level: in the next one a tap on its portrait brings it
+// in, while the hero in play as the team fell stays out until the title.
+TEST(LaneDefence, BringsAHeroChangedAwayFromBackInTheNextLevel) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    for (const char* changed : {"Orlaine", "Pimsy"}) {
+        rig.Tap(Portrait(rig, changed));
+        rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, kPatience);
+        ASSERT_EQ(heroes.activeCharacter()->_wobbletonName, changed);
+    }
+    rig.Tap(Portrait(rig, "Orlaine"));
+    EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy") << "Orlaine comes back in the same level";
+    rig.RunUntilShown("GameOver", kPatience);
+    rig.Tap("AgainButton");
+    rig.RunUntil([&] { return !rig.IsShown("PostGame") && rig.FindAll("Team/TeamPortrait").size() == 3; }, kPatience);
+    const CharacterSystem& again = rig.Find<CharacterSystem>();
+    ASSERT_EQ(again.activeCharacter()->_wobbletonName, "Tamsel");
+    rig.Tap(Portrait(rig, "Pimsy"));
+    EXPECT_EQ(again.activeCharacter()->_wobbletonName, "Tamsel") << "Pimsy, in play as the team fell, comes back";
+    rig.Tap(Portrait(rig, "Orlaine"));
+    EXPECT_EQ(again.activeCharacter()->_wobbletonName, "Orlaine")
+        << "Orlaine, changed away from in the level before, cannot come in again";
+}
+
 // The strike and the backswing play at the hero's own speeds, the attack ends once the clips are back at rest, and a
 // hero change ends an attack under way.
 TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
