@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "games/playset/Register.h"
@@ -20,6 +21,7 @@
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "games/playset/tests/BakerySteps.h"
+#include "platform/core/Screen.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -615,6 +617,36 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
         for (const float edge : {card.y, card.yMax()})
             EXPECT_FALSE(back.y < edge && back.yMax() > edge)
                 << "Back, from " << back.y << " to " << back.yMax() << ", lies across the backdrop's edge at " << edge;
+    });
+}
+
+/// The buttons stand in from the screen's sides, which a child's finger slips off, by a share of its shorter side.
+void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
+    constexpr float kFromTheSide = 0.05f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float margin = kFromTheSide * std::min(screen.x, screen.y);
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_GT(area.x, margin) << name << " stands against the left side";
+        EXPECT_LT(area.xMax(), screen.x - margin) << name << " stands against the right side";
+    }
+}
+
+// The carousel's, the room's and the dressing room's corner buttons stand in from the screen's sides.
+TEST(PlayThroughAtEveryShape, TheCornerButtonsStandInFromTheSides) {
+    AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        ExpectInFromTheSides(rig, {"Back"});
+        rig.Tap("Enter");
+        rig.RunUntilShown("Dough");
+        rig.Screenshot(fmt::format("playset-room-buttons-{}x{}", shape.width, shape.height));
+        ExpectInFromTheSides(rig, {"Back", "Wardrobe", "CharacterSelect"});
+        rig.Tap("Wardrobe");
+        rig.RunUntilShown("DressingRoomBack");
+        ExpectInFromTheSides(rig, {"DressingRoomBack"});
     });
 }
 
