@@ -1347,12 +1347,15 @@ void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials
                                           {"WrennaButton", Flow::Bound("button")}})
                                  .AddTo(bundle);
     constexpr float kBuddySize = 2;  ///< World units, as big as a buddy.
+    // The photo's world is as tall as the screen, so the tallest phone shows 5.2 of its units across: the buddy stands
+    // whole within them.
+    constexpr engine::Vec3 kBuddyAt{1.5f, -0.6f, -1};
     // Beside the face. Wherever a finger drags it, the selfie's buttons, its tray, the microgames' cards and the keep
     // screen keep their own touches.
     Json buttons = Json::Array({"Tray", "Shutter", "FilterButton", "BuddyButton", "SelfieBack", "KeepShade"});
     buttons.Add("MicrogameCard");
     for (const TrayGame& tray : kTrayGames) buttons.Add(std::string(tray.prefix) + "MicrogameCard");
-    scene.Add(Node("SelfieBuddy").At(2.4f, -0.6f, -1))
+    scene.Add(Node("SelfieBuddy").At(kBuddyAt))
         .With("BoxCollider2D", {{"size", engine::Vec2{kBuddySize, kBuddySize}}})
         .With(Kit("ChangeActiveCharacterPopup"), {{"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                   {"m_tutorialController", "EditingTutorials"}})

@@ -239,6 +239,19 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
 }
 
+// The selfie buddy pops up whole beside the face, clear of the tray, on the tallest phone too.
+TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkeyPose0");
+    rig.RunFor(1);
+    rig.Screenshot("selfie-buddy-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"BuddyMonkeyPose0", "Tray"});
+}
+
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
 // screen, clear of the live score.
 TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
