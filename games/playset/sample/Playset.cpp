@@ -395,11 +395,12 @@ Node Pim(Bundle& bundle) {
                                                  {"m_rotationalOffset", 0},
                                                  {"m_filter", Json{{"m_acceptFaceItems", true}}}});
     // Food rides above the finger that carries it, and what it is dropped on lies under its foot: held up to the
-    // mouth by its picture, or a little below it, its foot is at the chin or the chest. The mouth reaches down there,
-    // between the paws, so that the food is eaten rather than taken by a paw or let fall to the floor.
+    // mouth by its picture, or a little below it, its foot is at the chin or the chest; carried by a finger on Pim's
+    // face, its foot is over the eyes. The mouth reaches from between the paws up to the top of the head, so that the
+    // food is eaten rather than taken by a paw or let fall to the floor.
     pim.Add("Mouth")
         .At(0, 2.05f)
-        .With("BoxCollider2D", {{"size", engine::Vec2{1, 1.5f}}, {"offset", engine::Vec2{0, -0.5f}}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1, 2.2f}}, {"offset", engine::Vec2{0, -0.15f}}})
         .With(TypeOf("MouthTarget"), {{"m_priority", 1}});
     AddArm(pim, "Right", -1);
     AddArm(pim, "Left", 1);

@@ -769,20 +769,26 @@ TEST_F(PlayThrough, PimsPawsReachForFoodAtTheMouthAndComeBackOnceItIsEaten) {
         EXPECT_LT(engine::Distance(fromPim(paws[i]), rest[i]), kAtRest) << paws[i] << " stays where the apple was";
 }
 
-// A child holds food up to Pim's mouth by its picture, the finger below it: Pim eats it, and no paw keeps it.
+// A child holds food up to Pim's mouth by its picture, the finger below it, or to the middle of its face: Pim eats
+// it, and no paw keeps it.
 TEST_F(PlayThrough, FoodHeldUpToPimsMouthIsEatenNotKeptInAPaw) {
     rig.Launch("playset");
     EnterBakery(rig);
     BringPim(rig);
     rig.Tap("CharacterSelect");
-    for (const char* food : {"Cupcake", "Apple"}) {
-        SCOPED_TRACE(food);
+    const struct {
+        const char *food, *heldAt;
+        bool byThePicture;  ///< Or the finger at the spot, the picture riding above it.
+    } cases[] = {
+        {"Cupcake", "Mouth", true}, {"Apple", "Mouth", true}, {"Dough", "Head", true}, {"Carrot", "Head", false}};
+    for (const auto& [food, heldAt, byThePicture] : cases) {
+        SCOPED_TRACE(fmt::format("{} at the {}", food, heldAt));
         rig.Press(food);
         rig.MoveTo(rig.PositionOf(food) + engine::Vec2{0, 60});
-        rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy()), 0.3f);
-        // The picture rides above the finger: the finger goes on until the picture stands on the mouth.
-        const engine::Vec2 toTheMouth = ScreenOf(rig.Find("Mouth").transform().position().xy()) - rig.PositionOf(food);
-        rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy()) + toTheMouth, 0.2f);
+        const engine::Vec2 spot = ScreenOf(rig.Find(heldAt).transform().position().xy());
+        rig.MoveTo(spot, 0.3f);
+        // The picture rides above the finger: the finger goes on until the picture stands on the spot.
+        if (byThePicture) rig.MoveTo(spot + (spot - rig.PositionOf(food)), 0.2f);
         rig.RunFor(0.3f);
         rig.Release();
         rig.RunFor(1.5f);
