@@ -16,6 +16,9 @@ using namespace content;
 using shell::kPrefix;
 using shell::TypeOf;
 constexpr engine::Vec2 kMenuScreen{720, 720};
+/// A corner button's place: in from the screen's side, which a child's finger slips off, and just below its top.
+constexpr engine::Vec2 kFromTheLeftCorner{40, -20}, kFromTheRightCorner{-40, -20};
+constexpr float kCornerButtonsApart = 20;
 constexpr int kBackdropLayer = -5;  ///< Behind the playset's three sorting layers.
 
 /// The carousel's background: the brand's top colour at the top, its bottom colour at the bottom.
@@ -210,7 +213,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
     canvas.Add(ui::Button("Back", "Back", Call("Carousel", "GoToTitleScreen"), kOrange))
         .Anchor(0, 1 - kBottomBand)
         .Pivot(0, 1)
-        .At(20, -20);
+        .At(kFromTheLeftCorner);
 }
 
 /// A hat that any character may wear; the shared props hold it, and a character's saved hat is a copy of it.
@@ -392,11 +395,12 @@ Node Pim(Bundle& bundle) {
                                                  {"m_rotationalOffset", 0},
                                                  {"m_filter", Json{{"m_acceptFaceItems", true}}}});
     // Food rides above the finger that carries it, and what it is dropped on lies under its foot: held up to the
-    // mouth by its picture, or a little below it, its foot is at the chin or the chest. The mouth reaches down there,
-    // between the paws, so that the food is eaten rather than taken by a paw or let fall to the floor.
+    // mouth by its picture, or a little below it, its foot is at the chin or the chest; carried by a finger on Pim's
+    // face, its foot is over the eyes. The mouth reaches from between the paws up to the top of the head, so that the
+    // food is eaten rather than taken by a paw or let fall to the floor.
     pim.Add("Mouth")
         .At(0, 2.05f)
-        .With("BoxCollider2D", {{"size", engine::Vec2{1, 1.5f}}, {"offset", engine::Vec2{0, -0.5f}}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1, 2.2f}}, {"offset", engine::Vec2{0, -0.15f}}})
         .With(TypeOf("MouthTarget"), {{"m_priority", 1}});
     AddArm(pim, "Right", -1);
     AddArm(pim, "Left", 1);
@@ -663,7 +667,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     canvas.Add(ui::Button("DressingRoomBack", "Back", Call("DressingRoom", "ReturnToPlayset"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)
-        .At(20, -20);
+        .At(kFromTheLeftCorner);
 }
 
 /// A sweet to hold in a paw.
@@ -775,23 +779,27 @@ void AddRoom(Scene& scene, const Wall& wall) {
 
 /// The room's buttons: the wardrobe, the character panel and its drop zone, and the way back to the carousel.
 void AddRoomButtons(Scene& scene) {
-    constexpr float kPanelSize = 180;
+    constexpr float kPanelSize = 180, kButtonSize = 130;
     constexpr float kCarriedFeetBelowFinger = 160;  // canvas units, from a carried friend's middle to its feet
     Node& canvas = scene.Add(ui::Canvas("Canvas", kMenuScreen))
                        .With(TypeOf("RegisterGraphicRaycaster"))
                        .With(TypeOf("DisableOnDressingRoom"));
-    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
+    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), kButtonSize))
         .Anchor(1, 1)
         .Pivot(1, 1)
-        .At(-170, -20);
+        .At(kFromTheRightCorner - engine::Vec2{kButtonSize + kCornerButtonsApart, 0});
     canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
     canvas
-        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
+        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"),
+                               kButtonSize))
         .Anchor(1, 1)
         .Pivot(1, 1)
-        .At(-20, -20);
-    Node& panel =
-        canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kYellow)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+        .At(kFromTheRightCorner);
+    // Under its button.
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", kPanelSize, kPanelSize, kYellow))
+                      .Anchor(1, 1)
+                      .Pivot(1, 1)
+                      .At(kFromTheRightCorner - engine::Vec2{0, kButtonSize + kCornerButtonsApart});
     panel.Inactive();
     panel.Add(ui::Icon("FriendsHome", "panel_home", 150).Set("Image", {{"raycastTarget", false}}));
     panel.Add(ui::Group("Bubbles")).Stretch();
@@ -807,7 +815,7 @@ void AddRoomButtons(Scene& scene) {
     canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)
-        .At(20, -20);
+        .At(kFromTheLeftCorner);
 }
 
 /// A doctor's tool that sounds and sparkles while held over a patient.

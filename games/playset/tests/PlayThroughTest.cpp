@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "games/playset/Register.h"
@@ -20,6 +21,7 @@
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "games/playset/tests/BakerySteps.h"
+#include "platform/core/Screen.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -618,6 +620,36 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
     });
 }
 
+/// The buttons stand in from the screen's sides, which a child's finger slips off, by a share of its shorter side.
+void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
+    constexpr float kFromTheSide = 0.05f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float margin = kFromTheSide * std::min(screen.x, screen.y);
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_GT(area.x, margin) << name << " stands against the left side";
+        EXPECT_LT(area.xMax(), screen.x - margin) << name << " stands against the right side";
+    }
+}
+
+// The carousel's, the room's and the dressing room's corner buttons stand in from the screen's sides.
+TEST(PlayThroughAtEveryShape, TheCornerButtonsStandInFromTheSides) {
+    AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        ExpectInFromTheSides(rig, {"Back"});
+        rig.Tap("Enter");
+        rig.RunUntilShown("Dough");
+        rig.Screenshot(fmt::format("playset-room-buttons-{}x{}", shape.width, shape.height));
+        ExpectInFromTheSides(rig, {"Back", "Wardrobe", "CharacterSelect"});
+        rig.Tap("Wardrobe");
+        rig.RunUntilShown("DressingRoomBack");
+        ExpectInFromTheSides(rig, {"DressingRoomBack"});
+    });
+}
+
 // At every shape the bakery opens with its oven whole on the screen, and the wall and floor fill the screen around it.
 TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
     AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
@@ -737,20 +769,26 @@ TEST_F(PlayThrough, PimsPawsReachForFoodAtTheMouthAndComeBackOnceItIsEaten) {
         EXPECT_LT(engine::Distance(fromPim(paws[i]), rest[i]), kAtRest) << paws[i] << " stays where the apple was";
 }
 
-// A child holds food up to Pim's mouth by its picture, the finger below it: Pim eats it, and no paw keeps it.
+// A child holds food up to Pim's mouth by its picture, the finger below it, or to the middle of its face: Pim eats
+// it, and no paw keeps it.
 TEST_F(PlayThrough, FoodHeldUpToPimsMouthIsEatenNotKeptInAPaw) {
     rig.Launch("playset");
     EnterBakery(rig);
     BringPim(rig);
     rig.Tap("CharacterSelect");
-    for (const char* food : {"Cupcake", "Apple"}) {
-        SCOPED_TRACE(food);
+    const struct {
+        const char *food, *heldAt;
+        bool byThePicture;  ///< Or the finger at the spot, the picture riding above it.
+    } cases[] = {
+        {"Cupcake", "Mouth", true}, {"Apple", "Mouth", true}, {"Dough", "Head", true}, {"Carrot", "Head", false}};
+    for (const auto& [food, heldAt, byThePicture] : cases) {
+        SCOPED_TRACE(fmt::format("{} at the {}", food, heldAt));
         rig.Press(food);
         rig.MoveTo(rig.PositionOf(food) + engine::Vec2{0, 60});
-        rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy()), 0.3f);
-        // The picture rides above the finger: the finger goes on until the picture stands on the mouth.
-        const engine::Vec2 toTheMouth = ScreenOf(rig.Find("Mouth").transform().position().xy()) - rig.PositionOf(food);
-        rig.MoveTo(ScreenOf(rig.Find("Mouth").transform().position().xy()) + toTheMouth, 0.2f);
+        const engine::Vec2 spot = ScreenOf(rig.Find(heldAt).transform().position().xy());
+        rig.MoveTo(spot, 0.3f);
+        // The picture rides above the finger: the finger goes on until the picture stands on the spot.
+        if (byThePicture) rig.MoveTo(spot + (spot - rig.PositionOf(food)), 0.2f);
         rig.RunFor(0.3f);
         rig.Release();
         rig.RunFor(1.5f);

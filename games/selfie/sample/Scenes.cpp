@@ -19,12 +19,17 @@ using namespace content;
 
 namespace {
 
-constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+constexpr float kTrayButton = 110;
+/// How far the screen's corner controls and the tray's outer buttons stand in from the narrowest screen's sides, which
+/// a child's finger slips off.
+constexpr float kInFromTheSide = 41;
+constexpr float kCornerX = kScreen.x / 2 - kInFromTheSide - kTrayButton / 2;  ///< Of a corner's picture or button.
+constexpr float kBackX = -(kScreen.x / 2 - kInFromTheSide - 42);              ///< Of a round "<", 84 across.
 /// The selfie tray holds two rows: the stickers and accessories below, the microgames above, each of its own height.
 constexpr float kTrayHeight = 270, kToolsRowY = -60, kGamesRowY = 60;
 /// A start card's Play button, and the hand that points at it from just past its right end, in the card.
 constexpr float kPlayRowY = -260, kPlayHandX = 180;
-constexpr float kTrayGameButton = 80, kTrayGameSpacing = 88;
+constexpr float kTrayGameButton = 72, kTrayGameSpacing = 80;
 /// The selfie tray's accessories, as the unlockables list them.
 constexpr const char* kAccessoryGuids[] = {"accessory-crown", "accessory-glasses", "accessory-mouth-game"};
 
@@ -1169,7 +1174,10 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                                            {"SelectFirst", false}})
                                   .AddTo(bundle);
     // The row wears them, and its graph puts their buttons in it.
-    tray.Add(ui::Row("AccessoryRow", {}, 10).Size(3 * kTrayButton + 20, kTrayButton).At(180, kToolsRowY))
+    constexpr float kRowWidth = 3 * kTrayButton + 20;
+    tray.Add(ui::Row("AccessoryRow", {}, 10)
+                 .Size(kRowWidth, kTrayButton)
+                 .At(kScreen.x / 2 - kInFromTheSide - kRowWidth / 2, kToolsRowY))
         .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
                                               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
                                               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
@@ -1339,12 +1347,15 @@ void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials
                                           {"WrennaButton", Flow::Bound("button")}})
                                  .AddTo(bundle);
     constexpr float kBuddySize = 2;  ///< World units, as big as a buddy.
+    // The photo's world is as tall as the screen, so the tallest phone shows 5.2 of its units across: the buddy stands
+    // whole within them.
+    constexpr engine::Vec3 kBuddyAt{1.5f, -0.6f, -1};
     // Beside the face. Wherever a finger drags it, the selfie's buttons, its tray, the microgames' cards and the keep
     // screen keep their own touches.
     Json buttons = Json::Array({"Tray", "Shutter", "FilterButton", "BuddyButton", "SelfieBack", "KeepShade"});
     buttons.Add("MicrogameCard");
     for (const TrayGame& tray : kTrayGames) buttons.Add(std::string(tray.prefix) + "MicrogameCard");
-    scene.Add(Node("SelfieBuddy").At(2.4f, -0.6f, -1))
+    scene.Add(Node("SelfieBuddy").At(kBuddyAt))
         .With("BoxCollider2D", {{"size", engine::Vec2{kBuddySize, kBuddySize}}})
         .With(Kit("ChangeActiveCharacterPopup"), {{"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                   {"m_tutorialController", "EditingTutorials"}})
@@ -1355,8 +1366,8 @@ void AddSelfieBuddies(Bundle& bundle, Scene& scene, Node& tools, Node& tutorials
                                    {"button", {{"ref", "BuddyButton"}}}}}});
     bundle.Add("buddy_button", Tile("🙈", kYellow));
     // Under the filter button.
-    tools.Add(
-        ui::PictureButton("BuddyButton", "buddy_button", Call("SelfieBuddy", "loadNextCharacter"), 110).At(280, 410));
+    tools.Add(ui::PictureButton("BuddyButton", "buddy_button", Call("SelfieBuddy", "loadNextCharacter"), 110)
+                  .At(kCornerX, 410));
     AddSelfieBuddyHints(bundle, tutorials);
 }
 
@@ -1417,7 +1428,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     // A tap on the star shows how it is pulled up onto the picture.
     Node& dragHint = tray.Add(ui::Group("StickerHint"));
-    dragHint.Add(ui::Untouchable(ui::Icon("StickerHintHand", "tutorial_hand", 100).At(-300, kToolsRowY)).Inactive());
+    dragHint.Add(
+        ui::Untouchable(ui::Icon("StickerHintHand", "tutorial_hand", 100).At(-kCornerX, kToolsRowY)).Inactive());
     Timeline("StickerDragTip")
         .Show("StickerHintHand", 0, 2)
         .Animate("StickerHintHand", 0, Clip().Keys("localPosition.y", {{0, kToolsRowY}, {1, kToolsRowY + 360}}).Loop(),
@@ -1425,7 +1437,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
         .Lasting(2.1f)
         .AttachTo(bundle, dragHint, {{"playOnEnable", false}});
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", Call("StickerHint", "Play"), kTrayButton)
-                 .At(-300, kToolsRowY)
+                 .At(-kCornerX, kToolsRowY)
                  .With(Kit("SetStickerSprite"), {{"m_target", {{"m_variable", "@SelectedSticker"}}},
                                                  {"m_value", {{"m_constantValue", "@sticker_star"}}}})
                  .With(Own("SpawnStickerPrefab"), StickerSpawner("@Sticker", "Stickers", kStickers)));
@@ -1707,19 +1719,20 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     // Under the choice's shade until a place is chosen. Stepping back from the choice itself leads to the hub.
     AddSceneTrays(bundle, scene, tools);
     tools.Add(ui::RoundButton("PictureBack", "<", {}, kOrange)
-                  .At(-290, -560)
+                  .At(kBackX, -560)
                   .With(Kit("SetGameStateOnBack"), {{"m_stateMeme", {{"m_constantValue", "@Capturing"}}},
                                                     {"m_target", {{"m_variable", "@PhotoState"}}},
                                                     {"m_memeManager", "PictureSteps"}}));
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
     choice.Add(ui::RoundButton("ChoiceBack", "<", {}, kOrange)
-                   .At(-290, -560)
+                   .At(kBackX, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
-    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 590));  // Over the options' pictures, which reach 540.
+    // Just over the options' pictures, whose caption it is, rather than against the top of a tablet.
+    choice.Add(ui::Title("PicturePrompt", "", 52).At(0, 420));
     choice.Add(ui::Group("Options").Scaled(0.75f).At(0, 60));
-    choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(-300, 60));
-    choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(300, 60));
+    choice.Add(ui::RoundButton("PrevPicture", "<", Call("PictureSteps", "GoPrevMemeBackground")).At(kBackX, 60));
+    choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(-kBackX, 60));
     choice.Add(ui::Button("UsePicture", "Use this one", Call("PictureSteps", "ChooseBackgroundOption"))
                    .On("Button", "onClick", Call("PictureDone", "SetActive", true))
                    .At(0, -480));
@@ -1786,13 +1799,13 @@ void AddTitleMenu(Bundle& bundle, Node& canvas) {
 void AddWaysBack(Node& cameraTools, const std::string& cameraBack, const std::string& openedFrom, Node& keep,
                  bool hasPictureModes) {
     cameraTools.Add(ui::RoundButton(cameraBack, "<", {}, kOrange)
-                        .At(-165, 540)  // Between the brand's badge and the prompt.
+                        .At(-150, 540)  // Between the brand's badge and the prompt.
                         .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath(openedFrom)}}));
     const Json capturing = {{"m_constantValue", "@Capturing"}};
     Json back = {
         {"m_stateMeme", capturing}, {"m_stateSelfie", capturing}, {"m_target", {{"m_variable", "@PhotoState"}}}};
     if (hasPictureModes) back.Set("m_memeManager", "PictureSteps");
-    keep.Add(ui::RoundButton("KeepBack", "<", {}, kOrange).At(-290, -520).With(Kit("SetGameStateOnBack"), back));
+    keep.Add(ui::RoundButton("KeepBack", "<", {}, kOrange).At(kBackX, -520).With(Kit("SetGameStateOnBack"), back));
 }
 
 }  // namespace
@@ -1993,7 +2006,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         tools.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, face ? 430 : 540));
         // The brand's badge, from the brands' pictures.
         capture.Add(ui::Image("BrandBadge", "empty_slot", 110, 110)
-                        .At(-280, 540)
+                        .At(-kCornerX, 540)
                         .With(Own("ChangeImagePerBrand"), {{"m_BackgroundSprites", "@BrandPictures"}}));
         Node& keep = hud.Add(ui::Group("KeepHud").Inactive());
         // The photo holds the live picture, buddy and frame as they were taken: none of them shows beside it.
@@ -2003,7 +2016,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
             // Across from the brand's badge: who the chosen face slot's face is for.
             capture.Add(ui::Image("FacePrompt", "face_for_0", 110, 110)
-                            .At(280, 540)
+                            .At(kCornerX, 540)
                             .With(Own("FacePrompt"), {{"m_faceImage", "FacePrompt"},
                                                       {"m_faceSprites", Json::Array({"@face_for_0", "@face_for_1"})}}));
             capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160)
@@ -2046,7 +2059,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             // Across from the brand's badge: each tap shows the camera's picture through the next filter.
             bundle.Add("filters", Tile("🎨", kPurple));
             tools.Add(ui::PictureButton("FilterButton", "filters", {}, 110)
-                          .At(280, 540)
+                          .At(kCornerX, 540)
                           .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@FilterNext"}}},
                                                              {"m_target", {{"m_variable", "@FilterAsked"}}}}));
             scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},

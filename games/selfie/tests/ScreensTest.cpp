@@ -25,6 +25,23 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
             << name << " touches " << other << " on " << Shape();
     }
     static constexpr float kGapShareOfWidth = 0.015f;
+    /// Of the screen's width: how far a control stands in from the screen's sides, where a child's finger slips off.
+    static constexpr float kFromTheSide = 0.05f;
+    void ExpectInFromTheSides(const std::vector<std::string>& names) {
+        const float width = engine::Screen::Width();
+        for (const std::string& name : names) {
+            const engine::Rect area = rig::InkedArea(rig.Find(name));
+            EXPECT_GT(area.x, kFromTheSide * width) << name << " stands against the left side on " << Shape();
+            EXPECT_LT(area.xMax(), (1 - kFromTheSide) * width)
+                << name << " stands against the right side on " << Shape();
+        }
+    }
+    /// A prompt over pictures to choose from stands nearer them than the screen's top, as their caption.
+    void ExpectAbove(const std::string& prompt, const std::string& pictures) {
+        const engine::Rect words = rig::InkedArea(rig.Find(prompt)), below = rig::InkedArea(rig.Find(pictures));
+        EXPECT_LT(words.y - below.yMax(), engine::Screen::Height() - words.yMax())
+            << prompt << " stands nearer the screen's top than the pictures on " << Shape();
+    }
     /// From a fresh launch through the title to the hub, and a tap on its brand for the modes.
     void OpenTheHubsModes() {
         rig.Launch("selfie");
@@ -53,8 +70,7 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     SelfieRig::GoFromTheTitleToTheHub(rig);
     rig.RunFor(1);
     rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery", "MuteToggle"});
-    // The corners' controls stand in from the screen's sides, where a child's finger slips off.
-    constexpr float kFromTheSide = 0.05f;  // Of the screen's width.
+    // The corners' controls stand in from the screen's sides.
     const float width = engine::Screen::Width();
     EXPECT_GT(rig::InkedArea(rig.Find("MuteToggle")).x, kFromTheSide * width) << "Quiet stands against the left side";
     EXPECT_LT(rig::InkedArea(rig.Find("ToGallery")).xMax(), (1 - kFromTheSide) * width)
@@ -76,6 +92,14 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
         rig, {"Prompt", "BrandBadge", "SelfieBack", "FilterButton", "BuddyButton", "Shutter", "StarSticker",
               "SongWearMicrogame", "FlightWearMicrogame", "FrogWearMicrogame", "MoonWearMicrogame", "SingWearMicrogame",
               "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame", "AccessoryRow"});
+    // The tray's outer buttons and the corners' stand in from the sides, and so does the keep screen's way back.
+    ExpectInFromTheSides({"SelfieBack", "FilterButton", "BuddyButton", "StarSticker", "SongWearMicrogame",
+                          "SortingWearMicrogame", "AccessoryRow"});
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepBack");
+    ExpectInFromTheSides({"KeepBack"});
+    rig.Tap("KeepBack");
+    rig.RunUntilShown("Shutter");
     // The tray holds its games, and the bar that fills as a film runs shows above them and below the shutter.
     const engine::Rect tray = rig::InkedArea(rig.Find("Tray"));
     std::vector<std::string> filming = {"Shutter", "RecordBar"};
@@ -100,16 +124,18 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig.Tap("MakeAScene");
     rig.RunUntilShown("UsePicture");
     rig.RunFor(0.5f);
-    // The place to choose shows whole, its picture clear of the prompt and the button that takes it.
+    // The place to choose shows whole, its picture clear of the prompt over it and the button that takes it. (The
+    // place's own box round its picture is clear, and draws nothing over the prompt.)
     rig::ExpectWholeAndApart(rig, {"PicturePrompt", "UsePicture", "ScenePark/Backdrop"});
-    EXPECT_FALSE(rig::InkedArea(rig.Find("PicturePrompt")).Overlaps(rig::InkedArea(rig.Find("ScenePark(Clone)"))))
-        << "the place covers the prompt";
+    ExpectAbove("PicturePrompt", "ScenePark/Backdrop");
+    ExpectInFromTheSides({"ChoiceBack"});
     rig.Tap("UsePicture");
     rig.RunUntilShown("CharactersTray");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-scene-trays-" + Shape());
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
+    ExpectInFromTheSides({"PictureBack"});
     // The place's ground reaches above the tabs, so that a character put down just above them stands on it rather
     // than in the sky.
     {
@@ -187,6 +213,14 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     rig.RunUntilShown("MakeAMeme");
     rig.Tap("MakeAMeme");
     rig.RunUntilShown("UsePicture");
+    rig.RunFor(0.5f);
+    ExpectAbove("PicturePrompt", "MemeCat(Clone)/Picture");
+    ExpectInFromTheSides({"ChoiceBack", "NextPicture"});
+    rig.Tap("NextPicture");
+    rig.RunUntilShown("PrevPicture");
+    ExpectInFromTheSides({"PrevPicture"});
+    rig.Tap("PrevPicture");
+    rig.RunUntilShown("NextPicture");
     rig.Tap("UsePicture");
     rig.RunUntilShown("Caption");
     rig.RunFor(0.5f);
@@ -203,6 +237,19 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
             if (with.GetPixel(x, y) != without.GetPixel(x, y)) ++seen;
     }
     EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
+}
+
+// The selfie buddy pops up whole beside the face, clear of the tray, on the tallest phone too.
+TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.Tap("BuddyButton");
+    rig.RunUntilShown("BuddyMonkeyPose0");
+    rig.RunFor(1);
+    rig.Screenshot("selfie-buddy-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"BuddyMonkeyPose0", "Tray"});
 }
 
 // Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
@@ -273,6 +320,10 @@ TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-face-photo-" + Shape());
     rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "FaceBack", "FacePrompt", "Shutter"});
+    ExpectInFromTheSides({"FaceBack"});
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepBack");
+    ExpectInFromTheSides({"KeepBack"});
 }
 
 // The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back; the
