@@ -129,8 +129,9 @@ ScreenSketch& ScreenSketch::Shade() {
     return Clip(name, LinkFor(name));
 }
 
-ScreenSketch& ScreenSketch::Panel(Vec2 at, Vec2 size, Color color) {
-    return Image(NextSceneryName(), RaisedBox(size, color, std::min(32.f, size.y * 0.3f)), at);
+ScreenSketch& ScreenSketch::Panel(Vec2 at, Vec2 size, Color color, const std::string& ownName) {
+    const std::string name = ownName.empty() ? NextSceneryName() : ownName;
+    return Image(name, RaisedBox(size, color, std::min(32.f, size.y * 0.3f)), at);
 }
 
 ScreenSketch& ScreenSketch::Bar(const std::string& name, Vec2 at, Vec2 size, Color color) {

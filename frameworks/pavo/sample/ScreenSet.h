@@ -64,7 +64,9 @@ public:
                            const std::string& name = {});
     /// Dims what is behind, and keeps touches from it in games whose clip controls take touches.
     ScreenSketch& Shade();
-    ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream);
+    /// A raised box. `name` gives it a name of its own, for a part that follows an edge or a test that reads it.
+    ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream,
+                        const std::string& name = {});
     ScreenSketch& Image(const std::string& name, const Art& art, engine::Vec2 at = {});
     /// A box of one colour, however large, that takes next to no room in the atlas.
     ScreenSketch& Fill(const std::string& name, engine::Color color, engine::Vec2 size, engine::Vec2 at = {});
