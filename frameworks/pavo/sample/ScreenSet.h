@@ -39,7 +39,7 @@ content::Picture IconFace(std::string_view emoji, engine::Color color = content:
 void AddButtonClips(ClipFile& file, const std::string& family, const content::Picture& face);
 /// A clip of `frames` frames in which a bar grows from its left end, from next to nothing to whole: for a control
 /// that shows a share by the frame it stops at.
-void AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::Vec2 size, engine::Color color);
+Clip& AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::Vec2 size, engine::Color color);
 
 /// Parts of a screen that stand together elsewhere on a screen held upright, grown evenly round their middle: screens
 /// are laid out sideways, and held upright they would otherwise keep to a band across the screen's middle.

@@ -315,7 +315,9 @@ void AddHud(SampleGame& sample) {
     // the scene, and a strip of one friend is not a tall empty panel.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
-    AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange);
+    // The clock's bar rests at its first frame until the countdown moves it: playing on its own as the clock slides
+    // in, it would show the time run out before the mini-game begins.
+    AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange).On(0, "s");
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, 0}, {520, 80}, kCream)
         .Image("mcGuiClock", Emoji("⏰", 56), kNested + Vec2{-220, 0})

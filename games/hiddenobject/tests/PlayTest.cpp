@@ -717,6 +717,29 @@ TEST(HiddenObject, TheFriendSoughtShowsItsOwnColoursOnTheStreetAndTheList) {
     EXPECT_GT(friends, 0) << "no friend is sought in the first level";
 }
 
+// The mini-game's clock fills its bar as the time goes: sliding in, it showed the bar whole for a moment before the
+// countdown emptied it, as if the time had run out before the mini-game began.
+TEST(HiddenObject, TheMiniGamesClockFillsOnlyAsTheTimeGoes) {
+    constexpr float kStep = 0.1f, kWatched = 10;  // seconds, from the friend's words well into the countdown
+    rig::Rig rig(Register);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    Global::Current().miniGameType = MiniGame::TYPE_CHARACTER;
+    GuiGame::Instance()->OnCreateMiniGame(nullptr);
+    float widest = 0;
+    int pictured = 0;
+    for (float time = 0; time < kWatched; time += kStep) {
+        rig.RunFor(kStep);
+        if (!rig.IsShown("mcGuiTimeBar")) continue;
+        const float width = rig::Sight::PicturesArea(rig.Find("mcGuiTimeBar")).value_or(engine::Rect{}).width;
+        ASSERT_GE(width, widest - 1) << "at " << time << " s the clock's bar shrinks from " << widest << " to " << width
+                                     << " pixels";
+        widest = std::max(widest, width);
+        ++pictured;
+    }
+    EXPECT_GT(pictured, 0) << "the clock never shows";
+}
+
 // In the silhouette round every thing on the list is black until it is found, and takes its colours once found.
 TEST_P(Shapes, TheSilhouetteRoundShowsEachThingBlackUntilItIsFound) {
     rig.host.landscape = GetParam().x > GetParam().y;
