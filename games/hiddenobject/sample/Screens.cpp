@@ -84,11 +84,12 @@ void AddMessages(ScreenSet& screens) {
             .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 52, .color = kInk, .box = {720, 140}})
             .Content("mcGuiContentFx", {0, 0});
     }
-    // What a won preparation makes.
+    // What a won preparation makes, on a card of its own size; grown round the middle upright, as the popups are.
     screens.Add("mcGuiNewItem", {.stopFrame = 0, .finishFrame = 50})
-        .Panel({0, 0}, {300, 300}, kCream)
+        .Panel({0, 0}, {170, 170}, kCream, "mcNewItemCard")
         .Clip("mcGuiItem", "cell_base", {0, 0})
-        .Content("mcFx", {0, 0});
+        .Content("mcFx", {0, 0})
+        .UprightAll(kUprightPopup);
     // A trophy's banner stands at the top, between the lessons' words on the left and the strip on the right, so
     // that one earned during a lesson hides neither.
     constexpr Vec2 kBanner{230, 250};

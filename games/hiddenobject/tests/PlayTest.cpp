@@ -416,14 +416,13 @@ void ExpectTheTrophyRoomReachesTopAndFoot() {
     EXPECT_LT(room.y, height * kReach) << "an empty band below the trophies, up to " << room.y << " of " << height;
 }
 
-/// How much of the screen's height the trophies' card takes: the run of its cream down the column just inside its
-/// right side, through the middle of its words.
-float TheCardsShareOfTheHeight(rig::Rig& rig) {
+/// How many pixels tall a cream card stands on the screen: the run of its cream up and down the column through `at`,
+/// a point on the card.
+int CreamRunThrough(rig::Rig& rig, engine::Vec2 at) {
     constexpr int kNearCream = 24;  // in each of red, green and blue
     const engine::Color32 cream = engine::Color32::From(content::kCream);
-    const engine::Rect words = rig::Sight::AreaOf(rig.Find("mcGuiTextInfo")).value();
     const engine::Bitmap screen = rig.Pixels();
-    const int x = static_cast<int>(words.xMax() + 8), middle = static_cast<int>(words.y + words.height / 2);
+    const int x = static_cast<int>(at.x), middle = static_cast<int>(at.y);
     const auto isCream = [&](int y) {
         if (!screen.Contains(x, y)) return false;
         const engine::Color32 pixel = screen.GetPixel(x, y);
@@ -433,7 +432,15 @@ float TheCardsShareOfTheHeight(rig::Rig& rig) {
     int low = middle, high = middle;
     while (isCream(low - 1)) --low;
     while (isCream(high + 1)) ++high;
-    return static_cast<float>(high - low) / static_cast<float>(screen.height());
+    return high - low;
+}
+
+/// How much of the screen's height the trophies' card takes, down the column just inside its right side, through the
+/// middle of its words.
+float TheCardsShareOfTheHeight(rig::Rig& rig) {
+    const engine::Rect words = rig::Sight::AreaOf(rig.Find("mcGuiTextInfo")).value();
+    const int run = CreamRunThrough(rig, {words.xMax() + 8, words.y + words.height / 2});
+    return static_cast<float>(run) / engine::Screen::Size().y;
 }
 
 TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
@@ -552,8 +559,8 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
 
 // The strip shows the cooking's foods only as they are chosen: the dish that they make shows from the start, whole on
 // the screen and clear of the clock, the strip and whatever stands on the stall, so that a child who cannot read the
-// hint still sees what the foods are for.
-TEST_P(Shapes, TheCookingShowsItsDishBeforeItsFoodsAreChosen) {
+// hint still sees what the foods are for; and it shows again once they are chosen.
+TEST_P(Shapes, TheCookingShowsItsDishFromTheStartToTheEnd) {
     rig.host.landscape = GetParam().x > GetParam().y;
     LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(5);
@@ -574,6 +581,19 @@ TEST_P(Shapes, TheCookingShowsItsDishBeforeItsFoodsAreChosen) {
         if (actor->clip())
             others.emplace_back(actor->name(), rig::Sight::PicturesArea(*actor->clip()->gameObject()).value());
     for (const auto& [name, area] : others) EXPECT_FALSE(sign->Overlaps(area)) << "the " << dish << " lies on " << name;
+
+    // Made of its three foods, the dish shows on a card of its own size, not small in a wide empty one.
+    constexpr float kCardToDish = 2.5f;  // the card's height, at most, to the dish's
+    for (const std::string& food : world.info->minigameObjectList) {
+        rig.Tap("KINETRA_" + food + "_stand");
+        rig.RunFor(0.3f);
+    }
+    rig.RunUntilShown("mcGuiItem", kPatience);
+    rig.RunFor(0.5f);
+    const engine::Rect made = rig::Sight::PicturesArea(rig.Find("mcGuiItem")).value();
+    const float card = rig::Sight::PicturesArea(rig.Find("mcNewItemCard")).value().height;
+    EXPECT_LT(card, made.height * kCardToDish)
+        << "the " << dish << ", " << made.height << " pixels tall, stands on a card " << card << " tall";
 }
 
 // The first lesson asks for the hidden star: its card keeps to the top of the screen, clear of the star, however the
