@@ -129,8 +129,9 @@ ScreenSketch& ScreenSketch::Shade() {
     return Clip(name, LinkFor(name));
 }
 
-ScreenSketch& ScreenSketch::Panel(Vec2 at, Vec2 size, Color color) {
-    return Image(NextSceneryName(), RaisedBox(size, color, std::min(32.f, size.y * 0.3f)), at);
+ScreenSketch& ScreenSketch::Panel(Vec2 at, Vec2 size, Color color, const std::string& ownName) {
+    const std::string name = ownName.empty() ? NextSceneryName() : ownName;
+    return Image(name, RaisedBox(size, color, std::min(32.f, size.y * 0.3f)), at);
 }
 
 ScreenSketch& ScreenSketch::Bar(const std::string& name, Vec2 at, Vec2 size, Color color) {
@@ -217,13 +218,14 @@ void AddButtonClips(ClipFile& file, const std::string& family, const Picture& fa
     file.AddClip(family + "_off").Add("art", face, kDisabled);
 }
 
-void AddGrowingBar(ClipFile& file, const std::string& name, int frames, Vec2 size, Color color) {
+Clip& AddGrowingBar(ClipFile& file, const std::string& name, int frames, Vec2 size, Color color) {
+    Clip& clip = file.AddClip(name, frames);
     Layer& bar =
-        file.AddClip(name, frames)
-            .Add("bar", {content::Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+        clip.Add("bar", {content::Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
     for (int frame = 0; frame < frames; ++frame)
         bar.JumpTo(frame, {.at = {-size.x / 2, 0},
                            .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
+    return clip;
 }
 
 ScreenSet::ScreenSet(Profile profile, const std::string& clipFileId) : game(std::move(profile)) {

@@ -39,7 +39,7 @@ content::Picture IconFace(std::string_view emoji, engine::Color color = content:
 void AddButtonClips(ClipFile& file, const std::string& family, const content::Picture& face);
 /// A clip of `frames` frames in which a bar grows from its left end, from next to nothing to whole: for a control
 /// that shows a share by the frame it stops at.
-void AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::Vec2 size, engine::Color color);
+Clip& AddGrowingBar(ClipFile& file, const std::string& name, int frames, engine::Vec2 size, engine::Color color);
 
 /// Parts of a screen that stand together elsewhere on a screen held upright, grown evenly round their middle: screens
 /// are laid out sideways, and held upright they would otherwise keep to a band across the screen's middle.
@@ -64,7 +64,9 @@ public:
                            const std::string& name = {});
     /// Dims what is behind, and keeps touches from it in games whose clip controls take touches.
     ScreenSketch& Shade();
-    ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream);
+    /// A raised box. `name` gives it a name of its own, for a part that follows an edge or a test that reads it.
+    ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream,
+                        const std::string& name = {});
     ScreenSketch& Image(const std::string& name, const Art& art, engine::Vec2 at = {});
     /// A box of one colour, however large, that takes next to no room in the atlas.
     ScreenSketch& Fill(const std::string& name, engine::Color color, engine::Vec2 size, engine::Vec2 at = {});

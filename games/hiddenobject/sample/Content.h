@@ -15,9 +15,20 @@ struct Thing {
     bool tinted = false;  ///< Drawn in one of its zone's colours.
 };
 
+/// A character that can stand in a character slot, and the emoji that shows it.
+struct Friend {
+    std::string name;
+    const char* emoji;
+    bool tinted = false;  ///< Drawn in one of its zone's colours: a look-alike, which a lead is never.
+};
+
+/// What the cooking makes: the name of its picture "NAME_hud", and the emoji that shows it.
+inline constexpr const char* kDish = "pie";
+inline constexpr const char* kDishEmoji = "🥧";
+
 extern const std::vector<Thing> kThings;
-/// Every character that can stand in a character slot, leads and look-alikes, with its emoji.
-extern const std::vector<std::pair<std::string, const char*>> kCharacters;
+/// Every character that can stand in a character slot: the six leads first, then the look-alikes.
+extern const std::vector<Friend> kCharacters;
 /// The colours of the street's house fronts, in turn from the left. Slots stand on some of them, so no thing and no
 /// colour that a thing takes may share them: a pink tulip on a pink front shows only its outline and its stem.
 extern const std::vector<engine::Color> kStreetFronts;

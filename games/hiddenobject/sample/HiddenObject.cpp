@@ -18,13 +18,31 @@ const std::vector<Thing> kThings = {
     {"bag", "👜", 'S'},        {"pot", "🏺", 'S', true}, {"vase", "🌷", 'S', true},
 };
 
-const std::vector<std::pair<std::string, const char*>> kCharacters = {
-    {"tobbin", "🧒"},         {"tildy", "👧"},          {"lirra", "👩"},          {"harvick", "🧔"},
-    {"bofflin", "👴"},        {"grubnik", "🧙"},        {"tobbinclone01", "👦"},  {"tobbinclone02", "🧑"},
-    {"tildyclone01", "👱"},   {"tildyclone02", "🙎"},   {"lirraclone01", "🙍"},   {"lirraclone02", "💁"},
-    {"harvickclone01", "👨"}, {"harvickclone02", "🙋"}, {"bofflinclone01", "🧓"}, {"bofflinclone02", "👵"},
-    {"grubnikclone01", "🧝"}, {"grubnikclone02", "🧞"}, {"granny", "👵"},         {"kid", "👶"},
-    {"girl", "💃"},           {"guy1", "🕺"},           {"guy2", "🤵"},           {"guy3", "👷"},
+const std::vector<Friend> kCharacters = {
+    {"tobbin", "🧒"},
+    {"tildy", "👧"},
+    {"lirra", "👩"},
+    {"harvick", "🧔"},
+    {"bofflin", "👴"},
+    {"grubnik", "🧙"},
+    {"tobbinclone01", "👦", true},
+    {"tobbinclone02", "🧑", true},
+    {"tildyclone01", "👱", true},
+    {"tildyclone02", "🙎", true},
+    {"lirraclone01", "🙍", true},
+    {"lirraclone02", "💁", true},
+    {"harvickclone01", "👨", true},
+    {"harvickclone02", "🙋", true},
+    {"bofflinclone01", "🧓", true},
+    {"bofflinclone02", "👵", true},
+    {"grubnikclone01", "🧝", true},
+    {"grubnikclone02", "🧞", true},
+    {"granny", "👵", true},
+    {"kid", "👶", true},
+    {"girl", "💃", true},
+    {"guy1", "🕺", true},
+    {"guy2", "🤵", true},
+    {"guy3", "👷", true},
 };
 
 const std::vector<engine::Color> kStreetFronts = {kYellow, engine::Color::Hex(0x7FCF9A)};
@@ -61,7 +79,7 @@ Json Config() {
     Json lists = Json::Array();
     // The right ingredients are the stall's only foods, so that a child who cannot read the hint can still tell them.
     lists.Add({{"name", "minigame2_1"},
-               {"result", "pie"},
+               {"result", kDish},
                {"ingredients", Json::Array({"milk", "croisant", "omelette"})},
                {"sizes", Json::Array({"S", "S", "S"})}});
     Json trophies = Json::Array();

@@ -62,7 +62,7 @@ void AddJournalPictures(ClipFile& clips) {
         {"lantern", "🏮"},
         {"bottle", "🍾"},
         {"bucket", "🪣"},
-        {"pie", "🥧"},
+        {kDish, kDishEmoji},
         {"ball", "⚽"},
         // Mexico
         {"luchador", "🤼"},
@@ -101,18 +101,26 @@ void AddJournalPictures(ClipFile& clips) {
     }
 }
 
-/// The clips of the friends. A friend is its layer "pc1" whole, so that the colour it takes in a zone, which tells a
-/// look-alike from the friend sought, is that of its whole figure; on the list it is drawn as the friend sought.
+/// A friend's picture. A look-alike is drawn whitened, so that the colour its layer "pc1" takes dyes its whole figure;
+/// a lead, which never takes a colour, in its own colours.
+Picture FriendPicture(const Friend& friendly, int size) {
+    Picture picture = Emoji(friendly.emoji, size);
+    return friendly.tinted ? Whitened(std::move(picture)) : picture;
+}
+
+/// The clips of the friends: standing in a slot, and its picture on the strip. A look-alike is its layer "pc1" whole,
+/// so that the colour it takes in a zone, which tells it from the friend sought, is that of its whole figure.
 void AddCharacterClips(ClipFile& clips, ClipFile& pictures) {
-    for (const auto& [name, emoji] : kCharacters) {
-        const std::string id = name + "_dance";
+    for (const Friend& friendly : kCharacters) {
+        const std::string id = friendly.name + "_dance";
+        const char* layer = friendly.tinted ? "pc1" : "art";
         Pavo::sample::Clip& stand = clips.AddClip(id + "_stand", 20);
-        stand.Add("pc1", Whitened(Emoji(emoji, kCharacterArt)))
+        stand.Add(layer, FriendPicture(friendly, kCharacterArt))
             .JumpTo(0, {})
             .GlideTo(10, {.degrees = 8})
             .GlideTo(19, {});
         stand.HitArea({kCharacterArt, kCharacterArt});
-        pictures.AddClip(id + "_hud").Add("pc1", Whitened(Emoji(emoji, 84)));
+        pictures.AddClip(id + "_hud").Add(layer, FriendPicture(friendly, 84));
     }
 }
 
@@ -179,6 +187,22 @@ void AddCoverClips(ClipFile& clips) {
     clips.AddClip("cover_return", 10).Add("art", cup, up).GlideTo(9, down);
 }
 
+constexpr int kCooking = 1;  // the mini-game type whose friend cooks
+/// Where the cooking's sign stands, between its upper slots and below the clock, from the screen's top-left corner.
+constexpr Vec2 kDishSign{570, 215};
+
+/// The sign on the stall's wall that shows the dish the friend cooks, from the start: the strip shows the foods only
+/// as they are chosen, and a child who cannot read the hint still sees what they are for. It is named after the dish
+/// and has no clip of its own, so it is a picture and no thing to tap.
+void AddDishSign(Pavo::sample::Clip& world, Vec2 at) {
+    constexpr Vec2 kBoard{150, 130};
+    Picture sign = Picture(static_cast<int>(kBoard.x), static_cast<int>(kBoard.y))
+                       .Box({0, 0}, kBoard, engine::Color::Hex(0x8A5A34), 22)
+                       .Box({0, 0}, kBoard - Vec2{16, 16}, kCream, 16)
+                       .Emoji(kDishEmoji, {0, 0}, 96);
+    Place(world, std::string(kDish) + "_1", sign, at);
+}
+
 /// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
 /// The mini-game screen puts the world's origin in the middle of the screen beside the strip, so points are given
 /// from the screen's top-left corner and moved by that much.
@@ -202,6 +226,7 @@ void AddMiniGameMap(ClipFile& clips, int type) {
     };
     for (const auto& [name, at] : slots)
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at - kOrigin);
+    if (type == kCooking) AddDishSign(world, kDishSign - kOrigin);
     if (type != 4) return;
     const Vec2 covers[] = {{920, 400}, {560, 420}, {200, 400}};
     for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i] - kOrigin);

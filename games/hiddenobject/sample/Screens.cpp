@@ -84,11 +84,12 @@ void AddMessages(ScreenSet& screens) {
             .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 52, .color = kInk, .box = {720, 140}})
             .Content("mcGuiContentFx", {0, 0});
     }
-    // What a won preparation makes.
+    // What a won preparation makes, on a card of its own size; grown round the middle upright, as the popups are.
     screens.Add("mcGuiNewItem", {.stopFrame = 0, .finishFrame = 50})
-        .Panel({0, 0}, {300, 300}, kCream)
+        .Panel({0, 0}, {170, 170}, kCream, "mcNewItemCard")
         .Clip("mcGuiItem", "cell_base", {0, 0})
-        .Content("mcFx", {0, 0});
+        .Content("mcFx", {0, 0})
+        .UprightAll(kUprightPopup);
     // A trophy's banner stands at the top, between the lessons' words on the left and the strip on the right, so
     // that one earned during a lesson hides neither.
     constexpr Vec2 kBanner{230, 250};
@@ -169,18 +170,27 @@ void AddMenu(SampleGame& sample) {
         .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})
         .AtTopOrBottom()
         .Upright(kUprightButtons);
-    card.Add(room.Panel({330, 0}, {440, 460}, kCream), {330, 0});
-    card.Add(room.Clip("mcPicture", "trophy_pictures", {330, 90}), {330, 90});
+    // The card is two halves that overlap over its middle, the upper one following the top edge and the lower one
+    // the bottom: on a screen that adds room above and below, a tablet's, the card reaches over it, its picture
+    // rising with its top and its count sinking with its foot, the name and the words between them.
+    constexpr Vec2 kCard{330, 0}, kCardSize{440, 460};
+    constexpr float kCardOverlap = 200;  // past the card's middle: more than a tablet moves each half
+    constexpr Vec2 kCardHalf{kCardSize.x, kCardSize.y / 2 + kCardOverlap};
+    constexpr Vec2 kCardUpper = kCard + Vec2{0, (kCardSize.y - kCardHalf.y) / 2};
+    constexpr Vec2 kCardLower = kCard - Vec2{0, (kCardSize.y - kCardHalf.y) / 2};
+    card.Add(room.Panel(kCardUpper, kCardHalf, kCream, "mcCardTop").AtTopOrBottom(), kCardUpper);
+    card.Add(room.Panel(kCardLower, kCardHalf, kCream, "mcCardFoot").AtTopOrBottom(), kCardLower);
+    card.Add(room.Clip("mcPicture", "trophy_pictures", {330, 90}).AtTopOrBottom(), {330, 90});
     card.Add(room.Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .color = kWhite, .box = {400, 60}}),
              {330, -40});
     card.Add(room.Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}}), {330, -110});
     room.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290}).InCorner().Upright(kUprightButtons);
-    card.Add(room.Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel), {330, -200});
+    card.Add(room.Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel).AtTopOrBottom(), {330, -200});
     room.Button("uiqh_49", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Upright(kUprightButtons)
         .Content("mcFxClick", {560, 290});
-    card.Add(room.Content("mcFxPanel", {330, -200}), {330, -200});
+    card.Add(room.Content("mcFxPanel", {330, -200}).AtTopOrBottom(), {330, -200});
     for (int trophy = 1; trophy <= kTrophyRows * kTrophyColumns; ++trophy) {
         const int column = (trophy - 1) % kTrophyColumns, line = (trophy - 1) / kTrophyColumns;
         const Vec2 at{-520.f + 150 * static_cast<float>(column), kTopRow - kRowsApart * static_cast<float>(line)};
@@ -306,7 +316,9 @@ void AddHud(SampleGame& sample) {
     // the scene, and a strip of one friend is not a tall empty panel.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
-    AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange);
+    // The clock's bar rests at its first frame until the countdown moves it: playing on its own as the clock slides
+    // in, it would show the time run out before the mini-game begins.
+    AddGrowingBar(clips, "minigame_time", 50, {420, 30}, kOrange).On(0, "s");
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, 0}, {520, 80}, kCream)
         .Image("mcGuiClock", Emoji("⏰", 56), kNested + Vec2{-220, 0})
@@ -360,7 +372,7 @@ void AddChecklist(ScreenSet& screens) {
     clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
     clips.Still("gui_characters_off", Emoji("🔒", 110));
     std::vector<Art> leads;
-    for (int i = 0; i < 6; ++i) leads.push_back(Emoji(kCharacters[static_cast<std::size_t>(i)].second, 110));
+    for (int i = 0; i < 6; ++i) leads.push_back(Emoji(kCharacters[static_cast<std::size_t>(i)].emoji, 110));
     clips.Flipbook("gui_characters_country_2", leads);
     // Held upright, the journal grows to the screen's width.
     const UprightGroup book{.scale = 1.35f};
@@ -423,10 +435,12 @@ void AddResults(ScreenSet& screens) {
     screens.Add("mcGuiEndGame", kMenuTiming)
         .Backdrop(kYellow, kCream)
         .Text("mcGuiTxtRetryTitle", "You found everything!", kEndTitle, kTitle)
+        .AtTopOrBottom()
         .Upright(title, kEndTitle)
         .Image("mcTrophy", Emoji("🏆", 200), kEndTrophy)
         .Upright(trophy, kEndTrophy)
         .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), kEndMenu)
+        .AtTopOrBottom()
         .Upright(menu, kEndMenu);
 }
 

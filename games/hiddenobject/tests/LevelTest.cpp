@@ -849,6 +849,30 @@ TEST_P(LevelShapes, TheShellsCoversHideTheirFriendsWhole) {
     EXPECT_EQ(shown, 0) << "pixels of the friends show beside their covers";
 }
 
+// A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock
+// leaves the child the time to watch the new turn and guess again.
+TEST_F(Level, AWrongGuessInTheShellsLeavesTimeToGuessAgain) {
+    constexpr float kThinking = 3;  // seconds for the second guess, once the covers take taps again
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_SHELLS);
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    const auto waitForTheCovers = [&] {
+        for (int step = 0; step < 400 && GuiMiniGame::Instance() && !shells->cover(0)->canInteract; ++step)
+            rig.RunFor(0.1f);
+    };
+    waitForTheCovers();
+    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+    rig.RunFor(0.5f);
+    waitForTheCovers();
+    rig.RunFor(kThinking);
+    ASSERT_TRUE(GuiMiniGame::Instance() && GuiMiniGame::Instance()->game()->hudMinigame()->clock()->isCounting())
+        << "the time runs out before the second guess";
+    rig.Tap(*shells->cover(shells->targetIndex())->clip()->gameObject());
+    for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+    rig.RunFor(3);
+    EXPECT_TRUE(GuiGame::Instance()->miniGameSuccess()) << "the second guess, the right one, does not win";
+}
+
 TEST_F(Level, LeavesAShellGameFromItsPauseWhileTheCoversAreUp) {
     OpenLevel();
     OpenMiniGame(MiniGame::TYPE_SHELLS);

@@ -36,6 +36,7 @@
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
+#include "tools/content/Palette.h"
 
 namespace TrvHidden {
 namespace {
@@ -415,6 +416,33 @@ void ExpectTheTrophyRoomReachesTopAndFoot() {
     EXPECT_LT(room.y, height * kReach) << "an empty band below the trophies, up to " << room.y << " of " << height;
 }
 
+/// How many pixels tall a cream card stands on the screen: the run of its cream up and down the column through `at`,
+/// a point on the card.
+int CreamRunThrough(rig::Rig& rig, engine::Vec2 at) {
+    constexpr int kNearCream = 24;  // in each of red, green and blue
+    const engine::Color32 cream = engine::Color32::From(content::kCream);
+    const engine::Bitmap screen = rig.Pixels();
+    const int x = static_cast<int>(at.x), middle = static_cast<int>(at.y);
+    const auto isCream = [&](int y) {
+        if (!screen.Contains(x, y)) return false;
+        const engine::Color32 pixel = screen.GetPixel(x, y);
+        return std::abs(pixel.r - cream.r) < kNearCream && std::abs(pixel.g - cream.g) < kNearCream &&
+               std::abs(pixel.b - cream.b) < kNearCream;
+    };
+    int low = middle, high = middle;
+    while (isCream(low - 1)) --low;
+    while (isCream(high + 1)) ++high;
+    return high - low;
+}
+
+/// How much of the screen's height the trophies' card takes, down the column just inside its right side, through the
+/// middle of its words.
+float TheCardsShareOfTheHeight(rig::Rig& rig) {
+    const engine::Rect words = rig::Sight::AreaOf(rig.Find("mcGuiTextInfo")).value();
+    const int run = CreamRunThrough(rig, {words.xMax() + 8, words.y + words.height / 2});
+    return static_cast<float>(run) / engine::Screen::Size().y;
+}
+
 TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
     const std::string size = rig::SizeName({GetParam(), 0});
@@ -432,6 +460,11 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     ExpectTheTrophyRoomReachesTopAndFoot();
     rig::ExpectWholeAndApart(rig,
                              {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTrophy_5", "mcGuiTrophy_9", "mcGuiTextName"});
+    // Sideways, the card beside the rows takes as much of a tablet's height as of a phone's, not a band in the middle.
+    if (rig.host.landscape) {
+        const float card = TheCardsShareOfTheHeight(rig);
+        EXPECT_GT(card, 0.6f) << "the trophies' card takes " << card * 100 << " % of the height";
+    }
     FromTheTrophiesToTheMap(rig);
     rig.Screenshot("hiddenobject-map-" + size);
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnMainmenu", "uiqh_50"},
@@ -522,6 +555,45 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
         GuiGame::Instance()->OnDestroyMiniGame(false);
         rig.RunFor(6);
     }
+}
+
+// The strip shows the cooking's foods only as they are chosen: the dish that they make shows from the start, whole on
+// the screen and clear of the clock, the strip and whatever stands on the stall, so that a child who cannot read the
+// hint still sees what the foods are for; and it shows again once they are chosen.
+TEST_P(Shapes, TheCookingShowsItsDishFromTheStartToTheEnd) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, MiniGame::TYPE_PREPARATION));
+    rig.RunFor(3);
+    const HiddenWorld& world = *GuiMiniGame::Instance()->game()->world();
+    const std::string dish = world.info->minigameResultObject.value();
+    const std::optional<engine::Rect> sign = rig::Sight::PicturesArea(rig.Find(dish + "_1"));
+    ASSERT_TRUE(sign) << "the cooking shows no sign of its " << dish;
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE(sign->x >= 0 && sign->y >= 0 && sign->xMax() <= screen.x && sign->yMax() <= screen.y)
+        << "the " << dish << " leaves the screen";
+    const engine::Ref<GuiContentPanel> strip = GuiMiniGame::Instance()->game()->hudMinigame()->panel();
+    std::vector<std::pair<std::string, engine::Rect>> others = {
+        {"the strip", rig::Sight::PicturesArea(*strip->gameObject()).value_or(engine::Rect{})},
+        {"the clock", rig::Sight::PicturesArea(rig.Find("mcGuiClock")).value_or(engine::Rect{})}};
+    for (const auto& actor : world.actorList())
+        if (actor->clip())
+            others.emplace_back(actor->name(), rig::Sight::PicturesArea(*actor->clip()->gameObject()).value());
+    for (const auto& [name, area] : others) EXPECT_FALSE(sign->Overlaps(area)) << "the " << dish << " lies on " << name;
+
+    // Made of its three foods, the dish shows on a card of its own size, not small in a wide empty one.
+    constexpr float kCardToDish = 2.5f;  // the card's height, at most, to the dish's
+    for (const std::string& food : world.info->minigameObjectList) {
+        rig.Tap("KINETRA_" + food + "_stand");
+        rig.RunFor(0.3f);
+    }
+    rig.RunUntilShown("mcGuiItem", kPatience);
+    rig.RunFor(0.5f);
+    const engine::Rect made = rig::Sight::PicturesArea(rig.Find("mcGuiItem")).value();
+    const float card = rig::Sight::PicturesArea(rig.Find("mcNewItemCard")).value().height;
+    EXPECT_LT(card, made.height * kCardToDish)
+        << "the " << dish << ", " << made.height << " pixels tall, stands on a card " << card << " tall";
 }
 
 // The first lesson asks for the hidden star: its card keeps to the top of the screen, clear of the star, however the
@@ -624,6 +696,68 @@ TEST(HiddenObject, AFriendInItsZonesColourShowsThatColourOverItsFigure) {
         ++tintedFriends;
     }
     EXPECT_GT(tintedFriends, 0) << "no friend of the shells is drawn in its zone's colour";
+}
+
+/// The share of the pixels in the middle of a picture that hold a deep colour or a dark one: a picture whitened for a
+/// tint to dye it has none, its darkest channel lifted towards white.
+float DeepShare(rig::Rig& rig, engine::SceneObject& picture) {
+    constexpr int kWashedOut = 150;  // the darkest channel of a pixel whitened by at least four tenths
+    const std::vector<engine::Color32> pixels = MiddlePixels(rig, picture);
+    const auto deep = std::ranges::count_if(
+        pixels, [](engine::Color32 pixel) { return std::min({pixel.r, pixel.g, pixel.b}) < kWashedOut; });
+    return pixels.empty() ? 0 : static_cast<float>(deep) / static_cast<float>(pixels.size());
+}
+
+// The friend sought takes no colour of its zone: on the street and on the list it looks as its picture does, in its
+// own colours, not whitened for a colour that never comes.
+TEST(HiddenObject, TheFriendSoughtShowsItsOwnColoursOnTheStreetAndTheList) {
+    constexpr float kOwnColours = 0.5f;  // of the middle of its picture, in deep colours; whitened, none
+    rig::Rig rig(Register);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const auto& cells = panel->itemList();
+    int friends = 0;
+    for (const auto& actor : GuiGame::Instance()->game()->world()->actorList()) {
+        if (!actor->isCharacter() || !actor->slot() || !actor->slot()->isHidden) continue;
+        ASSERT_EQ(actor->slot()->indexColor, GameColor::COLOR_NONE) << actor->name() << " is sought in a colour";
+        testing::BringIntoView(rig, "KINETRA_" + actor->name() + "_stand");
+        const float street = DeepShare(rig, *actor->clip()->gameObject());
+        EXPECT_GT(street, kOwnColours) << actor->name() << " shows its own colours on " << street * 100
+                                       << " % of its figure on the street";
+        const auto cell = std::ranges::find(cells, actor->name(), [](const auto& item) { return item->nameObject; });
+        ASSERT_NE(cell, cells.end()) << actor->name() << " is sought and has no cell on the list";
+        panel->ShowElementOnSlider(static_cast<int>(cell - cells.begin()));
+        rig.RunFor(1);
+        const float list = DeepShare(rig, *(*cell)->GetControl("mcCharacter")->gameObject());
+        EXPECT_GT(list, kOwnColours) << actor->name() << " shows its own colours on " << list * 100
+                                     << " % of its picture on the list";
+        ++friends;
+    }
+    EXPECT_GT(friends, 0) << "no friend is sought in the first level";
+}
+
+// The mini-game's clock fills its bar as the time goes: sliding in, it showed the bar whole for a moment before the
+// countdown emptied it, as if the time had run out before the mini-game began.
+TEST(HiddenObject, TheMiniGamesClockFillsOnlyAsTheTimeGoes) {
+    constexpr float kStep = 0.1f, kWatched = 10;  // seconds, from the friend's words well into the countdown
+    rig::Rig rig(Register);
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    Global::Current().miniGameType = MiniGame::TYPE_CHARACTER;
+    GuiGame::Instance()->OnCreateMiniGame(nullptr);
+    float widest = 0;
+    int pictured = 0;
+    for (float time = 0; time < kWatched; time += kStep) {
+        rig.RunFor(kStep);
+        if (!rig.IsShown("mcGuiTimeBar")) continue;
+        const float width = rig::Sight::PicturesArea(rig.Find("mcGuiTimeBar")).value_or(engine::Rect{}).width;
+        ASSERT_GE(width, widest - 1) << "at " << time << " s the clock's bar shrinks from " << widest << " to " << width
+                                     << " pixels";
+        widest = std::max(widest, width);
+        ++pictured;
+    }
+    EXPECT_GT(pictured, 0) << "the clock never shows";
 }
 
 // In the silhouette round every thing on the list is black until it is found, and takes its colours once found.
@@ -810,13 +944,11 @@ TEST_P(UprightShapes, TheListsCellsKeepAFingersSize) {
     EXPECT_GT(strip.yMax(), screen.y * 0.99f) << "the strip stands away from the top";
 }
 
-// Held upright, the end of the game kept its sideways layout, a band across the screen's middle: it stands over the
-// height, grown.
-TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
-    rig.host.landscape = false;
+/// From a fresh level, through the developer's keys (the end of the game after this level, and the level's things
+/// found) and the level's Next, to the end of the game, at rest.
+void OpenTheEndOfTheGame(rig::Rig& rig) {
     LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(3);
-    // The developer's keys: the end of the game after this level, and the level's things found.
     engine::SceneObject::Create("Developer").AddComponent<Cheats>();
     for (const engine::Key key : {engine::Key::E, engine::Key::N}) {
         engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
@@ -827,6 +959,27 @@ TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
     rig.RunFor(1);
+}
+
+// The end of the game's title, trophy and Menu stand over the height at every shape: a tablet held sideways, whose
+// screen adds room above and below, showed them in a band across its middle.
+TEST_P(Shapes, TheEndOfTheGameSpreadsOverTheHeight) {
+    constexpr float kSpread = 0.6f;  // of the height, from the title's top to Menu's foot
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenTheEndOfTheGame(rig);
+    rig.Screenshot("hiddenobject-endgame-" + rig::SizeName({GetParam(), 0}));
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"});
+    const engine::Rect end = rig::InkedArea(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"});
+    const float height = engine::Screen::Size().y;
+    EXPECT_GT(end.height, height * kSpread)
+        << "the end stands in a band from " << end.y << " to " << end.yMax() << " of " << height;
+}
+
+// Held upright, the end of the game kept its sideways layout, a band across the screen's middle: it stands over the
+// height, grown.
+TEST_P(UprightShapes, TheEndOfTheGameStandsOverTheHeight) {
+    rig.host.landscape = false;
+    OpenTheEndOfTheGame(rig);
     rig.Screenshot("hiddenobject-upright-endgame-" + rig::SizeName({GetParam(), 0}));
     ExpectStandsOverTheHeight(rig, {"mcGuiTxtRetryTitle", "mcTrophy", "mcGuiBtnMainmenu"}, {"mcGuiBtnMainmenu"});
     // Nor does a tall phone leave wide empty bands above the title and below Menu.

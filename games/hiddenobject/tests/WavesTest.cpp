@@ -229,8 +229,8 @@ TEST_F(Waves, PutsTheMiniGamesCharacterAmongItsLookAlikes) {
 // A character's own mini-game dresses its other slots from the look-alike list: a look-alike drawn with a lead's own
 // face shows the child two of the one character that the strip asks for.
 TEST_F(Waves, NoLookAlikeOfTheSampleWearsALeadCharactersFace) {
-    const std::map<std::string, std::string> faces(samples::hiddenobject::kCharacters.begin(),
-                                                   samples::hiddenobject::kCharacters.end());
+    std::map<std::string, std::string> faces;
+    for (const auto& friendly : samples::hiddenobject::kCharacters) faces[friendly.name] = friendly.emoji;
     for (const char* lead : {Global::NAME_TOBBIN, Global::NAME_TILDY, Global::NAME_LIRRA, Global::NAME_HARVICK,
                              Global::NAME_BOFFLIN, Global::NAME_GRUBNIK}) {
         const HiddenInfo& map =
@@ -242,7 +242,7 @@ TEST_F(Waves, NoLookAlikeOfTheSampleWearsALeadCharactersFace) {
 
 TEST(Sample, DrawsNoCharacterWithAFaceThatFrightensAChild) {
     const std::set<std::string> frightening = {"🧟", "🧛", "👹", "👺", "💀", "☠️", "👻", "🤡", "👿", "🧌"};
-    for (const auto& [name, face] : samples::hiddenobject::kCharacters)
+    for (const auto& [name, face, tinted] : samples::hiddenobject::kCharacters)
         EXPECT_FALSE(frightening.contains(face)) << name << " is drawn as " << face;
 }
 
