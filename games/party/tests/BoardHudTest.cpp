@@ -761,7 +761,7 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectButtonsForAFinger({"mcGuiBtnCheck"}, find);
     }
 
-    OpenTheWinnersPodium(rig);
+    const auto [numbers, rings] = OpenTheWinnersPodium(rig);
     rig.Screenshot("party-upright-podium-" + shape);
     {
         SCOPED_TRACE("the podium");
@@ -770,6 +770,24 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))
             EXPECT_GT(part.y, screen.y * kNearTheTop) << Describe(part) << " stands below the top";
         ExpectButtonsForAFinger({"mcGuiBtnHome"}, find);
+        // The four steps stood side by side across the width, over an empty lower half, their names and gems small.
+        std::vector<engine::Rect> parts = ModelAreas(rig, {"mcGuiPodium"});
+        parts.insert(parts.end(), numbers.begin(), numbers.end());
+        parts.insert(parts.end(), rings.begin(), rings.end());
+        const std::vector<engine::Rect> labels = DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"});
+        parts.insert(parts.end(), labels.begin(), labels.end());
+        float foot = screen.y, top = 0;
+        for (const engine::Rect& part : parts) {
+            foot = std::min(foot, part.y);
+            top = std::max(top, part.yMax());
+        }
+        constexpr float kReach = 0.3f;  // of the height, from the bottom and from the title
+        EXPECT_LT(foot, screen.y * kReach) << "the podium ends far above the bottom";
+        EXPECT_GT(top, screen.y * (kNearTheTop - kReach)) << "the podium begins far below the title";
+        constexpr float kLabelShare = 0.016f;  // of the height: a name that a child reads at arm's length
+        ASSERT_EQ(labels.size(), 8U);
+        for (const engine::Rect& label : labels)
+            EXPECT_GE(label.height, screen.y * kLabelShare) << "a name or score at " << Describe(label) << " is small";
     }
 }
 
