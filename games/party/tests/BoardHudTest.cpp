@@ -1040,12 +1040,16 @@ std::optional<engine::Rect> PieceArea(rig::Rig& rig, const std::string& piece) {
 }
 
 /// Through a round on the board, from the turn order to the minigame's roulette, the camera that follows the piece
-/// whose turn it is shows whole every piece that stands near it, on its square or the next: none is cut off at the
-/// foot of the screen, where the pieces nearest the camera stand, nor at its sides, however the screen is held.
+/// whose turn it is shows whole every piece that stands near it: none is cut off at the foot of the screen, where the
+/// pieces nearest the camera stand, nor at its sides, however the screen is held, even while the camera has zoomed in
+/// on a walk. Held upright, where it sees more height than width, the pieces up to two squares away: it zoomed in so
+/// near that a piece two squares behind was cut off at the side.
 struct BoardCameraView : testing::TestWithParam<engine::Vec2> {};
 
-// How far from the followed piece, across the board, a piece counts as near it: about a square and a half.
-constexpr float kNearPiece = 3;
+// How far from the followed piece, across the board, a piece counts as near it: about a square and a half, and held
+// upright two squares, on a ring of twenty squares six units from its middle.
+constexpr float kNearPiece = 3, kNearPieceUpright = 3.9f;
+constexpr int kLooksBeforeAPicture = 200;
 
 TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -1065,13 +1069,13 @@ TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
         turns = std::max(turns, board->flow().playerTurn() + 1);
         const engine::Ref<engine::SceneObject> followed = board->Camera()->target();
         if (!followed) continue;
-        ++looks;
+        if (++looks == kLooksBeforeAPicture) rig.Screenshot(fmt::format("party-board-{}x{}", screen.x, screen.y));
         const engine::Vec3 at = followed->transform().position();
         for (int player = 1; player <= 4; ++player) {
             const std::string piece = "PlayerAvatarP" + std::to_string(player);
             const engine::Vec3 stands = rig.Find(piece).transform().position();
             const float apart = std::hypot(stands.x - at.x, stands.z - at.z);
-            if (apart > kNearPiece) continue;
+            if (apart > (screen.y > screen.x ? kNearPieceUpright : kNearPiece)) continue;
             const std::optional<engine::Rect> area = PieceArea(rig, piece);
             const bool whole =
                 area && area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y;
