@@ -1398,7 +1398,13 @@ void AddPizza(content::Game& game) {
         spot.Add(std::move(thrower));
         scene.Add(std::move(spot));
     }
-    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f));
+    // Held upright, the camera looks down on the pizza from nearer above it, so that the pizza stands round and large
+    // in the lower middle of the height, its slices in sight, and the players in their row above it.
+    constexpr Vec3 kUprightView{0, 6.6f, -0.9f}, kUprightLook{0, 0, 1.7f};
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a
