@@ -1391,14 +1391,24 @@ void AddGamePopups(ScreenSet& screens) {
         .Content("FxContainer", {0, 300})
         .Upright(kWinnerTitle.at, 1, kWinnerTitle.anchor);
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage: on a screen no wider
-    // than the stage, the outer steps stay on it, grown as far as the width leaves them room when it is held upright.
+    // than the stage, the outer steps stay on it. Held upright, the first three stand larger in a row over the middle
+    // of the height, the first raised between the second and the third, and the fourth under the first, as the height
+    // of an upright tablet leaves them room; their names and gems grow more.
     constexpr float kStepApart = 245;
-    constexpr UprightGroup kPodium = Grown(1.1f);
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
-    for (int place = 0; place < 4; ++place)
+    struct UprightStep {
+        float x, anchor, scale;
+    };
+    constexpr float kUprightStepApart = 340;
+    constexpr UprightStep kUprightSteps[] = {
+        {0, 0.65f, 1.2f}, {-kUprightStepApart, 0.6f, 1.2f}, {kUprightStepApart, 0.6f, 1.2f}, {0, 0.19f, 1.1f}};
+    for (int place = 0; place < 4; ++place) {
+        const UprightStep& step = kUprightSteps[place];
         winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place])
-            .Upright(kPodium.Of(places[place]), kPodium.scale);
+            .Upright({step.x, 0}, step.scale, step.anchor);
+    }
+    constexpr float kUprightPodiumLabels = 1.3f;
     // In the top corner: the second step's name and score reach the bottom one.
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-470, 290}).Upright({-420, 0}, kUprightButtons, kUprightTop);
     for (int place = 1; place <= 4; ++place) {
@@ -1413,9 +1423,13 @@ void AddGamePopups(ScreenSet& screens) {
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)
                 .Content("mcGuiPodium", kNested)
                 .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
+                .Upright(kUprightPodiumLabels)
                 .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
+                .Upright(kUprightPodiumLabels)
                 .Text("mcGuiTextScore", "STR_EMPTY", kNested + Vec2{0, -height - 60}, kSmall)
+                .Upright(kUprightPodiumLabels)
                 .Text("mcGuiTextScore_s", "STR_EMPTY", kNested + Vec2{0, -height - 60}, kSmall)
+                .Upright(kUprightPodiumLabels)
                 .Content("mcGuiMedal", kNested)
                 .Content("mcGuiFx", kNested + Vec2{0, 40});
             if (!bot)

@@ -223,12 +223,18 @@ void AddBoard(content::Game& game) {
         square.Add(SquareModel(type));
     }
     // The camera that follows a piece stands high and far enough behind it that the pieces on its square and the next
-    // stand whole in the picture, the nearest at its foot too, even while it zooms in on a walk.
-    const Vec3 cameraOffsets{3.6f, 6, -4.8f};
-    scene.Add("Params").With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
-                                                                 {"startMaxDistBonus", 4},
-                                                                 {"roulette_initialDelay", 1.5f},
-                                                                 {"cameraOffsets", cameraOffsets}});
+    // stand whole in the picture, the nearest at its foot too, even while it zooms in on a walk. Held upright, where it
+    // sees more height than width, it stands higher and nearer above the piece, looking down more steeply: the pieces
+    // two squares behind stay whole beside it as it zooms in, and more of the board's ring than of bare grass shows
+    // below the piece.
+    const Vec3 cameraOffsets{3.6f, 6, -4.8f}, uprightCameraOffsets{3, 8, -4};
+    scene.Add("Params")
+        .With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
+                                                  {"startMaxDistBonus", 4},
+                                                  {"roulette_initialDelay", 1.5f},
+                                                  {"cameraOffsets", cameraOffsets}})
+        .With("UprightFields",
+              {{"target", ".:QEL.PartyBoard.PartyBoardParams"}, {"values", {{"cameraOffsets", uprightCameraOffsets}}}});
     // Held upright, the camera sees as wide as a square screen: the pieces beside the one that it looks at stay in the
     // picture, from the turn order on.
     constexpr float kBoardKeptAspect = 1;
@@ -1392,7 +1398,13 @@ void AddPizza(content::Game& game) {
         spot.Add(std::move(thrower));
         scene.Add(std::move(spot));
     }
-    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f));
+    // Held upright, the camera looks down on the pizza from nearer above it, so that the pizza stands round and large
+    // in the lower middle of the height, its slices in sight, and the players in their row above it.
+    constexpr Vec3 kUprightView{0, 6.6f, -0.9f}, kUprightLook{0, 0, 1.7f};
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a

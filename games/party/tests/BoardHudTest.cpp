@@ -761,7 +761,7 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectButtonsForAFinger({"mcGuiBtnCheck"}, find);
     }
 
-    OpenTheWinnersPodium(rig);
+    const auto [numbers, rings] = OpenTheWinnersPodium(rig);
     rig.Screenshot("party-upright-podium-" + shape);
     {
         SCOPED_TRACE("the podium");
@@ -770,6 +770,24 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))
             EXPECT_GT(part.y, screen.y * kNearTheTop) << Describe(part) << " stands below the top";
         ExpectButtonsForAFinger({"mcGuiBtnHome"}, find);
+        // The four steps stood side by side across the width, over an empty lower half, their names and gems small.
+        std::vector<engine::Rect> parts = ModelAreas(rig, {"mcGuiPodium"});
+        parts.insert(parts.end(), numbers.begin(), numbers.end());
+        parts.insert(parts.end(), rings.begin(), rings.end());
+        const std::vector<engine::Rect> labels = DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"});
+        parts.insert(parts.end(), labels.begin(), labels.end());
+        float foot = screen.y, top = 0;
+        for (const engine::Rect& part : parts) {
+            foot = std::min(foot, part.y);
+            top = std::max(top, part.yMax());
+        }
+        constexpr float kReach = 0.3f;  // of the height, from the bottom and from the title
+        EXPECT_LT(foot, screen.y * kReach) << "the podium ends far above the bottom";
+        EXPECT_GT(top, screen.y * (kNearTheTop - kReach)) << "the podium begins far below the title";
+        constexpr float kLabelShare = 0.016f;  // of the height: a name that a child reads at arm's length
+        ASSERT_EQ(labels.size(), 8U);
+        for (const engine::Rect& label : labels)
+            EXPECT_GE(label.height, screen.y * kLabelShare) << "a name or score at " << Describe(label) << " is small";
     }
 }
 
@@ -1022,12 +1040,16 @@ std::optional<engine::Rect> PieceArea(rig::Rig& rig, const std::string& piece) {
 }
 
 /// Through a round on the board, from the turn order to the minigame's roulette, the camera that follows the piece
-/// whose turn it is shows whole every piece that stands near it, on its square or the next: none is cut off at the
-/// foot of the screen, where the pieces nearest the camera stand, nor at its sides, however the screen is held.
+/// whose turn it is shows whole every piece that stands near it: none is cut off at the foot of the screen, where the
+/// pieces nearest the camera stand, nor at its sides, however the screen is held, even while the camera has zoomed in
+/// on a walk. Held upright, where it sees more height than width, the pieces up to two squares away: it zoomed in so
+/// near that a piece two squares behind was cut off at the side.
 struct BoardCameraView : testing::TestWithParam<engine::Vec2> {};
 
-// How far from the followed piece, across the board, a piece counts as near it: about a square and a half.
-constexpr float kNearPiece = 3;
+// How far from the followed piece, across the board, a piece counts as near it: about a square and a half, and held
+// upright two squares, on a ring of twenty squares six units from its middle.
+constexpr float kNearPiece = 3, kNearPieceUpright = 3.9f;
+constexpr int kLooksBeforeAPicture = 200;
 
 TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -1047,13 +1069,13 @@ TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
         turns = std::max(turns, board->flow().playerTurn() + 1);
         const engine::Ref<engine::SceneObject> followed = board->Camera()->target();
         if (!followed) continue;
-        ++looks;
+        if (++looks == kLooksBeforeAPicture) rig.Screenshot(fmt::format("party-board-{}x{}", screen.x, screen.y));
         const engine::Vec3 at = followed->transform().position();
         for (int player = 1; player <= 4; ++player) {
             const std::string piece = "PlayerAvatarP" + std::to_string(player);
             const engine::Vec3 stands = rig.Find(piece).transform().position();
             const float apart = std::hypot(stands.x - at.x, stands.z - at.z);
-            if (apart > kNearPiece) continue;
+            if (apart > (screen.y > screen.x ? kNearPieceUpright : kNearPiece)) continue;
             const std::optional<engine::Rect> area = PieceArea(rig, piece);
             const bool whole =
                 area && area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y;

@@ -998,6 +998,38 @@ TEST_P(UprightGemRoulette, ShowsItsRingLargeOverTheMiddleOfTheHeight) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightGemRoulette, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// Held upright, the pizza and the players behind it stand large over the height: seen low from the front as it is
+/// sideways, the pizza lay flat in a band across the middle with the players in a row over it, a fifth of the height
+/// between them, and the pizza's slices hard to see.
+struct UprightPizza : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightPizza, ShowsThePizzaRoundAndItsPlayersLargeOverTheHeight) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA));
+    rig.Screenshot(fmt::format("party-upright-pizza-{}x{}", GetParam().x, GetParam().y));
+    const float height = GetParam().y;
+    const std::optional<engine::Rect> pizza = rig::Sight::AreaOf(rig.Find("Wheel/dough"));
+    ASSERT_TRUE(pizza) << "the pizza is not shown";
+    constexpr float kRoundEnough = 0.8f;  // of its width, that the pizza stands tall
+    EXPECT_GE(pizza->height, kRoundEnough * pizza->width)
+        << "the pizza at " << ScreenRig::Describe(*pizza) << " lies flat";
+    float foot = pizza->y, top = pizza->yMax();
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(figure) << "player " << slot + 1 << " is not shown";
+        EXPECT_TRUE(figure->x >= 0 && figure->xMax() <= GetParam().x)
+            << "player " << slot + 1 << " at " << ScreenRig::Describe(*figure) << " is cut off by the screen's side";
+        foot = std::min(foot, figure->y);
+        top = std::max(top, figure->yMax());
+    }
+    constexpr float kPlayShare = 0.3f;  // of the height, from the pizza's near edge to the players' heads
+    EXPECT_GE(top - foot, kPlayShare * height)
+        << "the pizza and its players stand " << top - foot << " of " << height << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
 /// where its throws land. The second player's flag was blue and its toppings green, the fourth's red and purple.
 TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
