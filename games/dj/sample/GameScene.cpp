@@ -94,6 +94,21 @@ constexpr engine::Vec2 kLevelDots{-390, -15};
 constexpr engine::Vec2 kClockCorner{36, -11.4f};  ///< The clock's top left corner, from the screen's.
 constexpr float kReplayBannerSize = 48;           ///< Sideways, short of the level dots left of it.
 
+/// Held sideways on a screen narrower than a phone's, a tablet's, the canvas is taller than this layout: the loops grow
+/// and hang a little lower, into the band that the crowd leaves them, and the DJ grows beside them. The level dots
+/// stand further out, clear of the wider loops, and a little higher, clear of the crowd's left meter.
+constexpr float kPhoneShape = 16.f / 9;
+constexpr float kNarrowDeckScale = 1.6f, kNarrowDeckFromTop = 240, kNarrowAvatarScale = 1.4f;
+constexpr engine::Vec2 kNarrowLevelDots{-470, 20};
+
+/// Held sideways on a screen narrower than a phone's, the node stands `position` from `anchor`, grown by `scale`.
+Node& Narrow(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale) {
+    return node.Set("UprightLayout", {{"narrowerThan", kPhoneShape},
+                                      {"narrowAnchor", anchor},
+                                      {"narrowPosition", position},
+                                      {"narrowScale", scale}});
+}
+
 /// Held upright, a card as wide as the unlocks' grows by this, not by `kUprightDialogScale`.
 constexpr float kUprightWideDialogScale = 1.6f;
 
@@ -182,8 +197,10 @@ Node Stage(int index, std::string_view backdrop) {
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
     // A DJ stands here until the child picks a look.
     // Held upright, between the loops and the effects.
-    Upright(stage.Add(ui::Icon(name + "Avatar", "dj", kAvatarSize).At(520, 40)), {0, kUprightAvatar.offset},
-            kUprightAvatarScale, {0.5f, kUprightAvatar.share});
+    constexpr engine::Vec2 kAvatarPlace{520, 40};
+    Node& avatar = Upright(stage.Add(ui::Icon(name + "Avatar", "dj", kAvatarSize).At(kAvatarPlace)),
+                           {0, kUprightAvatar.offset}, kUprightAvatarScale, {0.5f, kUprightAvatar.share});
+    Narrow(avatar, {0.5f, 0.5f}, kAvatarPlace, kNarrowAvatarScale);
     // The crowd's two meters stand upright at the sides of the stage.
     // They and the crowd stand on the screen's bottom edge, however tall the screen is.
     stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).Anchor(0.5f, 0).At(-590, 300));
@@ -392,6 +409,7 @@ void AddGame(Game& game, const Bundle& shared) {
     // DJ, and upright beside the DJ, between the loops and the effects.
     Node& pins = Upright(header.Add(ui::Group("LevelBars").Anchor(0.5f, 0.5f).At(kLevelDots.x, kLevelDots.y)),
                          {kLevelDots.x, kUprightAvatar.offset}, 1, {0.5f, kUprightAvatar.share});
+    Narrow(pins, {0.5f, 0.5f}, kNarrowLevelDots, 1);
     pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
     pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}});
     HeaderPart(header.Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal).Size(200, 70)),
@@ -417,6 +435,7 @@ void AddGame(Game& game, const Bundle& shared) {
     // Held upright, the loops and the effects grow and stand down the screen, and the effect panel over them.
     Node& deck = Upright(canvas.Add(column("LoopDeck")), {0, kUprightDeck.offset}, kUprightDeckScale,
                          {0.5f, kUprightDeck.share});
+    Narrow(deck, {0.5f, 1}, {0, -kNarrowDeckFromTop}, kNarrowDeckScale);
     // The column is as wide as what it lays out: while the panels slide out of the layout, the spacer, as wide as a
     // panel, keeps the column's width and with it the place that the panels slide home to.
     deck.Add(Node("LoopPanelSpacer").Size(kLoopPanelWidth, 0).With("LayoutElement", {{"ignoreLayout", true}}));

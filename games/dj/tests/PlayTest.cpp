@@ -767,6 +767,18 @@ void ExpectTheGameSpreadDownTheScreen(rig::Rig& rig) {
     }
 }
 
+/// Held sideways, the loops and the DJ stand above the crowd's back row with no wide empty band between them, on a
+/// tablet's taller screen as on a phone's.
+void ExpectTheStageFillsTheHeight(rig::Rig& rig) {
+    constexpr float kWidestBand = 0.15f;  ///< Of the screen's height.
+    std::vector<engine::Rect> stage;
+    for (const char* part : {"Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button", "Stage0Avatar"})
+        stage.push_back(rig::Sight::AreaOf(rig.Find(part)).value_or(engine::Rect{}));
+    const float band = BottomOf(stage) - TopOf(AreasUnder(rig, "Stage0CrowdBack"));
+    EXPECT_LT(band, kWidestBand * engine::Screen::Size().y)
+        << "an empty band of " << band << " pixels between the loops and the DJ, and the crowd";
+}
+
 TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     ToTheFirstLevel(rig);
     // The intro card holds time, and with it the beat counter at the height of its swell.
@@ -783,6 +795,7 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Warm Up");
     // Held upright the header grows with the rest, to a finger's size, and the crowd's faces with it.
     const engine::Vec2 screen = GetParam();
+    if (screen.y < screen.x) ExpectTheStageFillsTheHeight(rig);
     if (screen.y > screen.x) {
         ExpectTheGameSpreadDownTheScreen(rig);
         EXPECT_GT(rig::InkedArea(rig.Find("PauseButton")).height, 0.08f * screen.x) << "the pause button";
