@@ -1230,8 +1230,11 @@ void AddBakery(Game& game, const Bundle& shared) {
                                          Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", true)})}}})}})
         .With(TypeOf("FerritObject"), {{"SortingOverideIncrement", 40}});
 
+    // The shelf mirrors the oven across the room's middle, so that held upright both stand whole on the screen.
+    constexpr engine::Vec2 kShelfAt{-kOvenAt.x, 0.6f};
+    constexpr engine::Vec2 kCrownOnTheShelf{0.8f, 0.5f};
     scene.Add("Shelf")
-        .At(3.5f, 0.6f)
+        .At(kShelfAt.x, kShelfAt.y)
         .With("SpriteRenderer", {{"sprite", "shelf"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{3, 0.4f}}})
         .With(TypeOf("FerritObject"))
@@ -1248,7 +1251,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
-    scene.Add(Crown()).At(4.3f, 1.1f);
+    scene.Add(Crown()).At(kShelfAt.x + kCrownOnTheShelf.x, kShelfAt.y + kCrownOnTheShelf.y);
     // A basket with three slots, for anything that can be held. It bobs when something it would take comes over it.
     scene.Add("Basket")
         .At(-7, -3.3f)

@@ -651,13 +651,17 @@ TEST(PlayThroughAtEveryShape, TheCornerButtonsStandInFromTheSides) {
 }
 
 // At every shape the bakery opens with its oven whole on the screen, and the wall and floor fill the screen around it.
-TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenWholeOnTheScreen) {
+TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenAndShelfWholeOnTheScreen) {
     AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
         EnterBakery(rig);
         rig.Screenshot(fmt::format("playset-bakery-{}x{}", shape.width, shape.height));
-        const engine::Rect oven = rig::Sight::AreaOf(rig.Find("OvenBody")).value_or(engine::Rect{});
-        EXPECT_TRUE(oven.width > 0 && oven.x >= 0 && oven.xMax() <= static_cast<float>(shape.width))
-            << "the oven is cut by the screen's side";
+        // The room opens on its middle: the oven on one side, and the shelf with the crown on the other.
+        for (const char* name : {"OvenBody", "Shelf", "Crown"}) {
+            const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+            EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= static_cast<float>(shape.width))
+                << name << " is cut by the screen's side, at " << area.x << " to " << area.xMax() << " of "
+                << shape.width;
+        }
         const engine::Bitmap screen = rig.Pixels();
         const engine::Color32 floor = rig.PixelAt(ScreenOf({0, -3.8f}));
         EXPECT_NE(screen.GetPixel(shape.width / 2, 0), floor) << "below the floor, the counter's foot";
