@@ -32,6 +32,14 @@ void GuiControl::Free() {
 
 Ref<SceneObject> GuiControl::gameObject() const { return m_canvas ? m_canvas->gameObject() : nullptr; }
 
+// The layout moves the layer within the screen's clip, whose transform is the layer's parent.
+Vec3 GuiControl::LayoutOffsetInWorld() const {
+    const Ref<SceneObject> object = gameObject();
+    const Ref<Transform> clip = object ? object->transform().parent() : nullptr;
+    if (!clip) return Vec3::Zero;
+    return clip->TransformPoint({layoutOffset.x, layoutOffset.y, 0}) - clip->TransformPoint(Vec3::Zero);
+}
+
 Owned<SAnimation> GuiControl::AddClip(const std::string& clipName) {
     Owned<SAnimation> clip = SApplication::GetAnimation(clipName);
     if (clip) m_canvas->AddChild(*clip);

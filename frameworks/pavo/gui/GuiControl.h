@@ -129,6 +129,8 @@ public:
     int ignoreSafeArea = 0;
     std::optional<UprightPlace> upright;
     engine::Vec2 layoutOffset;  ///< How far the screen's layout moved it last, y up.
+    /// `layoutOffset` in the world: for what stands beside the control in the reference layout, to move with it.
+    engine::Vec3 LayoutOffsetInWorld() const;
 
     PointerCallback OnPointerClick;
     PointerCallback OnPointerPress;

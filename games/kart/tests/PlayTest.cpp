@@ -2235,7 +2235,8 @@ void LaunchToTheTutorialsWelcome(rig::Rig& rig) {
 }
 
 // The tutorial's hand that asks to hold right stands by the right of the screen, and the button that steers right
-// stood at the left, beside the other: a child held the hand, or nothing. Each hand points the way that it asks for.
+// stood at the left, beside the other: a child held the hand, or nothing. Held upright, both hands floated over the
+// middle of the road, far above the buttons in the lower corners. Each hand points the way that it asks for.
 TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
     rig.host.landscape = GetParam().x > GetParam().y;
     LaunchToTheTutorialsWelcome(rig);
@@ -2253,8 +2254,11 @@ TEST_P(KartMenus, TheTutorialsSteeringHandsStandByTheButtonsTheyAskFor) {
         rig.Screenshot(fmt::format("kart-tutorial-{}-{}x{}", button, GetParam().x, GetParam().y));
         const engine::Rect finger = rig::InkedArea(rig.Find(hand)), target = rig::InkedArea(rig.Find(button));
         ASSERT_GT(finger.width, 0) << hand << " is not drawn";
+        constexpr float kNear = 2;  // button heights between the hand's middle and the button's
         EXPECT_LT(std::abs(finger.center().x - target.center().x), target.width)
             << hand << " stands far from " << button;
+        EXPECT_LT(std::abs(finger.center().y - target.center().y), target.height * kNear)
+            << hand << " stands far above or below " << button;
         EXPECT_EQ(PointingSideOf(rig.Find(hand)), side) << hand << " points the other way";
     }
 }

@@ -405,6 +405,8 @@ void Hud::OnUIPress(GuiControl& control, EventData eventData) {
 
 void Hud::OnTurboButton(GuiControl& control) { OnUIPress(control, {}); }
 
+engine::Ref<GuiControl> Hud::SteeringButton(bool right) const { return GetControl(right ? kSteerRight : kSteerLeft); }
+
 // The steering buttons steer while they are held: their presses and releases, not their clicks, which come only once
 // the finger lifts.
 void Hud::ListenToTheSteering() {

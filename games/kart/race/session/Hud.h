@@ -56,6 +56,8 @@ public:
     void ShowTurbo(bool show);
     engine::Ref<GuiTurboButton> TurboButton() const { return btnTurbo.ref(); }
     engine::Ref<Pavo::GuiControl> BtnPowerup() const { return m_btnPowerup; }
+    /// The button that steers right, or left.
+    engine::Ref<Pavo::GuiControl> SteeringButton(bool right) const;
     void ShowCountdown();
     void ShowTimeRecord(bool show);
     void Show(bool show) { SetVisible(show); }

@@ -38,6 +38,11 @@ engine::Ref<engine::SceneObject> HudCanvas() {
 
 std::optional<engine::Vec3> WhereIs(const engine::SceneObject& control) { return control.transform().position(); }
 
+/// The steering prompts stand above their buttons in the reference layout, and move as the screen's layout moves them.
+const GuiControl* SteeringButton(const engine::Ref<Zipwick::Hud>& hud, bool right) {
+    return hud ? hud->SteeringButton(right).Get() : nullptr;
+}
+
 }  // namespace
 
 // The phase.
@@ -81,6 +86,15 @@ SAnimation& TutorialPhase::PlayClip(const std::string& name, float x, float y) {
     clips.push_back(Common::AddClip(name, *canvas, centred, static_cast<int>(Global::LAYER_UI)));
     SAnimation& clip = *clips.back();
     clip.GotoAndPlay(1, false);
+    return clip;
+}
+
+SAnimation& TutorialPhase::PlayClip(const std::string& name, float x, float y, const GuiControl* beside) {
+    SAnimation& clip = PlayClip(name, x, y);
+    const engine::Ref<engine::SceneObject> shown = clip.gameObject();
+    if (!beside || !shown) return clip;
+    engine::Transform& place = shown->transform();
+    place.SetPosition(place.position() + beside->LayoutOffsetInWorld());
     return clip;
 }
 
@@ -239,7 +253,7 @@ void TutorialPhaseBasics::OnPhaseProgress() {
             waitTimer = 2;
             break;
         case 2:
-            PlayClip("mcGuiTutorialsPressandholdRight", 1120, -450)
+            PlayClip("mcGuiTutorialsPressandholdRight", 1120, -450, SteeringButton(hud, true))
                 .SetAnimationCallback({this, &TutorialPhaseBasics::ClearClipsAtEnd});
             state = State::SteerRight;
             holdTimer = 0;
@@ -251,7 +265,7 @@ void TutorialPhaseBasics::OnPhaseProgress() {
             state = State::Wait;
             break;
         case 4:
-            PlayClip("mcGuiTutorialsPressandholdLeft", 160, -450)
+            PlayClip("mcGuiTutorialsPressandholdLeft", 160, -450, SteeringButton(hud, false))
                 .SetAnimationCallback({this, &TutorialPhaseBasics::ClearClipsAtEnd});
             state = State::SteerLeft;
             holdTimer = 0;

@@ -76,6 +76,8 @@ public:
 protected:
     /// At (x, y) of the 1280 by 720 layout, from its top left corner; it takes no touches.
     Pavo::SAnimation& PlayClip(const std::string& name, float x, float y);
+    /// At (x, y) of that layout, beside `control` there, and as far from where the screen's layout put it.
+    Pavo::SAnimation& PlayClip(const std::string& name, float x, float y, const Pavo::GuiControl* beside);
     /// Where a control of the HUD is.
     Pavo::SAnimation& PlayClip(const std::string& name, engine::Vec3 worldPosition);
     void PlayTransitionIn();
