@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/ScreenShape.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ void UprightFields::OnDisable() { Screen::Changed().Remove(this, &UprightFields:
 
 void UprightFields::Apply() {
     if (!target || !values.IsObject()) return;
-    const bool upright = Screen::Size().y > Screen::Size().x;
+    const bool upright = ShapeOfScreen() == ScreenShape::Upright;
     if (upright == sideways.has_value()) return;
     if (upright) {
         sideways = ValuesOf(*target, values);

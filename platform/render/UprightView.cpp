@@ -21,30 +21,24 @@ void UprightView::OnEnable() {
 
 void UprightView::OnDisable() { Screen::Changed().Remove(this, &UprightView::Apply); }
 
-UprightView::Shape UprightView::ShapeOfScreen() const {
-    const Vec2 screen = Screen::Size();
-    if (screen.y > screen.x) return Shape::Upright;
-    return screen.x < narrowerThan * screen.y ? Shape::Narrow : Shape::Sideways;
-}
-
 void UprightView::Apply() {
     const Ref<Camera> camera = GetComponent<Camera>();
     if (!camera) return;
-    const Shape now = ShapeOfScreen();
+    const ScreenShape now = ShapeOfScreen(narrowerThan);
     if (now == shape) return;
     Transform& place = transform();
     // Back to the scene's values first, then to those of the new shape.
-    if (shape == Shape::Upright) {
+    if (shape == ScreenShape::Upright) {
         camera->keepsWidthBelowAspect = sidewaysKeeps;
         place.SetLocalPosition(place.localPosition() - movesBy);
-    } else if (shape == Shape::Narrow) {
+    } else if (shape == ScreenShape::Narrow) {
         camera->rect = sidewaysRect;
     }
     shape = now;
-    if (now == Shape::Upright) {
+    if (now == ScreenShape::Upright) {
         sidewaysKeeps = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
         place.SetLocalPosition(place.localPosition() + movesBy);
-    } else if (now == Shape::Narrow) {
+    } else if (now == ScreenShape::Narrow) {
         sidewaysRect = std::exchange(camera->rect, narrowRect);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ScreenShape.h"
 #include "platform/core/math/Rect.h"
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
@@ -25,14 +26,11 @@ public:
     Rect narrowRect{0, 0, 1, 1};      ///< As fractions of the screen.
 
 private:
-    enum class Shape { Sideways, Narrow, Upright };
-
     void OnEnable() override;
     void OnDisable() override;
     void Apply();
-    Shape ShapeOfScreen() const;
 
-    Shape shape = Shape::Sideways;
+    ScreenShape shape = ScreenShape::Sideways;
     float sidewaysKeeps = 0;  ///< The scene's values, kept while the screen has another shape.
     Rect sidewaysRect;
 };

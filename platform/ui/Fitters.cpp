@@ -81,18 +81,12 @@ void UprightLayout::Describe(Type<UprightLayout>& type) {
         .Field("narrowScale", &UprightLayout::narrowScale);
 }
 
-UprightLayout::Shape UprightLayout::ShapeOfScreen() const {
-    const Vec2 screen = Screen::Size();
-    if (screen.y > screen.x) return Shape::Upright;
-    return screen.x < narrowerThan * screen.y ? Shape::Narrow : Shape::Sideways;
-}
-
 void UprightLayout::Apply() {
     if (!IsActiveAndEnabled()) return;
-    const Shape now = ShapeOfScreen();
+    const ScreenShape now = ShapeOfScreen(narrowerThan);
     if (now == shape) return;
     shape = now;
-    if (now == Shape::Sideways) {
+    if (now == ScreenShape::Sideways) {
         Take(*std::exchange(sideways, std::nullopt));
         return;
     }
@@ -100,7 +94,7 @@ void UprightLayout::Apply() {
     if (!sideways)
         sideways = Place{box.anchorMin(), box.anchorMax(),          box.anchoredPosition(),
                          box.sizeDelta(), transform().localScale(), box.size()};
-    const bool upright = now == Shape::Upright;
+    const bool upright = now == ScreenShape::Upright;
     const Vec2 at = upright ? anchor : narrowAnchor, placeSize = upright ? size : narrowSize;
     const float grows = upright ? scale : narrowScale;
     Take({at,

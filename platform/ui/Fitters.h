@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/ScreenShape.h"
 #include "platform/ui/Layout.h"
 
 namespace engine {
@@ -74,7 +75,6 @@ public:
     float narrowScale = 1;
 
 private:
-    enum class Shape { Sideways, Narrow, Upright };
     struct Place {
         Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta;
         Vec3 scale;
@@ -82,10 +82,9 @@ private:
     };
 
     void OnEnable() override { Apply(); }
-    Shape ShapeOfScreen() const;
     void Take(const Place& place);
 
-    Shape shape = Shape::Sideways;
+    ScreenShape shape = ScreenShape::Sideways;
     std::optional<Place> sideways;  ///< The scene's place, kept while the object stands in another.
 };
 
