@@ -447,7 +447,7 @@ void AddTutorial(ScreenSet& screens) {
     // The hint strips stand across the middle, below the magnifier, at which the lesson points from under it, and
     // narrow enough to keep clear of the protocol buttons in the top left corner.
     constexpr Vec2 kHintAt{0, 180}, kHintStrip{450, 110};
-    const TextLook hint{.size = 34, .color = kWhite, .box = {420, 90}};
+    const TextLook hint{.size = 28, .color = kWhite, .box = {430, 90}};
     screens.Add("mcGuiMessagesHint", kMessageTiming)
         .Panel(kHintAt, kHintStrip, engine::Color{0, 0, 0, 0.6f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", kHintAt, hint);

@@ -331,43 +331,59 @@ TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
-    rig::Rig rig = Upright();
-    EnterNewLevel(rig, 5);
-    StepLog steps;
-    CloseThePlatformsCard(rig, steps, FifthTutorial::kPlatform);
-    // The camera slides to the platform, which stands empty; a finger on it asks for a tap. The ring offers the move,
-    // and the finger stands on it.
-    TapThePlatform(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
-                   FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
-    steps.RunFor(rig, 1.5f);
-    rig.Screenshot("towerdefence-lesson5-move");
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
-    EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
-    rig.Tap("moveTower");
-    const auto& platform = *Tutorial::TowerPointNamed(FifthTutorial::kPlatform).As<MobileTowerPoint>();
-    steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::UP; });
-    // Back: a finger on the spot that it left, then on the move button again.
-    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
-    steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
-    rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
-    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
-    rig.RunUntilShown("moveTower", kPatience);
-    steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
-    rig.Tap("moveTower");
-    steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::DOWN; });
-    steps.RunFor(rig, 1);
-    // The lesson waits for the bugs; the next-wave button calls them and ends it.
-    EXPECT_FALSE(LevelTutorial().IsFinished());
-    EXPECT_FALSE(LevelTutorial().ActiveStep());
-    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
-    rig.Tap("mcGuiBtnAlert");
-    steps.Look();
-    EXPECT_THAT(steps.seen, ElementsAre(FifthTutorial::TUT_DIALOGUE_1, FifthTutorial::TUT_SHOW_MOVE_PLATFORM,
-                                        FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::TUT_MOVE_CONFIRM,
-                                        FifthTutorial::TUT_MOVE_DOWN_PLATFORM, FifthTutorial::TUT_MOVE_DOWN_CONFIRM,
-                                        Tutorial::TUT_FINISHED));
+    const struct {
+        int width, height;
+    } shapes[] = {{720, 1280}, {1536, 2048}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        rig::Rig rig(Register, {.width = width, .height = height});
+        EnterNewLevel(rig, 5);
+        StepLog steps;
+        CloseThePlatformsCard(rig, steps, FifthTutorial::kPlatform);
+        // The camera slides to the platform, which stands empty; a finger on it asks for a tap. The ring offers the
+        // move, and the finger stands on it.
+        steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_PLATFORM);
+        steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
+        steps.RunFor(rig, 1.5f);
+        const engine::Rect oneLine = InkOf(rig, rig.Find(kHint));
+        TapThePlatform(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
+                       FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
+        steps.RunFor(rig, 1.5f);
+        rig.Screenshot(fmt::format("towerdefence-lesson5-move-{}x{}", width, height));
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
+        EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
+            << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
+        EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
+        rig.Tap("moveTower");
+        const auto& platform = *Tutorial::TowerPointNamed(FifthTutorial::kPlatform).As<MobileTowerPoint>();
+        steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::UP; });
+        // Back: a finger on the spot that it left, then on the move button again, the spot's mark clear of the
+        // ring's labels.
+        steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
+        steps.RunFor(rig, 1.5f);
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
+        rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
+        steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
+        rig.RunUntilShown("moveTower", kPatience);
+        steps.RunFor(rig, 1.5f);
+        rig.Screenshot(fmt::format("towerdefence-lesson5-move-back-{}x{}", width, height));
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
+        EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
+            << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
+        rig.Tap("moveTower");
+        steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::DOWN; });
+        steps.RunFor(rig, 1);
+        // The lesson waits for the bugs; the next-wave button calls them and ends it.
+        EXPECT_FALSE(LevelTutorial().IsFinished());
+        EXPECT_FALSE(LevelTutorial().ActiveStep());
+        rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+        rig.Tap("mcGuiBtnAlert");
+        steps.Look();
+        EXPECT_THAT(steps.seen, ElementsAre(FifthTutorial::TUT_DIALOGUE_1, FifthTutorial::TUT_SHOW_MOVE_PLATFORM,
+                                            FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::TUT_MOVE_CONFIRM,
+                                            FifthTutorial::TUT_MOVE_DOWN_PLATFORM, FifthTutorial::TUT_MOVE_DOWN_CONFIRM,
+                                            Tutorial::TUT_FINISHED));
+    }
 }
 
 TEST(LessonPlays, LevelEightTurnsThePlatformOverAndItsConfirmEndsOnceItsHintHasPlayedOut) {
