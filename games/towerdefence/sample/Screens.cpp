@@ -651,7 +651,7 @@ void AddHud(ScreenSet& screens) {
         .Image("mcGuiTowerConfirm", Emoji("✅", 40), kNested + Vec2{36, 36})
         .Image("mcGuiPriceBase", Picture(92, 34).Box({0, 0}, {92, 34}, kInk, 9), kNested + Vec2{0, -63})
         .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -63}, {.size = 24, .color = kYellow, .box = {92, 34}})
-        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 64}, {.size = 22, .color = kWhite, .box = {100, 52}})
+        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 64}, {.size = 22, .color = kInk, .box = {100, 52}})
         .Clip("mcGuiModBar", "gui_hud_tower_modbar_n", kNested + Vec2{0, -36});
     const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
                                                          {"gui_hud_tower_laser", "🔦"},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
@@ -33,6 +34,8 @@ using namespace play;
 using ::testing::ElementsAre;
 
 constexpr const char* kHint = "KINETRA_mcGuiMessagesHint/mcGuiTxtTitle";
+/// The least difference in brightness, out of 255, between words and their ground for a glance to read them.
+constexpr float kReadableContrast = 60;
 constexpr const char* kProtocolHint = "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle";
 constexpr const char* kCard = "KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription";
 constexpr const char* kUploadCard = "KINETRA_mcGuiMessageUploading/mcGuiTxtDescription";
@@ -109,6 +112,30 @@ int PixelsCovered(rig::Rig& rig, engine::SceneObject& cover, engine::Rect area) 
             covered += before.r != after.r || before.g != after.g || before.b != after.b;
         }
     return covered;
+}
+
+/// How little, in brightness out of 255, the ground under the pixels that `words` draws stands from the words' own
+/// colour, taken where they cover their ground most: words as pale as their ground read as a blank.
+float LeastContrastWithGround(rig::Rig& rig, engine::SceneObject& words) {
+    const auto brightness = [](engine::Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    const engine::Bitmap shown = rig.Pixels();
+    words.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    words.SetActive(true);
+    float own = 0, mostChanged = 0;
+    std::vector<float> grounds;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const engine::Color32 drawn = shown.GetPixel(x, y), ground = hidden.GetPixel(x, y);
+            const float change =
+                std::abs(drawn.r - ground.r) + std::abs(drawn.g - ground.g) + std::abs(drawn.b - ground.b);
+            if (change == 0) continue;
+            grounds.push_back(brightness(ground));
+            if (change > mostChanged) mostChanged = change, own = brightness(drawn);
+        }
+    float least = 255;
+    for (const float ground : grounds) least = std::min(least, std::abs(ground - own));
+    return least;
 }
 
 /// The pixels that `cover` draws: those that change when it is hidden for a moment.
@@ -368,6 +395,11 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
         steps.RunFor(rig, 1.5f);
         rig.Screenshot(fmt::format("towerdefence-lesson5-move-back-{}x{}", width, height));
         EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
+        for (const char* button : {"towerBomb", "towerLaser", "towerBullet"}) {
+            engine::SceneObject& label = rig.Find(button).transform().parent()->Find("mcGuiTextLabel")->object();
+            EXPECT_GT(LeastContrastWithGround(rig, label), kReadableContrast)
+                << button << "'s label is hardly paler or darker than what lies under it";
+        }
         EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
             << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
         rig.Tap("moveTower");
