@@ -447,7 +447,7 @@ void AddTutorial(ScreenSet& screens) {
     // The hint strips stand across the middle, below the magnifier, at which the lesson points from under it, and
     // narrow enough to keep clear of the protocol buttons in the top left corner.
     constexpr Vec2 kHintAt{0, 180}, kHintStrip{450, 110};
-    const TextLook hint{.size = 34, .color = kWhite, .box = {420, 90}};
+    const TextLook hint{.size = 28, .color = kWhite, .box = {430, 90}};
     screens.Add("mcGuiMessagesHint", kMessageTiming)
         .Panel(kHintAt, kHintStrip, engine::Color{0, 0, 0, 0.6f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", kHintAt, hint);
@@ -651,7 +651,7 @@ void AddHud(ScreenSet& screens) {
         .Image("mcGuiTowerConfirm", Emoji("✅", 40), kNested + Vec2{36, 36})
         .Image("mcGuiPriceBase", Picture(92, 34).Box({0, 0}, {92, 34}, kInk, 9), kNested + Vec2{0, -63})
         .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -63}, {.size = 24, .color = kYellow, .box = {92, 34}})
-        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 64}, {.size = 22, .color = kWhite, .box = {100, 52}})
+        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 64}, {.size = 22, .color = kInk, .box = {100, 52}})
         .Clip("mcGuiModBar", "gui_hud_tower_modbar_n", kNested + Vec2{0, -36});
     const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
                                                          {"gui_hud_tower_laser", "🔦"},

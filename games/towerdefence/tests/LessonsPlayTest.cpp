@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
@@ -33,6 +34,8 @@ using namespace play;
 using ::testing::ElementsAre;
 
 constexpr const char* kHint = "KINETRA_mcGuiMessagesHint/mcGuiTxtTitle";
+/// The least difference in brightness, out of 255, between words and their ground for a glance to read them.
+constexpr float kReadableContrast = 60;
 constexpr const char* kProtocolHint = "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle";
 constexpr const char* kCard = "KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription";
 constexpr const char* kUploadCard = "KINETRA_mcGuiMessageUploading/mcGuiTxtDescription";
@@ -109,6 +112,30 @@ int PixelsCovered(rig::Rig& rig, engine::SceneObject& cover, engine::Rect area) 
             covered += before.r != after.r || before.g != after.g || before.b != after.b;
         }
     return covered;
+}
+
+/// How little, in brightness out of 255, the ground under the pixels that `words` draws stands from the words' own
+/// colour, taken where they cover their ground most: words as pale as their ground read as a blank.
+float LeastContrastWithGround(rig::Rig& rig, engine::SceneObject& words) {
+    const auto brightness = [](engine::Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    const engine::Bitmap shown = rig.Pixels();
+    words.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    words.SetActive(true);
+    float own = 0, mostChanged = 0;
+    std::vector<float> grounds;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const engine::Color32 drawn = shown.GetPixel(x, y), ground = hidden.GetPixel(x, y);
+            const float change =
+                std::abs(drawn.r - ground.r) + std::abs(drawn.g - ground.g) + std::abs(drawn.b - ground.b);
+            if (change == 0) continue;
+            grounds.push_back(brightness(ground));
+            if (change > mostChanged) mostChanged = change, own = brightness(drawn);
+        }
+    float least = 255;
+    for (const float ground : grounds) least = std::min(least, std::abs(ground - own));
+    return least;
 }
 
 /// The pixels that `cover` draws: those that change when it is hidden for a moment.
@@ -331,43 +358,64 @@ TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
-    rig::Rig rig = Upright();
-    EnterNewLevel(rig, 5);
-    StepLog steps;
-    CloseThePlatformsCard(rig, steps, FifthTutorial::kPlatform);
-    // The camera slides to the platform, which stands empty; a finger on it asks for a tap. The ring offers the move,
-    // and the finger stands on it.
-    TapThePlatform(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
-                   FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
-    steps.RunFor(rig, 1.5f);
-    rig.Screenshot("towerdefence-lesson5-move");
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
-    EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
-    rig.Tap("moveTower");
-    const auto& platform = *Tutorial::TowerPointNamed(FifthTutorial::kPlatform).As<MobileTowerPoint>();
-    steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::UP; });
-    // Back: a finger on the spot that it left, then on the move button again.
-    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
-    steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
-    rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
-    steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
-    rig.RunUntilShown("moveTower", kPatience);
-    steps.RunFor(rig, 1.5f);
-    EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
-    rig.Tap("moveTower");
-    steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::DOWN; });
-    steps.RunFor(rig, 1);
-    // The lesson waits for the bugs; the next-wave button calls them and ends it.
-    EXPECT_FALSE(LevelTutorial().IsFinished());
-    EXPECT_FALSE(LevelTutorial().ActiveStep());
-    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
-    rig.Tap("mcGuiBtnAlert");
-    steps.Look();
-    EXPECT_THAT(steps.seen, ElementsAre(FifthTutorial::TUT_DIALOGUE_1, FifthTutorial::TUT_SHOW_MOVE_PLATFORM,
-                                        FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::TUT_MOVE_CONFIRM,
-                                        FifthTutorial::TUT_MOVE_DOWN_PLATFORM, FifthTutorial::TUT_MOVE_DOWN_CONFIRM,
-                                        Tutorial::TUT_FINISHED));
+    const struct {
+        int width, height;
+    } shapes[] = {{720, 1280}, {1536, 2048}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        rig::Rig rig(Register, {.width = width, .height = height});
+        EnterNewLevel(rig, 5);
+        StepLog steps;
+        CloseThePlatformsCard(rig, steps, FifthTutorial::kPlatform);
+        // The camera slides to the platform, which stands empty; a finger on it asks for a tap. The ring offers the
+        // move, and the finger stands on it.
+        steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_PLATFORM);
+        steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
+        steps.RunFor(rig, 1.5f);
+        const engine::Rect oneLine = InkOf(rig, rig.Find(kHint));
+        TapThePlatform(rig, steps, FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::kPlatform,
+                       FifthTutorial::TUT_MOVE_CONFIRM, "moveTower");
+        steps.RunFor(rig, 1.5f);
+        rig.Screenshot(fmt::format("towerdefence-lesson5-move-{}x{}", width, height));
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it");
+        EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
+            << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
+        EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
+        rig.Tap("moveTower");
+        const auto& platform = *Tutorial::TowerPointNamed(FifthTutorial::kPlatform).As<MobileTowerPoint>();
+        steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::UP; });
+        // Back: a finger on the spot that it left, then on the move button again, the spot's mark clear of the
+        // ring's labels.
+        steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
+        steps.RunFor(rig, 1.5f);
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
+        rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
+        steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
+        rig.RunUntilShown("moveTower", kPatience);
+        steps.RunFor(rig, 1.5f);
+        rig.Screenshot(fmt::format("towerdefence-lesson5-move-back-{}x{}", width, height));
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
+        for (const char* button : {"towerBomb", "towerLaser", "towerBullet"}) {
+            engine::SceneObject& label = rig.Find(button).transform().parent()->Find("mcGuiTextLabel")->object();
+            EXPECT_GT(LeastContrastWithGround(rig, label), kReadableContrast)
+                << button << "'s label is hardly paler or darker than what lies under it";
+        }
+        EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
+            << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
+        rig.Tap("moveTower");
+        steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::DOWN; });
+        steps.RunFor(rig, 1);
+        // The lesson waits for the bugs; the next-wave button calls them and ends it.
+        EXPECT_FALSE(LevelTutorial().IsFinished());
+        EXPECT_FALSE(LevelTutorial().ActiveStep());
+        rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+        rig.Tap("mcGuiBtnAlert");
+        steps.Look();
+        EXPECT_THAT(steps.seen, ElementsAre(FifthTutorial::TUT_DIALOGUE_1, FifthTutorial::TUT_SHOW_MOVE_PLATFORM,
+                                            FifthTutorial::TUT_MOVE_PLATFORM, FifthTutorial::TUT_MOVE_CONFIRM,
+                                            FifthTutorial::TUT_MOVE_DOWN_PLATFORM, FifthTutorial::TUT_MOVE_DOWN_CONFIRM,
+                                            Tutorial::TUT_FINISHED));
+    }
 }
 
 TEST(LessonPlays, LevelEightTurnsThePlatformOverAndItsConfirmEndsOnceItsHintHasPlayedOut) {
