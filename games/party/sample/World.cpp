@@ -959,8 +959,8 @@ void AddDive(content::Game& game) {
     // before it reaches them, and the shark behind them stays whole.
     // Held upright, the camera looks down the river from behind the shark, as the kayak race's does: the lanes lie
     // across the width, and what comes down the river shows from the top of the height well before the swimmers.
-    constexpr Vec3 kUprightView{-9, 10, 0.5f}, kUprightLook{2, 0, 0.5f};
-    constexpr float kUprightKeptAspect = 0.55f;
+    constexpr Vec3 kUprightView{-9, 10, 0}, kUprightLook{2, 0, 0};
+    constexpr float kUprightKeptAspect = 0.6f;
     const Json upright{{"localPosition", kUprightView},
                        {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
     scene.Add(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f})
