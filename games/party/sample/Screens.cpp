@@ -1409,6 +1409,7 @@ void AddGamePopups(ScreenSet& screens) {
             .Upright({step.x, 0}, step.scale, step.anchor);
     }
     constexpr float kUprightPodiumLabels = 1.3f;
+    constexpr float kOwnerBelowName = 100;  // below the step's top, under the name and the gems
     // In the top corner: the second step's name and score reach the bottom one.
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-470, 290}).Upright({-420, 0}, kUprightButtons, kUprightTop);
     for (int place = 1; place <= 4; ++place) {
@@ -1432,9 +1433,12 @@ void AddGamePopups(ScreenSet& screens) {
                 .Upright(kUprightPodiumLabels)
                 .Content("mcGuiMedal", kNested)
                 .Content("mcGuiFx", kNested + Vec2{0, 40});
+            // A human's "P1" or "P2" reads below its gems, where no figure stands over it.
             if (!bot)
-                podium.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 60}, kSmall)
-                    .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 60}, kSmall);
+                podium.Text("mcGuiTextP1", "P1", kNested + Vec2{0, -height - kOwnerBelowName}, kSmall)
+                    .Upright(kUprightPodiumLabels)
+                    .Text("mcGuiTextP2", "P2", kNested + Vec2{0, -height - kOwnerBelowName}, kSmall)
+                    .Upright(kUprightPodiumLabels);
         }
     }
     // The character selection shows it too, so it comes with the first files, which stay.

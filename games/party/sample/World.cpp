@@ -756,7 +756,15 @@ void AddFishing(content::Game& game) {
     fx.Add(ParticleBurst(bundle, "FxFish", kSky, 2).At(0, 0.3f, 0.8f));
     fx.Add(ParticleBurst(bundle, "FxFake", kInk, 2).At(0, 0.3f, 0.8f));
     scene.Add(std::move(fx));
-    scene.Add(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}, 1.35f));
+    // Held upright, the camera looks down on the pond from nearer above it and keeps a narrower width, so that the pond
+    // and the boats along its shore stand large over the middle of the height.
+    constexpr Vec3 kUprightView{0, 9, -2.5f}, kUprightLook{0, 0, 0.6f};
+    constexpr float kUprightKeptAspect = 1.15f;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}, 1.35f)
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// The bakery dash: a wheel of ingredients in the middle of the table, a station at each quadrant with its baker and
@@ -899,9 +907,12 @@ void AddDive(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     // Deep enough that held upright, when the camera sees far below its middle, the water still runs off the foot.
     scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {40, 48}));
-    scene.Add("Params").With(
-        "QEL.Dive.DiveParams",
-        {{"totalTimer", 15}, {"maxPos", "MaxPos"}, {"minPos", "MinPos"}, {"m_outroOffset", Vec3{0, 2, -3}}});
+    // Held upright, the camera looks down the river, so its closing shot draws back along it rather than aside.
+    scene.Add("Params")
+        .With("QEL.Dive.DiveParams",
+              {{"totalTimer", 15}, {"maxPos", "MaxPos"}, {"minPos", "MinPos"}, {"m_outroOffset", Vec3{0, 2, -3}}})
+        .With("UprightFields",
+              {{"target", ".:QEL.Dive.DiveParams"}, {"values", Json{{"m_outroOffset", Vec3{-3, 2, 0}}}}});
     scene.Add("MaxPos").At(0, 0, 3.6f);
     scene.Add("MinPos").At(-9, 0, -3.6f);
     scene.Add(Bots("QEL.Dive.DiveAIParams"));
@@ -946,7 +957,15 @@ void AddDive(content::Game& game) {
     scene.Add(std::move(bars));
     // Near enough that sideways the swimmers stand large, and far enough that what comes from the right shows well
     // before it reaches them, and the shark behind them stays whole.
-    scene.Add(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f}));
+    // Held upright, the camera looks down the river from behind the shark, as the kayak race's does: the lanes lie
+    // across the width, and what comes down the river shows from the top of the height well before the swimmers.
+    constexpr Vec3 kUprightView{-9, 10, 0}, kUprightLook{2, 0, 0};
+    constexpr float kUprightKeptAspect = 0.6f;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f})
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that

@@ -693,6 +693,13 @@ TEST_P(WinnersPodium, StandsWholeOnTheScreenClearOfTheHomeButton) {
     // The steps are not pushed to one side: their middle lies within a ring's width of the screen's.
     EXPECT_LT(std::abs((left + right) / 2 - GetParam().x / 2), rings.front().width)
         << "the podium runs from " << left << " to " << right;
+    // The human's "P1" reads on its step, clear of every figure, name and score: it stood behind its own figure.
+    ASSERT_EQ(DrawnAreas(rig, {"mcGuiTextP1"}).size(), 1U) << "the human's \"P1\" is not shown";
+    EXPECT_TRUE(DrawnAreas(rig, {"mcGuiTextP2"}).empty()) << "a \"P2\" shows with one human";
+    ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextP1"}, {"mcGuiPodium"});
+    const engine::Rect owner = DrawnAreas(rig, {"mcGuiTextP1"}).front();
+    for (const engine::Rect& label : DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"}))
+        EXPECT_FALSE(owner.Overlaps(label)) << "the \"P1\" at " << Describe(owner) << " meets " << Describe(label);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,

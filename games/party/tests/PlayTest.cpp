@@ -1030,6 +1030,56 @@ TEST_P(UprightPizza, ShowsThePizzaRoundAndItsPlayersLargeOverTheHeight) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// Held upright, a minigame laid out as a band across the middle stands large over the height: seen as it is sideways,
+/// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
+/// height.
+struct UprightBand {
+    int turns, minigameId;
+    const char* name;
+    std::vector<const char*> parts;  ///< the scene's parts that its play needs in sight, beside the players
+    float share;                     ///< of the height, from the lowest part of the play to the highest
+};
+
+struct UprightBands : testing::TestWithParam<std::tuple<UprightBand, engine::Vec2>> {};
+
+std::string UprightBandName(const testing::TestParamInfo<UprightBands::ParamType>& info) {
+    const engine::Vec2 shape = std::get<1>(info.param);
+    return fmt::format("{}_{}x{}", std::get<0>(info.param).name, shape.x, shape.y);
+}
+
+TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
+    const auto& [band, shape] = GetParam();
+    rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+    ASSERT_TRUE(StartedFreeGameAt(rig, shape, band.turns, band.minigameId));
+    rig.Screenshot(fmt::format("party-upright-{}-{}x{}", band.name, shape.x, shape.y));
+    std::vector<std::pair<std::string, engine::Rect>> areas;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(figure) << "player " << slot + 1 << " is not shown";
+        areas.emplace_back("player " + std::to_string(slot + 1), *figure);
+    }
+    for (const char* part : band.parts) {
+        const std::optional<engine::Rect> area = FigureArea(rig.Find(part));
+        ASSERT_TRUE(area) << part << " is not shown";
+        areas.emplace_back(part, *area);
+    }
+    float foot = shape.y, top = 0;
+    for (const auto& [what, area] : areas) {
+        EXPECT_TRUE(area.x >= 0 && area.xMax() <= shape.x && area.y >= 0 && area.yMax() <= shape.y)
+            << what << " at " << ScreenRig::Describe(area) << " is cut off by the screen's edge";
+        foot = std::min(foot, area.y);
+        top = std::max(top, area.yMax());
+    }
+    EXPECT_GE(top - foot, band.share * shape.y) << "the play stands " << top - foot << " of " << shape.y << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tall, UprightBands,
+    testing::Combine(testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f},
+                                     UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f}),
+                     testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
+    UprightBandName);
+
 /// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
 /// where its throws land. The second player's flag was blue and its toppings green, the fourth's red and purple.
 TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
