@@ -499,6 +499,8 @@ bool Under(const Transform& transform, const Transform& root) {
 
 /// The world's sky, which no wall, ceiling or floor of the room matches.
 bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
+/// World 1's yellow meadow as it is lit, told apart from the room's tan floor.
+bool IsLitMeadow(Color32 pixel) { return pixel.r > 240 && pixel.g > 195 && pixel.b < 110; }
 
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
 // starts before the room's wall. Inside, the world's sky stands all round where the room would show. The door stands
@@ -558,6 +560,18 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
             if (Under(at, hub) && !Under(at, world) && rig::Sight::IsShown(*object))
                 ADD_FAILURE() << "the hub's " << object->name() << " shows from inside the world";
         }
+    }
+    // Across the doorway, between its posts at the height of its middle, the room shows and nothing of the world:
+    // the opening still marks the stencil seen from the world's side, where only the leaf has gone.
+    const Vec3 left = rig.Find("Hub(Clone)/WorldDoor/Frame/PostLeft").transform().position();
+    const Vec3 right = rig.Find("Hub(Clone)/WorldDoor/Frame/PostRight").transform().position();
+    const float middle = rig.Find("Hub(Clone)/WorldDoor/Portal/Opening/Inner").transform().position().y;
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+        Vec3 at = left + (right - left) * across;
+        at.y = middle;
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(at);
+        const Color32 pixel = rig.PixelAt(Vec2{seen.x, seen.y});
+        EXPECT_FALSE(IsSky(pixel) || IsLitMeadow(pixel)) << "the world shows in the doorway at " << across << " across";
     }
     // On the left of the door, below the counter: the guide's picture slides in on the right.
     for (const float x : {0.04f, 0.1f}) {
