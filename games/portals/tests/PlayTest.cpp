@@ -563,23 +563,42 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     }
     // Across the doorway, between its posts at the height of its middle, the room shows and nothing of the world:
     // the opening still marks the stencil seen from the world's side, where only the leaf has gone.
-    const Vec3 left = rig.Find("Hub(Clone)/WorldDoor/Frame/PostLeft").transform().position();
-    const Vec3 right = rig.Find("Hub(Clone)/WorldDoor/Frame/PostRight").transform().position();
-    const float middle = rig.Find("Hub(Clone)/WorldDoor/Portal/Opening/Inner").transform().position().y;
-    for (const float across : {0.3f, 0.5f, 0.7f}) {
-        Vec3 at = left + (right - left) * across;
-        at.y = middle;
-        const Vec3 seen = Camera::Main()->WorldToScreenPoint(at);
-        const Color32 pixel = rig.PixelAt(Vec2{seen.x, seen.y});
-        EXPECT_FALSE(IsSky(pixel) || IsLitMeadow(pixel)) << "the world shows in the doorway at " << across << " across";
-    }
+    const auto expectTheDoorwayShows = [&](bool theWorld) {
+        const Vec3 left = rig.Find("Hub(Clone)/WorldDoor/Frame/PostLeft").transform().position();
+        const Vec3 right = rig.Find("Hub(Clone)/WorldDoor/Frame/PostRight").transform().position();
+        const float middle = rig.Find("Hub(Clone)/WorldDoor/Portal/Opening/Inner").transform().position().y;
+        for (const float across : {0.3f, 0.5f, 0.7f}) {
+            Vec3 at = left + (right - left) * across;
+            at.y = middle;
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(at);
+            const Color32 pixel = rig.PixelAt(Vec2{seen.x, seen.y});
+            EXPECT_EQ(IsSky(pixel) || IsLitMeadow(pixel), theWorld)
+                << "the doorway shows " << (theWorld ? "the room" : "the world") << " at " << across << " across";
+        }
+    };
+    expectTheDoorwayShows(false);
     // On the left of the door, below the counter: the guide's picture slides in on the right.
     for (const float x : {0.04f, 0.1f}) {
         for (const float y : {0.6f, 0.75f})
             EXPECT_TRUE(IsSky(rig.PixelAt(rig.ScreenPoint(x, y)))) << "beside the doorway at " << x << ", " << y;
     }
 
-    // Turned round, the phone walks back out through the door, and the world goes.
+    // Turned round, the phone walks back out through the door. A step into the room, the world still stands behind
+    // the door and shows through the doorway only.
+    constexpr float kStepIntoTheRoom = 1.5f;
+    const Transform& door = rig.Find("Hub(Clone)/WorldDoor").transform();
+    const auto intoTheRoom = [&] { return -door.InverseTransformPoint(Camera::Main()->transform().position()).z; };
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return intoTheRoom() > kStepIntoTheRoom; }, 10);
+    key(InputEvent::Kind::KeyUp);
+    phone().yaw = 0;
+    rig.RunFor(0.2f);
+    rig.Screenshot("portals-ar-room-looking-back");
+    ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the world went a step past the door";
+    expectTheDoorwayShows(true);
+
+    // On out, the world goes.
+    phone().yaw = 180;
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
     key(InputEvent::Kind::KeyUp);
