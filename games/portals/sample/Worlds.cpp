@@ -346,8 +346,9 @@ void AddTrophyRoom(Bundle& bundle) {
                     {"analyticsStr", "TrophyRoom"}});
 }
 
-/// A door of the hub: its frame, the doorway's inner part (second child, then its first child's first child), the
-/// leaf on its hinge, and the part that a tap on the screen finds.
+/// A door of the hub: its frame, the leaf on its hinge (second child, then its first child's first child, which the
+/// game hides once the camera is in the world), the doorway's opening, and the part that a tap on the screen finds. The
+/// opening marks the stencil from either side: from the world, the room shows through it.
 Node Door(const std::string& name, Color color, std::string_view sign) {
     Node door(name);
     TriggerBox(door.Layer(kPassageLayer), {3, 4, 2}, {{"center", Vec3{0, 2, 0}}});
@@ -356,13 +357,13 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     frame.Add(Box("PostRight", color, {0.3f, 3.6f, 0.4f})).At(1.25f, 1.8f, 0);
     frame.Add(Box("Lintel", color, {2.8f, 0.3f, 0.4f})).At(0, 3.6f, 0);
     frame.Add(WorldSprite("Sign", sign).At(0, 4.2f, -0.25f).Scaled(0.8f));
+    // The leaf's own z is up, so its opening turns about the vertical.
+    Node& leaf = door.Add("Doorway").Add("Leaf").At(-1.1f, 0, -0.1f).Rotated(-90, 0, 0);
+    leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
     door.Add("Portal")
         .Add("Opening")
         .Add(Box("Inner", kWhite, {2.2f, 3.4f, 0.05f}, {{"material", "@portal-mask"}}))
         .At(0, 1.75f, 0.15f);
-    // The leaf's own z is up, so its opening turns about the vertical.
-    Node& leaf = door.Add("Leaf").At(-1.1f, 0, -0.1f).Rotated(-90, 0, 0);
-    leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
     TriggerBox(door.Child("DOOR"), {2.6f, 3.6f, 0.6f});
     // The leaf swings open towards the child, and stands ajar all the way from the doorway to a room's width away:

@@ -499,6 +499,8 @@ bool Under(const Transform& transform, const Transform& root) {
 
 /// The world's sky, which no wall, ceiling or floor of the room matches.
 bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
+/// World 1's yellow meadow as it is lit, told apart from the room's tan floor.
+bool IsLitMeadow(Color32 pixel) { return pixel.r > 240 && pixel.g > 195 && pixel.b < 110; }
 
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
 // starts before the room's wall. Inside, the world's sky stands all round where the room would show. The door stands
@@ -559,13 +561,44 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
                 ADD_FAILURE() << "the hub's " << object->name() << " shows from inside the world";
         }
     }
+    // Across the doorway, between its posts at the height of its middle, the room shows and nothing of the world:
+    // the opening still marks the stencil seen from the world's side, where only the leaf has gone.
+    const auto expectTheDoorwayShows = [&](bool theWorld) {
+        const Vec3 left = rig.Find("Hub(Clone)/WorldDoor/Frame/PostLeft").transform().position();
+        const Vec3 right = rig.Find("Hub(Clone)/WorldDoor/Frame/PostRight").transform().position();
+        const float middle = rig.Find("Hub(Clone)/WorldDoor/Portal/Opening/Inner").transform().position().y;
+        for (const float across : {0.3f, 0.5f, 0.7f}) {
+            Vec3 at = left + (right - left) * across;
+            at.y = middle;
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(at);
+            const Color32 pixel = rig.PixelAt(Vec2{seen.x, seen.y});
+            EXPECT_EQ(IsSky(pixel) || IsLitMeadow(pixel), theWorld)
+                << "the doorway shows " << (theWorld ? "the room" : "the world") << " at " << across << " across";
+        }
+    };
+    expectTheDoorwayShows(false);
     // On the left of the door, below the counter: the guide's picture slides in on the right.
     for (const float x : {0.04f, 0.1f}) {
         for (const float y : {0.6f, 0.75f})
             EXPECT_TRUE(IsSky(rig.PixelAt(rig.ScreenPoint(x, y)))) << "beside the doorway at " << x << ", " << y;
     }
 
-    // Turned round, the phone walks back out through the door, and the world goes.
+    // Turned round, the phone walks back out through the door. A step into the room, the world still stands behind
+    // the door and shows through the doorway only.
+    constexpr float kStepIntoTheRoom = 1.5f;
+    const Transform& door = rig.Find("Hub(Clone)/WorldDoor").transform();
+    const auto intoTheRoom = [&] { return -door.InverseTransformPoint(Camera::Main()->transform().position()).z; };
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return intoTheRoom() > kStepIntoTheRoom; }, 10);
+    key(InputEvent::Kind::KeyUp);
+    phone().yaw = 0;
+    rig.RunFor(0.2f);
+    rig.Screenshot("portals-ar-room-looking-back");
+    ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the world went a step past the door";
+    expectTheDoorwayShows(true);
+
+    // On out, the world goes.
+    phone().yaw = 180;
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
     key(InputEvent::Kind::KeyUp);
