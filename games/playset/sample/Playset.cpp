@@ -1233,6 +1233,8 @@ void AddBakery(Game& game, const Bundle& shared) {
     // The shelf mirrors the oven across the room's middle, so that held upright both stand whole on the screen.
     constexpr engine::Vec2 kShelfAt{-kOvenAt.x, 0.6f};
     constexpr engine::Vec2 kCrownOnTheShelf{0.8f, 0.5f};
+    // Its spots take what can be held and hats, so that the crown that starts there can be put back.
+    const Json shelfSpotTakes{{"m_acceptHoldable", true}, {"m_acceptHats", true}};
     scene.Add("Shelf")
         .At(kShelfAt.x, kShelfAt.y)
         .With("SpriteRenderer", {{"sprite", "shelf"}})
@@ -1243,14 +1245,14 @@ void AddBakery(Game& game, const Bundle& shared) {
                       .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "LeftSpot"},
                                                           {"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
-                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}}),
+                                                          {"m_filter", shelfSpotTakes}}),
                   Node("RightSpot")
                       .At(0.8f, 0.2f)
                       .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "RightSpot"},
                                                           {"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_objectAttachedOnStart", "Crown"},
-                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}})});
+                                                          {"m_filter", shelfSpotTakes}})});
     scene.Add(Crown()).At(kShelfAt.x + kCrownOnTheShelf.x, kShelfAt.y + kCrownOnTheShelf.y);
     // A basket with three slots, for anything that can be held. It bobs when something it would take comes over it.
     scene.Add("Basket")

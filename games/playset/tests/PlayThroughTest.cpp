@@ -255,6 +255,24 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     rig.Screenshot("playset-relaunched");
 }
 
+// What a child takes down from the shelf it can put back: the crown that started there as well as food.
+TEST_F(PlayThrough, TheCrownAndAnAppleTakenDownStayOnTheShelfWhenPutBack) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    const engine::Vec2 floor = ScreenOf({0, -2.5f});
+    for (const auto& [prop, spot] : {std::pair{"Crown", "Shelf/RightSpot"}, std::pair{"Apple", "Shelf/LeftSpot"}}) {
+        const ObjectAttachPoint& onTheShelf = rig.Find<ObjectAttachPoint>(spot);
+        Carry(prop, floor);
+        rig.RunFor(1);
+        EXPECT_FALSE(onTheShelf.AttachedObject) << prop << " still on the shelf";
+        Carry(prop, rig.PositionOf(spot));
+        rig.RunFor(1);
+        EXPECT_EQ(onTheShelf.AttachedObject.Get(), &rig.Find<FerritObject>(prop))
+            << prop << " did not stay on the shelf";
+    }
+    rig.Screenshot("playset-shelf-filled-again");
+}
+
 // Open, the door hangs down across the oven's foot, away from where its handle stood: a child taps that door to shut
 // it, and the oven bakes. What goes in through the mouth above it still goes in.
 TEST_F(PlayThrough, ATapOnTheOpenDoorShutsItAndTheOvenBakes) {

@@ -470,17 +470,33 @@ Node FinalScore(const std::string& prefix) {
     return final;
 }
 
-/// The rhythm microgame on a two-beat map: a marker slides down each beat's column to its button.
+/// The song's map at a child's pace: a beat on every other note of its tune, a second apart, from the left drum to the
+/// right and back.
+Json SongBeats(int rate, float noteSeconds, int notes) {
+    constexpr int kFirstNote = 2, kNotesABeat = 2;  // The first beat leaves its marker the time to fall.
+    constexpr int kDrums[] = {0, 0, 3, 3};          // Twice on one side, then twice on the other.
+    Json beats = Json::Array();
+    for (int note = kFirstNote, n = 0; note < notes; note += kNotesABeat, ++n)
+        beats.Add(Json{{"sampleTime", int(note * noteSeconds * rate)}, {"position", kDrums[n % std::size(kDrums)]}});
+    return beats;
+}
+
+/// The rhythm microgame: a marker slides down each beat's column to its button.
 void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     constexpr int kRate = 22'050;            // The tone's samples a second, as the beats count them.
     constexpr float kTravel = 0.8f * kRate;  // A marker's journey, in samples.
+    constexpr float kNoteSeconds = 0.5f;
     constexpr float kColumnX[] = {-240, -80, 80, 240};
     bundle.Add("song_game", Emoji("🎵")).Add("note", Emoji("🎶")).Add("column", Tile("🥁", kPurple));
-    bundle.Add("song_tone", Melody({0, 4, 7, 12, 7, 4, 0, 4, 7, 12}, 0.28f));
+    // A tune of four lines, twelve notes each: 24 s.
+    const Sound tune = Melody({0, 0, 7, 7, 9, 9, 7, 7, 5, 5, 4, 4}, kNoteSeconds)
+                           .Then(Melody({2, 2, 0, 0, 7, 7, 5, 5, 4, 4, 2, 2}, kNoteSeconds))
+                           .Then(Melody({0, 4, 7, 4, 0, 4, 7, 12, 7, 4, 2, 0}, kNoteSeconds))
+                           .Then(Melody({5, 4, 2, 4, 5, 7, 9, 7, 5, 4, 2, 0}, kNoteSeconds));
+    constexpr int kTuneNotes = 4 * 12;
+    bundle.Add("song_tone", tune);
     bundle.AddData("SongMap", Own("TempolistLoader"),
-                   {{"songData",
-                     {{"beats", Json::Array({{{"sampleTime", int(1.2f * kRate)}, {"position", 0}},
-                                             {{"sampleTime", int(2.0f * kRate)}, {"position", 3}}})}}}});
+                   {{"songData", {{"beats", SongBeats(kRate, kNoteSeconds, kTuneNotes)}}}});
     bundle.AddTemplate(ui::Icon("BeatMarker", "note", 90));
     Node ui = ui::Group("SongGameUI");
     Json refs = Json::Array({"SongTooClose"});

@@ -90,9 +90,26 @@ TEST_F(Microgame, KeepsTheBestScoreAndStartsEachGameAfresh) {
     rig.RunUntilShown("PlayMicrogame");
 }
 
-// Both beats of the song, tapped as their markers reach their buttons, are perfect: 20, kept as the best.
-TEST_F(Microgame, BothBeatsOnTimeScoreTwenty) {
+// The song is one a child can play: some twenty seconds or more, with beats on both side drums, none closer than a
+// child's tap. Every beat tapped as its marker reaches its button is perfect, and the total is kept as the best.
+TEST_F(Microgame, EveryBeatOfTheSongOnTimeScoresPerfect) {
+    constexpr float kLongEnough = 20, kChildsPace = 0.6f;  // Seconds.
+    constexpr std::size_t kEnoughBeats = 15;
     OpenSelfieMode();
+    const TorviMicrogame& game = *rig.Find("SongGame").GetComponent<TorviMicrogame>();
+    const engine::AudioSource& music = *rig.Find("SongMusic").GetComponent<engine::AudioSource>();
+    const std::vector<Beat> beats = game.m_song1Data->songData.beats;
+    const int rate = music.clip()->frequency();
+    EXPECT_GE(music.clip()->length(), kLongEnough);
+    ASSERT_GE(beats.size(), kEnoughBeats);
+    std::set<int> drums;
+    for (std::size_t i = 0; i < beats.size(); ++i) {
+        drums.insert(beats[i].position);
+        EXPECT_LT(beats[i].sampleTime, music.clip()->samples()) << "beat " << i << " comes after the song";
+        if (i > 0) EXPECT_GE(beats[i].sampleTime - beats[i - 1].sampleTime, kChildsPace * rate) << "beat " << i;
+    }
+    EXPECT_TRUE(drums.count(0) && drums.count(3)) << fmt::format("{}", drums);
+
     rig.Tap("SongWearMicrogame");
     rig.RunUntilShown("SongPlayMicrogame");
     rig.Tap("SongPlayMicrogame");
@@ -103,21 +120,21 @@ TEST_F(Microgame, BothBeatsOnTimeScoreTwenty) {
     engine::SceneObject& sparkle = engine::SceneObject::Create("Sparkle");
     sparkle.transform().SetEulerAngles({0, 0, 90});
     rig.Find("SongGame").GetComponent<TorviMicrogame>()->m_perfectScoreParticle = sparkle;
-    const engine::AudioSource& music = *rig.Find("SongMusic").GetComponent<engine::AudioSource>();
-    constexpr int kRate = 22'050, kLead = 600;  // The tone's samples a second; a tap lands a frame or two on.
-    for (const auto& [column, beat] : {std::pair{"0", int(1.2f * kRate)}, std::pair{"3", int(2.0f * kRate)}}) {
-        rig.RunUntil([&] { return music.IsPlaying() && music.timeSamples() >= beat - kLead; }, 10);
-        rig.Tap(column);
+    constexpr int kLead = 600;  // In samples: a tap lands a frame or two on.
+    for (const Beat& beat : beats) {
+        rig.RunUntil([&] { return music.IsPlaying() && music.timeSamples() >= beat.sampleTime - kLead; }, 30);
+        rig.Tap(std::to_string(beat.position));
     }
     const std::vector<engine::Ref<engine::SceneObject>> sparkles = rig.FindAll("Sparkle(Clone)");
-    ASSERT_EQ(sparkles.size(), 2u);
+    ASSERT_FALSE(sparkles.empty()) << "the last beats' sparkles are still up";
     for (const engine::Ref<engine::SceneObject>& made : sparkles)
         EXPECT_EQ(made->transform().rotation(), engine::Quat::Identity);
-    EXPECT_EQ(rig.TextOf("SongLiveScore"), "20");
+    const std::string perfect = std::to_string(10 * beats.size());
+    EXPECT_EQ(rig.TextOf("SongLiveScore"), perfect);
     rig.Screenshot("selfie-song");
     rig.RunUntilShown("SongLastScorePanel", 20);
-    EXPECT_EQ(rig.TextOf("SongLastScore"), "20");
-    EXPECT_EQ(rig.TextOf("SongBestScore"), "20");
+    EXPECT_EQ(rig.TextOf("SongLastScore"), perfect);
+    EXPECT_EQ(rig.TextOf("SongBestScore"), perfect);
 }
 
 // Leaving before a song was chosen has no song to stop, and the start screen comes back.
