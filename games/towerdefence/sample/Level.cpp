@@ -493,6 +493,18 @@ struct LevelPlan {
 /// that point, which falls on the path before the pads, where the bursting bugs stand.
 constexpr Vec3 kLessonsBombardOnTheField{0, 0, 8};
 
+/// The boss's field, with both platforms, the story's marks and the fliers' route: the level where the boss comes and
+/// the one where it comes back share it.
+LevelPlan BossField(int level) {
+    return {.level = level,
+            .turning = "Tower_R_120_600",
+            .moving = "Tower_M_200_800",
+            .boss = true,
+            .story = true,
+            .fliers = true,
+            .protocols = {0, 1, 2, 3}};
+}
+
 const LevelPlan kLevels[] = {
     // Level 1's lesson points at the field for a zoom wherever the world is turned.
     {.level = 1, .zoomAreas = 8},
@@ -512,21 +524,9 @@ const LevelPlan kLevels[] = {
     {.level = 8, .railFrames = 900, .turning = "Tower_RF_34_356", .turningAt = {15, 0, 6}},
     {.level = 9},
     {.level = 10},
-    {.level = kBossLevel,
-     .turning = "Tower_R_120_600",
-     .moving = "Tower_M_200_800",
-     .boss = true,
-     .story = true,
-     .fliers = true,
-     .protocols = {0, 1, 2, 3}},
+    BossField(kBossLevel),
     // The story ends where the boss comes back: the same field, its boss stopping the towers in its reach.
-    {.level = kEnragedBossLevel,
-     .turning = "Tower_R_120_600",
-     .moving = "Tower_M_200_800",
-     .boss = true,
-     .story = true,
-     .fliers = true,
-     .protocols = {0, 1, 2, 3}},
+    BossField(kEnragedBossLevel),
     {.level = kEndlessLevel, .boss = true, .fliers = true, .protocols = {0, 1, 2, 3}},
 };
 
