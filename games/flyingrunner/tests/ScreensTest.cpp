@@ -51,8 +51,38 @@ TEST_P(RunnerOnEveryScreen, LaysEachScreenWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"TitleText", "Socket", "Continue"});
 }
 
+// The flyer shows whole in each corner of the grid of lanes, however the screen is held.
+TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
+    pilot.TakeOff();
+    const struct {
+        SWIPE across, along;
+        LANE corner;
+    } corners[] = {{SWIPE::LEFT, SWIPE::UP, LANE::TOP_LEFT},
+                   {SWIPE::RIGHT, SWIPE::UP, LANE::TOP_RIGHT},
+                   {SWIPE::RIGHT, SWIPE::DOWN, LANE::BOTTOM_RIGHT},
+                   {SWIPE::LEFT, SWIPE::DOWN, LANE::BOTTOM_LEFT}};
+    for (const auto [across, along, corner] : corners) {
+        for (const SWIPE swipe : {across, across, along, along}) {
+            pilot.Swipe(swipe);
+            rig.Step(2);
+        }
+        rig.RunFor(1);
+        ASSERT_EQ(pilot.player().lane(), corner);
+        rig::ExpectModelWholeAndClear(rig, "Jory_anim_01", {"Pause"});
+        if (corner == LANE::TOP_RIGHT) Shot("lane");
+        for (const SWIPE back :
+             {across == SWIPE::LEFT ? SWIPE::RIGHT : SWIPE::LEFT, along == SWIPE::UP ? SWIPE::DOWN : SWIPE::UP}) {
+            for (int i = 0; i < 2; ++i) {
+                pilot.Swipe(back);
+                rig.Step(2);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Jetvane
