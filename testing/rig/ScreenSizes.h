@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Screen.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/Sight.h"
@@ -78,6 +80,42 @@ inline void ExpectWholeAndApart(Rig& rig, const std::vector<std::string>& names)
         for (std::size_t other = 0; other < areas.size(); ++other)
             EXPECT_FALSE(area.Overlaps(areas[other])) << name << " overlaps " << names[other];
         areas.push_back(area);
+    }
+}
+
+/// The screen pixels that the shown models at and under the object cover together, from the lowest to the highest and
+/// the leftmost to the rightmost; none when no model of it shows.
+inline std::optional<engine::Rect> ModelsArea(engine::SceneObject& object) {
+    if (!object.IsActive()) return std::nullopt;
+    std::optional<engine::Rect> area;
+    const engine::Ref<engine::Renderer> model = object.GetComponent<engine::Renderer>();
+    if (model && model->enabled() && Sight::IsShown(object))
+        if (const std::optional<engine::Rect> own = Sight::AreaOf(object); own && own->width > 0) area = own;
+    for (const engine::Ref<engine::Transform>& child : object.transform().Children()) {
+        const std::optional<engine::Rect> under = ModelsArea(child->object());
+        if (!under) continue;
+        area =
+            area ? engine::Rect::MinMax(engine::Min(area->min(), under->min()), engine::Max(area->max(), under->max()))
+                 : under;
+    }
+    return area;
+}
+
+/// The models of `model` show whole on the screen, clear of each of the controls.
+inline void ExpectModelWholeAndClear(Rig& rig, const std::string& model, const std::vector<std::string>& controls) {
+    constexpr float kHalfPixel = 0.5f;
+    const std::optional<engine::Rect> area = ModelsArea(rig.Find(model));
+    ASSERT_TRUE(area) << model << " is not shown";
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE(area->x > -kHalfPixel && area->y > -kHalfPixel && area->xMax() < screen.x + kHalfPixel &&
+                area->yMax() < screen.y + kHalfPixel)
+        << model << " at " << area->x << "," << area->y << " " << area->width << "x" << area->height
+        << " is cut off by the screen's edge";
+    for (const std::string& control : controls) {
+        const engine::Rect inked = InkedArea(rig.Find(control));
+        EXPECT_FALSE(area->Overlaps(inked)) << model << ", up to " << area->yMax() << " from the foot and from "
+                                            << area->x << " to " << area->xMax() << ", lies under " << control << " at "
+                                            << inked.x << "," << inked.y << " " << inked.width << "x" << inked.height;
     }
 }
 

@@ -1,12 +1,22 @@
 #include "frameworks/stagekit/sample/Stage.h"
 
 namespace content::stagekit {
+namespace {
+
+/// Held upright, the canvas is laid out on a narrower reference than the sideways one, so that screens made sideways
+/// are not shrunk until the whole sideways width fits into the phone's: their words and buttons keep about the size
+/// that they have on a tablet held sideways.
+constexpr engine::Vec2 kUprightReference{900, 720};
+
+}  // namespace
 
 Stage::Stage(Game& game, std::string_view mainType, engine::Color wipeColor)
     : bundle(game.bundle()),
       scene(game.MainScene()),
       main(scene.Add("Main").With(mainType).With("StageKit.QZVInputLite")),
-      canvas(main.Add(ui::Canvas("Main Canvas", ui::kLandscape, 10))),
+      canvas(main.Add(ui::Canvas("Main Canvas", ui::kLandscape, 10)
+                          .With("UprightFields", {{"target", ".:CanvasScaler"},
+                                                  {"values", {{"referenceResolution", kUprightReference}}}}))),
       screens(main.Add("Screens")),
       sounds(main.Add("Sounds").With("StageKit.Sounds")),
       manager(scene.Add("GameManager").With("StageKit.GameManager").With("StageKit.ABSceneLoader")) {

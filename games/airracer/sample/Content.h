@@ -17,6 +17,10 @@ using engine::Vec3;
 
 inline constexpr int kObstacleLayer = 9;
 inline constexpr int kShipLayer = 10;
+/// The width over height of the screens that the menus and the race are laid out for. On a narrower screen, a tablet's
+/// or one held upright, the canvas keeps that width and grows taller, and so do the cameras: the ships and the hoop
+/// then stand among the words and buttons as they do on a phone held sideways.
+inline constexpr float kLaidOutAspect = 16.f / 9;
 
 inline constexpr std::array kCindrelSkins{kCream, kInk, kBlue, kPink, kRed, kYellow};
 inline constexpr std::array kQFinSkins{kTeal, kRed, kOrange, kPurple, kGreen, kInk};

@@ -158,7 +158,7 @@ Scene& MenuScene(Bundle& bundle, const std::string& name) {
     scene.Add("Creator")
         .With(Our("GameManagerCreator"), {{"gameManagerPrefab", "@GameManager"}})
         .With(Our("LobbyMusic"));
-    scene.Add(Camera3D({0, 5, -20}, {}));
+    scene.Add(Camera3D({0, 5, -20}, {}, {{"keepsWidthBelowAspect", kLaidOutAspect}}));
     scene.Add(Sun());
     scene.Add(Sky(bundle));
     scene.Add(ui::Canvas());

@@ -29,7 +29,8 @@ Node CameraRig(Bundle& bundle) {
     Node rig = Node("CameraRig")
                    .With(Our("CameraSpin"), {{"raceManager", "RaceManager"}, {"fireworksPrefab", "@Fireworks"}})
                    .With(Our("KillAnimator"), {{"camera", "Main Camera"}});
-    rig.Add(Camera3D(kChasePlace, {0, 4, 0}, {{"farClipPlane", 3500}, {"nearClipPlane", 1}}))
+    rig.Add(Camera3D(kChasePlace, {0, 4, 0},
+                     {{"farClipPlane", 3500}, {"nearClipPlane", 1}, {"keepsWidthBelowAspect", kLaidOutAspect}}))
         .With(Our("FollowCam"), {{"target", "Player"}, {"defaultDistance", Vec3{0, 7, -10}}})
         .With(Our("SmoothFollow3D"))
         .With(Our("CameraController"));

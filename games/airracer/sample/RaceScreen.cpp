@@ -50,7 +50,7 @@ Node Hud() {
     for (const auto& [name, digit] : {std::pair{"Three", "3"}, std::pair{"Two", "2"}, std::pair{"One", "1"}})
         hud.Add(ui::Title(name, digit, 130).At(-380, 60).Inactive());
     hud.Add(ui::Group("Directions"))
-        .Add(ui::Title("Hint", "Hold a thumb down, and slide to steer", 38).At(-80, -230))
+        .Add(ui::Title("Hint", "Hold a thumb down,\nand slide to steer", 38).At(-400, -230))
         .With(Our("HoldThumbCallout"));
     return hud;
 }

@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace TQVarlowRacer {
 namespace {
@@ -16,6 +17,8 @@ constexpr Vec2 kThumb{1000, 160};
 
 class AirRacerByTouch : public AirRacer {
 protected:
+    using AirRacer::AirRacer;
+
     void GoToFirstRace() {
         Launch("airracer");
         Tap("Play");
@@ -55,9 +58,15 @@ struct Hand {
     /// onto the ship on their way; without this the thumb chases the ring's picture, which lies above the ship.
     bool leads;
     float pixelsPerPixel;  ///< How far the thumb leans for a gap on the screen between the ship and the ring.
+    Vec2 screen{1280, 720};
 };
 
-class AirRacerByHand : public AirRacerByTouch, public testing::WithParamInterface<Hand> {};
+class AirRacerByHand : public AirRacerByTouch, public testing::WithParamInterface<Hand> {
+protected:
+    AirRacerByHand() : AirRacerByTouch(rig::ScreenOf(GetParam().screen)) {
+        host.landscape = GetParam().screen.x > GetParam().screen.y;
+    }
+};
 
 TEST_P(AirRacerByHand, WinsTheFirstRace) {
     constexpr float kDragSeconds = 0.2f;
@@ -81,10 +90,12 @@ TEST_P(AirRacerByHand, WinsTheFirstRace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
-                         testing::Values(Hand{0.5f, true, 1}, Hand{0.8f, true, 0.5f}, Hand{0.3f, false, 2}),
+                         testing::Values(Hand{0.5f, true, 1}, Hand{0.8f, true, 0.5f}, Hand{0.3f, false, 2},
+                                         Hand{0.5f, true, 1, {1080, 2400}}),
                          [](const testing::TestParamInfo<Hand>& info) {
-                             return fmt::format("Every{}ms{}", std::lround(info.param.lookSeconds * 1000),
-                                                info.param.leads ? "Leading" : "ChasingThePicture");
+                             return fmt::format("Every{}ms{}{}", std::lround(info.param.lookSeconds * 1000),
+                                                info.param.leads ? "Leading" : "ChasingThePicture",
+                                                info.param.screen.y > info.param.screen.x ? "Upright" : "");
                          });
 
 TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {

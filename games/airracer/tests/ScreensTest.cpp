@@ -10,7 +10,7 @@ using namespace engine;
 
 class RacerOnEveryScreen : public AirRacer, public testing::WithParamInterface<Vec2> {
 protected:
-    RacerOnEveryScreen() : AirRacer(rig::ScreenOf(GetParam())) {}
+    RacerOnEveryScreen() : AirRacer(rig::ScreenOf(GetParam())) { host.landscape = GetParam().x > GetParam().y; }
 
     void Shot(const std::string& screen) {
         Screenshot(fmt::format("racer-{}-{}x{}", screen, GetParam().x, GetParam().y));
@@ -26,12 +26,14 @@ protected:
     }
 };
 
-// From the landing to the lost race, every screen is reached by touch, and its controls lie whole and apart.
+// From the landing to the lost race, every screen is reached by touch, its controls lie whole and apart, and the ships
+// and the hoop show whole, clear of the words and buttons, however the screen is held.
 TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Launch("airracer");
     RunFor(0.2f);
     Shot("landing");
     rig::ExpectWholeAndApart(*this, {"Mute", "Title", "Play", "Help"});
+    for (const char* model : {"Hoop", "Mascot"}) rig::ExpectModelWholeAndClear(*this, model, {"Title", "Play"});
     Tap("Play");
     RunUntilShown("yemmCard");
     Step(2);
@@ -42,6 +44,7 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     RunFor(0.5f);
     Shot("customizer");
     rig::ExpectWholeAndApart(*this, {"Stats", "Continue", "WingsNext", "CindrelSkin3"});
+    rig::ExpectModelWholeAndClear(*this, "Cindrel", {"Name", "ShipsPrevious", "ShipsNext", "Stats", "Continue"});
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
@@ -50,6 +53,8 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
 
     Tap("Race1");
     RunUntil(&IsRaceInProgress);
+    Shot("race");
+    rig::ExpectModelWholeAndClear(*this, "ShipHolder/Cindrel", {"Hint", "Clock", "CourseBar"});
     Press(Thumb());
     RunFor(1);
     Release();
@@ -63,6 +68,7 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace TQVarlowRacer

@@ -10,6 +10,8 @@ namespace Jetvane::sample {
 namespace {
 
 constexpr int kMostObjectives = 5;
+constexpr float kHiddenAbove = 100;      ///< The distance tray's place until it comes in.
+constexpr float kUprightTrayShift = 92;  ///< Toward the pause button, in the upright canvas's units.
 
 const Clip kComesIn = Clip::Grow(0.4f, "Bones");
 const Clip kBumps = Clip::Pulse(0.4f, 1.2f, "Bones");
@@ -129,9 +131,16 @@ void AddHud(stagekit::Stage& stage) {
     screen.Add(Energy(bundle)).Anchor(0, 1).At(190, -50);
     screen.Add(Coins(bundle)).Anchor(0, 1).At(190, -106);
     screen.Add(PowerupIcon(bundle)).Anchor(1, 1).At(-70, -190);
-    screen.Add(Objectives(bundle));
-    screen.Add(Distance(bundle)).Anchor(0.5f, 1).At(0, 100);
+    // Held upright, the top row is too narrow for the trays side by side in its middle: the level's tray stands
+    // smaller between the meters and the pause button.
+    const Json besideTheMeters = {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{kUprightTrayShift, 0}}, {"scale", 0.8f}};
+    screen.Add(Objectives(bundle)).With("UprightLayout", besideTheMeters);
+    screen.Add(Distance(bundle))
+        .Anchor(0.5f, 1)
+        .At(0, kHiddenAbove)
+        .With("UprightLayout", Json(besideTheMeters).Merge({{"position", Vec2{kUprightTrayShift, kHiddenAbove}}}));
     screen.Add(Plate("dialogue_tray", 900, 110, kCream).Anchor(0.5f, 0).Pivot(0.5f, -0.2f).At(0, -450))
+        .With("UprightLayout", {{"anchor", Vec2{0.5f, 0}}, {"position", Vec2{0, -450}}, {"scale", 0.9f}})
         .Add(ui::Paragraph("text_dialogue", "", 850, 96, 36));
     screen.Add(ui::RoundButton("Pause", "II", Call("ScreenGameplay", "pauseClick"))).Anchor(1, 1).At(-70, -64);
 }

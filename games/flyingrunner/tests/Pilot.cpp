@@ -38,6 +38,7 @@ std::map<LANE, float> RateLanes(Pilot::Aim aim, float z) {
 }  // namespace
 
 Pilot::Pilot(int levelsWon, rig::RigOptions options) : rig(Register, options) {
+    rig.host.landscape = options.width >= options.height;
     StoredSettings::SetInt("jetvane_next_level", levelsWon);
     rig.Launch("flyingrunner");
     OpenMap();

@@ -51,8 +51,69 @@ TEST_P(RunnerOnEveryScreen, LaysEachScreenWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"TitleText", "Socket", "Continue"});
 }
 
+// Held upright, the buttons of the map, the hangar, the pause and the stars stand at least as large against the
+// screen's width as they do against the height of a tablet held sideways: the canvas does not shrink them to fit a
+// width that a sideways layout was made for.
+struct RunnerHeldUpright : RunnerOnEveryScreen {};
+
+TEST_P(RunnerHeldUpright, ItsButtonsStayAFingersSize) {
+    constexpr float kShareOfTheWidth = 0.085f;
+    const float least = GetParam().x * kShareOfTheWidth;
+    const auto expectLarge = [&](const std::vector<std::string>& buttons) {
+        for (const std::string& button : buttons)
+            EXPECT_GE(rig::InkedArea(rig.Find(button)).height, least) << button << " is smaller than a finger";
+    };
+    expectLarge({"Play", "Hangar"});
+    rig.Tap("Hangar");
+    rig.RunFor(1);
+    expectLarge({"Close"});
+    rig.Tap("Close");
+    rig.RunUntilHidden("ScreenUpgrade");
+    pilot.TakeOff();
+    expectLarge({"Pause"});
+    rig.Tap("Pause");
+    rig.RunFor(1);
+    expectLarge({"Resume", "Quit"});
+    rig.Tap("Resume");
+    pilot.FlyUntil(Dodge, ENDGAME);
+    rig.RunUntilShown("TitleText");
+    rig.RunFor(1);
+    expectLarge({"Continue"});
+}
+
+// The flyer shows whole in each corner of the grid of lanes, however the screen is held.
+TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
+    pilot.TakeOff();
+    const struct {
+        SWIPE across, along;
+        LANE corner;
+    } corners[] = {{SWIPE::LEFT, SWIPE::UP, LANE::TOP_LEFT},
+                   {SWIPE::RIGHT, SWIPE::UP, LANE::TOP_RIGHT},
+                   {SWIPE::RIGHT, SWIPE::DOWN, LANE::BOTTOM_RIGHT},
+                   {SWIPE::LEFT, SWIPE::DOWN, LANE::BOTTOM_LEFT}};
+    for (const auto [across, along, corner] : corners) {
+        for (const SWIPE swipe : {across, across, along, along}) {
+            pilot.Swipe(swipe);
+            rig.Step(2);
+        }
+        rig.RunFor(1);
+        ASSERT_EQ(pilot.player().lane(), corner);
+        rig::ExpectModelWholeAndClear(rig, "Jory_anim_01", {"Pause"});
+        if (corner == LANE::TOP_RIGHT) Shot("lane");
+        for (const SWIPE back :
+             {across == SWIPE::LEFT ? SWIPE::RIGHT : SWIPE::LEFT, along == SWIPE::UP ? SWIPE::DOWN : SWIPE::UP}) {
+            for (int i = 0; i < 2; ++i) {
+                pilot.Swipe(back);
+                rig.Step(2);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Jetvane
