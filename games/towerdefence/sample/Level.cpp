@@ -546,13 +546,15 @@ void AddTurningPoint(Node& builds, const LevelPlan& plan) {
 }
 
 /// A build point on a platform that moves between two spots on the right of the field, each seen from its own half
-/// of the rail, each with a marker shown while the platform stands at the other.
+/// of the rail, each with a marker shown while the platform stands at the other. It starts at "Down", whose half is
+/// the rail's later one, where the camera comes closest: there a tap on the platform offers its towers and the move,
+/// and once it has moved, a tap on the spot it left only calls it back.
 void AddMovingPoint(Node& builds, const LevelPlan& plan) {
     Node& point = builds.Add(plan.moving).At(20, 0, -4);
-    point.With("Kz9Tower.MobileTowerPoint", {{"minFrame", 0},
-                                             {"maxFrame", plan.railFrames / 2},
-                                             {"minFrame2", plan.railFrames / 2 + 1},
-                                             {"maxFrame2", plan.railFrames}});
+    point.With("Kz9Tower.MobileTowerPoint", {{"minFrame", plan.railFrames / 2 + 1},
+                                             {"maxFrame", plan.railFrames},
+                                             {"minFrame2", 0},
+                                             {"maxFrame2", plan.railFrames / 2}});
     Node& platform = point.Add("TowerPoint");
     platform.Add(Box("Pad", engine::Color::Hex(0xC8E0B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
     platform.Add("Tower").At(0, 0.3f, 0);
