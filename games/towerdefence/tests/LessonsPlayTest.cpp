@@ -397,7 +397,9 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
         // Back: a finger on the spot that it left, then on the move button again, which stands alone there.
         steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
         steps.RunFor(rig, 1.5f);
-        EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot");
+        EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
+            << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
         rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
         steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
         rig.RunUntilShown("moveTower", kPatience);
