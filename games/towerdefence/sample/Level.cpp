@@ -3,6 +3,7 @@
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
+#include "games/towerdefence/tutorials/FifthTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
@@ -118,6 +119,9 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
     }
     model.Add(WorldSprite("Badge", badge)).At(0, 4.6f, 0).Scaled(2);
     model.Add("AmmoSpawn").At(0, 3.2f, 0);
+    // A finger that lands anywhere on the tower, up to its badge, reaches it as one on its pad does.
+    constexpr engine::Vec3 kTappable{3, 5.6f, 3};
+    SolidBox(tower, kTappable, {{"center", engine::Vec3{0, kTappable.y / 2, 0}}});
     constexpr const char* kTell = "Kz9Tower.TowerBehavior";
     Graph graph("Tower" + prefab);
     graph.Int("state")
@@ -478,6 +482,9 @@ struct LevelPlan {
     const char* turning = nullptr;  ///< A platform that turns over.
     Vec3 turningAt{13, 0, -16};
     const char* moving = nullptr;  ///< A platform that moves between two spots.
+    /// The rail frame from which the moving platform is first looked at: where a lesson takes the camera, else where it
+    /// zooms in.
+    float movingSeenFrom = 0;
     const char* bush = nullptr;
     bool boss = false;               ///< The boss's zones.
     bool story = false;              ///< The boss level's shortcut, firewall line and protocol marks.
@@ -518,7 +525,10 @@ const LevelPlan kLevels[] = {
      .origin = Kz9Tower::ThirdTutorial::kBombardPoint - kLessonsBombardOnTheField},
     // The levels between the lessons: the field with its two pads, and nothing to learn.
     {.level = 4},
-    {.level = 5, .railFrames = 300, .moving = "Tower_DH_145_484_765_999"},
+    {.level = 5,
+     .railFrames = 300,
+     .moving = "Tower_DH_145_484_765_999",
+     .movingSeenFrom = Kz9Tower::FifthTutorial::kRailFrame},
     {.level = 6},
     {.level = 7, .fliers = true, .scripted = "Flier", .protocols = {2}},
     {.level = 8, .railFrames = 900, .turning = "Tower_RF_34_356", .turningAt = {15, 0, 6}},
@@ -546,13 +556,18 @@ void AddTurningPoint(Node& builds, const LevelPlan& plan) {
 }
 
 /// A build point on a platform that moves between two spots on the right of the field, each seen from its own half
-/// of the rail, each with a marker shown while the platform stands at the other.
+/// of the rail, each with a marker shown while the platform stands at the other. It starts at "Down", whose half is
+/// the one that it is first looked at from: there a tap on the platform offers its towers and the move, and once it
+/// has moved, a tap on the spot it left only calls it back.
 void AddMovingPoint(Node& builds, const LevelPlan& plan) {
+    const int half = plan.railFrames / 2;
+    const std::pair<int, int> first{0, half}, second{half + 1, plan.railFrames};
+    const auto [down, up] =
+        plan.movingSeenFrom <= static_cast<float>(half) ? std::pair{first, second} : std::pair{second, first};
     Node& point = builds.Add(plan.moving).At(20, 0, -4);
-    point.With("Kz9Tower.MobileTowerPoint", {{"minFrame", 0},
-                                             {"maxFrame", plan.railFrames / 2},
-                                             {"minFrame2", plan.railFrames / 2 + 1},
-                                             {"maxFrame2", plan.railFrames}});
+    point.With(
+        "Kz9Tower.MobileTowerPoint",
+        {{"minFrame", down.first}, {"maxFrame", down.second}, {"minFrame2", up.first}, {"maxFrame2", up.second}});
     Node& platform = point.Add("TowerPoint");
     platform.Add(Box("Pad", engine::Color::Hex(0xC8E0B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
     platform.Add("Tower").At(0, 0.3f, 0);

@@ -822,7 +822,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_11_1", "Tap the platform"},
         {"STR_HINT_11_2", "Tap the arrows to move it"},
         {"STR_HINT_11_3", "Tap the arrows to turn it over"},
-        {"STR_HINT_11_4", "Tap the empty spot to call it back"},
+        {"STR_HINT_11_4", "Tap the empty spot"},
         {"STR_HINT_11_5", "Tap the arrows to move it back"},
         {"STR_HINT_12_1", "This platform moves between two spots."},
         {"STR_HINT_13_1", "Flying bugs! No tower can reach them."},

@@ -358,6 +358,8 @@ TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
 }
 
 TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
+    constexpr const char* kTowerButtons[] = {GuiActionsMenu::ID_BOMB, GuiActionsMenu::ID_LASER,
+                                             GuiActionsMenu::ID_BULLET};
     const struct {
         int width, height;
     } shapes[] = {{720, 1280}, {1536, 2048}};
@@ -367,8 +369,9 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
         EnterNewLevel(rig, 5);
         StepLog steps;
         CloseThePlatformsCard(rig, steps, FifthTutorial::kPlatform);
-        // The camera slides to the platform, which stands empty; a finger on it asks for a tap. The ring offers the
-        // move, and the finger stands on it.
+        // The camera slides to the platform, which stands empty; a finger on it asks for a tap. Where it stands, its
+        // ring offers the towers and the move, and the finger stands on the move, the other spot's mark clear of the
+        // ring's labels.
         steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_PLATFORM);
         steps.RunUntil(rig, [] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; });
         steps.RunFor(rig, 1.5f);
@@ -381,25 +384,32 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
         EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
             << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
         EXPECT_TRUE(LevelTutorial().ActiveStep()->Pointer());
+        ExpectTheFingerOnItsButton(rig, "moveTower");
+        for (const char* button : kTowerButtons) {
+            ASSERT_TRUE(rig.IsShown(button)) << "the platform's own ring at its spot lacks " << button;
+            engine::SceneObject& label = rig.Find(button).transform().parent()->Find("mcGuiTextLabel")->object();
+            EXPECT_GT(LeastContrastWithGround(rig, label), kReadableContrast)
+                << button << "'s label is hardly paler or darker than what lies under it";
+        }
         rig.Tap("moveTower");
         const auto& platform = *Tutorial::TowerPointNamed(FifthTutorial::kPlatform).As<MobileTowerPoint>();
         steps.RunUntil(rig, [&] { return platform.MobileState() == MobileTowerPoint::State::UP; });
-        // Back: a finger on the spot that it left, then on the move button again, the spot's mark clear of the
-        // ring's labels.
+        // Back: a finger on the spot that it left, then on the move button again, which stands alone there.
         steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_PLATFORM);
         steps.RunFor(rig, 1.5f);
-        EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot to call it back");
+        EXPECT_EQ(rig.TextOf(kHint), "Tap the empty spot");
+        EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
+            << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
         rig.Tap(WorldOnScreen(platform.EmptySpot() + engine::Vec3{0, 1, 0}));
         steps.RunUntilIndex(rig, FifthTutorial::TUT_MOVE_DOWN_CONFIRM);
         rig.RunUntilShown("moveTower", kPatience);
         steps.RunFor(rig, 1.5f);
         rig.Screenshot(fmt::format("towerdefence-lesson5-move-back-{}x{}", width, height));
         EXPECT_EQ(rig.TextOf(kHint), "Tap the arrows to move it back");
-        for (const char* button : {"towerBomb", "towerLaser", "towerBullet"}) {
-            engine::SceneObject& label = rig.Find(button).transform().parent()->Find("mcGuiTextLabel")->object();
-            EXPECT_GT(LeastContrastWithGround(rig, label), kReadableContrast)
-                << button << "'s label is hardly paler or darker than what lies under it";
-        }
+        ExpectTheFingerOnItsButton(rig, "moveTower");
+        for (const char* button : kTowerButtons)
+            EXPECT_FALSE(rig.IsShown(button))
+                << "the spot the platform left offers " << button << ", not the move alone";
         EXPECT_LT(InkOf(rig, rig.Find(kHint)).height, 1.4f * oneLine.height)
             << "\"" << rig.TextOf(kHint) << "\" breaks over two lines";
         rig.Tap("moveTower");

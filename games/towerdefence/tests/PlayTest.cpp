@@ -662,6 +662,30 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     EXPECT_GE(game.Energy(), 240);
 }
 
+// Zoomed in, a tower stands tall over its pad: a tap anywhere on it, its turret or its badge, opens its ring, as a tap
+// on its pad does, and the camera stays where it is.
+TEST(TowerDefence, ATapOnATowerItselfOpensItsRingInTheZoomedView) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    BuildBulletTowersOnBothPads(rig);
+    ZoomIn(rig);
+    const struct {
+        const char* part;
+        float height;
+    } parts[] = {{"turret", 2.6f}, {"badge", 4.6f}};
+    for (const auto& [part, height] : parts) {
+        rig.Tap(OnScreen("Tower_B_263_549", {0, height, 0}));
+        rig.RunFor(0.5f);
+        EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT)
+            << "a tap on the " << part << " zoomed out";
+        EXPECT_TRUE(rig.IsShown("towerUpgrade")) << "a tap on the tower's " << part << " opened no ring";
+        GameKZ9::instance()->inputManager()->CloseActiveMenus(true);
+        rig.RunFor(0.5f);
+        if (LevelCamera().CurrentMode() != CameraController::Mode::POINT) ZoomIn(rig);
+    }
+}
+
 // The end of a level's card is all that a finger reaches: a tower's menu that was open under it buys nothing, and a
 // tap on it reaches no build point behind.
 TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
