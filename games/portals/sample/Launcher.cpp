@@ -98,14 +98,17 @@ void AddLanding(Bundle& bundle) {
     canvas.Add(ui::Image("Backdrop", "", 10, 10).Stretch()).With(Launcher("ChangeBG"));
     std::vector<Node> tiles;
     for (const Tile& tile : kTiles) tiles.push_back(TileNode(tile));
-    Node editions = ui::ScrollView("Editions", 800, 460, std::move(tiles)).At(0, 20);
+    constexpr Vec2 kRowAt{0, 20};
+    Node editions = ui::ScrollView("Editions", 800, 460, std::move(tiles)).At(kRowAt.x, kRowAt.y);
+    // Upright the row grows across the whole width, so that its tiles are about as large as held sideways.
+    Upright(editions, {0.5f, 0.5f}, kRowAt * kUprightGrowth);
     editions.Set("ScrollView", {{"inertia", false}, {"vertical", false}, {"movement", 0}});
     editions.Child("Viewport/Content")
         .Set("HorizontalLayoutGroup", {{"enabled", false}})
         .Anchor(0.5f, 0.5f)
         .Pivot(0.5f, 0.5f);
     // The row's markers come first, for the paging to find them and mark the page in view.
-    canvas.Add(ui::Row("Crumbs", {}, 16).Anchor(0.5f, 0).At(0, 60).Size(200, 30))
+    UprightFromEdge(canvas.Add(ui::Row("Crumbs", {}, 16).Anchor(0.5f, 0).At(0, 60).Size(200, 30)), {0.5f, 0}, {0, 60})
         .With(Launcher("Pagination"), {{"breadCrumbGO", "@Crumb"},
                                        {"breadcrumbFilled", "dotOn"},
                                        {"breadcrumbBlank", "dotOff"},
@@ -116,7 +119,8 @@ void AddLanding(Bundle& bundle) {
                                                {"selectedPage", "dotOn"},
                                                {"unselectedPage", "dotOff"}});
     canvas.Add(editions);
-    canvas.Add(ui::Title("Heading", "Pick an adventure", 60).Anchor(0.5f, 1).At(0, -60));
+    UprightFromEdge(canvas.Add(ui::Title("Heading", "Pick an adventure", 60).Anchor(0.5f, 1).At(0, -60)), {0.5f, 1},
+                    {0, -60});
 }
 
 void AddLoading(Bundle& bundle) {

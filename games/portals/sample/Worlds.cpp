@@ -158,6 +158,22 @@ void AddSearchedLook(Bundle& bundle) {
         .AddTo(bundle);
 }
 
+/// The star that the balloon reveals springs up, shines for a few seconds and goes, as a reward does. It is made while
+/// the phone stands inside the world, after the door has set how the world's pictures show: left standing, it would
+/// show over the room's walls once the child walks back out.
+constexpr std::string_view kStarsReveal = "stars-reveal";
+
+void AddStarsReveal(Bundle& bundle) {
+    constexpr float kSize = 1.2f, kGrowsSeconds = 0.3f, kShinesSeconds = 3, kGoesSeconds = 0.4f;
+    constexpr float kGoneAt = kGrowsSeconds + kShinesSeconds + kGoesSeconds;
+    Clip reveal = Clip().On("Look").Scale({{0, 0},
+                                           {kGrowsSeconds, kSize, engine::Ease::OutBack},
+                                           {kGrowsSeconds + kShinesSeconds, kSize},
+                                           {kGoneAt, 0, engine::Ease::InBack}});
+    reveal.Keys("active", {{0, true}, {kGoneAt, false}});
+    Graph(std::string(kStarsReveal)).State("Reveal", reveal).AddTo(bundle);
+}
+
 /// A bush where a find may hide, or nothing but coins.
 Node Bush(const std::string& name, float degrees) {
     Node bush = Spot(name, Turned(degrees), SpriteBehindTheDoor("Look", "bush").Scaled(1.6f));
@@ -216,7 +232,10 @@ void AddWorld1(Bundle& bundle) {
     }
     balloon.With(Our("SurpriseDelight"), surprise);
     bundle.AddTemplate(balloon);
-    bundle.AddTemplate(WorldSprite("Star", "star").At(Turned(0, kEyeHeight + 1.4f)).Scaled(1.2f));
+    AddStarsReveal(bundle);
+    Node star("Star");
+    star.At(Turned(0, kEyeHeight + 1.4f)).Add(WorldSprite("Look", "star").Scaled(0));
+    bundle.AddTemplate(star.With("Animator", {{"graph", "@" + std::string(kStarsReveal)}}));
     bundle.AddData("StarData", Our("ScriptableObjects.HiddenData"), {{"prefab", "@Star"}, {"auidioRef", "sfx-ding"}});
     bundle.AddData("BalloonData", Our("ScriptableObjects.SurpriseDelightData"), record);
 

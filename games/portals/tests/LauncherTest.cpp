@@ -87,6 +87,8 @@ TEST_F(EditionLauncher, ComesBackToItsTilesFromABundleWithoutARedirectScene) {
 }
 
 struct LauncherScreens : testing::TestWithParam<Vec2> {
+    LauncherScreens() { rig.host.landscape = GetParam().x > GetParam().y; }
+
     /// The lightest pixel of the area, where it lies within the tiles' view: red, green and blue summed.
     int LightestWithinTheView(const Bitmap& shot, const std::string& name) {
         const Rect area = rig::InkedArea(rig.Find(name)).Intersection(rig::InkedArea(rig.Find("Editions/Viewport")));
@@ -104,8 +106,9 @@ struct LauncherScreens : testing::TestWithParam<Vec2> {
 };
 
 // The view shows the page beside the chosen one by half, dimmed: its name as well as its picture, so that what peeks
-// in reads as the next page rather than as a word cut off. Each picture has about as many pixels as it takes.
-TEST_P(LauncherScreens, ShowsItsTilesSharpAndThePageBesideDimmedWhole) {
+// in reads as the next page rather than as a word cut off. Each picture has about as many pixels as it takes, and the
+// chosen tile is large enough for a child's finger whichever way the phone is held.
+TEST_P(LauncherScreens, ShowsItsTilesLargeSharpAndThePageBesideDimmedWhole) {
     rig.Launch("portals-launcher");
     rig.RunUntilShown("TileGlimmer");
     rig.RunFor(1);
@@ -119,6 +122,10 @@ TEST_P(LauncherScreens, ShowsItsTilesSharpAndThePageBesideDimmedWhole) {
         EXPECT_LE(drawn, kMostPixelsAPicturePixel * pixels)
             << name << "'s picture of " << pixels << " pixels is stretched over " << drawn;
     }
+    const float narrowSide = std::min(GetParam().x, GetParam().y);
+    constexpr float kLeastShareOfTheNarrowSide = 0.3f;
+    EXPECT_GE(rig::InkedArea(rig.Find("TileGlimmer")).width, kLeastShareOfTheNarrowSide * narrowSide)
+        << "the chosen tile is small in the middle of the screen";
     const Bitmap shot = rig.Pixels();
     const int chosen = LightestWithinTheView(shot, "TileGlimmer/Title");
     const int beside = LightestWithinTheView(shot, "TileBakery/Title");
@@ -127,6 +134,7 @@ TEST_P(LauncherScreens, ShowsItsTilesSharpAndThePageBesideDimmedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, LauncherScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Portals

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -602,6 +603,58 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyDown);
     rig.RunUntil([&] { return rig.FindAll("World1(Clone)").empty(); }, 10);
     key(InputEvent::Kind::KeyUp);
+}
+
+// The balloon's star is the one thing of the world made while the phone is inside it, which the door's stencil never
+// learns of: it shows where the balloon popped, and has gone by the time the child has walked back out into the room,
+// where it would stand over the walls beside the door.
+TEST_F(Adventure, TheBalloonsStarShowsInTheWorldAndHasGoneOnTheWalkBackIntoTheRoom) {
+    constexpr float kNearTheFeet = 50;
+    PutTheDoorInTheRoom(kNearTheFeet);
+    phone().pitch = 0;
+    const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
+    rig.RunFor(2);
+    key(InputEvent::Kind::KeyUp);
+    rig.RunUntilShown("ArClose", 20);
+    rig.Tap("ArClose");
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    const float poppedAt = Time::Now();
+
+    const auto yellowAtTheStar = [&] {
+        const Vec3 star = rig.Find("Star(Clone)").transform().position();
+        const Vec3 toIt = star - Camera::Main()->transform().position();
+        phone().yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
+        phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
+        rig.RunFor(0.2f);
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(star);
+        return IsLitMeadow(rig.PixelAt(Vec2{seen.x, seen.y}));
+    };
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(yellowAtTheStar()) << "no star where the balloon popped";
+    rig.Screenshot("portals-ar-star");
+
+    constexpr float kStepIntoTheRoom = 1.5f;
+    const Transform& door = rig.Find("Hub(Clone)/WorldDoor").transform();
+    const auto intoTheRoom = [&] { return -door.InverseTransformPoint(Camera::Main()->transform().position()).z; };
+    phone().yaw = 180;
+    phone().pitch = 0;
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return intoTheRoom() > kStepIntoTheRoom; }, 10);
+    key(InputEvent::Kind::KeyUp);
+    // Aside, so that the star stands beyond the door's wall rather than behind its doorway.
+    constexpr float kAside = 2;
+    const auto aside = [&] { return std::abs(door.InverseTransformPoint(Camera::Main()->transform().position()).x); };
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::A});
+    rig.RunUntil([&] { return aside() > kAside; }, 10);
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::A});
+    constexpr float kAWalkOut = 8;  // seconds from the pop: the turn, the walk to the door, through it and aside
+    rig.RunFor(std::max(0.f, poppedAt + kAWalkOut - Time::Now()));
+    ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the world went a step past the door";
+    EXPECT_FALSE(yellowAtTheStar()) << "the balloon's star stands over the room";
+    rig.Screenshot("portals-ar-room-after-the-star");
 }
 
 // Looking only a little down, a child aims at the floor near the room's far wall, where the wall would stop the phone
