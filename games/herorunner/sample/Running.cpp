@@ -478,11 +478,19 @@ void AddLevelWindows(Bundle& bundle) {
     constexpr float kMeterY = -20, kMeterSide = 135;
     panel.Add(ui::Panel("MeterBack", 560, 76, kNight).At(0, kMeterY));
     panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 26, engine::Color::White).At(-kMeterSide, kMeterY));
-    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange)
-                  .Size(240, 40)
-                  .At(kMeterSide, kMeterY)
-                  .Set("Slider", {{"interactable", false}}));
-    panel.Add(ui::Box("Middle", 32, 52, kGreen, 8).At(kMeterSide, kMeterY));
+    // The cursor is a narrow white bar in full colour, drawn over a green band that spans the middle tenth of its
+    // travel: the stops that make a perfect blow are those with the cursor on the green, and the cursor stays in sight
+    // all the while.
+    constexpr float kMeterWidth = 240, kMeterHeight = 40, kCursorWidth = 14, kPerfectShare = 0.1f;
+    constexpr float kBandWidth = kPerfectShare * (kMeterWidth - kCursorWidth), kBandHeight = 60;
+    panel.Add(ui::Box("Middle", kBandWidth, kBandHeight, kGreen, 6).At(kMeterSide, kMeterY));
+    Node meter = ui::Slider("Meter", 0.75f, {}, kOrange)
+                     .Size(kMeterWidth, kMeterHeight)
+                     .At(kMeterSide, kMeterY)
+                     .Set("Slider", {{"interactable", false}, {"transition", 0}});
+    meter.Child("Range").Size(-kCursorWidth, 0);
+    meter.Child("Range/Handle").Size(kCursorWidth, 0).Set("Image", {{"cornerRadius", kCursorWidth / 2}});
+    panel.Add(std::move(meter));
     panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
     hud.Add(std::move(panel));
     bundle.AddTemplate(std::move(hud));

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "games/herorunner/Register.h"
+#include "games/herorunner/boss/FinalBlow.h"
 #include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/hero/KestroMovement.h"
 #include "games/herorunner/tests/Levels.h"
 #include "platform/render/Bitmap.h"
+#include "platform/ui/Slider.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Kestro {
@@ -288,6 +290,65 @@ TEST_P(HeroRunnerOnEveryScreen, ShowsTheFallenHeroWholeUnderTheTryAgainPopup) {
     ExpectTheHeroInThePicture(rig, "fallen, under the try-again popup");
     rig::ExpectWholeAndApart(rig, {"TryAgainPanel", kHeroBody});
     rig.Exit();
+}
+
+/// Where the final blow's meter shows its cursor at `value`: the middle column of the cursor's white, and the columns
+/// of the green band above the bar. Either is empty where it does not show.
+struct MeterSight {
+    std::optional<float> cursor;
+    std::optional<std::pair<int, int>> band;
+};
+
+MeterSight LookAtTheMeter(rig::Rig& rig, float value) {
+    rig.Find<engine::Slider>("HudWindow/BossPanel/Meter").SetValue(value);
+    const engine::Bitmap shot = rig.Pixels();
+    const engine::Rect bar = rig::Sight::AreaOf(rig.Find("HudWindow/BossPanel/Meter")).value_or(engine::Rect{});
+    const auto columns = [&](int y, auto matches) {
+        std::vector<int> found;
+        for (int x = std::max(0, int(bar.x)); x < std::min(shot.width(), int(bar.xMax())); ++x)
+            if (matches(shot.GetPixel(x, std::clamp(y, 0, shot.height() - 1)))) found.push_back(x);
+        return found;
+    };
+    const std::vector<int> white = columns(int(bar.y + bar.height / 2), [](engine::Color32 pixel) {
+        return pixel.r > 235 && pixel.g > 235 && pixel.b > 235;
+    });
+    // A few pixels over the bar, where only the band reaches.
+    const std::vector<int> green = columns(
+        int(bar.yMax()) + 3, [](engine::Color32 pixel) { return pixel.g > pixel.r + 50 && pixel.g > pixel.b + 40; });
+    MeterSight sight;
+    if (!white.empty()) sight.cursor = (float(white.front()) + float(white.back())) / 2;
+    if (!green.empty()) sight.band = {green.front(), green.back()};
+    return sight;
+}
+
+// The final blow's cursor is in sight wherever it stands, and it stands over the green band exactly while a tap would
+// make the blow perfect: a mark wider than the perfect stops, over a cursor greyed out, hid the cursor there and showed
+// stops as perfect that are not.
+TEST(FinalBlow, ShowsItsCursorOnTheGreenExactlyWhereAStopIsPerfect) {
+    constexpr engine::Vec2 kShapes[] = {{2048, 1536}, {2340, 1080}, {1080, 2340}};
+    constexpr float kValues[] = {0, 0.2f, 0.4f, 0.43f, 0.46f, 0.5f, 0.54f, 0.57f, 0.6f, 0.8f, 1};
+    for (const engine::Vec2 shape : kShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        rig::Rig rig(Register, rig::ScreenOf(shape));
+        rig.host.landscape = shape.x > shape.y;
+        StoreProgression(2);
+        PlayFromTheMap(rig, "Level2");
+        rig.RunUntilShown("HudWindow/BossGauge");
+        LevelManager::Instance()->Zaptor->ForceDeath();
+        rig.RunUntilShown("HudWindow/MeterTap");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.75f));  // stops the cursor, which the test then moves itself
+        for (const float value : kValues) {
+            const MeterSight sight = LookAtTheMeter(rig, value);
+            ASSERT_TRUE(sight.cursor) << "no cursor shows at " << value;
+            ASSERT_TRUE(sight.band) << "no green band shows at " << value;
+            const bool onTheGreen =
+                *sight.cursor >= float(sight.band->first) && *sight.cursor <= float(sight.band->second);
+            EXPECT_EQ(onTheGreen, FinalBlowMeter::IsPerfect(value))
+                << "the cursor at " << value << ", column " << *sight.cursor << ", and the band over columns "
+                << sight.band->first << " to " << sight.band->second;
+        }
+        rig.Exit();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, HeroRunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

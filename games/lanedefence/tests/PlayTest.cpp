@@ -47,6 +47,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
@@ -1029,6 +1030,46 @@ TEST(LaneDefence, TellsOfAMuffinsDeathWhileItStillHoldsItsTile) {
 
 // The map follows the intro with its music; its Team button opens the title and its music, with the map put away,
 // and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
+// A burst of quick swipes up and down the sideways map leaves nothing behind: the next tap on a marker chooses its
+// level at once. Swipes that come faster than the frames, as from a display that lags, are each kept and played in
+// turn, two frames a swipe (one lands the finger, the next moves and lifts it), so a tap waits behind them; none is
+// lost.
+TEST(LaneDefence, TakesATapOnAMarkerRightAfterABurstOfSwipes) {
+    constexpr int kSwipes = 32;
+    constexpr float kSwipeSpacing = 0.35f, kSwipeSeconds = 0.08f, kSwipeReach = 400;
+    rig::Rig rig(Register, {.width = 2340, .height = 1080});
+    rig.host.landscape = true;
+    rig.Launch("lanedefence");
+    OpenMap(rig);
+    const std::string marker = "LevelMarker - 1";
+    rig.RunUntil(
+        [&] { return rig.Find<LevelMarker>(marker).isEnabled() && !rig.Find<ScrollHandler>("SagaMap").isMoving(); },
+        kPatience);
+    const auto swipeStart = [&](int swipe) { return rig.ScreenPoint(0.7f, swipe % 2 ? 0.3f : 0.7f); };
+    const auto swipeReach = [](int swipe) { return engine::Vec2{0, swipe % 2 ? kSwipeReach : -kSwipeReach}; };
+
+    for (int swipe = 0; swipe < kSwipes; ++swipe) {
+        const engine::Vec2 from = swipeStart(swipe), to = from + swipeReach(swipe);
+        rig.module().Touch(0, orvant::TouchAction::Down, from.x, from.y);
+        rig.module().Touch(0, orvant::TouchAction::Move, to.x, to.y);
+        rig.module().Touch(0, orvant::TouchAction::Up, to.x, to.y);
+    }
+    int landed = 0, frames = 0;
+    for (; frames < 4 * kSwipes && (frames == 0 || engine::Input::TouchCount() > 0); ++frames) {
+        rig.Step();
+        if (engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) ++landed;
+    }
+    EXPECT_EQ(landed, kSwipes) << "swipes of the burst were lost";
+    EXPECT_LE(frames, 2 * kSwipes + 2);
+
+    for (int swipe = 0; swipe < kSwipes; ++swipe) {
+        rig.Swipe(swipeStart(swipe), swipeReach(swipe), kSwipeSeconds);
+        rig.RunFor(kSwipeSpacing);
+    }
+    rig.Hold(marker, 0.1f);
+    rig.RunUntilScene("Game", 1);
+}
+
 TEST(LaneDefence, OpensOnTheMapAndOnTheTitleByItsTeamButton) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
