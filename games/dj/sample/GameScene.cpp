@@ -150,15 +150,23 @@ Node EffectToggle(const std::string& name, std::string_view caption, int kind, J
     return toggle;
 }
 
+/// What the finger does while an effect is on, at the top of its panel. Held sideways that is over the first row of
+/// loops, so the hint stands on a plate of its own, as wide as the longest, to read whatever colours lie under it.
+Node EffectHint(const std::string& name, std::string_view hint) {
+    constexpr engine::Vec2 kPlateSize{720, 56};
+    Node plate = ui::Untouchable(ui::Box(name, kPlateSize.x, kPlateSize.y, kCream, kPlateSize.y / 2)).At(0, 118);
+    plate.Add(ui::Label(name + "Text", hint, 36, kInk));
+    return plate.Inactive();
+}
+
 Node EffectPanel() {
     Node parent = ui::Box("EffectPanel", 1000, 300, {1, 1, 1, 0.25f}, 24)
                       .At(0, -40)
                       .With("UprightLayout", {{"position", engine::Vec2{0, 0}}, {"scale", 1.25f}})
                       .Inactive();
-    parent.Add(ui::Label("FilterBackground", "Slide up and across to filter", 36, kCream).At(0, 118)).Inactive();
-    parent.Add(ui::Label("LooperBackground", "Hold to loop: further right is shorter", 36, kCream).At(0, 118))
-        .Inactive();
-    parent.Add(ui::Label("ScratchBackground", "Rub back and forth to scratch", 36, kCream).At(0, 118)).Inactive();
+    parent.Add(EffectHint("FilterBackground", "Slide up and across to filter"));
+    parent.Add(EffectHint("LooperBackground", "Hold to loop: further right is shorter"));
+    parent.Add(EffectHint("ScratchBackground", "Rub back and forth to scratch"));
     parent.Add(ui::Untouchable(ui::Icon("MarkerTemplate", "round", 60))).Inactive();
     parent.Add(Node("Markers").Size(1000, 300));
     parent.Add(Node("Trail").Size(1000, 300).With(

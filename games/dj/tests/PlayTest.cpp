@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Locate.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -880,6 +881,38 @@ TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
     rig.Tap("PauseButton");
     EXPECT_TRUE(rig.IsShown("PauseMenu"));
     EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops) << "and the effect is off";
+}
+
+/// The share of the pixels in `area` that are within a few steps of `color` on every channel.
+float ShareOfColour(const engine::Bitmap& pixels, const engine::Rect& area, engine::Color32 color) {
+    constexpr int kNear = 12;
+    const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}) <= kNear; };
+    int matching = 0, all = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x, ++all) {
+            const engine::Color32 pixel = pixels.GetPixel(x, y);
+            matching += near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b);
+        }
+    return all == 0 ? 0 : static_cast<float>(matching) / static_cast<float>(all);
+}
+
+// Held sideways, the effect panel lies over the first row of loops, and its hint at the panel's top with it: each
+// hint stands on a cream plate of its own, so that it reads whatever colour the loops under it are.
+TEST_P(GameScreens, AnEffectsHintReadsOnAPlateOverTheLoops) {
+    constexpr engine::Color32 kPlate{0xFF, 0xF6, 0xE0, 0xFF};  // the sample's cream
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    const char* hints[] = {"FilterBackground", "LooperBackground", "ScratchBackground"};
+    for (const char* hint : hints) {
+        for (const char* other : hints) rig.Find(other).SetActive(other == hint);
+        const engine::Ref<engine::Text> text = rig.Find(hint).GetComponentInChildren<engine::Text>();
+        ASSERT_TRUE(text) << hint;
+        const engine::Rect area = rig::InkedArea(text->object());
+        EXPECT_GT(ShareOfColour(rig.Pixels(), area, kPlate), 0.5f)
+            << hint << " stands on what lies under it, not on a plate of its own";
+    }
 }
 
 TEST_P(GameScreens, TheTrailFollowsTheFingerFromWhereItWentDownAtTheSpacingOfTheContentInPixels) {
