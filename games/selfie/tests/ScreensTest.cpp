@@ -239,6 +239,35 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
 }
 
+// A meme picture has about as many pixels as it takes on the screen, among the choices and chosen, so that it stays
+// sharp rather than a small picture blown up.
+TEST_P(SelfieScreens, TheMemePicturesAreDrawnSharp) {
+    const auto expectSharp = [&](const std::string& name) {
+        constexpr float kMostScreenPixelsAPicturePixel = 1.5f;
+        const engine::Ref<engine::Image> picture = rig.Find(name).GetComponent<engine::Image>();
+        ASSERT_TRUE(picture && picture->activeSprite()) << name;
+        const float drawn = rig::InkedArea(rig.Find(name)).width, pixels = picture->activeSprite()->rect().width;
+        EXPECT_LE(drawn, kMostScreenPixelsAPicturePixel * pixels)
+            << name << "'s picture of " << pixels << " pixels is stretched over " << drawn << " on " << Shape();
+    };
+    OpenTheHubsModes();
+    rig.RunUntilShown("MakeAMeme");
+    rig.Tap("MakeAMeme");
+    rig.RunUntilShown("UsePicture");
+    rig.RunFor(0.5f);
+    expectSharp("MemeCat(Clone)/Picture");
+    expectSharp("MemeCat(Clone)/Spot/Placeholder");
+    rig.Tap("NextPicture");
+    rig.RunUntilShown("PrevPicture");
+    rig.RunFor(0.5f);
+    expectSharp("MemeDog(Clone)/Picture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("Caption");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-meme-sharp-" + Shape());
+    expectSharp("MemeDog(Clone)/Picture");
+}
+
 // The selfie buddy pops up whole beside the face, clear of the tray, on the tallest phone too.
 TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
     OpenTheHubsModes();
