@@ -436,6 +436,9 @@ constexpr int kPedestalSortingLayer = 1;
 /// counter and Pim in the dressing room whole, and the room no thin band across the screen; a finger pans to the rest.
 /// It sees more height instead, which the rooms fill with their wall and floor.
 constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
+/// Held sideways, a room's camera sees at least as wide as a phone of this shape, where the bakery's props from the
+/// basket to the pot stand whole: on a tablet it sees more of the wall and floor instead of cutting them.
+constexpr float kRoomKeepsWidthSidewaysBelowAspect = 1.76f;
 constexpr float kLineupWidth = 12;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
@@ -716,11 +719,12 @@ constexpr float kRestBeforePickup = 0.6f;
 void AddRoom(Scene& scene, const Wall& wall) {
     // What a finger carries, on the playset's foreground layer, is drawn over the room's buttons and panel.
     constexpr int kForegroundLayer = 1;
-    scene.Add(Camera2D(
-        5, kCream,
-        {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) & ~engine::Layers::Bit(kPaintLayer)},
-         {"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect},
-         {"overOverlaysFromLayer", kForegroundLayer}}));
+    scene.Add(Camera2D(5, kCream,
+                       {{"cullingMask",
+                         engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) & ~engine::Layers::Bit(kPaintLayer)},
+                        {"keepsWidthBelowAspect", kRoomKeepsWidthSidewaysBelowAspect},
+                        {"overOverlaysFromLayer", kForegroundLayer}})
+                  .With("UprightView", {{"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect}}));
     scene.Add("Services")
         .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
         .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
