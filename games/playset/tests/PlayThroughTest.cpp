@@ -638,6 +638,34 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
     });
 }
 
+// Each brand's picture on the carousel has about as many pixels as it takes on the screen, so that it stays sharp: at
+// every shape, and on the tallest phone held upright, where it is shown largest.
+TEST(PlayThroughAtEveryShape, TheCarouselsPicturesAreDrawnSharp) {
+    std::vector<rig::RigOptions> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({.width = 1080, .height = 2340});
+    for (const rig::RigOptions& shape : shapes) {
+        SCOPED_TRACE(shape.height);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        constexpr float kMostScreenPixelsAPicturePixel = 1.5f;
+        const char* pictures[] = {"BakeryPicture", "ClinicPicture", "ParkPicture"};  // In the carousel's order.
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        for (std::size_t turn = 0; turn < std::size(pictures); ++turn) {
+            const std::string name = pictures[rig.Find<IPSelect>("Carousel").CurrentIndex()];
+            const float drawn = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}).width;
+            const float pixels = rig.Find<engine::SpriteRenderer>(name).sprite->rect().width;
+            EXPECT_LE(drawn, kMostScreenPixelsAPicturePixel * pixels)
+                << name << "'s picture of " << pixels << " pixels is stretched over " << drawn;
+            rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+            rig.RunFor(0.6f);
+        }
+    }
+}
+
 /// The buttons stand in from the screen's sides, which a child's finger slips off, by a share of its shorter side.
 void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
     constexpr float kFromTheSide = 0.05f;
