@@ -58,6 +58,46 @@ constexpr int kRoomPixels = static_cast<int>(kRoomWidth * kRoomPixelsPerUnit);
 /// Where the open oven door lies in its picture, in pixels from the picture's middle.
 constexpr engine::Vec2 kOpenDoorAt{0, -128}, kOpenDoorSize{236, 36};
 
+/// The brands' pictures on the carousel are painted from shapes, as large as the tallest screen shows them, and stand
+/// two world units across.
+constexpr int kBrandPictureSize = 512;
+constexpr float kBrandPicturePixelsPerUnit = kBrandPictureSize / 2.0f;
+
+Picture CakePicture() {
+    Picture cake(kBrandPictureSize, kBrandPictureSize);
+    cake.Ellipse({0, -195}, {450, 56}, kWhite);
+    cake.Box({0, -110}, {380, 150}, kCream, 30).Box({0, -50}, {380, 40}, kPink, 20);
+    cake.Box({0, 40}, {280, 120}, kCream, 26).Box({0, 92}, {280, 36}, kPink, 18);
+    for (const float x : {-70.f, 0.f, 70.f}) {
+        cake.Box({x, 160}, {22, 80}, kBlue, 8).Ellipse({x, 222}, {26, 40}, kOrange);
+        cake.Disc({x - 35, 118}, 20, kRed);
+    }
+    return cake;
+}
+
+Picture ClinicPicture() {
+    constexpr auto kWall = engine::Color::Hex(0xF4F7FA);
+    Picture clinic(kBrandPictureSize, kBrandPictureSize);
+    clinic.Box({0, -40}, {360, 360}, kWall, 18).Frame({0, -40}, {360, 360}, kGrey, 8, 18);
+    for (const float x : {-110.f, 0.f, 110.f})
+        for (const float y : {70.f, -20.f}) clinic.Box({x, y}, {70, 54}, kSky, 8);
+    clinic.Box({0, -160}, {90, 120}, kBlue, 10);
+    clinic.Box({0, 185}, {130, 130}, kWhite, 20).Frame({0, 185}, {130, 130}, kRed, 8, 20);
+    clinic.Box({0, 185}, {86, 26}, kRed, 6).Box({0, 185}, {26, 86}, kRed, 6);
+    return clinic;
+}
+
+Picture SlidePicture() {
+    Picture slide(kBrandPictureSize, kBrandPictureSize);
+    slide.Box({0, -225}, {480, 24}, kGreen, 12);
+    for (const float x : {-190.f, -120.f}) slide.Box({x, -30}, {16, 380}, kGrey, 6);
+    for (float y = -160; y <= 120; y += 70) slide.Box({-155, y}, {70, 12}, kGrey, 4);
+    slide.Box({-130, 165}, {120, 22}, kRed, 8);
+    slide.Line({{-80, 160}, {30, 40}, {140, -110}, {220, -200}}, kBlue, 46);
+    slide.Line({{-80, 160}, {30, 40}, {140, -110}, {220, -200}}, kSky, 14);
+    return slide;
+}
+
 void AddArt(Bundle& shared) {
     shell::AddShellArt(shared);
     shared.Add("bakery_wall", Backdrop(kCream, kPink, kRoomPixels, 1000).Box({0, -330}, {kRoomPixels, 340}, kBrown));
@@ -79,7 +119,10 @@ void AddArt(Bundle& shared) {
     shared.Add("counter", Picture(240, 40).Box({}, {240, 40}, kBlue, 8));
     shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
-    shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
+    const Json brandPicture = {{"pixelsPerUnit", kBrandPicturePixelsPerUnit}};
+    shared.Add("cake", CakePicture(), brandPicture)
+        .Add("hospital", ClinicPicture(), brandPicture)
+        .Add("slide", SlidePicture(), brandPicture);
     shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite)).Add("planks", Planks());
     shared.Add("crown", Emoji("👑", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
@@ -436,6 +479,9 @@ constexpr int kPedestalSortingLayer = 1;
 /// counter and Pim in the dressing room whole, and the room no thin band across the screen; a finger pans to the rest.
 /// It sees more height instead, which the rooms fill with their wall and floor.
 constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
+/// Held sideways, a room's camera sees at least as wide as a phone of this shape, where the bakery's props from the
+/// basket to the pot stand whole: on a tablet it sees more of the wall and floor instead of cutting them.
+constexpr float kRoomKeepsWidthSidewaysBelowAspect = 1.76f;
 constexpr float kLineupWidth = 12;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
@@ -716,11 +762,12 @@ constexpr float kRestBeforePickup = 0.6f;
 void AddRoom(Scene& scene, const Wall& wall) {
     // What a finger carries, on the playset's foreground layer, is drawn over the room's buttons and panel.
     constexpr int kForegroundLayer = 1;
-    scene.Add(Camera2D(
-        5, kCream,
-        {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) & ~engine::Layers::Bit(kPaintLayer)},
-         {"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect},
-         {"overOverlaysFromLayer", kForegroundLayer}}));
+    scene.Add(Camera2D(5, kCream,
+                       {{"cullingMask",
+                         engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) & ~engine::Layers::Bit(kPaintLayer)},
+                        {"keepsWidthBelowAspect", kRoomKeepsWidthSidewaysBelowAspect},
+                        {"overOverlaysFromLayer", kForegroundLayer}})
+                  .With("UprightView", {{"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect}}));
     scene.Add("Services")
         .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
         .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},

@@ -638,6 +638,34 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
     });
 }
 
+// Each brand's picture on the carousel has about as many pixels as it takes on the screen, so that it stays sharp: at
+// every shape, and on the tallest phone held upright, where it is shown largest.
+TEST(PlayThroughAtEveryShape, TheCarouselsPicturesAreDrawnSharp) {
+    std::vector<rig::RigOptions> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({.width = 1080, .height = 2340});
+    for (const rig::RigOptions& shape : shapes) {
+        SCOPED_TRACE(shape.height);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        constexpr float kMostScreenPixelsAPicturePixel = 1.5f;
+        const char* pictures[] = {"BakeryPicture", "ClinicPicture", "ParkPicture"};  // In the carousel's order.
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        for (std::size_t turn = 0; turn < std::size(pictures); ++turn) {
+            const std::string name = pictures[rig.Find<IPSelect>("Carousel").CurrentIndex()];
+            const float drawn = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}).width;
+            const float pixels = rig.Find<engine::SpriteRenderer>(name).sprite->rect().width;
+            EXPECT_LE(drawn, kMostScreenPixelsAPicturePixel * pixels)
+                << name << "'s picture of " << pixels << " pixels is stretched over " << drawn;
+            rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+            rig.RunFor(0.6f);
+        }
+    }
+}
+
 /// The buttons stand in from the screen's sides, which a child's finger slips off, by a share of its shorter side.
 void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
     constexpr float kFromTheSide = 0.05f;
@@ -669,12 +697,16 @@ TEST(PlayThroughAtEveryShape, TheCornerButtonsStandInFromTheSides) {
 }
 
 // At every shape the bakery opens with its oven whole on the screen, and the wall and floor fill the screen around it.
+// Held sideways, a tablet too, every prop of the room stands whole, from the basket to the pot.
 TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenAndShelfWholeOnTheScreen) {
     AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
         EnterBakery(rig);
         rig.Screenshot(fmt::format("playset-bakery-{}x{}", shape.width, shape.height));
         // The room opens on its middle: the oven on one side, and the shelf with the crown on the other.
-        for (const char* name : {"OvenBody", "Shelf", "Crown"}) {
+        std::vector<std::string> whole = {"OvenBody", "Shelf", "Crown"};
+        if (shape.width > shape.height)
+            whole.insert(whole.end(), {"Basket", "JuiceJug", "Pot", "Carrot", "Cupcake", "WrapCounter", "Crate"});
+        for (const std::string& name : whole) {
             const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
             EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= static_cast<float>(shape.width))
                 << name << " is cut by the screen's side, at " << area.x << " to " << area.xMax() << " of "
@@ -860,24 +892,20 @@ TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {
     EXPECT_EQ(panel.Bubbles().size(), 1u);
 }
 
-// On a tablet the bakery is wider than the screen: a drag across the wall pans to the basket at its edge, and no
-// further than the room goes.
-TEST(PlayThroughOnATablet, ADragAcrossTheWallPansToTheBasketAndStopsAtTheRoomsEdge) {
+// On a tablet the bakery opens with every prop whole, the basket at the left too, and is still wider than the screen:
+// a drag across the wall pans, and no further than the room goes.
+TEST(PlayThroughOnATablet, ADragAcrossTheWallPansToTheRoomsEdgeAndNoFurther) {
     rig::Rig rig{Register, {.width = 2048, .height = 1536}};
     rig.Launch("playset");
     EnterBakery(rig);
-    const auto basketOnScreen = [&] {
-        const engine::Vec2 at = ScreenOf(rig.Find("Basket").transform().position().xy());
-        return at.x > 0 && at.x < 2048;
-    };
-    const float whole = rig.Find<engine::BoxCollider2D>("Basket").size.x / 2 * 1536 / 10;  // Its half, in pixels.
-    EXPECT_LT(ScreenOf(rig.Find("Basket").transform().position().xy()).x, whole) << "cut by the edge at first";
+    const auto seenFromTheLeft = [] { return engine::Camera::Main()->ViewportToWorldPoint({0, 0.5f, 10}).x; };
+    const float first = seenFromTheLeft();
+    const float whole = rig.Find<engine::BoxCollider2D>("Basket").size.x / 2;
+    EXPECT_LT(first, rig.Find("Basket").transform().position().x - whole) << "the basket is cut at first";
     rig.Swipe(rig.ScreenPoint(0.45f, 0.5f), {1500, 0}, 0.5f);
     rig.RunFor(0.3f);
-    EXPECT_TRUE(basketOnScreen());
-    EXPECT_GE(ScreenOf(rig.Find("Basket").transform().position().xy()).x, whole) << "whole";
-    EXPECT_NEAR(engine::Camera::Main()->transform().position().x, -12 + 10 * 2048.f / 1536 / 2, 0.01f)
-        << "the room's left edge at the screen's";
+    EXPECT_LT(seenFromTheLeft(), first - 1) << "the drag did not pan";
+    EXPECT_NEAR(seenFromTheLeft(), -12, 0.01f) << "the room's left edge at the screen's";
 }
 
 // On the widest phones held sideways the room reaches both sides of the screen, floor and all, and a thing set down at

@@ -416,6 +416,10 @@ void AddTrayMicrogameChoice(Bundle& bundle, Scene& scene) {
 
 /// Where a microgame's time bar starts, its left end, from the middle of the screen.
 constexpr engine::Vec2 kTimeBarAt{-300, 600};
+/// A timed microgame's bar, score and exit stand from the screen's top, as far as they do on the sample's own screen:
+/// on a taller phone they stay above the head, and what rides on it, rather than over it.
+constexpr float kTop = kScreen.y / 2;
+constexpr float kLiveScoreY = 470, kExitGameY = 560;
 
 /// The time bar of a microgame's interface, shrinking towards its left end; it ticks, and warns for the last fifth.
 /// Even at its widest it ends short of the exit button at the top right.
@@ -641,18 +645,17 @@ void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                    {"m_finalScorePanel", "FrogFinalScore"},
                                                    {"m_countdownPanel", "FrogCountdown"}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
-    // From the screen's top, as far as the other games' stand on the sample's own screen.
-    constexpr float kTop = kScreen.y / 2;
     ui.Add(TimeBar("FrogTimer").Anchor(0.5f, 1).At(kTimeBarAt.x, kTimeBarAt.y - kTop));
     ui.Add(ui::Title("FrogLiveScore", "0", 96)
                .Anchor(0.5f, 1)
-               .At(0, 470 - kTop)
+               .At(0, kLiveScoreY - kTop)
                .With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
     ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
     ui.Add(Countdown("FrogCountdown"));
     ui.Add(FinalScore("Frog"));
-    ui.Add(
-        ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).Anchor(0.5f, 1).At(280, 560 - kTop));
+    ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit"))
+               .Anchor(0.5f, 1)
+               .At(280, kExitGameY - kTop));
     bundle.AddTemplate(std::move(ui));
 
     // The tongue shows on the mouth: only while the game's screen is open.
@@ -867,13 +870,18 @@ Node TimedGameUI(Bundle& bundle, const std::string& prefix, const std::string& t
                                                    {"m_finalScorePanel", N("FinalScore")},
                                                    {"m_countdownPanel", N("Countdown")}})
                   .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
-    ui.Add(TimeBar(N("Timer")));
-    ui.Add(ui::Title(N("LiveScore"), "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
+    ui.Add(TimeBar(N("Timer")).Anchor(0.5f, 1).At(kTimeBarAt.x, kTimeBarAt.y - kTop));
+    ui.Add(ui::Title(N("LiveScore"), "0", 96)
+               .Anchor(0.5f, 1)
+               .At(0, kLiveScoreY - kTop)
+               .With(Own("UIScorePanel"), {{"m_scoreText", N("LiveScore")}}));
     ui.Add(TutorialCaption(N("TutorialText"), tutorial));
     for (Node& node : extra) ui.Add(std::move(node));
     ui.Add(Countdown(N("Countdown")).At(kCountdownAt));
     ui.Add(FinalScore(prefix));
-    ui.Add(ui::RoundButton(N("ExitGame"), "X", Call(N("GameUI"), "OnMiniGameExit")).At(280, 560));
+    ui.Add(ui::RoundButton(N("ExitGame"), "X", Call(N("GameUI"), "OnMiniGameExit"))
+               .Anchor(0.5f, 1)
+               .At(280, kExitGameY - kTop));
     return ui;
 }
 

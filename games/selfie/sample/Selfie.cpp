@@ -1,6 +1,9 @@
 #include <cctype>
+#include <cmath>
+#include <vector>
 
 #include "games/selfie/sample/SampleParts.h"
+#include "platform/core/math/Math.h"
 #include "tools/content/Flow.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
@@ -84,6 +87,82 @@ Json UnlockablesWithFilters() {
     return unlocks;
 }
 
+/// The meme pictures are painted from shapes with as many pixels as they take on the largest tablet, where a chosen
+/// one stands about 960 pixels across: an emoji's one bitmap, blown up that far, comes out soft.
+constexpr int kMemePixels = 1024;
+/// Where the meme's face spot lies in its picture, and how far it reaches: the animal's face is under it.
+constexpr engine::Vec2 kSpotInPicture{0, 37};
+constexpr float kSpotReach = 200;
+/// The smiling face stands up to about 550 pixels across, on the title of the largest tablet.
+constexpr int kSmilePixels = 512;
+
+constexpr auto kCatFur = engine::Color::Hex(0xFFA544), kCatStripe = engine::Color::Hex(0xE07B22);
+constexpr auto kDogFur = engine::Color::Hex(0xE2B077), kDogEar = engine::Color::Hex(0x8D5A3B);
+constexpr auto kWhisker = engine::Color::Hex(0x6B6B6B), kFaceInk = engine::Color::Hex(0x5D4037);
+
+/// Points along a circle's arc, anticlockwise from `from` to `to` degrees.
+std::vector<engine::Vec2> Arc(engine::Vec2 centre, float radius, float from, float to) {
+    constexpr int kSteps = 16;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float degrees = from + (to - from) * static_cast<float>(i) / kSteps;
+        const float radians = degrees * engine::Math::kDegToRad;
+        points.push_back(centre + engine::Vec2{std::cos(radians), std::sin(radians)} * radius);
+    }
+    return points;
+}
+
+/// Both halves of a face: each shape is painted once as given and once mirrored across the middle.
+template <typename Paint>
+void Mirrored(Paint paint) {
+    paint(1.0f);
+    paint(-1.0f);
+}
+
+Picture CatPicture() {
+    Picture cat(kMemePixels, kMemePixels);
+    const engine::Vec2 head = kSpotInPicture;
+    cat.Ellipse({0, -380}, {660, 380}, kCatFur);
+    cat.Line({{270, -420}, {420, -330}, {460, -190}, {400, -80}}, kCatFur, 56);
+    Mirrored([&](float side) {
+        cat.Polygon({{side * 330, 150}, {side * 110, 340}, {side * 330, 480}}, kCatFur);
+        cat.Polygon({{side * 290, 220}, {side * 170, 330}, {side * 300, 420}}, kPink);
+    });
+    cat.Disc(head, kSpotReach + 130, kCatFur);
+    for (const float x : {-70.f, 0.f, 70.f}) cat.Box({x, 305}, {32, 90}, kCatStripe, 16);
+    Mirrored([&](float side) {
+        for (const float y : {-40.f, 10.f, 60.f})
+            cat.Line({{side * 230, y}, {side * 470, y + (y - 10) * 1.4f}}, kWhisker, 10);
+        cat.Disc({side * 150, -330}, 78, kCream);
+    });
+    return cat;
+}
+
+Picture DogPicture() {
+    Picture dog(kMemePixels, kMemePixels);
+    const engine::Vec2 head = kSpotInPicture;
+    dog.Ellipse({0, -400}, {620, 340}, kDogFur);
+    dog.Disc(head, kSpotReach + 120, kDogFur);
+    dog.Disc({110, 300}, 70, kDogEar);
+    Mirrored([&](float side) {
+        dog.Ellipse({side * 320, 20}, {190, 440}, kDogEar);
+        dog.Disc({side * 150, -350}, 74, kCream);
+    });
+    dog.Ellipse({0, -215}, {340, 170}, kCream);
+    dog.Ellipse({0, -185}, {96, 60}, kInk);
+    dog.Box({0, -292}, {84, 110}, kPink, 40);
+    return dog;
+}
+
+Picture SmilePicture() {
+    constexpr float kRadius = kSmilePixels * 0.47f;
+    Picture smile(kSmilePixels, kSmilePixels);
+    smile.Disc({}, kRadius, kYellow).Ring({}, kRadius, kCatStripe, 12);
+    Mirrored([&](float side) { smile.Ellipse({side * 78, 55}, {44, 82}, kFaceInk); });
+    smile.Line(Arc({0, 30}, 130, 205, 335), kFaceInk, 22);
+    return smile;
+}
+
 }  // namespace
 
 std::string ProjectPathOf(const std::string& scene) { return kSceneFolder + scene + "_v2"; }
@@ -110,7 +189,7 @@ void AddPermanent(Bundle& permanent) {
             "BrandKeywords", Own("BrandtoAnalyticKeyword"),
             {{"m_keys", Json::Array({"pixie_parade", "rocket_raccoons"})}, {"m_values", Json::Array({"Foo", "Bar"})}})
         .AddText("Unlockables.json", UnlockablesWithFilters().Dump());
-    permanent.Add("face", Emoji("🙂")).Add("camera", Tile("📷", kGreen)).Add("gallery", Tile("🖼️", kBlue));
+    permanent.Add("face", SmilePicture()).Add("camera", Tile("📷", kGreen)).Add("gallery", Tile("🖼️", kBlue));
     permanent.Add("pip_on", Disc(28, kInk)).Add("pip_off", Disc(28, kGrey)).Add("empty_slot", Panel(160, 160, kCream));
     permanent.Add("save", Tile("💾", kGreen)).Add("phone", Tile("📱", kBlue)).Add("bin", Tile("🗑️", kOrange));
     permanent.Add("full", Tile("🚫", kGrey));
@@ -183,7 +262,7 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
 }
 
 void AddPictureOptions(Bundle& brand) {
-    brand.Add("meme_dog", Emoji("🐶"));
+    brand.Add("meme_dog", DogPicture());
     // The grass reaches above the scene trays' tabs, so that a character put down over them stands on it; the tree
     // and the house stand on its far edge.
     brand.Add("scene_park", Picture(1440, 1280)
@@ -205,7 +284,7 @@ void AddPictureOptions(Bundle& brand) {
 void AddBrands(Game& game, Bundle& permanent) {
     // Each brand's bundle holds what only it shows: here, its meme pictures and scene places.
     Bundle& pixie =
-        game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", Emoji("😹"));
+        game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", CatPicture());
     AddPictureOptions(pixie);
     game.AddBundle(kPrefix + std::string("rocket_raccoons")).DependsOn(permanent).Add("meme_raccoon", Emoji("🦝"));
     permanent.Add("brand_pixie", Tile("🧚", kPink, 360)).Add("brand_rocket", Tile("🚀", kBlue, 360));

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <functional>
 
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/microgames/BalancingMinigame.h"
+#include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
@@ -239,6 +242,35 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
 }
 
+// A meme picture has about as many pixels as it takes on the screen, among the choices and chosen, so that it stays
+// sharp rather than a small picture blown up.
+TEST_P(SelfieScreens, TheMemePicturesAreDrawnSharp) {
+    const auto expectSharp = [&](const std::string& name) {
+        constexpr float kMostScreenPixelsAPicturePixel = 1.5f;
+        const engine::Ref<engine::Image> picture = rig.Find(name).GetComponent<engine::Image>();
+        ASSERT_TRUE(picture && picture->activeSprite()) << name;
+        const float drawn = rig::InkedArea(rig.Find(name)).width, pixels = picture->activeSprite()->rect().width;
+        EXPECT_LE(drawn, kMostScreenPixelsAPicturePixel * pixels)
+            << name << "'s picture of " << pixels << " pixels is stretched over " << drawn << " on " << Shape();
+    };
+    OpenTheHubsModes();
+    rig.RunUntilShown("MakeAMeme");
+    rig.Tap("MakeAMeme");
+    rig.RunUntilShown("UsePicture");
+    rig.RunFor(0.5f);
+    expectSharp("MemeCat(Clone)/Picture");
+    expectSharp("MemeCat(Clone)/Spot/Placeholder");
+    rig.Tap("NextPicture");
+    rig.RunUntilShown("PrevPicture");
+    rig.RunFor(0.5f);
+    expectSharp("MemeDog(Clone)/Picture");
+    rig.Tap("UsePicture");
+    rig.RunUntilShown("Caption");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-meme-sharp-" + Shape());
+    expectSharp("MemeDog(Clone)/Picture");
+}
+
 // The selfie buddy pops up whole beside the face, clear of the tray, on the tallest phone too.
 TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
     OpenTheHubsModes();
@@ -303,6 +335,41 @@ TEST_P(SelfieScreens, TheFrogsFliesKeepClearOfItsScore) {
         rig.RunFor(kStepSeconds);
     }
     rig.Screenshot("selfie-frog-flight-" + Shape());
+}
+
+// In the hat games what rides the hat on the head's top, the hamster or the treat, lies clear of the live score.
+TEST_P(SelfieScreens, TheHatGamesRidersKeepClearOfTheirScore) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    const engine::Ref<BalancingMinigame> balance = rig.Find<BalancingMinigame>("BalanceGame");
+    const engine::Ref<SortingHatMicrogame> sorting = rig.Find<SortingHatMicrogame>("SortingGame");
+    const struct {
+        std::string prefix;
+        std::function<engine::SceneObject*()> rider;
+    } games[] = {
+        {"Balance",
+         [&] { return balance->plimsy() && balance->plimsy()->isColliding ? &balance->plimsy()->object() : nullptr; }},
+        {"Sorting",
+         [&] { return sorting->treat() && sorting->treat()->isColliding ? &sorting->treat()->object() : nullptr; }},
+    };
+    for (const auto& [prefix, rider] : games) {
+        rig.Tap(prefix + "WearMicrogame");
+        rig.RunUntilShown(prefix + "PlayMicrogame");
+        rig.Tap(prefix + "PlayMicrogame");
+        rig.RunUntil([&] { return rider() != nullptr; }, 15);
+        ASSERT_TRUE(rider()) << prefix << ": nothing came to rest on the hat";
+        rig.Screenshot("selfie-hat-" + prefix + "-" + Shape());
+        const engine::Rect area = rig::InkedArea(*rider()), words = rig::InkedArea(rig.Find(prefix + "LiveScore"));
+        EXPECT_FALSE(area.Overlaps(words))
+            << rider()->name() << " at " << area.x << "," << area.y << " lies under " << prefix << "LiveScore at "
+            << words.x << "," << words.y << " on " << Shape();
+        rig.Tap(prefix + "ExitGame");
+        rig.RunUntilShown(prefix + "CloseMicrogame");
+        rig.Tap(prefix + "CloseMicrogame");
+        rig.RunFor(0.5f);
+    }
 }
 
 // "Make a face" opens the faces under their own name and a word on what to do; the face photo's long prompt then
