@@ -137,6 +137,8 @@ void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
 void AddSharedClips(ClipFile& clips) {
     HitClip(clips, "hit_full", {1080, 720});
     HitClip(clips, "hit_logo", {520, 340});
+    // As large as a set-up's switch of one or two humans shows, so that neither takes a finger on the other.
+    HitClip(clips, "hit_switch", {130, 130});
     HitClip(clips, "hit_strip", {900, 240});
     clips.Still("holder", Picture(8, 8));
     for (int slot = 1; slot <= 4; ++slot) {
@@ -483,8 +485,7 @@ void AddMenus(SampleGame& sample) {
     for (int id = 1; id <= 2; ++id) {
         screens.Add("mcGuiContentBtnPlayer" + std::to_string(id) + "P", kPanel)
             .Image("face", IconFace(id == 1 ? "🙂" : "👫", kWhite, 130), kNested)
-            .Clip("mcGuiCollision", "hit_logo", kNested)
-            .With("scale", 0.3f);
+            .Clip("mcGuiCollision", "hit_switch", kNested);
     }
 }
 
