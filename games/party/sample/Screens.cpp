@@ -137,6 +137,8 @@ void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
 void AddSharedClips(ClipFile& clips) {
     HitClip(clips, "hit_full", {1080, 720});
     HitClip(clips, "hit_logo", {520, 340});
+    // As large as a set-up's switch of one or two humans shows, so that neither takes a finger on the other.
+    HitClip(clips, "hit_switch", {130, 130});
     HitClip(clips, "hit_strip", {900, 240});
     clips.Still("holder", Picture(8, 8));
     for (int slot = 1; slot <= 4; ++slot) {
@@ -483,8 +485,7 @@ void AddMenus(SampleGame& sample) {
     for (int id = 1; id <= 2; ++id) {
         screens.Add("mcGuiContentBtnPlayer" + std::to_string(id) + "P", kPanel)
             .Image("face", IconFace(id == 1 ? "🙂" : "👫", kWhite, 130), kNested)
-            .Clip("mcGuiCollision", "hit_logo", kNested)
-            .With("scale", 0.3f);
+            .Clip("mcGuiCollision", "hit_switch", kNested);
     }
 }
 
@@ -1392,21 +1393,25 @@ void AddGamePopups(ScreenSet& screens) {
         .Upright(kWinnerTitle.at, 1, kWinnerTitle.anchor);
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage: on a screen no wider
     // than the stage, the outer steps stay on it. Held upright, the first three stand larger in a row over the middle
-    // of the height, the first raised between the second and the third, and the fourth under the first, as the height
-    // of an upright tablet leaves them room; their names and gems grow more.
+    // of the height, the first raised between the second and the third, and the fourth under the first, as near below
+    // them as the height of an upright tablet leaves it room: a taller phone keeps it just as near, and the room left
+    // over lies below; their names and gems grow more.
     constexpr float kStepApart = 245;
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
     struct UprightStep {
-        float x, anchor, scale;
+        Vec2 at;
+        float anchor, scale;
     };
-    constexpr float kUprightStepApart = 340;
-    constexpr UprightStep kUprightSteps[] = {
-        {0, 0.65f, 1.2f}, {-kUprightStepApart, 0.6f, 1.2f}, {kUprightStepApart, 0.6f, 1.2f}, {0, 0.19f, 1.1f}};
+    constexpr float kUprightStepApart = 340, kUprightRow = 0.6f, kUprightFourthBelow = 596;
+    constexpr UprightStep kUprightSteps[] = {{{0, 0}, kUprightRow + 0.05f, 1.2f},
+                                             {{-kUprightStepApart, 0}, kUprightRow, 1.2f},
+                                             {{kUprightStepApart, 0}, kUprightRow, 1.2f},
+                                             {{0, -kUprightFourthBelow}, kUprightRow, 1.1f}};
     for (int place = 0; place < 4; ++place) {
         const UprightStep& step = kUprightSteps[place];
         winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place])
-            .Upright({step.x, 0}, step.scale, step.anchor);
+            .Upright(step.at, step.scale, step.anchor);
     }
     constexpr float kUprightPodiumLabels = 1.3f;
     constexpr float kOwnerBelowName = 100;  // below the step's top, under the name and the gems

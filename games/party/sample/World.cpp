@@ -448,7 +448,13 @@ void AddCountReact(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("CountReact");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
+    // Held upright, the view looks far enough along the meadow that a field of this size would end under a band of sky:
+    // the meadow then reaches past the top of the picture.
+    constexpr float kUprightMeadowScale = 7;
+    scene.Add(
+        Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
     scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.3f), {4.8f, 0.04f, 4.8f}));
     scene.Add("Params").With("QEL.CountReact.CountReact2Params", {{"pointsToWin", 2}});
     scene.Add(Bots("QEL.CountReact.CountReact2AIParams"));
@@ -709,7 +715,13 @@ void AddFishing(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("Fishing");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
+    // Held upright, the view looks far enough along the meadow that a field of this size would end under a band of sky:
+    // the meadow then reaches past the top of the picture.
+    constexpr float kUprightMeadowScale = 7;
+    scene.Add(
+        Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
     scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), {11, 0.04f, 7}).At(0, 0, 0.8f));
     scene.Add("Params").With("QEL.Fishing.FishingParams", {{"totalTimer", 30}});
     scene.Add(Bots("QEL.Fishing.FishingAIParams"));
@@ -1581,9 +1593,16 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {30, 30}));
     scene.Add("Params").With("QEL.RollingBalls.RollingBallsParams");
     scene.Add("AIParams").With("QEL.RollingBalls.RollingBallsAIParams");
+    // Held upright, the row fills the screen's width: the players stand nearer each other, and the camera nearer them,
+    // so that each stands larger, with room still between them for the balls, and at either end for a ball to come in.
+    constexpr float kSpacing = 2.2f, kUprightSpacing = 1.3f;
     for (int p = 1; p <= 4; ++p) {
+        const float fromTheMiddle = static_cast<float>(p) - 2.5f;
         Node player("PlayerAvatarP" + std::to_string(p));
-        player.At(-3.3f + 2.2f * static_cast<float>(p - 1), 0, 0).Rotated(0, 180, 0);
+        player.At(kSpacing * fromTheMiddle, 0, 0)
+            .Rotated(0, 180, 0)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localPosition", Vec3{kUprightSpacing * fromTheMiddle, 0, 0}}}}});
         Node skin("Skin");
         TriggerBox(skin, {0.7f, 1.3f, 0.7f}, {{"center", Json::Array({0, 0.65f, 0})}});
         player.Add(std::move(skin));
@@ -1625,7 +1644,11 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     // Close enough that held sideways the row spans most of the screen and a figure a fifth of its height, with room
     // above for a jump.
-    scene.Add(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f));
+    constexpr Vec3 kUprightView{0, 1.95f, -3.45f}, kUprightLook{0, 1.35f, 0};
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem

@@ -795,6 +795,17 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ASSERT_EQ(labels.size(), 8U);
         for (const engine::Rect& label : labels)
             EXPECT_GE(label.height, screen.y * kLabelShare) << "a name or score at " << Describe(label) << " is small";
+        // Placed for an upright tablet, the fourth step stood on a phone a fifth of the height below the other three.
+        std::vector<std::pair<float, float>> spans;
+        for (const engine::Rect& part : parts) spans.emplace_back(part.y, part.yMax());
+        std::ranges::sort(spans);
+        float reached = spans.front().second, widest = 0;
+        for (const auto& [from, to] : spans) {
+            widest = std::max(widest, from - reached);
+            reached = std::max(reached, to);
+        }
+        constexpr float kTiersApart = 0.05f;  // of the height, at most, between the tiers
+        EXPECT_LE(widest, screen.y * kTiersApart) << "the podium's tiers stand " << widest << " pixels apart";
     }
 }
 

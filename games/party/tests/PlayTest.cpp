@@ -904,11 +904,13 @@ std::optional<engine::Rect> FigureArea(engine::SceneObject& figure) {
 
 /// Held sideways, the rolling balls' players stand large enough for a child to follow their own: the row spans most
 /// of the screen's width and each figure a good share of its height, and at a jump's peak each figure still stands
-/// whole on the screen, however it is held.
+/// whole on the screen, however it is held. Held upright, the row fills the width, and each figure stood a tenth of it
+/// wide, spaced as sideways, in a thin band across the middle.
 struct RollingBallsRow : testing::TestWithParam<engine::Vec2> {};
 
-// The least shares of the screen that the row spans across and that a figure stands tall, held sideways.
-constexpr float kRowWidthShare = 0.5f, kFigureHeightShare = 0.2f;
+// The least shares of the screen that the row spans across and that a figure stands tall, held sideways; and that a
+// figure stands wide, held upright.
+constexpr float kRowWidthShare = 0.5f, kFigureHeightShare = 0.2f, kUprightFigureWidthShare = 0.155f;
 
 TEST_P(RollingBallsRow, SpansTheScreenAndKeepsEachJumpsPeakInSight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -932,6 +934,10 @@ TEST_P(RollingBallsRow, SpansTheScreenAndKeepsEachJumpsPeakInSight) {
             EXPECT_GE(area->height, kFigureHeightShare * screen.y)
                 << "player " << slot + 1 << " stands " << area->height << " pixels tall on a screen " << screen.y
                 << " high";
+        else
+            EXPECT_GE(area->width, kUprightFigureWidthShare * screen.x)
+                << "player " << slot + 1 << " stands " << area->width << " pixels wide on a screen " << screen.x
+                << " wide";
     }
     if (screen.x > screen.y)
         EXPECT_GE(right - left, kRowWidthShare * screen.x)
@@ -1030,14 +1036,32 @@ TEST_P(UprightPizza, ShowsThePizzaRoundAndItsPlayersLargeOverTheHeight) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// How many pixels of a picture lie within an area, and how many of them are of one colour.
+struct Tally {
+    int all = 0, ofColour = 0;
+};
+
+Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engine::Color32 colour) {
+    Tally tally;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            if (!picture.Contains(x, y)) continue;
+            ++tally.all;
+            tally.ofColour += picture.GetPixel(x, y) == colour;
+        }
+    }
+    return tally;
+}
+
 /// Held upright, a minigame laid out as a band across the middle stands large over the height: seen as it is sideways,
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
-/// height.
+/// height. A field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky.
 struct UprightBand {
     int turns, minigameId;
     const char* name;
     std::vector<const char*> parts;  ///< the scene's parts that its play needs in sight, beside the players
     float share;                     ///< of the height, from the lowest part of the play to the highest
+    bool fieldToTheTop = false;      ///< the ground fills the picture to its top edge, with no sky above it
 };
 
 struct UprightBands : testing::TestWithParam<std::tuple<UprightBand, engine::Vec2>> {};
@@ -1071,11 +1095,18 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
         top = std::max(top, area.yMax());
     }
     EXPECT_GE(top - foot, band.share * shape.y) << "the play stands " << top - foot << " of " << shape.y << " pixels";
+    if (!band.fieldToTheTop) return;
+    engine::SceneObject& hud = *Hud::instance()->canvas()->gameObject();
+    hud.SetActive(false);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const Tally sky = CountPixels(rig.Pixels(), camera.pixelRect(), engine::Color32::From(camera.backgroundColor));
+    EXPECT_EQ(sky.ofColour, 0) << "of " << sky.all << " pixels, the sky shows in " << sky.ofColour;
+    hud.SetActive(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
-    testing::Combine(testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f},
+    testing::Combine(testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f, true},
                                      UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f}),
                      testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     UprightBandName);
@@ -1228,23 +1259,6 @@ TEST_P(BakeryDashRecipe, ShowsEachRoundsIngredientsClearOfTheHud) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BakeryDashRecipe,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
-
-/// How many pixels of a picture lie within an area, and how many of them are of one colour.
-struct Tally {
-    int all = 0, ofColour = 0;
-};
-
-Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engine::Color32 colour) {
-    Tally tally;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
-            if (!picture.Contains(x, y)) continue;
-            ++tally.all;
-            tally.ofColour += picture.GetPixel(x, y) == colour;
-        }
-    }
-    return tally;
-}
 
 /// Held upright, the screen is taller than a minigame's play: the HUD's clock, the count to catch and each player's
 /// colour, score, hearts, balloons and way to the goal stand in the band above it or below it, where nothing of the

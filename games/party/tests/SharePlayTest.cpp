@@ -104,5 +104,25 @@ TEST(PartyShare, TwoHumansConfirmOnTheirOwnHalvesBeforeTheCharacterSelection) {
     EXPECT_FALSE(GuiSelectCharacter::viewPanelTurn());
 }
 
+/// A finger on the picture of the toggle that is off turns it on, however the screen is held: on a tablet, the toggle
+/// of two humans, once on, took no finger on the toggle of one beside it.
+struct HumanTogglesByFinger : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(HumanTogglesByFinger, TurnOnWhereTheirPicturesShow) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenPartySetUp(rig);
+    for (const int humans : {2, 1, 2}) {
+        const std::string toggle = "mcGuiContSwitch" + std::to_string(humans);
+        rig.Tap(rig::InkedArea(rig.Find(toggle)).center());
+        rig.RunFor(1.5f);
+        EXPECT_EQ(Global::Shared().numHumans, humans) << "after a finger on " << toggle;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HumanTogglesByFinger,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 }  // namespace
 }  // namespace QEL::Gui
