@@ -599,6 +599,7 @@ TEST_P(Shapes, TheCookingShowsItsDishFromTheStartToTheEnd) {
     }
     rig.RunUntilShown("mcGuiItem", kPatience);
     rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-dish-" + rig::SizeName({GetParam(), 0}));
     const engine::Rect made = rig::Sight::PicturesArea(rig.Find("mcGuiItem")).value();
     const float card = rig::Sight::PicturesArea(rig.Find("mcNewItemCard")).value().height;
     EXPECT_LT(card, made.height * kCardToDish)
