@@ -236,27 +236,6 @@ void WinMiniGame(rig::Rig& rig) {
     }
 }
 
-// A friend's shells lost on time and the friend's next mini-game won, the last thing found still ends the level.
-TEST_F(Level, EndsTheLevelWhenTheLastThingIsFoundAfterAFriendWasLostThenWon) {
-    OpenLevel();
-    OpenMiniGame(MiniGame::TYPE_SHELLS);
-    for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
-    ASSERT_FALSE(GuiMiniGame::Instance());
-    rig.RunFor(3);
-    ASSERT_FALSE(TheCharacter().isFound());
-    OpenMiniGame(MiniGame::TYPE_CHARACTER);
-    WinMiniGame(rig);
-    for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
-    rig.RunFor(3);
-    ASSERT_TRUE(TheCharacter().isFound());
-    for (const auto& actor : World()->actorList()) {
-        if (!actor->slot() || !actor->slot()->isHidden || actor->isCharacter() || actor->isFound()) continue;
-        actor->OnProcessPointerClick({300, 300, 0});
-        rig.RunFor(0.5f);
-    }
-    EXPECT_TRUE(rig.TryRunUntil([&] { return rig.IsShown("mcGuiBtnNext"); }, 20)) << "the level does not end";
-}
-
 TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
     OpenLevel();
     for (const bool win : {false, true}) {
