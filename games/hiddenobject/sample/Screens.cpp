@@ -84,11 +84,14 @@ void AddMessages(ScreenSet& screens) {
             .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 52, .color = kInk, .box = {720, 140}})
             .Content("mcGuiContentFx", {0, 0});
     }
-    // What a won preparation makes, on a card of its own size; grown round the middle upright, as the popups are.
+    // What a won preparation makes, on a card of its own size, both grown well past the list's picture of it, so that
+    // the dish stands large on a tablet too; grown round the middle upright, as the popups are.
+    constexpr float kNewItemGrowth = 2.4f;
     screens.Add("mcGuiNewItem", {.stopFrame = 0, .finishFrame = 50})
         .Panel({0, 0}, {170, 170}, kCream, "mcNewItemCard")
         .Clip("mcGuiItem", "cell_base", {0, 0})
         .Content("mcFx", {0, 0})
+        .MoveAll([](Layer& layer, Vec2 at) { layer.JumpTo(0, {.at = at, .scale = {kNewItemGrowth, kNewItemGrowth}}); })
         .UprightAll(kUprightPopup);
     // A trophy's banner stands at the top, between the lessons' words on the left and the strip on the right, so
     // that one earned during a lesson hides neither.
@@ -111,15 +114,21 @@ void AddTutorialPages(ScreenSet& screens) {
     constexpr Timing kWaitsForTheChild{.stopFrame = 10, .finishFrame = 20};
     constexpr int kZoomCardFrames = 6 * 30;  // Six seconds of a screen clip's thirty frames.
     constexpr Timing kGoesByItself{.stopFrame = 0, .finishFrame = kZoomCardFrames};
-    // Each card keeps to the top edge: held upright, the street's middle shows what the lesson asks for.
+    // Each card keeps to the top edge: held upright, the street's middle shows what the lesson asks for. Upright it
+    // grows, as the menus' words do, and stands along the top edge left of the list.
+    constexpr Vec2 kCard{-300, 250}, kIcon{-500, 250}, kWords{-250, 250};
+    constexpr UprightGroup kUprightCard{.middle = kCard, .at = {-160, -150}, .anchor = 1, .scale = 1.6f};
     for (int page = 1; page <= 5; ++page) {
         screens.Add("mcGuiTutorials_page" + std::to_string(page), page == kZoomPage ? kGoesByItself : kWaitsForTheChild)
-            .Panel({-300, 250}, {560, 130}, kCream)
+            .Panel(kCard, {560, 130}, kCream)
             .AtTopOrBottom()
-            .Image("mcGuiIcon", Emoji(hands[page - 1], 90), {-500, 250})
+            .Upright(kUprightCard, kCard)
+            .Image("mcGuiIcon", Emoji(hands[page - 1], 90), kIcon)
             .AtTopOrBottom()
-            .Text("mcGuiText", lessons[page - 1], {-250, 250}, {.size = 40, .box = {440, 110}})
-            .AtTopOrBottom();
+            .Upright(kUprightCard, kIcon)
+            .Text("mcGuiText", lessons[page - 1], kWords, {.size = 40, .box = {440, 110}})
+            .AtTopOrBottom()
+            .Upright(kUprightCard, kWords);
     }
 }
 

@@ -443,6 +443,15 @@ float TheCardsShareOfTheHeight(rig::Rig& rig) {
     return static_cast<float>(run) / engine::Screen::Size().y;
 }
 
+/// The first object of that name in the subtree below `root`, or absent.
+engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
+    for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
+        if (child->object().name() == name) return child->object();
+        if (const auto found = Below(child->object(), name)) return found;
+    }
+    return nullptr;
+}
+
 TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
     const std::string size = rig::SizeName({GetParam(), 0});
@@ -590,10 +599,15 @@ TEST_P(Shapes, TheCookingShowsItsDishFromTheStartToTheEnd) {
     }
     rig.RunUntilShown("mcGuiItem", kPatience);
     rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-dish-" + rig::SizeName({GetParam(), 0}));
     const engine::Rect made = rig::Sight::PicturesArea(rig.Find("mcGuiItem")).value();
     const float card = rig::Sight::PicturesArea(rig.Find("mcNewItemCard")).value().height;
     EXPECT_LT(card, made.height * kCardToDish)
         << "the " << dish << ", " << made.height << " pixels tall, stands on a card " << card << " tall";
+    // What the child made stands large, on a tablet too, where the screen is taller than a phone's.
+    constexpr float kDishShare = 0.2f;  // of the screen's shorter side, at least
+    EXPECT_GE(made.height, kDishShare * std::min(screen.x, screen.y))
+        << "the " << dish << " stands " << made.height << " pixels tall on a screen of " << screen.x << "x" << screen.y;
 }
 
 // The first lesson asks for the hidden star: its card keeps to the top of the screen, clear of the star, however the
@@ -610,6 +624,14 @@ TEST_P(Shapes, TheFirstLessonLeavesTheHiddenStarInSight) {
     ASSERT_TRUE(lesson && star);
     EXPECT_FALSE(lesson->Overlaps(*star)) << "the lesson's card covers the star it asks for";
     EXPECT_GT(lesson->yMax(), engine::Screen::Size().y * 0.8f) << "the lesson's card stands low, at " << lesson->yMax();
+    // Held upright, its words read as large for the width of the screen as the menus' do.
+    constexpr float kWordsHeight = 0.05f;  // of the width, at least
+    const engine::Vec2 screen = engine::Screen::Size();
+    if (screen.x < screen.y) {
+        const engine::Rect words = rig::InkedArea(*Below(rig.Find("KINETRA_mcGuiTutorials_page1"), "mcGuiText"));
+        EXPECT_GE(words.height, kWordsHeight * screen.x)
+            << "the lesson's words stand " << words.height << " pixels tall";
+    }
 }
 
 /// The pixels in the middle of a cell's picture, within its white disc.

@@ -401,6 +401,34 @@ Node FinishArch(Bundle& bundle) {
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 
+/// A five-pointed star, one unit from tip to tip, standing in the xy plane and puffed out the same way to either side,
+/// so that it shows its points from the front and from behind. Its faces are flat, so that each catches the light on
+/// its own.
+engine::MeshData PodiumStar() {
+    constexpr int kPoints = 5;
+    constexpr float kOuter = 0.5f, kInner = 0.21f, kPuff = 0.14f;
+    std::array<Vec3, 2 * kPoints> rim;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const float angle = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / kPoints);
+        const float reach = i % 2 == 0 ? kOuter : kInner;
+        rim[i] = {reach * std::cos(angle), reach * std::sin(angle), 0};
+    }
+    engine::MeshData star{.submeshes = {{}}};
+    const auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
+        for (const Vec3 corner : {a, b, c}) {
+            star.submeshes[0].push_back(static_cast<std::uint32_t>(star.positions.size()));
+            star.positions.push_back(corner);
+        }
+    };
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const Vec3 from = rim[i], to = rim[(i + 1) % rim.size()];
+        face({0, 0, -kPuff}, from, to);  // the side towards -z, wound clockwise seen from there
+        face({0, 0, kPuff}, to, from);
+    }
+    star.RecalculateNormals();
+    return star;
+}
+
 /// The podium, far off the track: one round stand, on which the child's racer stands alone whatever its place, the
 /// racers' places on top, the stars of the place above it, and the cutscene's camera. A winner's cutscene lasts a
 /// little longer.
@@ -427,13 +455,21 @@ void AddPodium(Bundle& bundle, Scene& scene) {
         .At(podium.x, podium.y - 0.05f, podium.z)
         .Layer(kTrackLayer);
     Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
+    // The stars of the place won glow gold, as the cup's end draws them, so that they read as stars and not as the
+    // track's coins.
+    constexpr float kStarSize = 0.9f;
+    constexpr engine::Color kStarGlow{0.5f, 0.36f, 0.05f, 1};
+    const std::string starMesh =
+        "@" + AddModel(bundle, "PodiumStar", Model().Add(PodiumStar(), kYellow, {}, Vec3::One));
+    const std::string starGlow = AddMaterial(bundle, "PodiumStar_Mat", "Lit", {{"_EmissionColor", kStarGlow}});
     stage.Add(ModelNode(bundle, "PodiumSteps", steps)).Layer(kTrackLayer).Inactive();
     for (int won = 1; won <= 3; ++won) {
         Node& stars = stage.Add(std::to_string(won) + "Star");
         for (int star = 0; star < won; ++star) {
             const float x = 1.2f * (static_cast<float>(star) - static_cast<float>(won - 1) / 2);
-            stars.Add(Shape("Star", Primitive::Sphere, kYellow, {0.5f, 0.5f, 0.5f}))
+            stars.Add(Node("Star").With("MeshRenderer", {{"mesh", starMesh}, {"materials", Json::Array({starGlow})}}))
                 .At(x, 4.6f, 0)
+                .Scaled(kStarSize, kStarSize, kStarSize)
                 .Layer(kTrackLayer)
                 .Inactive();
         }

@@ -372,6 +372,37 @@ protected:
         }
     }
 
+    /// The stars over the podium read as stars, gold as the cup's end draws them, and not as the track's coins: each
+    /// covers well under the share of the box round it that a disc would, and its pixels are a bright yellow.
+    void ExpectGoldStars(int won) {
+        constexpr float kMostOfItsBox = 0.6f;  // a disc covers 0.79 of it, a five-pointed star about 0.4
+        constexpr double kBright = 200, kMostBlue = 0.6;
+        const engine::Ref<engine::SceneObject> stars = Below(rig.Find("PodiumPrefab"), fmt::format("{}Star", won));
+        ASSERT_TRUE(stars);
+        int seen = 0;
+        for (const engine::Ref<engine::Transform>& child : stars->transform().Children()) {
+            engine::SceneObject& star = child->object();
+            if (!star.IsActive()) continue;
+            constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+            int count = 0, left = kMost, right = kLeast, bottom = kMost, top = kLeast;
+            double red = 0, green = 0, blue = 0;
+            ForEachDrawnPixel(star, [&](int x, int y, engine::Color32 pixel) {
+                ++count;
+                left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y),
+                top = std::max(top, y);
+                red += pixel.r, green += pixel.g, blue += pixel.b;
+            });
+            ASSERT_GT(count, 100) << "star " << seen << " is not drawn";
+            ++seen;
+            const float box = static_cast<float>((right - left + 1) * (top - bottom + 1));
+            EXPECT_LT(static_cast<float>(count) / box, kMostOfItsBox) << "star " << seen << " is a round";
+            EXPECT_GT(red / count, kBright) << "star " << seen << " is dull";
+            EXPECT_GT(green / count, kBright * 0.75) << "star " << seen << " is dull";
+            EXPECT_LT(blue / count, kMostBlue * red / count) << "star " << seen << " is not yellow";
+        }
+        EXPECT_EQ(seen, won);
+    }
+
     /// The trophies and new racers that an end screen announces, each seen by `lookAt` and closed by a touch, until
     /// its Next shows.
     void PassTheAnnouncements(const std::function<void(const char* popup)>& lookAt = {}) {
@@ -960,6 +991,8 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunFor(1);
     ExpectOneStand();
     ExpectGroundBelow();
+    ASSERT_GT(podium->Stars(), 0) << "the cup was not won on the podium";
+    ExpectGoldStars(podium->Stars());
     rig.Screenshot("kart-podium");
     EXPECT_TRUE(rig.IsShown("PodiumSteps"));
     EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
@@ -1067,6 +1100,72 @@ float WidestEmptyBand(rig::Rig& rig, const std::string& popup, const std::string
         reached = high;
     }
     return std::max(widest, to - reached);
+}
+
+/// The child's kart bodies drawn now, wherever they stand: the race's kart, the outro's copy or any other.
+std::vector<std::string> KartBodiesShown(rig::Rig& rig) {
+    std::vector<std::string> shown;
+    for (int lod = 0; lod < 3; ++lod) {
+        for (const char* body : {"CarNormalLOD{}", "CarSuperChargeLOD{}"}) {
+            for (const auto& part : rig.FindAll(fmt::vformat(body, fmt::make_format_args(lod)))) {
+                const auto renderer = part->GetComponent<engine::Renderer>();
+                if (renderer && renderer->enabled() && renderer->IsVisible()) shown.push_back(part->Path());
+            }
+        }
+    }
+    return shown;
+}
+
+// Whatever power-up the child fires as a solo time trial ends, one kart of the child's stands at the finish.
+TEST_F(KartPlay, EachPowerUpFiredAtATimeTrialsFinishLeavesOneKart) {
+    ToTheModes();
+    for (const Powerup powerup :
+         {Powerup::HotDog, Powerup::Frisbee, Powerup::Gumball, Powerup::SuperCharge, Powerup::Mirror, Powerup::Hookshot,
+          Powerup::BofflinGas, Powerup::Keytar, Powerup::Graffiti}) {
+        SCOPED_TRACE(std::string(PowerupName(static_cast<int>(powerup))));
+        rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+        PickTheRacer();
+        RestOnAndPassTheNews("mcGuiBtnNext");
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnSoloRace", 30);
+        rig.RunFor(kAtRest);
+        rig.Tap(Below(rig.Find("mcGuiBtnSoloRace"), "mcGuiBtnRace"));
+        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+        const auto left = [](const RailsGame& race) {
+            return race.numLaps * race.Track().TotalLapDistance() - race.Player()->TotalRaceDistance();
+        };
+        for (const float before : {40.f, 25.f, 12.f, 4.f, 1.f}) {
+            DriveUntil(rig, [&](const RailsGame& race) { return left(race) < before; });
+            const auto race = RailsGame::instance();
+            if (!race || race->RaceOver()) break;
+            race->Player()->Powerups().SetPowerup(powerup);
+            rig.Step(1);
+            rig.Tap("mcGuiBtnPowerup");
+        }
+        DriveUntil(rig, [](const RailsGame&) { return false; });
+        std::size_t most = 0;
+        std::vector<std::string> seen;
+        for (int look = 0; look < 20; ++look) {
+            const std::vector<std::string> bodies = KartBodiesShown(rig);
+            if (bodies.size() > most) most = bodies.size(), seen = bodies;
+            rig.RunFor(0.2f);
+        }
+        std::string paths;
+        for (const std::string& path : seen) paths += path + "; ";
+        EXPECT_EQ(most, 1u) << paths;
+        rig.Screenshot(fmt::format("kart-finish-{}", PowerupName(static_cast<int>(powerup))));
+        rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
+        rig.RunFor(kAtRest);
+        PassTheAnnouncements();
+        rig.RunUntilShown("mcGuiBtnNext");
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnMainmenu");
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnMainmenu");
+        rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
+        rig.RunFor(kAtRest);
+    }
 }
 
 // A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.
