@@ -584,7 +584,9 @@ void AddHud(ScreenSet& screens) {
     // more buttons, a fourth for a move or flip button further out beyond the middle one, so that it too opens away
     // from the screen's nearest edge, and two slots for fewer. A point in the middle band of the screen has only 0.23
     // of its width to each side, so there the three stand in a row below it (above it near the foot); towards the
-    // sides and corners they stand a step apart on a circle.
+    // sides and corners they stand a step apart on a circle. A ring that opens downwards may stand just above the
+    // foot, where the next-wave button is: its fourth stands beside the point, to its right, as far as the middle
+    // band leaves room for, and the row's labels under it.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
     const auto around = [](float degrees, float radius) {
         const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -596,7 +598,7 @@ void AddHud(ScreenSet& screens) {
         float radius, step;
         bool inARow;  ///< The three stand in a row across the opening, rather than on the circle.
     };
-    constexpr float kRowDepth = 150, kRowStep = 104, kFourthDepth = 284, kFourthRadius = 340;
+    constexpr float kRowDepth = 150, kRowStep = 104, kFourthDepth = 284, kFourthRadius = 340, kFourthBeside = 116;
     const Direction directions[] = {{"Down", -90, 180, 55, true},    {"Up", 90, 180, 55, true},
                                     {"Left", 180, 190, 60, false},   {"Right", 0, 190, 60, false},
                                     {"LUpper", 135, 180, 55, false}, {"RUpper", 45, 180, 55, false}};
@@ -609,7 +611,9 @@ void AddHud(ScreenSet& screens) {
                          direction.inARow ? Vec2{side * kRowStep, outwards.y * kRowDepth}
                                           : around(direction.degrees + side * direction.step, direction.radius));
         }
-        menu.Content(prefix + "C4", outwards * (direction.inARow ? kFourthDepth : kFourthRadius));
+        const bool downwards = outwards.y < -0.5f;
+        menu.Content(prefix + "C4",
+                     downwards ? Vec2{kFourthBeside, 0} : outwards * (direction.inARow ? kFourthDepth : kFourthRadius));
         for (int slot = 0; slot < 2; ++slot)
             menu.Content(
                 prefix + "B" + std::to_string(slot + 1),

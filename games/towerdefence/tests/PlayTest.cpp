@@ -1383,6 +1383,30 @@ TEST(TowerDefence, APlatformTurnsOverToBringItsOtherFacesTowerUp) {
     EXPECT_EQ(platform->CurrentTower().Get(), top.Get());
 }
 
+// The last level's turning platform stands in the middle of the field, not low on the screen, so its ring opens below
+// it: on every shape its three towers and its turn stand whole, and clear of the next-wave button at the foot.
+class TurningPlatformOnScreens : public OnPhones {};
+
+TEST_P(TurningPlatformOnScreens, TheLastLevelsTurningPlatformsRingStandsClearOfTheNextWaveButton) {
+    EnterNewLevel(rig, 12);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    ToWorldView(rig);
+    rig.Tap(OnScreen("Tower_R_120_600"));
+    rig.RunUntilShown(GuiActionsMenu::ID_FLIP_TOWER, kPatience);
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("towerdefence-turning-platform-ring-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(rig.IsShown("mcGuiBtnAlert"));
+    const char* choices[] = {GuiActionsMenu::ID_BOMB, GuiActionsMenu::ID_LASER, GuiActionsMenu::ID_BULLET,
+                             GuiActionsMenu::ID_FLIP_TOWER};
+    for (const char* choice : choices) ExpectApart(rig, choice, "mcGuiBtnAlert");
+    rig::ExpectWholeAndApart(rig, {choices[0], choices[1], choices[2], choices[3]});
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, TurningPlatformOnScreens,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048},
+                                         engine::Vec2{2048, 2732}),
+                         rig::SizeName);
+
 TEST(TowerDefence, APlatformMovesItsTowerToItsOtherSpotAndTheEmptySpotOnlyCallsItBack) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
