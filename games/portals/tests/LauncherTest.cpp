@@ -133,6 +133,23 @@ TEST_P(LauncherScreens, ShowsItsTilesLargeSharpAndThePageBesideDimmedWhole) {
     EXPECT_LT(beside, chosen - kDimmer) << "the name that peeks in beside is as light as the chosen one's";
 }
 
+// A child's quick swipe across about half the screen turns one page, whichever way the phone is held: upright, the
+// grown row travels less in its own units for the same swipe.
+TEST_P(LauncherScreens, AQuickSwipeAcrossHalfTheScreenTurnsOnePageEachWay) {
+    rig.Launch("portals-launcher");
+    rig.RunUntilShown("TileGlimmer");
+    rig.RunFor(1);
+    const float across = 0.55f * std::min(GetParam().x, GetParam().y);
+    constexpr float kQuickSeconds = 0.25f;
+    const auto page = [&] { return rig.Find<Launcher::ScrollSnapRect>().currentPage(); };
+    rig.Swipe(rig.PositionOf("Editions"), {-across, 0}, kQuickSeconds);
+    rig.RunFor(1);
+    EXPECT_EQ(page(), 1) << "a quick swipe to the left stays on the first page";
+    rig.Swipe(rig.PositionOf("Editions"), {across, 0}, kQuickSeconds);
+    rig.RunFor(1);
+    EXPECT_EQ(page(), 0) << "a quick swipe to the right stays on the second page";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, LauncherScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 

@@ -27,7 +27,7 @@ void AddTutorialPages(Bundle& bundle) {
     bundle.AddTemplate(Page("PageJoystick", "Push the stick to drive and steer your car."));
     bundle.AddTemplate(Page("PageTray", "Open the tray to put things in the world."));
     bundle.AddTemplate(Page("PageView", "The camera button swaps between the sky view and the car."));
-    bundle.AddTemplate(Page("PageCenter", "Lost your car? The reset button brings it back."));
+    bundle.AddTemplate(Page("PageCenter", "Lost your car? The car button brings it back."));
     bundle.AddTemplate(Page("PageTrayItems", "Hold a picture until its ring is full to place it."));
     bundle.AddTemplate(Page("PagePanWorld", "Drag the world to look around."));
 }

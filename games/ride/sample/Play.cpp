@@ -445,7 +445,8 @@ Picture ArrowPicture() {
 }  // namespace
 
 void AddPlay(Bundle& bundle) {
-    bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
+    // The button that brings the car back shows the car: a flag would read as the race's start line.
+    bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚙"));
     bundle.Add("ResetIcon", Emoji("🔄"));
     bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕"));
     Scene& scene = bundle.AddScene("Play");

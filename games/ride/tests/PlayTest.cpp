@@ -35,6 +35,20 @@ namespace {
 
 using namespace engine;
 
+/// Pixels of the screen's red within the object's rectangle.
+int RedPixelsWithin(rig::Rig& rig, const std::string& name) {
+    const Bitmap shot = rig.Pixels();
+    const Rect area = Locate::ScreenRect(rig.Find(name)).value();
+    int red = 0;
+    for (int y = Math::ToInt(area.y); y < Math::ToInt(area.yMax()); ++y) {
+        for (int x = Math::ToInt(area.x); x < Math::ToInt(area.xMax()); ++x) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r > 150 && pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80) ++red;
+        }
+    }
+    return red;
+}
+
 /// From the home screen, the first car and the first world, as they stand chosen, to the drive.
 void DriveTheFirstCarInTheFirstWorld(rig::Rig& rig) {
     rig.Tap("Play");
@@ -153,19 +167,7 @@ protected:
 
     Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
 
-    /// Pixels of the screen's red within the object's rectangle.
-    int RedPixelsOn(const std::string& name) {
-        const Bitmap shot = rig.Pixels();
-        const Rect area = ScreenRectOf(name);
-        int red = 0;
-        for (int y = Math::ToInt(area.y); y < Math::ToInt(area.yMax()); ++y) {
-            for (int x = Math::ToInt(area.x); x < Math::ToInt(area.xMax()); ++x) {
-                const Color32 pixel = shot.GetPixel(x, y);
-                if (pixel.r > 150 && pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80) ++red;
-            }
-        }
-        return red;
-    }
+    int RedPixelsOn(const std::string& name) { return RedPixelsWithin(rig, name); }
 
     /// The screen pixels, within the object's rectangle, that show its green: the box from the lowest to the highest
     /// and the leftmost to the rightmost.
@@ -1217,6 +1219,9 @@ TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
     ExpectThumbSized("SingleStick");
     for (const char* button : {"Expand", "Swap", "Pause", "Recenter"}) ExpectFingerSized(button);
     rig::ExpectWholeAndApart(rig, {"SingleStick", "Expand", "Swap", "Pause", "Recenter"});
+    // The race begins at a flag: the button that brings the car back must not look like one.
+    const Rect reset = Locate::ScreenRect(rig.Find("Recenter")).value();
+    EXPECT_LT(RedPixelsWithin(rig, "Recenter"), reset.width * reset.height / 50) << "the reset button shows a red flag";
 
     rig.Tap("Pause");
     rig.RunUntilShown("StickAndArrows");
