@@ -94,10 +94,16 @@ Node Stage(Bundle& bundle) {
     return stage;
 }
 
-/// Dims all but the place to stand in.
+/// Dims all but the place to stand in. Held upright, the camera's picture, and the child in it, stand larger on the
+/// screen than the canvas's units grow, so the place grows with them.
 Node Outline() {
+    constexpr Vec2 kHole{420, 540}, kUprightHole{1200, 1500}, kHoleAt{0, -20};
     Node outline = ui::Group("Outline").With("CanvasGroup", {{"blocksRaycasts", false}});
-    outline.Add(ui::Image("Hole", "disc", 420, 540).At(0, -20).With("Mask", {{"showMaskGraphic", false}}))
+    outline
+        .Add(ui::Image("Hole", "disc", kHole.x, kHole.y)
+                 .At(kHoleAt.x, kHoleAt.y)
+                 .With("Mask", {{"showMaskGraphic", false}})
+                 .With("UprightLayout", {{"position", kHoleAt}, {"size", kUprightHole}}))
         .Add(Node("Dim").Size(4000, 4000).With(Own("InvertedMaskImage"), {{"color", kInk.WithAlpha(0.45f)}}));
     return outline;
 }

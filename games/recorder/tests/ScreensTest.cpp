@@ -123,6 +123,25 @@ TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+using RecorderUpright = RecorderScreens;
+
+// Held upright, the camera's picture stands taller on the screen, and the child with it: the light to stand in, before
+// a recording, keeps the child's size, as it has sideways, rather than the size of a sideways screen's.
+TEST_P(RecorderUpright, TheLightToStandInHasTheChildsSize) {
+    OpenRecordScreen(false);
+    rig.Tap("Skip");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-light-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect eyes = Eyes(rig);
+    const std::optional<engine::Rect> light = rig::Sight::AreaOf(rig.Find("RecordSequence/Outline/Hole"));
+    ASSERT_TRUE(light && eyes.width > 0) << "the light or the eyes do not show";
+    EXPECT_GT(light->height / eyes.width, 3.5f) << "the light is small beside the child";
+    EXPECT_TRUE(light->Contains(eyes.center())) << "the light is not on the child's face";
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
