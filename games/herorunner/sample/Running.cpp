@@ -736,9 +736,15 @@ void AddBossLevel(Bundle& bundle, const std::string& scene) {
     bundle.AddTemplate(TriggerSphere(ball, 0.5f).Inactive());
     bundle.AddTemplate(Canister(bundle).Named("BossCanister").Inactive());
     // Four web balls beat the boss: three wrap it in webs, and the fourth starts the final blow. A fight of a few
-    // canisters, not of one.
+    // canisters, not of one. Each attack throws down a side lane first, past the hero that starts in the middle, and a
+    // second later down the middle: a child sees a ball go by before one comes its way, and no lane is safe for good.
+    static constexpr float kFirstThrow = 0.5f, kSecondThrow = 1.5f;
+    const auto sideThenMiddle = [](int side) {
+        return Json{{"actions",
+                     Json::Array({{{"lane", side}, {"delay", kFirstThrow}}, {{"lane", 0}, {"delay", kSecondThrow}}})}};
+    };
     bundle.AddData("ZaptorData", "Kestro.ZaptorData",
-                   {{"attackPatterns", Json::Array({{{"actions", Json::Array({{{"lane", 0}, {"delay", 0.5f}}})}}})},
+                   {{"attackPatterns", Json::Array({sideThenMiddle(-1), sideThenMiddle(1)})},
                     {"zaptorProjectilePrefab", "@ElectricBall"},
                     {"projectileSpeed", 20},
                     {"damageReceivePerAttack", 25},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
 #include "games/herorunner/boss/FinalBlow.h"
+#include "games/herorunner/boss/Projectiles.h"
 #include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/hero/Kestro.h"
 #include "games/herorunner/hero/KestroHealth.h"
@@ -434,28 +436,59 @@ TEST(HeroRunner, NothingRunsWhileTheAppIsInTheBackground) {
     EXPECT_TRUE(engine::Application::RunsInBackground()) << "the clean-up turns it back on";
 }
 
-/// Fights the boss by touches until its final blow: into the lane of each web canister that it drops, and out of the
-/// middle lane, down which its balls come, once the canister is taken. Gives the boss's health after each hit.
+Lane LaneAt(float x) { return x > 1 ? Lane::right : x < -1 ? Lane::left : Lane::center; }
+
+/// The lanes of the boss's electric balls, in the order that it throws them, as each is first seen.
+struct ThrownLanes {
+    std::set<const engine::SceneObject*> seen;
+    std::vector<Lane> lanes;
+
+    void Look(rig::Rig& rig) {
+        for (const engine::Ref<engine::SceneObject>& ball : rig.FindAll("ElectricBall(Clone)")) {
+            if (ball->IsActive() && seen.insert(ball.Get()).second) {
+                lanes.push_back(LaneAt(ball->GetComponent<ZaptorProjectile>()->wantedPosition.x));
+            }
+        }
+    }
+    bool AnyAhead(rig::Rig& rig) const {
+        const auto ahead = [](const engine::Ref<engine::SceneObject>& ball) {
+            return ball->IsActive() && ball->transform().position().z > HeroZ() - 1;
+        };
+        return std::ranges::any_of(rig.FindAll("ElectricBall(Clone)"), ahead);
+    }
+};
+
+/// Fights the boss by touches until its final blow: into the lane of each web canister that it drops once no ball is
+/// on its way, and, as the next attack's first ball comes down a side lane, over to the other side, clear of it and of
+/// the ball that follows down the middle. Gives the boss's health after each hit.
 std::vector<float> FightTheBoss(rig::Rig& rig, const std::function<void(int hits)>& afterEachHit = {}) {
     const Zaptor& boss = *LevelManager::Instance()->Zaptor;
     std::vector<float> healths;
+    ThrownLanes thrown;
     while (!boss.IsDead()) {
         const float before = boss.Health();
         engine::Ref<engine::SceneObject> canister;
         rig.RunUntil([&] {
+            thrown.Look(rig);
             for (const engine::Ref<engine::SceneObject>& dropped : rig.FindAll("BossCanister(Clone)")) {
                 if (dropped->IsActive() && dropped->transform().position().z > HeroZ()) canister = dropped;
             }
-            return static_cast<bool>(canister);
+            return canister && !thrown.AnyAhead(rig);
         });
-        const float x = canister->transform().position().x;
-        MoveToLane(rig, x > 1 ? Lane::right : x < -1 ? Lane::left : Lane::center);
+        MoveToLane(rig, LaneAt(canister->transform().position().x));
         const float z = canister->transform().position().z;
         rig.RunUntil([&] { return HeroZ() > z + 1 && boss.Health() < before; });
         healths.push_back(boss.Health());
         if (afterEachHit) afterEachHit(std::ssize(healths));
-        if (Hero().MovementModule->CurrentLane() == Lane::center) MoveToLane(rig, Lane::left);
+        if (boss.IsDead()) break;
+        const std::size_t thrownBefore = thrown.lanes.size();
+        rig.RunUntil([&] {
+            thrown.Look(rig);
+            return thrown.lanes.size() > thrownBefore;
+        });
+        MoveToLane(rig, thrown.lanes[thrownBefore] == Lane::left ? Lane::right : Lane::left);
     }
+    EXPECT_EQ(Hero().HealthModule->Bolts, 15) << "the hero was hit while it fought";
     return healths;
 }
 
@@ -473,9 +506,9 @@ void TakeTheFinalBlow(rig::Rig& rig) {
     rig.RunUntilShown("ResultScreenWindow/WellDone");
 }
 
-/// From a boss level's first playing frame until its first ball: a whole boss, a hero in the picture and a full
-/// bolts meter, as a boss fight starts.
-void ExpectTheBossFightsStart(rig::Rig& rig, const char* run) {
+/// From a boss level's first playing frame until its first attack ends or hurts the hero: a whole boss, a hero in the
+/// picture and a full bolts meter, as a boss fight starts. Gives the lanes of that attack's balls.
+std::vector<Lane> ExpectTheBossFightsStart(rig::Rig& rig, const char* run) {
     SCOPED_TRACE(run);
     const Zaptor& boss = *LevelManager::Instance()->Zaptor;
     const Player::KestroHealth& health = *Hero().HealthModule;
@@ -483,7 +516,9 @@ void ExpectTheBossFightsStart(rig::Rig& rig, const char* run) {
     EXPECT_EQ(health.Bolts, 20);
     EXPECT_EQ(Hero().WebCanisters, 0);
     bool seenEveryFrame = true, full = false;
+    ThrownLanes thrown;
     while (!health.IsHurt() && boss.CurrentState() != Zaptor::idle && !boss.IsDead()) {
+        thrown.Look(rig);
         engine::SceneObject& body = rig.Find("Kestro(Clone)/Pose/KestroLook/Body");
         seenEveryFrame =
             seenEveryFrame && rig::Sight::IsShown(body) && rig::Sight::AreaOf(body).value_or(engine::Rect{}).width > 0;
@@ -496,6 +531,7 @@ void ExpectTheBossFightsStart(rig::Rig& rig, const char* run) {
     EXPECT_EQ(boss.Health(), 100);
     EXPECT_NE(boss.CurrentState(), Zaptor::finalBlow);
     EXPECT_FALSE(rig.IsShown("HudWindow/MeterTap"));
+    return thrown.lanes;
 }
 
 // The boss is beaten by the web balls of the canisters that it drops, several of them, each filling the canister
@@ -506,8 +542,11 @@ TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFigh
     StoreProgression(2);
     PlayFromTheMap(rig, "Level2");
     ASSERT_TRUE(LevelManager::Instance()->IsBossFightLevel());
-    ExpectTheBossFightsStart(rig, "first run");
-    // The first electric ball comes down the middle lane.
+    // The hero starts in the middle lane: the first ball goes by beside it, and the next comes down the middle.
+    const std::vector<Lane> first = ExpectTheBossFightsStart(rig, "first run");
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.front(), Lane::center) << "the first ball comes down the lane where the hero starts";
+    EXPECT_EQ(first.back(), Lane::center) << "no ball comes the standing hero's way";
     rig.RunUntil([] { return Hero().HealthModule->IsHurt(); });
     EXPECT_EQ(Hero().HealthModule->Bolts, 15);
     rig.Screenshot("herorunner-boss");
