@@ -160,9 +160,12 @@ Node StartPopup(content::Bundle& bundle) {
     panel.Add(Node("ScoreGoalGroup").Size(400, 60).At(0, -50))
         .Holding({ui::Icon("ScoreIcon", "goal_score", 56).At(-90, 0), ui::Label("ScoreGoalText", "0", 38).At(30, 0)})
         .Inactive();
-    panel.Add(Node("ScoreGoalOnly").Size(400, 120).At(0, 40))
-        .Holding({ui::Icon("ScoreOnlyIcon", "goal_score", 96).At(-110, 0),
-                  ui::Label("ScoreGoalOnlyText", "0", 48).At(40, 0)})
+    // A score that is the level's only goal takes the room of both rows, midway between the level's line and the
+    // buttons, rather than the top row with an empty band beneath it.
+    constexpr float kMidwayDownTheCard = -5;
+    panel.Add(Node("ScoreGoalOnly").Size(400, 140).At(0, kMidwayDownTheCard))
+        .Holding({ui::Icon("ScoreOnlyIcon", "goal_score", 120).At(-110, 0),
+                  ui::Label("ScoreGoalOnlyText", "0", 60).At(40, 0)})
         .Inactive();
     panel.Add(Node("PlaceWithScore").Size(10, 10).At(-120, -170));
     panel.Add(Node("PlaceWithoutScore").Size(10, 10).At(-120, -170));

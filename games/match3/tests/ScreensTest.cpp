@@ -342,6 +342,25 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
     rig.Exit();
 }
 
+// The first level's one goal, its score, stands midway between the level's line and the buttons, with no empty band
+// beneath it where a second row of goals would go.
+TEST_P(EveryShape, TheStartPopupsOnlyGoalStandsMidwayDownTheCard) {
+    constexpr float kUneven = 1.5f;  ///< The larger gap, above or below the goal, over the smaller.
+    EnterTheStudioBeforeTheBoardLesson(rig);
+    rig.Tap("Match3Button");
+    rig.RunUntilShown("StartPlay");
+    rig.RunFor(0.4f);
+    ASSERT_TRUE(rig.IsShown("ScoreGoalOnly"));
+    const engine::Rect level = rig::InkedArea(rig.Find("PopupLevelText")),
+                       goal = rig::InkedArea(rig.Find("ScoreGoalOnly")), play = rig::InkedArea(rig.Find("StartPlay"));
+    const float above = level.y - goal.yMax(), below = goal.y - play.yMax();
+    EXPECT_GT(above, 0) << "the goal reaches the level's line";
+    EXPECT_LT(below, kUneven * above) << "an empty band of " << below << " pixels under the goal, against " << above
+                                      << " above it, on " << fmt::format("{}x{}", GetParam().x, GetParam().y);
+    EXPECT_LT(above, kUneven * below) << "the goal hangs low on the card";
+    rig.Exit();
+}
+
 // Held upright, the choice of a decoration kept its sideways size over fewer pixels, and lay over the hotspots; it
 // grows to a finger's size below them, as it stands sideways.
 TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
