@@ -136,6 +136,8 @@ void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     // Held upright Play and the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
     constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
+    // Held upright the logo grows too, where it stands, and takes more of the band above Play.
+    constexpr float kUprightLogo = 1.6f;
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
@@ -143,6 +145,7 @@ void AddMenu(SampleGame& sample) {
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
+        .Upright(kUprightLogo)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
         .Upright(kUprightButtons)
         .Content("mcFxPlay", {0, -130})
@@ -292,8 +295,16 @@ void AddHud(SampleGame& sample) {
         .Upright(kUprightButtons);
     screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
+    // The strip's window shows four cells; the list holds more, so a dark arrow above the window and one below it, on
+    // the panel, tell that the strip goes on and can be dragged.
+    constexpr float kMoreAboveY = 20;
+    constexpr float kMoreBelowY = -438;
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -230}, {160, 540}, engine::Color{1, 1, 1, 0.85f})
+        .Image("mcGuiMoreAbove", Picture(44, 24).Polygon({{-18, -9}, {0, 9}, {18, -9}}, kInk),
+               kNested + Vec2{0, kMoreAboveY})
+        .Image("mcGuiMoreBelow", Picture(44, 24).Polygon({{-18, 9}, {0, -9}, {18, 9}}, kInk),
+               kNested + Vec2{0, kMoreBelowY})
         .Content("mcGuiSlider", kNested + Vec2{0, 0})
         .Text("mcGuiTextHidden", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .box = {156, 40}})
         .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470},

@@ -543,6 +543,38 @@ TEST_F(Level, ShowsEveryCellOfTheStripWholeOrNotAtAll) {
     ExpectCellsWholeOrHidden(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(), "in a mini-game");
 }
 
+/// How many dark pixels lie in the band of the screen between the rows `top` and `bottom`, near the column `middle`.
+int DarkPixelsInBand(const engine::Bitmap& screen, float middle, float halfWidth, float top, float bottom) {
+    constexpr int kDark = 100;
+    int dark = 0;
+    for (int y = std::max(static_cast<int>(top), 0); y < std::min(static_cast<int>(bottom), screen.height()); ++y)
+        for (int x = static_cast<int>(middle - halfWidth); x < static_cast<int>(middle + halfWidth); ++x) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            dark += pixel.r < kDark && pixel.g < kDark && pixel.b < kDark;
+        }
+    return dark;
+}
+
+TEST_F(Level, TheStripShowsThatItHoldsMoreCellsThanItsWindow) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    ASSERT_GT(panel->itemList().size(), GuiContentPanel::kItemShownMax);
+    const engine::Rect window = rig::Sight::AreaOf(*panel->slider()->gameObject()).value();
+    constexpr float kWindowHeight = 418;
+    constexpr float kBand = 36;  ///< Of the panel, above and below the window.
+    const float scale = window.height / kWindowHeight, middle = window.x + window.width / 2;
+    const engine::Bitmap screen = rig.Pixels();
+    const struct {
+        const char* where;
+        float top;
+    } bands[] = {{"above", window.y - kBand * scale}, {"below", window.yMax()}};
+    // Whichever cells the window shows, a child sees on the panel that the list goes on beyond it.
+    constexpr int kSomeOfAnArrow = 100;
+    for (const auto& band : bands)
+        EXPECT_GT(DarkPixelsInBand(screen, middle, kBand * scale, band.top, band.top + kBand * scale), kSomeOfAnArrow)
+            << "nothing on the panel " << band.where << " the strip's window tells of more cells";
+}
+
 /// A drag by the mouse as a window sends it: the button, a few long jumps of the pointer (a window draws fewer frames
 /// than a finger moves through), a rest and the release.
 void DragByMouse(rig::Rig& rig, engine::Vec2 from, engine::Vec2 to, int jumps) {

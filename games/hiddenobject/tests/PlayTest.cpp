@@ -825,6 +825,20 @@ void ExpectStandsOverTheHeight(rig::Rig& rig, const std::vector<std::string>& mi
     EXPECT_LT(spread.y, screen.y * kReach) << "the parts end far above the bottom";
 }
 
+// Held upright the logo, a picture that the title hangs on its content control, grows with the control: sideways it
+// stands less than twice as tall as Play, and upright it grows by more than Play does.
+TEST_P(UprightShapes, TheTitlesLogoGrowsWithItsControl) {
+    rig.host.landscape = false;
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-menu-" + rig::SizeName({GetParam(), 0}));
+    const float logo = rig::InkedArea(rig.Find("gui_screens_mainmenu_logo")).height;
+    const float play = rig::InkedArea(rig.Find("mcGuiBtnPlay")).height;
+    constexpr float kTwice = 2;
+    EXPECT_GT(logo, play * kTwice) << "the logo stands " << logo << " pixels tall, Play " << play;
+}
+
 // Held upright, the trophy room, the map and the journal kept their sideways layout, a band across the screen's
 // middle: they stand over the height, grown, and the journal reaches across the width; the title's buttons keep a
 // finger's size.
