@@ -1445,7 +1445,13 @@ void AddZpwRace(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_zpw_scene");
     Scene& scene = bundle.AddScene("ZPW");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.55f), {30, 30}));
+    // Held upright, the camera looks down on the track from high above it and sees far beyond it at the top of the
+    // screen: the ground grows to run on past the top of the picture.
+    constexpr float kUprightGroundScale = 6;
+    scene.Add(
+        Ground("Ground", Lerp(kGreen, kCream, 0.55f), {30, 30})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     scene.Add("Params").With("QEL.ZPW.ZPWParams");
     scene.Add(Bots("QEL.ZPW.ZPWAiParams"));
     for (int p = 1; p <= 4; ++p) {
@@ -1530,7 +1536,15 @@ void AddZpwRace(content::Game& game) {
     TriggerBox(turbo, {1.6f * (kOuter - kInner) + 1, 1, 0.6f});
     turbo.Add(Box("mark", kSky, {1.6f * (kOuter - kInner) + 1, 0.02f, 0.6f}).At(0, -0.28f, 0));
     scene.Add(std::move(turbo));
-    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f));
+    // Held upright, the camera looks nearly straight down on the track and keeps a narrower width, so that the track
+    // spans the screen's width, with the drivers below it, over the middle of the height.
+    constexpr Vec3 kUprightView{0, 15.45f, -5.15f}, kUprightLook{0, 0, -1};
+    constexpr float kUprightKeptAspect = 0.85f;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f)
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// The rolling balls: four players in a row, seen from the side, and the balls that roll in from either edge of the

@@ -1055,7 +1055,8 @@ Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engin
 
 /// Held upright, a minigame laid out as a band across the middle stands large over the height: seen as it is sideways,
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
-/// height. A field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky.
+/// height, and the racers' track a small oval under a band of sky. A field seen from above runs on past the top of the
+/// picture: Fishing's ended under a band of plain sky.
 struct UprightBand {
     int turns, minigameId;
     const char* name;
@@ -1107,7 +1108,8 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
     testing::Combine(testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f, true},
-                                     UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f}),
+                                     UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
+                                     UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.3f, true}),
                      testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     UprightBandName);
 
