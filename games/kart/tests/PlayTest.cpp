@@ -124,6 +124,15 @@ void DriveUntil(rig::Rig& rig, Done done) {
     if (holding) rig.Release();
 }
 
+/// From the time trial's record card, through Next and the choice of a run, to the start of a solo run.
+void FromTheRecordCardToASoloRun(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnSoloRace", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnSoloRace"), "mcGuiBtnRace"));
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+}
+
 /// Whether a computer's kart has a car effect of one of these ids now.
 const Vehicle* OwnerOf(const Missile& missile) { return &missile.Owner(); }
 const Vehicle* OwnerOf(const DelayedHazard& hazard) { return hazard.owner.Get(); }
@@ -1126,11 +1135,7 @@ TEST_F(KartPlay, EachPowerUpFiredAtATimeTrialsFinishLeavesOneKart) {
         rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
         PickTheRacer();
         RestOnAndPassTheNews("mcGuiBtnNext");
-        rig.Tap("mcGuiBtnNext");
-        rig.RunUntilShown("mcGuiBtnSoloRace", 30);
-        rig.RunFor(kAtRest);
-        rig.Tap(Below(rig.Find("mcGuiBtnSoloRace"), "mcGuiBtnRace"));
-        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+        FromTheRecordCardToASoloRun(rig);
         const auto left = [](const RailsGame& race) {
             return race.numLaps * race.Track().TotalLapDistance() - race.Player()->TotalRaceDistance();
         };
@@ -2592,11 +2597,7 @@ TEST_P(KartUprightPopups, ThePauseTheTimeTrialsEndItsNewsAndWhatNextGrowToTheWid
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     ToTheTimeTrialOnceTheTutorialIsRaced("mcGuiBtnNext");
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiBtnSoloRace", 30);
-    rig.RunFor(kAtRest);
-    rig.Tap(Below(rig.Find("mcGuiBtnSoloRace"), "mcGuiBtnRace"));
-    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+    FromTheRecordCardToASoloRun(rig);
 
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume");
