@@ -14,6 +14,10 @@ using engine::Primitive;
 constexpr float kSeaLevel = -45;
 constexpr Vec3 kShipBox{9, 3, 9};
 constexpr Vec3 kChasePlace{0, 7, -24};
+/// The rival starts beside the ship and above the chasing camera: slower than the ship, it falls behind out of the
+/// top of the picture, never across the steering stick that waits at the lower right for the child's thumb. It
+/// still passes under the starting gate's beam.
+constexpr Vec3 kRivalStart{16, 12, 0};
 
 constexpr std::string_view kShieldShader = R"(#pragma blend alpha
 #pragma cull back
@@ -85,7 +89,7 @@ Node PlayerShip(Bundle& bundle) {
 }
 
 Node OpponentShip() {
-    Node opponent = Node("Opponent").Layer(kShipLayer).At(16, 0).Holding({Node("RivalHolder")});
+    Node opponent = Node("Opponent").Layer(kShipLayer).At(kRivalStart).Holding({Node("RivalHolder")});
     return TriggerBox(opponent, kShipBox)
         .With(Our("TargetRingManager"))
         .With(Our("Opponent"), {{"raceManager", "RaceManager"}, {"shipHolder", "RivalHolder"}});

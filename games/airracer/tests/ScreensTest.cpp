@@ -66,6 +66,25 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     rig::ExpectWholeAndApart(*this, {"Line2", "Races", "Retry"});
 }
 
+// As the gate opens, the steering stick waits at its place for the child's thumb, and the rival, slower than the
+// child's ship, falls behind it: from the start until the rival is gone from sight, it flies clear of the stick.
+TEST_P(RacerOnEveryScreen, FliesTheRivalClearOfTheStickAtTheStart) {
+    constexpr float kWatched = 4, kBetweenLooks = 0.05f;
+    Launch("airracer");
+    StartRace();
+    const Rect pad = rig::InkedArea(Find("Stick/Pad"));
+    int seen = 0;
+    for (float time = 0; time < kWatched; time += kBetweenLooks, RunFor(kBetweenLooks)) {
+        const std::optional<Rect> rival = rig::ModelsArea(Find("RivalHolder"));
+        if (!rival) continue;
+        ++seen;
+        EXPECT_FALSE(rival->Overlaps(pad))
+            << "the rival, from " << rival->x << "," << rival->y << " to " << rival->xMax() << "," << rival->yMax()
+            << ", flies over the stick at " << pad.x << "," << pad.y << ", " << time << " s after the start";
+    }
+    EXPECT_GT(seen, 0) << "the rival never shows";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

@@ -42,25 +42,39 @@ void AddPause(stagekit::Stage& stage) {
                          Node("Sound").Size(90, 90).Holding(SoundButtons(stage.bundle, "ScreenPause"))}));
 }
 
+/// The stars and the title stand on a card that hides the world's last picture behind them: the flyer climbs away
+/// through the middle of the screen as the level ends.
+constexpr Vec2 kResultsCard{680, 640};
+constexpr float kResultsCardY = 10;
+/// The confetti bursts stay within the narrowest canvas, an upright phone's, and under the top of a sideways one.
+constexpr float kConfettiReach = 160;
+constexpr Vec2 kConfettiPlace{200, 100};
+
 void AddResults(stagekit::Stage& stage) {
     Bundle& bundle = stage.bundle;
     Node& screen = stage.AddScreen("ScreenLevelComplete", "Jetvane.ScreenLevelComplete");
     screen.Add(ui::Shade("Shade"));
+    screen.Add(ui::Panel("Card", kResultsCard.x, kResultsCard.y, kBlue)).At(0, kResultsCardY);
     const Json oneLastingStar = {{"sprite", "star"}, {"bursts", Json::Array({Json{{"count", 1}}})},
                                  {"speed", 0},       {"size", 190},
                                  {"lifetime", 3600}, {"playOnEnable", false}};
     int number = 0;
     for (const Vec2 place : {Vec2{0, 50}, Vec2{-210, 0}, Vec2{210, 0}}) {
-        screen.Add(ui::Icon("Socket", "star", 190).At(place).Set("Image", {{"color", kInk.WithAlpha(0.6f)}}));
-        screen.Add(InCanvas(Node(fmt::format("star_appear_{}", ++number)).With("ParticleSystem", oneLastingStar)))
+        ++number;
+        screen.Add(ui::Icon(fmt::format("Socket{}", number), "star", 190)
+                       .At(place)
+                       .Set("Image", {{"color", kInk.WithAlpha(0.6f)}}));
+        screen.Add(InCanvas(Node(fmt::format("star_appear_{}", number)).With("ParticleSystem", oneLastingStar)))
             .At(place)
             .Add(ParticleBurst(bundle, "Sparks", kYellow, 160, kWaitsToBePlayed));
     }
-    screen.Holding({InCanvas(Confetti(bundle, "confetti_left", 200, {{"loop", true}})).At(-470, 150),
-                    InCanvas(Confetti(bundle, "confetti_right", 200, {{"loop", true}})).At(470, 150),
-                    InCanvas(ParticleBurst(bundle, "Text_burst", kWhite, 260, kWaitsToBePlayed)).At(0, 240),
-                    ui::Title("TitleText", "Well flown!", 90).At(0, 240),
-                    ui::Button("Continue", "Continue", Call("ScreenLevelComplete", "continueClick")).At(0, -230)});
+    const Json looping = {{"loop", true}};
+    screen.Holding(
+        {InCanvas(Confetti(bundle, "confetti_left", kConfettiReach, looping)).At(-kConfettiPlace.x, kConfettiPlace.y),
+         InCanvas(Confetti(bundle, "confetti_right", kConfettiReach, looping)).At(kConfettiPlace),
+         InCanvas(ParticleBurst(bundle, "Text_burst", kWhite, 260, kWaitsToBePlayed)).At(0, 240),
+         ui::Title("TitleText", "Well flown!", 90).At(0, 240),
+         ui::Button("Continue", "Continue", Call("ScreenLevelComplete", "continueClick")).At(0, -230)});
 }
 
 Node LevelIcon(Bundle& bundle) {

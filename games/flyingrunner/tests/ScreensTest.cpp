@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "frameworks/qzv/Cloud.h"
 #include "games/flyingrunner/app/Names.h"
 #include "games/flyingrunner/tests/Pilot.h"
@@ -10,6 +12,15 @@ namespace {
 
 using enum Pilot::Aim;
 using enum WORLD_STATE;
+
+/// The screen's pixels that differ between the two pictures, within `area`.
+int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area) {
+    int changed = 0;
+    for (int y = std::max(0, int(area.y)); y < std::min(after.height(), int(area.yMax())); ++y)
+        for (int x = std::max(0, int(area.x)); x < std::min(after.width(), int(area.xMax())); ++x)
+            changed += after.GetPixel(x, y) != before.GetPixel(x, y);
+    return changed;
+}
 
 struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
     RunnerOnEveryScreen() : pilot(0, rig::ScreenOf(GetParam())) {}
@@ -48,7 +59,41 @@ TEST_P(RunnerOnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("TitleText");
     rig.RunFor(1);
     Shot("stars");
-    rig::ExpectWholeAndApart(rig, {"TitleText", "Socket", "Continue"});
+    rig::ExpectWholeAndApart(rig, {"TitleText", "Socket1", "Socket2", "Socket3", "Continue"});
+}
+
+// The stars stand clear of the world's last picture: the flyer climbing away as the level ends does not show through
+// the stars, the title or Continue. The confetti beside the title bursts within the screen, never against its edge.
+TEST_P(RunnerOnEveryScreen, ShowsTheStarsClearOfTheFlyerAndTheirConfettiWhole) {
+    constexpr int kEdge = 2;
+    constexpr int kLooks = 8;
+    constexpr float kBetweenLooks = 0.12f;
+    pilot.TakeOff();
+    pilot.FlyUntil(Dodge, ENDGAME);
+    rig.RunUntilShown("TitleText");
+    rig.RunFor(1);
+    Shot("results");
+    const engine::Rect stars = rig::InkedArea(rig, {"TitleText", "Socket1", "Socket2", "Socket3", "Continue"});
+    const engine::Bitmap withFlyer = rig.Pixels();
+    rig.Find("Jory_anim_01").SetActive(false);
+    EXPECT_EQ(ChangedPixels(withFlyer, rig.Pixels(), stars), 0) << "the flyer shows through the stars";
+
+    const engine::Vec2 screen = GetParam();
+    const engine::Rect edges[] = {
+        {0, 0, kEdge, screen.y}, {screen.x - kEdge, 0, kEdge, screen.y}, {0, screen.y - kEdge, screen.x, kEdge}};
+    engine::SceneObject* confetti[] = {&rig.Find("confetti_left"), &rig.Find("confetti_right")};
+    int shown = 0;
+    for (int look = 0; look < kLooks; ++look, rig.RunFor(kBetweenLooks)) {
+        const engine::Bitmap with = rig.Pixels();
+        for (engine::SceneObject* burst : confetti) burst->SetActive(false);
+        const engine::Bitmap without = rig.Pixels();
+        for (engine::SceneObject* burst : confetti) burst->SetActive(true);
+        shown += ChangedPixels(with, without, {0, 0, screen.x, screen.y});
+        for (const engine::Rect& edge : edges)
+            EXPECT_EQ(ChangedPixels(with, without, edge), 0)
+                << "the confetti is cut by the screen's edge at " << edge.x << "," << edge.y << ", look " << look;
+    }
+    EXPECT_GT(shown, 0) << "no confetti shows";
 }
 
 // Held upright, the buttons of the map, the hangar, the pause and the stars stand at least as large against the
