@@ -133,6 +133,16 @@ void FromTheRecordCardToASoloRun(rig::Rig& rig) {
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
 }
 
+/// From a time trial's end card, through Next and the main menu, back to the choice of modes.
+void FromATimeTrialsEndToTheModes(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnMainmenu");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnMainmenu");
+    rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
+    rig.RunFor(kAtRest);
+}
+
 /// Whether a computer's kart has a car effect of one of these ids now.
 const Vehicle* OwnerOf(const Missile& missile) { return &missile.Owner(); }
 const Vehicle* OwnerOf(const DelayedHazard& hazard) { return hazard.owner.Get(); }
@@ -1164,12 +1174,7 @@ TEST_F(KartPlay, EachPowerUpFiredAtATimeTrialsFinishLeavesOneKart) {
         PassTheAnnouncements();
         rig.RunUntilShown("mcGuiBtnNext");
         rig.RunFor(kAtRest);
-        rig.Tap("mcGuiBtnNext");
-        rig.RunUntilShown("mcGuiBtnMainmenu");
-        rig.RunFor(kAtRest);
-        rig.Tap("mcGuiBtnMainmenu");
-        rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
-        rig.RunFor(kAtRest);
+        FromATimeTrialsEndToTheModes(rig);
     }
 }
 
@@ -1226,12 +1231,7 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
                       ShownArea(rig.Find("mcGuiBaseCharacterP1")).height)
                 << "an empty band where the ghost's row is hidden";
         }
-        rig.Tap("mcGuiBtnNext");
-        rig.RunUntilShown("mcGuiBtnMainmenu");
-        rig.RunFor(kAtRest);
-        rig.Tap("mcGuiBtnMainmenu");
-        rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
-        rig.RunFor(kAtRest);
+        FromATimeTrialsEndToTheModes(rig);
     }
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
 
