@@ -57,9 +57,11 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     rig::ExpectWholeAndApart(*this, {"ScreenPause/body/Title", "Resume", "Quit", "audio"});
 }
 
-// The map grows with the screen's width, so held upright it is a band across the middle of the wall.
-TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
-    if (GetParam().y > GetParam().x) GTEST_SKIP() << "the map follows the width of a screen held upright";
+// The map grows with the screen's width, so held upright it is a band across the middle of the wall: only a sideways
+// screen is covered.
+using DetectiveSidewaysScreens = DetectiveScreens;
+
+TEST_P(DetectiveSidewaysScreens, TheLoadingScreensMapCoversTheScreen) {
     Launch("detective");
     GoHome();
     Tap("Start");
@@ -70,6 +72,8 @@ TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, DetectiveScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveSidewaysScreens, testing::ValuesIn(rig::kLandscapeScreens),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace NivraOstrell

@@ -133,14 +133,17 @@ void FromTheRecordCardToASoloRun(rig::Rig& rig) {
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
 }
 
+/// Taps `button`, then waits up to `seconds` for `next` and lets it come to rest.
+void TapAndRestOn(rig::Rig& rig, const std::string& button, const std::string& next, float seconds) {
+    rig.Tap(button);
+    rig.RunUntilShown(next, seconds);
+    rig.RunFor(kAtRest);
+}
+
 /// From a time trial's end card, through Next and the main menu, back to the choice of modes.
 void FromATimeTrialsEndToTheModes(rig::Rig& rig) {
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiBtnMainmenu");
-    rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnMainmenu");
-    rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
-    rig.RunFor(kAtRest);
+    TapAndRestOn(rig, "mcGuiBtnNext", "mcGuiBtnMainmenu", 30);
+    TapAndRestOn(rig, "mcGuiBtnMainmenu", "mcGuiBtnTimeTrial", 30);
 }
 
 /// Whether a computer's kart has a car effect of one of these ids now.
@@ -2333,9 +2336,7 @@ void LaunchToTheTutorialsWelcome(rig::Rig& rig) {
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiBtnSkip", 30);
-    rig.RunFor(kAtRest);
+    TapAndRestOn(rig, "mcGuiBtnPlay", "mcGuiBtnSkip", 30);
 }
 
 // The tutorial's hand that asks to hold right stands by the right of the screen, and the button that steers right
