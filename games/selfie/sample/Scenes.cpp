@@ -1475,8 +1475,15 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
     // It stands on the point that the finger holds, so that one let go just above the trays stands whole above them.
     constexpr float kMiddle = 2.1f;       ///< Units above the character's feet: half its picture's height.
     constexpr float kHeadHeight = 1.05f;  ///< Units above the character's middle.
-    Node character =
-        Node(name).With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}}).Layer(kCharacterLayer);
+    // Its face spot starts up where the finger lets the character go, rather than as it leaves the tray, so that the
+    // tutorial's finger points at the face where the character stands.
+    const Json standing = {{"m_currentState", OwnCopyOf("CharacterState", name)},
+                           {"m_targetState", {{"m_constantValue", "@CharacterStanding"}}}};
+    Node character = Node(name)
+                         .With(Own("StickerPrefab"), {{"Thumbnail", Asset(body + "_icon")}})
+                         .With(Kit("InstanceVariables"))
+                         .With(Kit("SetGameStateOnTouchUp"), standing)
+                         .Layer(kCharacterLayer);
     // The body takes the finger that moves the whole character again, through the sticker that holds it: it lies
     // just before the place, as the face spot does, to be touched first.
     character.Add(Node("Body")
@@ -1488,11 +1495,14 @@ Node SceneCharacterTemplate(Bundle& bundle, const std::string& name, const std::
     // A face photo is the camera's whole picture, shrunk to the spot's width; so the drag's limit, which the photo's
     // scale divides, is small: about a third of a unit on the screen.
     constexpr float kDragLimit = 0.06f;
+    Json startsWhenStanding = standing;
+    startsWhenStanding.Set("m_behaviour", "FaceSpot:" + Own("SceneCharacter"));
     spot.With("CircleCollider2D")
         .With(Own("SceneCharacter"), {{"m_defaultFaceRenderer", "DrawnFace"},
                                       {"m_playerFaceRenderer", "PlayerFace"},
                                       {"m_dragLimitRadius", kDragLimit},
-                                      {"m_sparkleHintVFX", "CharacterHint"}});
+                                      {"m_sparkleHintVFX", "CharacterHint"}})
+        .With(Kit("SetEnabledIfGameState"), startsWhenStanding);
     spot.Add(Node("DrawnFace").With("SpriteRenderer", {{"sprite", "@character_face"}}).Layer(kCharacterLayer));
     spot.Add(Node("FaceMask").With("SpriteMask", {{"sprite", "@character_face"}}).Layer(kCharacterLayer))
         .Add(Node("PlayerFace").With("SpriteRenderer", {{"mask", "FaceMask"}}).Layer(kCharacterLayer).Inactive());
@@ -1640,12 +1650,21 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
                               .Polygon({{-100, -200}, {100, -200}, {40, 60}, {-40, 60}}, kPink)
                               .Emoji("🪄", {90, -20}, 90)
                               .Emoji("👑", {0, 170}, 90);
+    // The robot's face is the blue screen of its head, round the face spot, where its drawn face or a saved face
+    // shows; its grey body below wears a star, and nothing on it looks like eyes.
+    constexpr engine::Vec2 kFaceSpot{0, 105};
     const Picture robot = Picture(240, 420)
-                              .Box({0, -70}, {170, 240}, kBlue, 28)
-                              .Disc({-40, -40}, 18, kYellow)
-                              .Disc({40, -40}, 18, kYellow)
-                              .Line({{0, 140}, {0, 190}}, kInk, 8)
-                              .Disc({0, 195}, 14, kOrange);
+                              .Line({{-62, -120}, {-106, -40}}, kGrey, 18)
+                              .Line({{62, -120}, {106, -40}}, kGrey, 18)
+                              .Box({-36, -196}, {44, 28}, kInk, 8)
+                              .Box({36, -196}, {44, 28}, kInk, 8)
+                              .Box({0, -100}, {130, 170}, kGrey, 24)
+                              .Star({0, -95}, 34, kYellow)
+                              .Box({0, 10}, {50, 30}, kInk)
+                              .Box(kFaceSpot, {196, 176}, kGrey, 30)
+                              .Box(kFaceSpot, {172, 152}, kBlue, 22)
+                              .Line({{0, 193}, {0, 200}}, kInk, 6)
+                              .Disc({0, 202}, 8, kOrange);
     // The tray shows each character with its drawn face, where the face spot puts it.
     const auto withFace = [](Picture body) { return body.Emoji("🙂", {0, 105}, 110); };
     bundle.Add("character_face", Emoji("🙂"))
@@ -1654,6 +1673,8 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
         .Add("character_robot", robot)
         .Add("character_robot_icon", withFace(robot))
         .Add("sticker_heart", Emoji("💖"));
+    bundle.AddData("CharacterCarried", Kit("GameState")).AddData("CharacterStanding", Kit("GameState"));
+    bundle.AddData("CharacterState", Kit("GameStateVariable"), {{"m_currentValue", "@CharacterCarried"}});
     bundle.AddTemplate(SceneCharacterTemplate(bundle, "FairyCharacter", "character_fairy"));
     bundle.AddTemplate(SceneCharacterTemplate(bundle, "RobotCharacter", "character_robot"));
     bundle.AddData(

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "frameworks/variables/screen/ScreenComponents.h"
@@ -7,9 +8,12 @@
 #include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
+#include "tools/content/Palette.h"
 
 namespace Selfie {
 namespace {
@@ -44,6 +48,30 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
         const engine::Rect words = rig::InkedArea(rig.Find(prompt)), below = rig::InkedArea(rig.Find(pictures));
         EXPECT_LT(words.y - below.yMax(), engine::Screen::Height() - words.yMax())
             << prompt << " stands nearer the screen's top than the pictures on " << Shape();
+    }
+    /// A face as the face collection keeps it, for a screen of this size.
+    void KeepAFace() const {
+        const std::string folder = fmt::format("{}/vlmo_ar_selfie_app/face_photos_{}_{}", rig.dataFolder(),
+                                               engine::Screen::Width(), engine::Screen::Height());
+        std::filesystem::create_directories(folder);
+        const std::vector<std::uint8_t> jpeg = engine::Bitmap(72, 128, {240, 190, 160, 255}).EncodeJpeg(50);
+        engine::Files::WriteBytes(folder + "/face_page0_face0.jpg", jpeg);
+    }
+    /// Where the screen shows the robot's blue within `area`: the box round those pixels.
+    static engine::Rect BlueWithin(engine::Rect area) {
+        constexpr int kNear = 12;
+        const engine::Color32 blue = engine::Color32::From(content::kBlue);
+        const engine::Bitmap screen = engine::Graphics::ReadScreen();
+        engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (int y = std::max(0, int(area.y)); y < std::min(screen.height(), int(area.yMax())); ++y)
+            for (int x = std::max(0, int(area.x)); x < std::min(screen.width(), int(area.xMax())); ++x) {
+                const engine::Color32 p = screen.GetPixel(x, y);
+                if (std::abs(p.r - blue.r) > kNear || std::abs(p.g - blue.g) > kNear || std::abs(p.b - blue.b) > kNear)
+                    continue;
+                low = {std::min(low.x, float(x)), std::min(low.y, float(y))};
+                high = {std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1))};
+            }
+        return high.x < low.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
     }
     /// From a fresh launch through the title to the hub, and a tap on its brand for the modes.
     void OpenTheHubsModes() {
@@ -207,6 +235,28 @@ TEST_P(SelfieScreens, TheFaceSpotsFingerPointsUpAtAFaceFromBelowItsChin) {
     EXPECT_LE(hand.yMax(), pointed.y - 0.45f * faceHeight) << "the hand covers the face's mouth on " << Shape();
     EXPECT_GE(hand.yMax(), pointed.y - 0.9f * faceHeight) << "the finger stops far below the face on " << Shape();
     EXPECT_NEAR(hand.center().x, pointed.x, 0.25f * faceHeight) << "the finger points beside the face";
+    // At the face where the character was let go, not where it came out of the tray.
+    const engine::Vec2 face = rig::InkedArea(rig.Find("DrawnFace")).center();
+    EXPECT_LT(engine::Distance(engine::Vec2(pointed.x, pointed.y), face), 0.25f * faceHeight)
+        << "the finger points at " << pointed.x << "," << pointed.y << ", away from the face at " << face.x << ","
+        << face.y << " on " << Shape();
+}
+
+// The robot's face is its blue screen: a tap on the screen's middle gives the robot the face just made, rather than
+// picking the robot up.
+TEST_P(SelfieScreens, ATapOnTheRobotsScreenGivesItTheFaceJustMade) {
+    OpenTheScenesCharacters();
+    KeepAFace();
+    rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(1), rig.ScreenPoint(0.5f, 0.6f));
+    rig.RunFor(0.5f);
+    const engine::Rect screen = BlueWithin(rig::InkedArea(rig.Find("Body")));
+    ASSERT_GT(screen.width * screen.height, 0) << "the robot shows no blue screen on " << Shape();
+    rig.Tap(screen.center());
+    rig.RunFor(0.3f);
+    rig.Screenshot("selfie-scene-robot-face-" + Shape());
+    EXPECT_TRUE(rig.IsShown("PlayerFace"))
+        << "a tap at " << screen.center().x << "," << screen.center().y << " on the robot's screen of " << screen.x
+        << "," << screen.y << " " << screen.width << "x" << screen.height << " left its face as it was on " << Shape();
 }
 
 // A chosen meme picture fills the screen, so that none of the camera's picture shows round it, nor in the photo, and
