@@ -1,11 +1,24 @@
+#include <optional>
+
 #include "games/dance/sample/Show.h"
 #include "tools/content/Particles.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::dance {
 namespace {
 
 constexpr float kSlotPitch = 124;
+// Held upright, the dancers take the width of the screen, and the dance buttons at its sides stand lower, under the
+// stage, grown to a finger's size on a canvas only as wide as the screen.
+constexpr float kUprightDrop = 610, kUprightGrowth = 1.2f;
+constexpr engine::Vec2 kLeftSide{0, 0.5f}, kRightSide{1, 0.5f};
+
+/// Stands at `at` from the screen's side, and held upright at `upright`, or lower by the drop.
+Node BesideTheStage(Node node, engine::Vec2 side, engine::Vec2 at, std::optional<engine::Vec2> upright = {}) {
+    return GrownUpright(std::move(node), side, at, upright.value_or(at - engine::Vec2{0, kUprightDrop}),
+                        kUprightGrowth);
+}
 
 std::string PictureOf(int dance) { return fmt::format("dance{}", dance); }
 
@@ -91,22 +104,28 @@ Node Recording() {
                                                {"iconGlowSprites", Numbered("Glow{}", kSlots)},
                                                {"stageIndex", kFirstStage},
                                                {"gameData", "Game"}});
-    record.Add(ui::Title("Hint", "Hold!", 36)).Anchor(1, 0.5f).At(-120, 190);
+    // Upright, the buttons grow, and so do the steps between them.
+    constexpr float kTop = 110, kStep = 108;
+    const auto upright = [](float y) { return engine::Vec2{-120, kTop - kUprightDrop + (y - kTop) * kUprightGrowth}; };
+    record.Add(BesideTheStage(ui::Title("Hint", "Hold!", 36), kRightSide, {-120, 190}, upright(190)));
     for (const int dance : {5, 6, 7}) {
-        record.Add(ui::PictureButton(fmt::format("Record{}", dance), PictureOf(dance), {}, 96))
-            .Anchor(1, 0.5f)
-            .At(-120, 110 - 108.f * (dance - 5))
-            .On(Nivra("UI.ButtonClicker"), "ButtonDown", Call("Game", "HandleRecordButtonDown", dance))
-            .On(Nivra("UI.ButtonClicker"), "ButtonUp", Call("Game", "HandleRecordButtonUp", dance));
+        const float y = kTop - kStep * (dance - 5);
+        record.Add(BesideTheStage(
+            ui::PictureButton(fmt::format("Record{}", dance), PictureOf(dance), {}, 96)
+                .On(Nivra("UI.ButtonClicker"), "ButtonDown", Call("Game", "HandleRecordButtonDown", dance))
+                .On(Nivra("UI.ButtonClicker"), "ButtonUp", Call("Game", "HandleRecordButtonUp", dance)),
+            kRightSide, {-120, y}, upright(y)));
     }
     return record;
 }
 
 Node Curtain(std::string name, float side) {
+    // As tall as the canvas of the tallest phone held upright.
+    constexpr float kHeight = 3200;
     Node curtain =
-        ui::Box(std::move(name), 1200, 2000, kRed).Anchor(side, 0.5f).Pivot(1 - side, 0.5f).At(side ? -24 : 24, 0);
+        ui::Box(std::move(name), 1200, kHeight, kRed).Anchor(side, 0.5f).Pivot(1 - side, 0.5f).At(side ? -24 : 24, 0);
     for (int fold = -7; fold <= 7; ++fold)
-        curtain.Add(ui::Box("Fold", 24, 2000, kShade.WithAlpha(0.15f))).At(80.f * fold, 0);
+        curtain.Add(ui::Box("Fold", 24, kHeight, kShade.WithAlpha(0.15f))).At(80.f * fold, 0);
     return curtain;
 }
 
@@ -144,8 +163,9 @@ void AddControls(Bundle& bundle, Scene& scene) {
               {{"leftCurtain", "LeftCurtain"}, {"rightCurtain", "RightCurtain"}, {"centerPos", "Middle"}});
 
     Node& canvas = scene.Add(ui::Canvas("Controls"));
-    Node& shelf = canvas.Add(Focusable(ui::Panel("Shelf", 128, 470))).Anchor(0, 0.5f).At(110, 70);
+    Node shelf = Focusable(ui::Panel("Shelf", 128, 470));
     for (int stage = 0; stage < kStageCount; ++stage) shelf.Add(DancePanel(stage));
+    canvas.Add(BesideTheStage(std::move(shelf), kLeftSide, {110, 70}));
     canvas.Add(Focusable(ui::PictureButton("Dice", "dice", Call("Game", "AutoPopulate"), 110)))
         .Anchor(0.5f, 0)
         .At(-480, 90)

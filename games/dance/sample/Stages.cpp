@@ -61,8 +61,13 @@ Node StageNode(Bundle& bundle, int index) {
     bundle.Add(stage.name, Backdrop(stage.color, kCream, 64, 64)).Add(prop, Emoji(stage.emoji));
 
     Node node(fmt::format("Stage{}", index));
-    // Tall enough for the view of a 4:3 screen, which sees more height than a wide one.
-    node.Add(WorldSprite("Backdrop", stage.name)).At(0, 0, 8).Scaled(70, 34);
+    // Tall enough for the view of a 4:3 screen, which sees more height than a wide one; held upright, for the height of
+    // the tallest phone's.
+    constexpr engine::Vec3 kUprightScale{70, 90, 1};
+    node.Add(WorldSprite("Backdrop", stage.name))
+        .At(0, 0, 8)
+        .Scaled(70, 34)
+        .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightScale}}}});
     node.Add(WorldText("Sign", stage.name, 1, kInk)).At(0, 4, 5);
     node.Add(Shape("Floor", engine::Primitive::Cylinder, stage.color, {7.5f, 0.1f, 3.5f})).At(0, -0.1f);
     for (float side : {-1.f, 1.f}) node.Add(WorldSprite("Prop", prop, 1)).At(4.2f * side, 2.6f, 5).Scaled(2);

@@ -1,4 +1,5 @@
 #include "games/dance/Register.h"
+#include "platform/core/Screen.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -7,20 +8,25 @@ namespace Tressol::Nivra {
 namespace {
 
 struct DanceScreens : testing::TestWithParam<engine::Vec2>, rig::Rig {
-    DanceScreens() : Rig(Nivra::Register, rig::ScreenOf(GetParam())) {}
+    // The phone app holds the game sideways; a child may hold it upright.
+    DanceScreens() : Rig(Nivra::Register, rig::ScreenOf(GetParam())) { host.landscape = GetParam().x > GetParam().y; }
 
     engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
+
+    void PlayTheTrack() {
+        engine::StoredSettings::SetInt("Onboarding", 1);
+        Launch("dance");
+        Tap("Start");
+        RunUntilScene("Main");
+        Tap("PlayTrack");
+        RunFor(1);
+    }
 };
 
 // The stage is seen through a camera, and the controls stand at the screen's sides: on a screen narrower than the
 // stage was set up for, the dancers and the props would reach under them.
 TEST_P(DanceScreens, TheStageKeepsClearOfTheControlsAtItsSides) {
-    engine::StoredSettings::SetInt("Onboarding", 1);
-    Launch("dance");
-    Tap("Start");
-    RunUntilScene("Main");
-    Tap("PlayTrack");
-    RunFor(1);
+    PlayTheTrack();
     Screenshot(fmt::format("dancing-{}x{}", GetParam().x, GetParam().y));
 
     std::vector<engine::Ref<engine::SceneObject>> stage = FindAll("Prop");
@@ -34,7 +40,34 @@ TEST_P(DanceScreens, TheStageKeepsClearOfTheControlsAtItsSides) {
     }
 }
 
+struct DanceHeldUpright : DanceScreens {};
+
+// Held upright, the stage fills the tall screen rather than a band across its middle, and its dancers stand as large as
+// the width allows, with the dance buttons that stood beside them held sideways under them, whole and apart.
+TEST_P(DanceHeldUpright, TheStageFillsTheScreenAndItsDancersItsWidth) {
+    PlayTheTrack();
+    Screenshot(fmt::format("upright-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Vec2 screen = engine::Screen::Size();
+    const engine::Rect backdrop = AreaOf(Find("Stage4/Backdrop"));
+    EXPECT_TRUE(backdrop.y <= 0 && backdrop.yMax() >= screen.y)
+        << "the backdrop stands from " << backdrop.y << " to " << backdrop.yMax() << " of " << screen.y << " pixels";
+    for (const char* curtain : {"LeftCurtain", "RightCurtain"}) {
+        const engine::Rect area = AreaOf(Find(curtain));
+        EXPECT_TRUE(area.y <= 0 && area.yMax() >= screen.y)
+            << curtain << " hangs from " << area.y << " to " << area.yMax() << " of " << screen.y << " pixels";
+    }
+    for (const char* dancer : {"Ruffo/Body", "Nivra/Body", "Quibb/Body"}) {
+        const engine::Rect body = AreaOf(Find(dancer));
+        EXPECT_GE(body.height, screen.x / 4) << dancer << " stands " << body.height << " pixels tall";
+        EXPECT_TRUE(body.x >= 0 && body.xMax() <= screen.x) << dancer << " is cut by the screen's side";
+    }
+    rig::ExpectWholeAndApart(*this, {"Shelf", "Record5", "Record6", "Record7", "Hint", "Track"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DanceScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(HeldUpright, DanceScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, DanceHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Tressol::Nivra

@@ -134,7 +134,9 @@ void AddEndScreen(Node& canvas) {
     const auto upright = [](Node node, Vec2 position) { return node.With("UprightLayout", {{"position", position}}); };
     screen.Holding(
         {ui::Panel("Panel", 940, 400).At(0, 60), upright(ui::RawImage("Photo", 440, 440).At(-185, 0), {0, 560}),
-         ui::Label("Heading", "Well done, hero!", 56).At(0, 200),
+         // The game always ends as the last round's clock runs out, whatever the score: the heading says so and
+         // praises nothing, so that it holds over a score of 0 as over a record.
+         ui::Label("Heading", "Time's up, hero!", 56).At(0, 200),
          upright(ui::Label("Total", "0", 96).At(270, 70), {0, 90}),
          upright(ui::Label("Caption", "Best", 32, kBlue).At(270, -15), {-50, -5}),
          upright(ui::Label("Record", "0", 48, kBlue).At(270, -85), {50, -5}),

@@ -5,6 +5,7 @@
 
 #include "games/herosar/tests/Player.h"
 #include "platform/devices/FaceTracker.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 #include "tools/content/Palette.h"
@@ -197,6 +198,12 @@ TEST_P(HerosarScreens, TheEndCardShowsThePhotoApartFromTheScore) {
 
     rig::ExpectWholeAndApart(rig, {"Photo", "Heading", "Total", "Caption", "Record", "Replay", "NewHero"});
     ExpectFingerSized(rig, {"Replay", "NewHero"});
+
+    // Nothing was hit: the card must not praise what was not done.
+    ASSERT_EQ(rig.Find<engine::Text>("Total").text, "0");
+    const std::string heading = rig.Find<engine::Text>("Heading").text;
+    for (const char* praise : {"Well done", "Great", "Good", "Super", "Brilliant", "Amazing"})
+        EXPECT_THAT(heading, testing::Not(testing::HasSubstr(praise))) << "over a score of 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -49,6 +49,17 @@ vec4 Shade(Surface s) {
 }
 )";
 
+// Held upright, the child's face takes the middle of the width, and the light nearly all of the screen: the cards at
+// the face's left stand lower, over the child's shirt, and the light's title within the light, under the face.
+constexpr float kCardY = 20;
+constexpr Vec2 kUprightCardAt{-330, -640};
+constexpr Vec2 kLightTitleAt{420, 20}, kUprightLightTitleAt{0, -500};
+
+Node StandsUprightAt(Node node, Vec2 upright) { return node.With("UprightLayout", {{"position", upright}}); }
+
+/// A card that stands left of the child's face, `x` from the middle.
+Node BesideTheFace(Node card, float x = -420) { return StandsUprightAt(card.At(x, kCardY), kUprightCardAt); }
+
 Node& ShrinksAway(Node& control) { return Tweens(control, TweenKind::Scale, 0, 0.3f, {{"autoPlay", false}}); }
 
 /// Spans the part of its parent given in fractions of the parent's size, so that it grows and shrinks with it.
@@ -64,17 +75,26 @@ Node OnThePicture(Bundle& bundle) {
     bundle.Add("ears", ears);
 
     constexpr float kStarSide = 0.06f;  // Of the picture's height.
+    // Beside the ears. Held upright, a long phone shows no more of the picture's width than the ears take, and a
+    // tablet cuts the picture little above them, so the stars stand smaller, over the ears' outer edges.
+    constexpr float kUprightStarSide = 0.04f;
+    const Vec2 star{kStarSide / kCameraAspect, kStarSide};
+    const Rect besideTheEars = Rect::Around({0.5f, 0.72f}, {2 * 0.138f + star.x, star.y});
+    const float starPart = star.x / besideTheEars.width;
+    const Rect aboveTheEars =
+        Rect::Around({0.5f, 0.85f}, {kUprightStarSide / kCameraAspect / starPart, kUprightStarSide});
     Node frame = Node("Props").Set("RectTransform", {{"anchorMin", Vec2{0.5f, 0}}, {"anchorMax", Vec2{0.5f, 1}}});
     frame.Size(0, 0).With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", kCameraAspect}});
     frame.Add(Spanning(ui::Group("Ears").With("CanvasGroup"), Rect::Around({0.5f, 0.72f}, {0.24f, 0.2f})))
         .Add(Spanning(ui::Untouchable(ui::Image("Pair", "ears", 0, 0)), {0, 0, 1, 1}))
         .Set("Image", {{"preserveAspect", true}})
         .With(Own("Wiggle"), {{"yOffset", 14}, {"positionSpeed", 3}, {"scaleOffset", 0.1f}, {"scaleSpeed", 2}});
-    Node& sparkles = frame.Add(ui::Group("Sparkles"));
-    // Beside the ears, and within a picture of an upright phone.
-    for (const float x : {0.5f - 0.138f, 0.5f + 0.138f}) {
-        const Vec2 side{kStarSide / kCameraAspect, kStarSide};
-        sparkles.Add(Spanning(ui::Icon("Star", "star"), Rect::Around({x, 0.72f}, side))).With(Own("ScalePulse"));
+    Node& sparkles = frame.Add(Spanning(ui::Group("Sparkles"), besideTheEars))
+                         .With("UprightFields",
+                               {{"target", ".:RectTransform"},
+                                {"values", {{"anchorMin", aboveTheEars.min()}, {"anchorMax", aboveTheEars.max()}}}});
+    for (const float x : {0.f, 1 - starPart}) {
+        sparkles.Add(Spanning(ui::Icon("Star", "star"), {x, 0, starPart, 1})).With(Own("ScalePulse"));
     }
     return frame;
 }
@@ -109,7 +129,7 @@ Node Outline() {
 }
 
 Node Countdown() {
-    Node countdown = ui::Icon("Countdown", "disc", 220).At(-400, 20).Set("Image", {{"color", kInk}});
+    Node countdown = BesideTheFace(ui::Icon("Countdown", "disc", 220), -400).Set("Image", {{"color", kInk}});
     countdown.Add(ui::Icon("Ring", "ring", 220))
         .Set("Image",
              {{"color", kYellow}, {"imageType", kFilledRadially}, {"fillOrigin", kFromTop}, {"fillClockwise", false}});
@@ -127,7 +147,7 @@ Node Countdown() {
 Node Cards(std::string name) {
     Node cards = ui::Group(std::move(name)).Inactive();
     for (const Move& move : kMoves) {
-        cards.Add(ui::Untouchable(ui::Panel(move.name, 230, 260)).At(-440, 20).Inactive())
+        cards.Add(BesideTheFace(ui::Untouchable(ui::Panel(move.name, 230, 260)), -440).Inactive())
             .Holding({ui::Icon("Picture", move.name, 150).At(0, 35), ui::Label("Caption", move.name, 44).At(0, -85)});
     }
     return cards;
@@ -174,7 +194,7 @@ Node RehearsalPanel(Bundle& bundle) {
             Own("ContinueVO"),
             {{"screenRecorderController", "Record"}, {"skipButtonAnimator", "Skip"}, {"musicSliderAnimator", "Note"}});
 
-    panel.Add(ui::Untouchable(ui::Panel("PropDevice", 280, 280)).At(-420, 20))
+    panel.Add(BesideTheFace(ui::Untouchable(ui::Panel("PropDevice", 280, 280))))
         .Holding(
             {ui::Icon("Picture", "phone", 140).At(0, 45), ui::Label("Caption", "Prop up\nthe phone", 34).At(0, -80)});
     panel.Add(ui::Button("Rehearse", "Rehearse", Call("Record", "SetState", kRehearsal)).Anchor(0.5f, 0).At(0, 90));
@@ -200,14 +220,15 @@ Node RecordPanel(Bundle& bundle) {
     panel.Add("Stopper").With(Own("RecordStopper"),
                               {{"screenRecorderController", "Record"}, {"timelineDirector", "RecordTimeline"}});
 
-    panel.Add(ui::Title("RecordTitle", "Stand in\nthe light!", 48).At(420, 20));
+    panel.Add(
+        StandsUprightAt(ui::Title("RecordTitle", "Stand in\nthe light!", 48).At(kLightTitleAt), kUprightLightTitleAt));
     panel.Add(ui::Button("RecordButton", "Record", Call("Record", "ShowCountdown"), kRed).Anchor(0.5f, 0).At(0, 90))
         .On("Button", "onClick", Call(".", "interactable", false));
     return panel;
 }
 
 Node ClapPrompt(Bundle& bundle) {
-    Node prompt = ui::Untouchable(ui::Panel("ClapPrompt", 280, 280)).At(-420, 20);
+    Node prompt = BesideTheFace(ui::Untouchable(ui::Panel("ClapPrompt", 280, 280)));
     prompt.Add(ui::Label("Caption", "Clap twice\nto start!", 36).At(0, -80));
     Graph("Hands")
         .State("Rest")

@@ -4,6 +4,7 @@
 #include "testing/pictures/Pictures.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
+#include "tools/content/Palette.h"
 
 namespace SigilIDCreator {
 namespace {
@@ -139,6 +140,73 @@ TEST_P(RecorderUpright, TheLightToStandInHasTheChildsSize) {
     ASSERT_TRUE(light && eyes.width > 0) << "the light or the eyes do not show";
     EXPECT_GT(light->height / eyes.width, 3.5f) << "the light is small beside the child";
     EXPECT_TRUE(light->Contains(eyes.center())) << "the light is not on the child's face";
+}
+
+/// The child's face, from its eyes: a little inside the skin's oval, below the eyes as much as above them.
+engine::Rect Face(rig::Rig& rig) {
+    const engine::Rect eyes = Eyes(rig);
+    const float height = eyes.width / 0.41f;
+    return engine::Rect::Around(eyes.center() - engine::Vec2{0, 0.09f * height}, {0.8f * height, 0.85f * height});
+}
+
+engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
+
+/// How many pixels of the mouse's ears, grey or pink, show within the area.
+int EarPixelsWithin(rig::Rig& rig, engine::Rect area) {
+    const engine::Bitmap screen = rig.Pixels();
+    const engine::Color32 grey = engine::Color32::From(content::kGrey), pink = engine::Color32::From(content::kPink);
+    int count = 0;
+    for (int y = std::max(0, int(area.y)); y < std::min(screen.height(), int(area.yMax())); ++y) {
+        for (int x = std::max(0, int(area.x)); x < std::min(screen.width(), int(area.xMax())); ++x) {
+            const engine::Color32 c = screen.GetPixel(x, y);
+            count += c == grey || c == pink ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Held upright, the child's face and the mouse's ears take the middle of the width: the cards that stand beside the
+// face sideways keep off it, the stars stay whole and off the ears, and the light's title off the light's edge.
+TEST_P(RecorderUpright, TheCardsStarsAndTitleKeepClearOfTheChildAndTheLight) {
+    OpenRecordScreen(false);
+    const engine::Rect face = Face(rig);
+    ASSERT_GT(face.width, 0) << "the eyes do not show";
+    const auto expectClearOfTheFace = [&](const std::string& name) {
+        rig.RunUntilShown(name);
+        EXPECT_FALSE(AreaOf(rig.Find(name)).Overlaps(face)) << name << " lies over the child's face";
+    };
+    expectClearOfTheFace("PropDevice");
+    rig.Tap("Rehearse");
+    expectClearOfTheFace("RehearsalSequence/Countdown");
+    for (const char* move : {"Wave", "Wiggle", "Cheer"})
+        expectClearOfTheFace(fmt::format("RehearsalTimeline/{}", move));
+
+    rig.RunUntilShown("Sparkles");
+    rig.Screenshot(fmt::format("recorder-sparkles-{}x{}", GetParam().x, GetParam().y));
+    for (const engine::Ref<engine::Transform>& star : rig.Find("Sparkles").transform().Children()) {
+        const engine::Rect area = AreaOf(star->object());
+        EXPECT_TRUE(area.width > 0 && area.Intersection(screen()) == area)
+            << "a star at " << area.x << "," << area.y << " is cut by the screen's edge";
+        EXPECT_EQ(EarPixelsWithin(rig, area), 0) << "a star at " << area.x << "," << area.y << " lies over the ears";
+    }
+
+    rig.Tap("Skip");
+    rig.RunUntilShown("RecordTitle");
+    rig.RunFor(1);
+    const engine::Rect title = rig::InkedArea(rig.Find("RecordTitle"));
+    const engine::Rect light = AreaOf(rig.Find("RecordSequence/Outline/Hole"));
+    // The light is an oval within its rectangle: words near its edge read as lying over it.
+    const auto reach = [&](engine::Vec2 corner) {
+        const engine::Vec2 off = corner - light.center();
+        return engine::Vec2{off.x / (light.width / 2), off.y / (light.height / 2)}.Length();
+    };
+    const float farthest = std::max(
+        {reach(title.min()), reach(title.max()), reach({title.x, title.yMax()}), reach({title.xMax(), title.y})});
+    const bool onScreen = screen().Contains(title.min()) && screen().Contains(title.max());
+    EXPECT_TRUE(onScreen && (farthest < 0.8f || !title.Overlaps(light)))
+        << "the title, at " << title.x << "," << title.y << " " << title.width << "x" << title.height << ", reaches "
+        << farthest << " of the way to the edge of the light, at " << light.x << "," << light.y << " " << light.width
+        << "x" << light.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
