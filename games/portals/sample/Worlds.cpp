@@ -316,8 +316,9 @@ void AddTrophyRoom(Bundle& bundle) {
     BehindTheDoor(
         room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
         .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
-    // Its ceiling, so that a view that reaches above the walls, as a tablet's does, shows no sky of the hub.
-    BehindTheDoor(room.Add(Box("Ceiling", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomWallThickness, depth})))
+    // Its ceiling, so that a view that reaches above the walls, as a tablet's does, shows no sky of the hub. It is
+    // paler than the walls, so that the edge where a wall meets it shows even where the sun lights neither.
+    BehindTheDoor(room.Add(Box("Ceiling", kCream, {kRoomWidth + 2 * kRoomWallThickness, kRoomWallThickness, depth})))
         .At(0, kRoomHeight + kRoomWallThickness / 2, depth / 2);
     // Its front wall round the doorway, just past the door's plane, closes the room from inside.
     const float beside = (kRoomWidth - kDoorway) / 2;

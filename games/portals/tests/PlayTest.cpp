@@ -381,8 +381,59 @@ TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     ExpectWholeAndSharp("CrownItem(Clone)");
 }
 
+/// The pixels on either side of the edge where a side wall of the Trophy Room meets its ceiling, a hand's breadth
+/// from it, at the depth nearest the back wall where both are in view; none where the edge is out of view.
+std::optional<std::pair<Color32, Color32>> BesideTheCeilingsCorner(rig::Rig& rig, const SceneObject& wall) {
+    const Transform& ceiling = rig.Find("TrophyRoom(Clone)/Ceiling").transform();
+    const Transform& side = wall.transform();
+    constexpr float kFromTheCorner = 0.3f;
+    const Vec3 inner = side.InverseTransformPoint(ceiling.position());
+    const float towardsTheRoom = inner.x > 0 ? 0.5f : -0.5f;
+    const Vec3 size = side.localScale(), ceilingSize = ceiling.localScale();
+    const auto inView = [](Vec3 seen) {
+        return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < Screen::Width() && seen.y < Screen::Height();
+    };
+    // From the back wall's corner towards the door, clear of the back wall.
+    constexpr int kDepths = 100;
+    for (int depth = 0; depth < kDepths; ++depth) {
+        const float along = 0.5f - kFromTheCorner / size.z - static_cast<float>(depth) / kDepths;
+        const Vec3 onTheWall = side.TransformPoint({towardsTheRoom, 0.5f - kFromTheCorner / size.y, along});
+        const Vec3 corner = side.TransformPoint({towardsTheRoom, 0.5f, along});
+        Vec3 onTheCeiling = ceiling.InverseTransformPoint(corner);
+        onTheCeiling.x -= (towardsTheRoom > 0 ? -1 : 1) * kFromTheCorner / ceilingSize.x;
+        onTheCeiling.y = -0.5f;
+        const Vec3 wallSeen = Camera::Main()->WorldToScreenPoint(onTheWall);
+        const Vec3 ceilingSeen = Camera::Main()->WorldToScreenPoint(ceiling.TransformPoint(onTheCeiling));
+        if (!inView(wallSeen) || !inView(ceilingSeen)) continue;
+        return std::pair{rig.PixelAt(Vec2{wallSeen.x, wallSeen.y}), rig.PixelAt(Vec2{ceilingSeen.x, ceilingSeen.y})};
+    }
+    return std::nullopt;
+}
+
+/// Whether two colours are far enough apart for the edge between them to show.
+bool Differ(Color32 a, Color32 b) {
+    constexpr int kLeastDifference = 40;
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= kLeastDifference;
+}
+
+/// Each side wall of the Trophy Room that is in view meets the ceiling at an edge that shows, whichever way the light
+/// falls on the room; at least one of them is in view.
+void ExpectTheWallsStandApartFromTheCeiling(rig::Rig& rig) {
+    int seen = 0;
+    for (const engine::Ref<engine::SceneObject>& wall : rig.FindAll("TrophyRoom(Clone)/Wall")) {
+        const auto pixels = BesideTheCeilingsCorner(rig, *wall);
+        if (!pixels) continue;
+        ++seen;
+        const auto [onTheWall, onTheCeiling] = *pixels;
+        EXPECT_TRUE(Differ(onTheWall, onTheCeiling))
+            << "a wall and the ceiling are drawn in one colour: " << onTheWall.ToColor().ToHex() << " and "
+            << onTheCeiling.ToColor().ToHex();
+    }
+    EXPECT_GT(seen, 0) << "no corner of a wall and the ceiling is in view";
+}
+
 // The Trophy Room is closed all round at every shape: no sky of the hub shows above its walls, where a tablet's taller
-// view reaches.
+// view reaches, and its walls and ceiling stand apart, so that it reads as a room.
 TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
     FindAllOfWorldOneAndGoBackToTheHub();
     rig.Tap(rig.PositionOf("RIGHT_SLOT"));
@@ -394,6 +445,13 @@ TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
     const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
     for (const float x : {0.02f, 0.5f, 0.98f})
         EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
+    // Looking to either side, a wall meets the ceiling at an edge that shows.
+    constexpr float kLookAside = 50;
+    for (const float look : {-kLookAside, 2 * kLookAside}) {
+        TurnRound(look);
+        rig.RunFor(0.5f);
+        ExpectTheWallsStandApartFromTheCeiling(rig);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,

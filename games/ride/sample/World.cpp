@@ -34,7 +34,8 @@ void AddCar(Bundle& bundle) {
                                         {"vehicleComboController", "."},
                                         {"vehicleJoystickController", "."},
                                         {"vehicleButtonController", "."}});
-    car.Add(Box("Body", kRed, {1, 0.45f, 1.6f}));
+    // The colour of its picture in the chooser and on the car button.
+    car.Add(Box("Body", kBlue, {1, 0.45f, 1.6f}));
     car.Add(Box("Cabin", kCream, {0.8f, 0.35f, 0.7f})).At(0, 0.38f, -0.15f);
     for (const float x : {-0.5f, 0.5f}) {
         for (const float z : {-0.55f, 0.55f}) car.Add(Box("Wheel", kInk, {0.18f, 0.34f, 0.34f})).At(x, -0.2f, z);

@@ -29,6 +29,7 @@
 #include "platform/ui/Slider.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace QBTrundleLine {
 namespace {
@@ -47,6 +48,21 @@ int RedPixelsWithin(rig::Rig& rig, const std::string& name) {
         }
     }
     return red;
+}
+
+/// Of the strongly coloured pixels of the screen within the area, which channel leads in most: 0 red, 1 green, 2 blue.
+int LeadingChannelWithin(const Bitmap& shot, Rect area) {
+    constexpr int kColourful = 80;  ///< The brightest channel over the dimmest.
+    int counts[3] = {};
+    for (int y = std::max(0, Math::ToInt(area.y)); y < std::min(shot.height(), Math::ToInt(area.yMax())); ++y) {
+        for (int x = std::max(0, Math::ToInt(area.x)); x < std::min(shot.width(), Math::ToInt(area.xMax())); ++x) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            const int channels[3] = {pixel.r, pixel.g, pixel.b};
+            const auto [dimmest, brightest] = std::minmax_element(channels, channels + 3);
+            if (*brightest - *dimmest > kColourful) ++counts[brightest - channels];
+        }
+    }
+    return static_cast<int>(std::max_element(counts, counts + 3) - counts);
 }
 
 /// From the home screen, the first car and the first world, as they stand chosen, to the drive.
@@ -471,6 +487,25 @@ TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
         EXPECT_GT(at.y, -0.5f) << "on the grass, not fallen off it";
     }
     rig.Screenshot("ride-meadow-edge");
+}
+
+// The car that drives is the colour of the car that the child picked from its picture.
+TEST_F(Ride, DrivesACarOfTheColourOfItsPicture) {
+    phone().supportsAr = false;
+    rig.Launch("ride");
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    const int picked = LeadingChannelWithin(rig.Pixels(), Locate::ScreenRect(rig.Find("VehicleImage")).value());
+    rig.Tap("Select");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.RunUntilScene("Play");
+    rig.RunUntil([&] { return rig::Sight::IsShown(rig.Find("Body")); });
+    const int drawn = LeadingChannelWithin(rig.Pixels(), rig::Sight::AreaOf(rig.Find("Body")).value());
+    constexpr const char* kChannels[] = {"red", "green", "blue"};
+    EXPECT_EQ(drawn, picked) << "a " << kChannels[picked] << " car was picked and a " << kChannels[drawn]
+                             << " one drives";
 }
 
 }  // namespace
