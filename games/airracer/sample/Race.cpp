@@ -18,6 +18,10 @@ constexpr Vec3 kChasePlace{0, 7, -24};
 /// top of the picture, never across the steering stick that waits at the lower right for the child's thumb. It
 /// still passes under the starting gate's beam.
 constexpr Vec3 kRivalStart{16, 12, 0};
+/// Held upright, the chasing camera sees the width that a square screen shows, not a sideways phone's: the ship and
+/// the rings ahead of it then stand large across the narrow screen, as on a phone held sideways, where the 16:9 width
+/// would leave them small in the middle of the sky and the sea.
+constexpr float kUprightKeptAspect = 1;
 
 constexpr std::string_view kShieldShader = R"(#pragma blend alpha
 #pragma cull back
@@ -35,6 +39,7 @@ Node CameraRig(Bundle& bundle) {
                    .With(Our("KillAnimator"), {{"camera", "Main Camera"}});
     rig.Add(Camera3D(kChasePlace, {0, 4, 0},
                      {{"farClipPlane", 3500}, {"nearClipPlane", 1}, {"keepsWidthBelowAspect", kLaidOutAspect}}))
+        .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
         .With(Our("FollowCam"), {{"target", "Player"}, {"defaultDistance", Vec3{0, 7, -10}}})
         .With(Our("SmoothFollow3D"))
         .With(Our("CameraController"));

@@ -6,10 +6,15 @@ namespace samples::racer {
 namespace {
 
 constexpr int kLevelSelect = 3;
+/// Held upright, the stick and its hint wait low on the screen, under the ship, where the thumb holding the phone is.
+constexpr Vec2 kUprightPad{330, -620}, kUprightHint{-300, -620};
 
 Node Stick() {
     Node stick = ui::Shade("Stick", kClear).With("CanvasGroup");
-    stick.Add(ui::Box("Pad", 220, 220, kWhite.WithAlpha(0.5f), 110).At(400, -170))
+    stick
+        .Add(ui::Box("Pad", 220, 220, kWhite.WithAlpha(0.5f), 110)
+                 .At(400, -170)
+                 .With("UprightLayout", {{"position", kUprightPad}}))
         .Add(ui::Box("Knob", 90, 90, kWhite, 45));
     return stick.With(Our("VariableJoystick"), {{"isFixed", false},
                                                 {"background", "Pad"},
@@ -50,7 +55,9 @@ Node Hud() {
     for (const auto& [name, digit] : {std::pair{"Three", "3"}, std::pair{"Two", "2"}, std::pair{"One", "1"}})
         hud.Add(ui::Title(name, digit, 130).At(-380, 60).Inactive());
     hud.Add(ui::Group("Directions"))
-        .Add(ui::Title("Hint", "Hold a thumb down,\nand slide to steer", 38).At(-400, -230))
+        .Add(ui::Title("Hint", "Hold a thumb down,\nand slide to steer", 38)
+                 .At(-400, -230)
+                 .With("UprightLayout", {{"position", kUprightHint}}))
         .With(Our("HoldThumbCallout"));
     return hud;
 }

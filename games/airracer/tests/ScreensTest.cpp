@@ -85,6 +85,21 @@ TEST_P(RacerOnEveryScreen, FliesTheRivalClearOfTheStickAtTheStart) {
     EXPECT_GT(seen, 0) << "the rival never shows";
 }
 
+// However the screen is held, the ship that the child steers stands as large as on a sideways phone's short side, not
+// shrunk into a band across the middle of a tall screen; and the stick and its hint wait clear of it.
+TEST_P(RacerOnEveryScreen, ShowsTheShipAtAThumbsSizeAtTheStart) {
+    constexpr float kShareOfTheShortSide = 0.33f;
+    Launch("airracer");
+    StartRace();
+    const std::optional<Rect> ship = rig::ModelsArea(Find("ShipHolder/Cindrel"));
+    ASSERT_TRUE(ship) << "the ship is not shown";
+    const Vec2 screen = Screen::Size();
+    EXPECT_GT(ship->width, std::min(screen.x, screen.y) * kShareOfTheShortSide)
+        << "the ship stands " << ship->width << " pixels wide on a screen of " << screen.x << "x" << screen.y;
+    rig::ExpectModelWholeAndClear(*this, "ShipHolder/Cindrel", {"Hint", "Stick/Pad", "Clock", "CourseBar"});
+    Shot("start");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

@@ -26,6 +26,13 @@ Node Bubble(std::string name, float width) {
         .Holding({ui::Paragraph("Words", "", width - 50, 110, 38)});
 }
 
+/// The heroine's bubble at `height`: beside her where the screen is wide, and held upright, where the canvas is too
+/// narrow for both side by side, in the middle above her.
+Node BubbleBesideHer(float height) {
+    constexpr float kWidth = 760, kAside = 150;
+    return Bubble("Bubble", kWidth).At(kAside, height).With("UprightLayout", {{"position", engine::Vec2{0, height}}});
+}
+
 Node Heroine(Bundle& bundle) {
     Node figure = ui::Icon("Nivra", "@heroine", 400).Anchor(0, 0).At(200, 195);
     figure.Add(ui::Untouchable(ui::Box("Mouth", 50, 30, kLips, 15)).At(0, -25));
@@ -40,7 +47,7 @@ Node Heroine(Bundle& bundle) {
 /// The heroine and her bubble, over a dimmed home screen.
 Node Talk(Bundle& bundle, const std::string& name) {
     Node screen = Screen(name, {{"dialogueText", "Bubble/Words"}, {"nivraController", "Nivra"}});
-    screen.Holding({ui::Shade("Shade", kInk.WithAlpha(0.85f)), Heroine(bundle), Bubble("Bubble", 760).At(150, -90)});
+    screen.Holding({ui::Shade("Shade", kInk.WithAlpha(0.85f)), Heroine(bundle), BubbleBesideHer(-90)});
     return Graph("Talk")
         .State("IntroIntro", Clip::Grow(0.5f, "Bubble"))
         .State("IntroOutro", Clip::Shrink(0.3f, "Bubble"))
@@ -101,7 +108,7 @@ Node Narration(Bundle& bundle) {
     Node screen =
         Screen("ScreenNarration",
                {{"dialogueLeft", "Bubble/Words"}, {"nivraController", "Nivra"}, {"backgroundImage", "Background"}});
-    screen.Holding({ui::Background("@town"), Heroine(bundle), Bubble("Bubble", 760).At(150, 220).Scaled(0)});
+    screen.Holding({ui::Background("@town"), Heroine(bundle), BubbleBesideHer(220).Scaled(0)});
     return Graph("Narration")
         .State("Hidden", Clip().On("Bubble").Scale({{0, 0}}))
         .States({"LeftIntro", "RightIntro", "LeftToRightTransition", "RightToLeftTransition"},

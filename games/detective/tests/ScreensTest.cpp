@@ -33,6 +33,27 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     }
 }
 
+// The heroine's bubble stands beside her, so on a narrow screen its words would run past the edge: at the home's
+// first visit and in a mystery's opening lines, it lies whole on the screen, clear of her.
+TEST_P(DetectiveScreens, TheHeroinesWordsLieWholeOnTheScreen) {
+    const auto expectWordsWhole = [this](const std::string& screen) {
+        Screenshot(fmt::format("{}-{}x{}", screen, GetParam().x, GetParam().y));
+        rig::ExpectWholeAndApart(*this, {screen + "/Bubble"});
+        EXPECT_FALSE(rig::InkedArea(Find(screen + "/Bubble")).Overlaps(rig::InkedArea(Find(screen + "/Nivra"))))
+            << "the bubble lies over the heroine on " << screen;
+    };
+    Launch("detective");
+    OpenIntro();
+    expectWordsWhole("ScreenIntro");
+
+    EndIntro();
+    Tap("Next");
+    Tap("Start");
+    WaitForScreen(SCREEN::NARRATION);
+    RunFor(1);
+    expectWordsWhole("ScreenNarration");
+}
+
 // The tutorial and the pause panel grow with the screen's width, so on a long phone they would reach past its top.
 TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     Launch("detective");

@@ -16,6 +16,11 @@ void Sleuth::WaitForScreen(std::string_view name, rig::Line line) {
 }
 
 void Sleuth::GoHome() {
+    OpenIntro();
+    EndIntro();
+}
+
+void Sleuth::OpenIntro() {
     WaitForScreen(SCREEN::SPLASH);
     RunFor(0.2f);
     Screenshot("splash");
@@ -23,6 +28,9 @@ void Sleuth::GoHome() {
     WaitForScreen(SCREEN::INTRO);
     RunFor(0.6f);
     Screenshot("intro");
+}
+
+void Sleuth::EndIntro() {
     for (int taps = 0; taps < 12 && ScreenManager::IsScreenOpen(SCREEN::INTRO); ++taps) {
         TapScene();
         RunFor(0.3f);

@@ -16,6 +16,9 @@ struct Sleuth : testing::Test, rig::Rig {
 
     /// From the splash screen, through the intro, to a home screen that takes input.
     void GoHome();
+    /// From the splash screen to the heroine's first words; then tapped through them to the home screen.
+    void OpenIntro();
+    void EndIntro();
     /// Starts the mystery of that page, and runs until its first search, through the tutorial if there is one.
     void StartMystery(int page);
     void WaitForSearch();
