@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace VelmoraColoring {
 
@@ -17,6 +18,17 @@ Color32 MaskBit(Color32 pixel) { return pixel.a ? Color32{255, 255, 255, 255} : 
 
 /// A pixel's four bytes as one number, to compare them at once.
 std::uint32_t Bytes(Color32 pixel) { return std::bit_cast<std::uint32_t>(pixel); }
+
+/// Pixels compared at once against the ones before them: a page's runs of one colour are mostly longer.
+constexpr std::size_t kBlock = 128;
+
+/// From `end`, past every whole block of pixels whose bytes are each those of the pixel before: a block is compared
+/// with itself one pixel back, in one call that compares many bytes at a time.
+std::size_t PastBlocksOfSameBytes(std::span<const Color32> pixels, std::size_t end) {
+    while (end + kBlock <= pixels.size() && std::memcmp(&pixels[end], &pixels[end - 1], kBlock * sizeof(Color32)) == 0)
+        end += kBlock;
+    return end;
+}
 
 }  // namespace
 
@@ -34,8 +46,15 @@ PaintHistory::Packed PaintHistory::Packed::Of(std::span<const Color32> pixels, C
         const Color32 value = kept(pixels[i]);
         std::size_t end = i + 1;
         // A pixel of the same bytes as the one before keeps its value: most of a page is such runs.
-        while (end < pixels.size() && (Bytes(pixels[end]) == Bytes(pixels[end - 1]) || kept(pixels[end]) == value))
-            ++end;
+        while (end < pixels.size()) {
+            if (Bytes(pixels[end]) == Bytes(pixels[end - 1])) {
+                end = PastBlocksOfSameBytes(pixels, end + 1);
+            } else if (kept(pixels[end]) == value) {
+                ++end;
+            } else {
+                break;
+            }
+        }
         if (end - i >= kShortestRun) {
             endStretch(i);
             packed.counts.push_back(static_cast<std::int32_t>(end - i));

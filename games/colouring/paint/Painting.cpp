@@ -124,20 +124,32 @@ void Segment(Bitmap& page, const Clip& clip, Vec2 from, Vec2 to, float radius,
 }
 
 void Stamp(Bitmap& page, const Clip& clip, const Bitmap& picture, Vec2 centre, float width, const Ink& through) {
-    if (picture.width() == 0 || width <= 0) return;
+    if (picture.width() == 0 || picture.height() == 0 || width <= 0) return;
     const float scale = width / static_cast<float>(picture.width());
     const float height = picture.height() * scale;
     const int left = static_cast<int>(std::floor(centre.x - width / 2));
     const int bottom = static_cast<int>(std::floor(centre.y - height / 2));
-    for (int y = std::max(0, bottom); y < std::min(page.height(), bottom + static_cast<int>(height)); ++y) {
-        for (int x = std::max(0, left); x < std::min(page.width(), left + static_cast<int>(width)); ++x) {
+    const int firstX = std::max(0, left), endX = std::min(page.width(), left + static_cast<int>(width));
+    const int firstY = std::max(0, bottom), endY = std::min(page.height(), bottom + static_cast<int>(height));
+    if (firstX >= endX) return;
+    // The picture's pixel under each of the page's columns and rows, found once rather than at every pixel.
+    const auto sourceOf = [scale](int offset, int side) {
+        return std::clamp(static_cast<int>(offset / scale), 0, side - 1);
+    };
+    std::vector<int> columns(static_cast<std::size_t>(endX - firstX));
+    for (int x = firstX; x < endX; ++x) columns[x - firstX] = sourceOf(x - left, picture.width());
+    const std::span<const Color32> source = picture.pixels();
+    const std::span<Color32> pixels = page.pixels();
+    for (int y = firstY; y < endY; ++y) {
+        const std::span<const Color32> line =
+            source.subspan(static_cast<std::size_t>(sourceOf(y - bottom, picture.height()) * picture.width()));
+        for (int x = firstX; x < endX; ++x) {
             if (!clip.Allows(x, y)) continue;
-            const Color32 source =
-                picture.GetPixel(static_cast<int>((x - left) / scale), static_cast<int>((y - bottom) / scale));
-            Color32& pixel = page.pixels()[x + y * page.width()];
+            const Color32 over = line[columns[x - firstX]];
+            Color32& pixel = pixels[x + y * page.width()];
             if (!through) {
-                pixel = Blend(pixel, source);
-            } else if (source.a > 0) {
+                pixel = Blend(pixel, over);
+            } else if (over.a > 0) {
                 pixel = through(x, y, pixel);
             }
         }

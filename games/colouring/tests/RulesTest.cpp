@@ -133,6 +133,25 @@ TEST(PaintHistory, ReadsAPixelsValueOnlyWhereTheBytesChange) {
     EXPECT_TRUE(std::ranges::equal(back.pixels(), page.pixels()));
 }
 
+// Long runs are compared many pixels at a time: a pixel that changes anywhere along them, at a block's first or last
+// pixel or at the page's end, is kept as it is.
+TEST(PaintHistory, KeepsAPixelThatChangesAnywhereAlongALongRun) {
+    constexpr int kWidth = 300, kHeight = 2;
+    const Color32 paper{255, 255, 255, 255}, dot{10, 20, 30, 255};
+    for (int at = 0; at < kWidth * kHeight; ++at) {
+        Bitmap page(kWidth, kHeight, paper);
+        page.pixels()[at] = dot;
+        for (const auto kept : {+[](Color32 c) { return c; }, +[](Color32 c) { return Color32{0, 0, 0, c.a}; }}) {
+            const PaintHistory::Packed packed = PaintHistory::Packed::Of(page.pixels(), kept);
+            Bitmap back(kWidth, kHeight, {0, 0, 0, 0});
+            packed.Unpack(back.pixels());
+            std::vector<Color32> expected(page.pixels().size());
+            std::ranges::transform(page.pixels(), expected.begin(), kept);
+            ASSERT_TRUE(std::ranges::equal(back.pixels(), expected)) << "the pixel changed at " << at;
+        }
+    }
+}
+
 // Each undo gives back the layers exactly as they were before a stroke, and the oldest beyond the depth are
 // forgotten. Areas of one colour take a few bytes; a page of noise no more than its pixels.
 TEST(PaintHistory, GivesBackEachStateExactlyAndKeepsAreasOfOneColourSmall) {

@@ -156,13 +156,15 @@ Node StartPopup(content::Bundle& bundle) {
     Node& panel = popup.Add(ui::Panel("Panel", 620, 520));
     panel.Add(ui::Title("StartTitle", "Ready?", 56)).At(0, 205);
     panel.Add(ui::Label("PopupLevelText", "Level", 44)).At(0, 135);
-    panel.Add(ui::Row("GoalGroup", {}, 20)).Size(560, 130).At(0, 40);
-    panel.Add(Node("ScoreGoalGroup").Size(400, 60).At(0, -50))
+    // The goals stand midway between the level's line and the buttons: a column holds the row of pieces and treasure
+    // over the score, and closes up round whichever of the two a level shows. A score that is the level's only goal
+    // takes the room of both rows.
+    constexpr float kMidwayDownTheCard = -9;
+    Node scoreGoal = Node("ScoreGoalGroup").Size(400, 60);
+    scoreGoal
         .Holding({ui::Icon("ScoreIcon", "goal_score", 56).At(-90, 0), ui::Label("ScoreGoalText", "0", 38).At(30, 0)})
         .Inactive();
-    // A score that is the level's only goal takes the room of both rows, midway between the level's line and the
-    // buttons, rather than the top row with an empty band beneath it.
-    constexpr float kMidwayDownTheCard = -5;
+    panel.Add(ui::Column("Goals", {ui::Row("GoalGroup", {}, 20), std::move(scoreGoal)}, 0)).At(0, kMidwayDownTheCard);
     panel.Add(Node("ScoreGoalOnly").Size(400, 140).At(0, kMidwayDownTheCard))
         .Holding({ui::Icon("ScoreOnlyIcon", "goal_score", 120).At(-110, 0),
                   ui::Label("ScoreGoalOnlyText", "0", 60).At(40, 0)})

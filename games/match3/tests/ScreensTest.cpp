@@ -342,22 +342,34 @@ TEST_P(EveryShape, ThePopupsAndTheTaskListKeepAFingersSize) {
     rig.Exit();
 }
 
-// The first level's one goal, its score, stands midway between the level's line and the buttons, with no empty band
-// beneath it where a second row of goals would go.
-TEST_P(EveryShape, TheStartPopupsOnlyGoalStandsMidwayDownTheCard) {
-    constexpr float kUneven = 1.5f;  ///< The larger gap, above or below the goal, over the smaller.
-    EnterTheStudioBeforeTheBoardLesson(rig);
-    rig.Tap("Match3Button");
-    rig.RunUntilShown("StartPlay");
-    rig.RunFor(0.4f);
-    ASSERT_TRUE(rig.IsShown("ScoreGoalOnly"));
-    const engine::Rect level = rig::InkedArea(rig.Find("PopupLevelText")),
-                       goal = rig::InkedArea(rig.Find("ScoreGoalOnly")), play = rig::InkedArea(rig.Find("StartPlay"));
-    const float above = level.y - goal.yMax(), below = goal.y - play.yMax();
-    EXPECT_GT(above, 0) << "the goal reaches the level's line";
-    EXPECT_LT(below, kUneven * above) << "an empty band of " << below << " pixels under the goal, against " << above
-                                      << " above it, on " << fmt::format("{}x{}", GetParam().x, GetParam().y);
-    EXPECT_LT(above, kUneven * below) << "the goal hangs low on the card";
+// Each kind of level's goals stand midway between the level's line and the buttons, with no empty band above or
+// beneath them where another row of goals would go: a score alone, pieces and a score, and pieces with no score.
+TEST_P(EveryShape, TheStartPopupsGoalsStandMidwayDownTheCard) {
+    constexpr float kUneven = 1.5f;  ///< The larger gap, above or below the goals, over the smaller.
+    const struct {
+        int level;
+        std::vector<std::string> goals;
+    } cards[] = {{1, {"ScoreGoalOnly"}}, {2, {"GoalGroup", "ScoreGoalGroup"}}, {3, {"GoalGroup"}}};
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    for (const auto& card : cards) {
+        Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().SetMatch3Level(card.level);
+        rig.Tap("Match3Button");
+        rig.RunUntilShown("StartPlay");
+        rig.RunFor(0.4f);
+        for (const std::string& goal : card.goals) ASSERT_TRUE(rig.IsShown(goal)) << goal << " on level " << card.level;
+        const engine::Rect level = rig::InkedArea(rig.Find("PopupLevelText")), goals = rig::InkedArea(rig, card.goals),
+                           play = rig::InkedArea(rig.Find("StartPlay"));
+        const float above = level.y - goals.yMax(), below = goals.y - play.yMax();
+        const std::string where = fmt::format("level {} on {}x{}", card.level, GetParam().x, GetParam().y);
+        EXPECT_GT(above, 0) << "the goals reach the level's line, " << where;
+        EXPECT_LT(below, kUneven * above)
+            << "an empty band of " << below << " pixels under the goals, against " << above << " above them, " << where;
+        EXPECT_LT(above, kUneven * below) << "the goals hang low on the card, " << below << " pixels over the buttons "
+                                          << "against " << above << " under the level's line, " << where;
+        rig.Tap("NotNow");
+        rig.RunUntilHidden("StartPlay");
+    }
     rig.Exit();
 }
 
