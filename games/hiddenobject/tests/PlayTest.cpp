@@ -186,6 +186,32 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
 }
 
+// A child plays on past the first level: the second, with its own things and friend, comes to its result as well.
+TEST(HiddenObject, PlaysTheSecondLevelToItsResultByTouch) {
+    rig::Rig rig(Register);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    OpenTheFirstLesson(rig);
+    PlayTutorial(rig);
+    rig.RunFor(3);
+    FindThingsWithTheirMiniGames(rig);
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtCount02", kPatience);
+    rig.RunFor(3);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    FindThingsWithTheirMiniGames(rig, "hiddenobject-second-level-minigame");
+    rig.Screenshot("hiddenobject-second-level");
+    const auto& cells = GuiGame::Instance()->game()->hudGame()->panel()->itemList();
+    const auto found = std::ranges::count_if(cells, [](const auto& cell) { return cell->isFound; });
+    SCOPED_TRACE(fmt::format("the second level, with {} of its {} things found and {} left to find", found,
+                             cells.size(), ToFind(*GuiGame::Instance()->game()->world()).size()));
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+}
+
 std::optional<engine::Rect> PicturesArea(const std::string& name) {
     for (const engine::Ref<engine::SceneObject>& object : rig::Sight::Matches(name)) {
         if (const std::optional<engine::Rect> area = rig::Sight::PicturesArea(*object)) return area;
