@@ -136,16 +136,31 @@ void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     // Held upright Play and the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
     constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
-    // Held upright the logo grows too, where it stands, and takes more of the band above Play.
+    // Held upright the logo grows too, where it stands.
     constexpr float kUprightLogo = 1.6f;
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
+    // A traveller's things: sideways a row at the foot between the corners' buttons; held upright, grown, midway
+    // between the foot of the logo at the top edge and Play at the middle, so that no wide band of plain sky parts the
+    // title from its button. The middle of those two is a quarter of the height above the screen's middle, less half
+    // the logo's grown foot below the top edge and Play's grown top below the middle.
+    constexpr Vec2 kLuggage{0, -280};
+    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo, kPlayTopBelowMiddle = 130 - 65 * kUprightButtons;
+    constexpr UprightGroup kUprightLuggage{
+        .middle = kLuggage, .at = {0, -(kLogoFootBelowTop + kPlayTopBelowMiddle) / 2}, .anchor = 0.75f, .scale = 1.6f};
+    Picture luggage(560, 120);
+    const char* things[] = {"🧳", "✈️", "📷", "🧭"};
+    for (int thing = 0; thing < static_cast<int>(std::size(things)); ++thing)
+        luggage.Emoji(things[thing], {-210 + 140 * static_cast<float>(thing), 0}, 100);
     screens.Add("mcGuiScreenMainMenu", kMenuTiming)
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Upright(kUprightLogo)
+        .Image("mcGuiLuggage", luggage, kLuggage)
+        .AtTopOrBottom()
+        .Upright(kUprightLuggage, kLuggage)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
         .Upright(kUprightButtons)
         .Content("mcFxPlay", {0, -130})
