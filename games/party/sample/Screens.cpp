@@ -683,7 +683,6 @@ void AddCharacterScreens(ScreenSet& screens) {
         // The board's badge keeps whole to the corner, above the second player's name. Upright it keeps its size:
         // grown with the corner buttons about its place, its picture reached the top edge.
         .Clip("mcGuiBgBoard", "board_badges", {400, 280})
-        .With("scale", 0.7f)
         .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Upright(kViewTitle, {-60, 320})
@@ -741,7 +740,6 @@ void AddPlayerPanels(ScreenSet& screens) {
                 .Image("mcGuiColor" + k, Disc(34, kSlotColors[player]), at + Vec2{-95, 0})
                 .AtTopOrBottom()
                 .Clip("mcGuiImageCharacterP" + k, "character_icons", at + Vec2{-45, 0})
-                .With("scale", 0.8f)
                 .AtTopOrBottom()
                 .Image("gem" + k, Emoji("💎", 32), at + Vec2{15, 0})
                 .AtTopOrBottom()
@@ -769,7 +767,6 @@ void AddPlayerPanels(ScreenSet& screens) {
         panels.Image("mcGuiColor" + pl + "_s", Panel(256, 112, color, 24), at)
             .AtTopOrBottom()
             .Clip("mcGuiImageCharacterSelectP" + pl, "character_icons", at + Vec2{-50, 0})
-            .With("scale", 1.2f)
             .AtTopOrBottom()
             .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
                   {.size = 52, .color = kWhite, .box = {100, 70}})
