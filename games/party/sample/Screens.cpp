@@ -803,12 +803,15 @@ void AddPieceLabels(ScreenSet& screens) {
             .Image("disc", Disc(90, kSlotColors[player - 1]), kNested)
             .Text("mcGuiTextSteps", "STR_EMPTY", kNested, {.size = 56, .color = kWhite, .box = {90, 70}});
     }
-    for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
-        screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
-            .Image("bubble", Panel(220, 70, color, 30), kNested)
-            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0}, {.size = 40, .color = kWhite, .box = {140, 56}})
-            .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0})
-            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
+    // Only a win has a bonus line, which the gems of a hidden square keep: a loss is never a bonus.
+    for (const auto& [name, color, win] :
+         {std::tuple{"mcGuiGemsWin", kGreen, true}, std::tuple{"mcGuiGemsLose", kRed, false}}) {
+        ScreenSketch& label = screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
+                                  .Image("bubble", Panel(220, 70, color, 30), kNested)
+                                  .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0},
+                                        {.size = 40, .color = kWhite, .box = {140, 56}})
+                                  .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0});
+        if (win) label.Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
     }
 }
 
