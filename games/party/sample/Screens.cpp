@@ -346,27 +346,32 @@ void AddTransitions(ScreenSet& screens) {
         screens.Add(name, kTransition).Clip("mcGuiBg", "gui_special_in");
 }
 
+/// How far from the middle each human's ready stands, left for the first and right for the second.
+constexpr float kReadySpread = 160;
+
 /// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup; with `plates`, each
 /// on a plate of the player's colour (for popups that hide the second plate with one human). Held upright they stand
-/// where `upright` puts them.
-ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::optional<UprightGroup> upright = {}) {
-    const auto place = [&](Vec2 at) {
-        if (upright) popup.Upright(upright->Of(at), upright->scale, upright->anchor);
-    };
+/// where `upright` puts them, from `uprightSpread` off the middle.
+ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::optional<UprightGroup> upright = {},
+                     float spread = kReadySpread, float uprightSpread = kReadySpread) {
     for (int human = 1; human <= 2; ++human) {
-        const float x = human == 1 ? -160 : 160;
+        const float side = human == 1 ? -1 : 1, x = side * spread;
+        const auto place = [&](Vec2 offset) {
+            if (upright)
+                popup.Upright(upright->Of(Vec2{side * uprightSpread, y} + offset), upright->scale, upright->anchor);
+        };
         const std::string n = std::to_string(human);
         if (plates) {
             popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y});
-            place({x, y});
+            place({});
         }
         popup.Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y});
-        place({x - 80, y});
+        place({-80, 0});
         popup.Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("OK!", kInk, {150, 70}),
                      {x + 30, y});
-        place({x + 30, y});
+        place({30, 0});
         popup.Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
-        place({x - 80, y - 45});
+        place({-80, -45});
     }
     return popup;
 }
@@ -688,8 +693,11 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Upright(kViewTitle, {-60, 320})
         // The podiums stand across the whole width, as they do sideways.
         .Content("mcContentCharacters", {0, 0});
-    // Upright, the players' ready buttons stand low, grown to a finger's size.
-    Readys(view, -250, false, UprightGroup{.middle = {0, -250}, .anchor = 0.12f, .scale = 1.4f})
+    // Each human's ready stands under that human's podium. Upright they stand low, grown to a finger's size, and
+    // nearer the middle so that they keep inside the width.
+    constexpr float kPodiumX = 400, kUprightReadyX = 270;
+    Readys(view, -250, false, UprightGroup{.middle = {0, -250}, .anchor = 0.12f, .scale = 1.35f}, kPodiumX,
+           kUprightReadyX)
         .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280})
         .InCorner()
         .Upright(kUprightButtons);
