@@ -346,27 +346,32 @@ void AddTransitions(ScreenSet& screens) {
         screens.Add(name, kTransition).Clip("mcGuiBg", "gui_special_in");
 }
 
+/// How far from the middle each human's ready stands, left for the first and right for the second.
+constexpr float kReadySpread = 160;
+
 /// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup; with `plates`, each
 /// on a plate of the player's colour (for popups that hide the second plate with one human). Held upright they stand
-/// where `upright` puts them.
-ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::optional<UprightGroup> upright = {}) {
-    const auto place = [&](Vec2 at) {
-        if (upright) popup.Upright(upright->Of(at), upright->scale, upright->anchor);
-    };
+/// where `upright` puts them, from `uprightSpread` off the middle.
+ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::optional<UprightGroup> upright = {},
+                     float spread = kReadySpread, float uprightSpread = kReadySpread) {
     for (int human = 1; human <= 2; ++human) {
-        const float x = human == 1 ? -160 : 160;
+        const float side = human == 1 ? -1 : 1, x = side * spread;
+        const auto place = [&](Vec2 offset) {
+            if (upright)
+                popup.Upright(upright->Of(Vec2{side * uprightSpread, y} + offset), upright->scale, upright->anchor);
+        };
         const std::string n = std::to_string(human);
         if (plates) {
             popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y});
-            place({x, y});
+            place({});
         }
         popup.Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y});
-        place({x - 80, y});
+        place({-80, 0});
         popup.Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("OK!", kInk, {150, 70}),
                      {x + 30, y});
-        place({x + 30, y});
+        place({30, 0});
         popup.Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
-        place({x - 80, y - 45});
+        place({-80, -45});
     }
     return popup;
 }
@@ -683,14 +688,16 @@ void AddCharacterScreens(ScreenSet& screens) {
         // The board's badge keeps whole to the corner, above the second player's name. Upright it keeps its size:
         // grown with the corner buttons about its place, its picture reached the top edge.
         .Clip("mcGuiBgBoard", "board_badges", {400, 280})
-        .With("scale", 0.7f)
         .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Upright(kViewTitle, {-60, 320})
         // The podiums stand across the whole width, as they do sideways.
         .Content("mcContentCharacters", {0, 0});
-    // Upright, the players' ready buttons stand low, grown to a finger's size.
-    Readys(view, -250, false, UprightGroup{.middle = {0, -250}, .anchor = 0.12f, .scale = 1.4f})
+    // Each human's ready stands under that human's podium. Upright they stand low, grown to a finger's size, and
+    // nearer the middle so that they keep inside the width.
+    constexpr float kPodiumX = 400, kUprightReadyX = 270;
+    Readys(view, -250, false, UprightGroup{.middle = {0, -250}, .anchor = 0.12f, .scale = 1.35f}, kPodiumX,
+           kUprightReadyX)
         .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280})
         .InCorner()
         .Upright(kUprightButtons);
@@ -741,7 +748,6 @@ void AddPlayerPanels(ScreenSet& screens) {
                 .Image("mcGuiColor" + k, Disc(34, kSlotColors[player]), at + Vec2{-95, 0})
                 .AtTopOrBottom()
                 .Clip("mcGuiImageCharacterP" + k, "character_icons", at + Vec2{-45, 0})
-                .With("scale", 0.8f)
                 .AtTopOrBottom()
                 .Image("gem" + k, Emoji("💎", 32), at + Vec2{15, 0})
                 .AtTopOrBottom()
@@ -769,7 +775,6 @@ void AddPlayerPanels(ScreenSet& screens) {
         panels.Image("mcGuiColor" + pl + "_s", Panel(256, 112, color, 24), at)
             .AtTopOrBottom()
             .Clip("mcGuiImageCharacterSelectP" + pl, "character_icons", at + Vec2{-50, 0})
-            .With("scale", 1.2f)
             .AtTopOrBottom()
             .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
                   {.size = 52, .color = kWhite, .box = {100, 70}})
@@ -806,12 +811,15 @@ void AddPieceLabels(ScreenSet& screens) {
             .Image("disc", Disc(90, kSlotColors[player - 1]), kNested)
             .Text("mcGuiTextSteps", "STR_EMPTY", kNested, {.size = 56, .color = kWhite, .box = {90, 70}});
     }
-    for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
-        screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
-            .Image("bubble", Panel(220, 70, color, 30), kNested)
-            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0}, {.size = 40, .color = kWhite, .box = {140, 56}})
-            .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0})
-            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
+    // Only a win has a bonus line, which the gems of a hidden square keep: a loss is never a bonus.
+    for (const auto& [name, color, win] :
+         {std::tuple{"mcGuiGemsWin", kGreen, true}, std::tuple{"mcGuiGemsLose", kRed, false}}) {
+        ScreenSketch& label = screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
+                                  .Image("bubble", Panel(220, 70, color, 30), kNested)
+                                  .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0},
+                                        {.size = 40, .color = kWhite, .box = {140, 56}})
+                                  .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0});
+        if (win) label.Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
     }
 }
 

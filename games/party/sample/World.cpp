@@ -970,8 +970,9 @@ void AddDive(content::Game& game) {
     // Near enough that sideways the swimmers stand large, and far enough that what comes from the right shows well
     // before it reaches them, and the shark behind them stays whole.
     // Held upright, the camera looks down the river from behind the shark, as the kayak race's does: the lanes lie
-    // across the width, and what comes down the river shows from the top of the height well before the swimmers.
-    constexpr Vec3 kUprightView{-9, 10, 0}, kUprightLook{2, 0, 0};
+    // across the width, and what comes down the river shows from the top of the height well before the swimmers. On a
+    // tablet the shark stays above the buttons at the foot.
+    constexpr Vec3 kUprightView{-10, 11, 0}, kUprightLook{1, 0, 0};
     constexpr float kUprightKeptAspect = 0.6f;
     const Json upright{{"localPosition", kUprightView},
                        {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
@@ -1442,6 +1443,9 @@ void AddPizza(content::Game& game) {
 /// slow sign on the right, a turbo pad on the left and the lap line across the front, where the cars start.
 void AddZpwRace(content::Game& game) {
     constexpr float kCurve = 0.5523f;  // Of a radius: the control points of a quarter ellipse.
+    // Held upright, the drivers stand beyond the end of the outer rails, turned to the camera behind them.
+    constexpr float kUprightDriversX = 8.2f, kUprightDriversFacing = 90, kUprightDriversApart = 1.8f;
+    constexpr float kDriversApart = 2.2f;
     Bundle& bundle = game.AddBundle("gameplay_mg_zpw_scene");
     Scene& scene = bundle.AddScene("ZPW");
     scene.Add(Sun().Named("Light"));
@@ -1512,8 +1516,15 @@ void AddZpwRace(content::Game& game) {
         kart.Add(std::move(offset));
         car.Add(std::move(kart));
         scene.Add(std::move(car));
-        // The drivers stand before the track, each with a remote in hand.
-        scene.Add("PlayerAvatarP" + n).At(-3.3f + 2.2f * static_cast<float>(p - 1), 0, -6.2f).Rotated(0, 180, 0);
+        // The drivers stand before the track, each with a remote in hand. Held upright, where the view looks along
+        // the track's length, they stand before its near end, facing the camera.
+        const float order = static_cast<float>(p) - 2.5f;  // from the row's middle
+        const Json uprightDriver{{"localPosition", Vec3{kUprightDriversX, 0, kUprightDriversApart * order}},
+                                 {"localRotation", engine::Quat::Euler(0, kUprightDriversFacing, 0)}};
+        scene.Add("PlayerAvatarP" + n)
+            .At(kDriversApart * order, 0, -6.2f)
+            .Rotated(0, 180, 0)
+            .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightDriver}});
     }
     constexpr float kInner = 2.2f, kOuter = 4.3f;
     Node goal("Goal");
@@ -1536,10 +1547,10 @@ void AddZpwRace(content::Game& game) {
     TriggerBox(turbo, {1.6f * (kOuter - kInner) + 1, 1, 0.6f});
     turbo.Add(Box("mark", kSky, {1.6f * (kOuter - kInner) + 1, 0.02f, 0.6f}).At(0, -0.28f, 0));
     scene.Add(std::move(turbo));
-    // Held upright, the camera looks nearly straight down on the track and keeps a narrower width, so that the track
-    // spans the screen's width, with the drivers below it, over the middle of the height.
-    constexpr Vec3 kUprightView{0, 15.45f, -5.15f}, kUprightLook{0, 0, -1};
-    constexpr float kUprightKeptAspect = 0.85f;
+    // Held upright, the camera looks down along the track's length, which runs up the screen, from above the drivers
+    // at its near end: the oval and the drivers below it stand over most of the height.
+    constexpr Vec3 kUprightView{8.3f, 16, 0}, kUprightLook{1.8f, 0, 0};
+    constexpr float kUprightKeptAspect = 0.5f;
     const Json upright{{"localPosition", kUprightView},
                        {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
     scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f)

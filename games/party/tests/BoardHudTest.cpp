@@ -540,6 +540,30 @@ TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     EXPECT_FALSE(rig.IsShown("GemUI(Clone)"));
 }
 
+/// The label over a piece that has won or lost gems says "Bonus!" only over a hidden square's gems: a red square's
+/// loss read "Bonus!" over its "-3".
+TEST(PartyPanels, SayBonusOnlyOverTheGemsOfAHiddenSquare) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    using Reaction = PartyBoard::PlayerAvatar::ReactionType;
+    const struct {
+        Reaction reaction;
+        bool bonus;
+    } cases[] = {{Reaction::BlueSquare, false},
+                 {Reaction::RedSquare, false},
+                 {Reaction::DoubleRedSquare, false},
+                 {Reaction::HiddenSquare, true}};
+    for (const auto& [reaction, bonus] : cases) {
+        SCOPED_TRACE(static_cast<int>(reaction));
+        hud.ShowReactionMessage(0, static_cast<int>(reaction), 3);
+        rig.RunFor(0.2f);
+        ASSERT_TRUE(rig.IsShown("mcGuiTextGems")) << "no label shows the gems";
+        EXPECT_EQ(rig.IsShown("mcGuiTextBonus"), bonus) << "the label over the gems says \"Bonus!\"";
+        rig.RunUntilHidden("mcGuiTextGems");
+    }
+}
+
 TEST(PartyPanels, VeilTheCameraSurpriseShotInAndOutAndLetItGoOn) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QEL::Gui {
 namespace {
@@ -98,6 +99,30 @@ TEST(PartyCharactersView, ShowsItsReadyButtonsAWholeSecondAfterTheBotsStepOnThei
     EXPECT_GE(frames, second) << "the ready buttons wait for a second from the bots' step on";
     EXPECT_LE(frames, second + 1);
 }
+
+/// Before a party, the child's ready button stands under the child's own podium, whole on the screen: it stood in the
+/// middle, under a computer player's podium.
+struct CharactersViewReady : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(CharactersViewReady, StandsUnderItsOwnPlayersPodium) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenPartySetUp(rig);
+    ChooseCharacterAndTapTheBoard(rig);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("party-characters-view-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect ready = rig::InkedArea(rig.Find("mcGuiBtnReady1"));
+    const engine::Rect mark = rig::InkedArea(rig.Find("mcGuiTextP1"));
+    EXPECT_TRUE(ready.x <= mark.center().x && mark.center().x <= ready.xMax())
+        << "the first player's ready at " << Describe(ready) << " stands apart from the podium marked at "
+        << Describe(mark);
+    rig::ExpectWholeAndApart(rig, {"mcGuiBtnReady1", "mcGuiBtnPlayer1", "mcGuiPressP1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CharactersViewReady,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 TEST(PartyGrid, TurnsItsPagesBySwipesArrowsAndDotsAndTellsASlotsTapFromADrag) {
     rig::Rig rig(QEL::Register);

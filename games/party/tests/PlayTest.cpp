@@ -1055,8 +1055,10 @@ Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engin
 
 /// Held upright, a minigame laid out as a band across the middle stands large over the height: seen as it is sideways,
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
-/// height, and the racers' track a small oval under a band of sky. A field seen from above runs on past the top of the
-/// picture: Fishing's ended under a band of plain sky.
+/// height, and the racers' track a small oval under a band of sky; looking across the oval, which is wider than deep,
+/// it then stood over a third of the height. A field seen from above runs on past the top of the picture: Fishing's
+/// ended under a band of plain sky. And the play keeps clear of the buttons at the foot: on a tablet the Dive's shark
+/// lay under the pause.
 struct UprightBand {
     int turns, minigameId;
     const char* name;
@@ -1088,10 +1090,16 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
         ASSERT_TRUE(area) << part << " is not shown";
         areas.emplace_back(part, *area);
     }
+    // The child's own button and the pause, at the foot of the screen.
+    const engine::Rect buttons[] = {rig::InkedArea(rig.Find("mcGuiBtnPlayer1")),
+                                    rig::InkedArea(rig.Find("mcGuiBtnPause"))};
     float foot = shape.y, top = 0;
     for (const auto& [what, area] : areas) {
         EXPECT_TRUE(area.x >= 0 && area.xMax() <= shape.x && area.y >= 0 && area.yMax() <= shape.y)
             << what << " at " << ScreenRig::Describe(area) << " is cut off by the screen's edge";
+        for (const engine::Rect& button : buttons)
+            EXPECT_FALSE(area.Overlaps(button)) << what << " at " << ScreenRig::Describe(area)
+                                                << " lies under the button at " << ScreenRig::Describe(button);
         foot = std::min(foot, area.y);
         top = std::max(top, area.yMax());
     }
@@ -1109,7 +1117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
     testing::Combine(testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f, true},
                                      UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
-                                     UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.3f, true}),
+                                     UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true}),
                      testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     UprightBandName);
 
