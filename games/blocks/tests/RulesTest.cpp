@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/blocks/engine/input/Keyboard.h"
 #include "games/blocks/shell/screens/GuiGame.h"
@@ -239,6 +242,46 @@ TEST_F(Rules, TheLockHoldsACountdown) {
     EXPECT_FALSE(game().isControlInverted());
     Turns(1);
     EXPECT_TRUE(game().isControlInverted());
+}
+
+// The crab's countdown stands out from the orange block that a child drops onto the crab: its digit is drawn in a
+// colour far lighter or darker than whatever lies under it.
+TEST_F(Rules, TheCrabsCountdownStandsOutFromTheBlockOnIt) {
+    constexpr float kLeastContrast = 4.5f;  ///< Between the digit and what lies under it, as for small text.
+    Begin();
+    Stage(kSquare);
+    game().SpawnHazard(MOAR_BLOCKS);
+    Land(O, 0);
+    rig.RunUntilShown("KINETRA_mcGuiMessageHazard/mcGuiTxtScore", 1);
+    rig.RunFor(0.3f);
+    rig.Screenshot("blocks-hazard-countdown");
+    engine::SceneObject& digit = rig.Find("KINETRA_mcGuiMessageHazard/mcGuiTxtScore");
+    const engine::Rect area = rig::InkedArea(digit);
+    const engine::Bitmap shown = rig.Pixels();
+    digit.SetActive(false);
+    const engine::Bitmap under = rig.Pixels();
+
+    const auto luminance = [](engine::Color32 pixel) {
+        const auto linear = [](int channel) {
+            const float c = channel / 255.f;
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
+    };
+    std::vector<float> contrasts;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            if (shown.GetPixel(x, y) == under.GetPixel(x, y)) continue;
+            const float one = luminance(shown.GetPixel(x, y)), other = luminance(under.GetPixel(x, y));
+            const float light = std::max(one, other), dark = std::min(one, other);
+            contrasts.push_back((light + 0.05f) / (dark + 0.05f));
+        }
+    }
+    ASSERT_GT(contrasts.size(), 50u) << "the countdown draws no digit";
+    // The digit's core, not its smoothed rim: the better half of its pixels.
+    std::ranges::nth_element(contrasts, contrasts.begin() + contrasts.size() / 2, std::greater{});
+    EXPECT_GE(contrasts[contrasts.size() / 2], kLeastContrast)
+        << "the countdown's digit is hard to tell from the block";
 }
 
 // Bought as a child buys them, on the buttons: the energy shown drops by the cost. The bomb takes a tap only once its
