@@ -25,7 +25,11 @@ void AddHome(Game& game) {
     scene.Add("Home").With(Our("HomeController"));
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Title", "Trundle Ride", 96).Anchor(0.5f, 1).At(0, -160));
-    canvas.Add(ui::Icon("Car", "car", 200).At(0, 20));
+    // Held upright, the car grows to fill the column between the title and Play.
+    constexpr float kCarGrowsUpright = 3;
+    canvas.Add(ui::Icon("Car", "car", 200)
+                   .At(0, 20)
+                   .With("UprightLayout", {{"position", Vec2{0, 20}}, {"scale", kCarGrowsUpright}}));
     canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).Anchor(0.5f, 0).At(0, 160))
         .On("Button", "onClick", Call("Home", "PlayNow"));
 }

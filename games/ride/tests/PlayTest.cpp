@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -1152,6 +1153,25 @@ class RideMenus : public testing::TestWithParam<Vec2> {
 protected:
     Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
 
+    /// How wide a picture is drawn across the row through `middle`: from the first pixel to the last that differ
+    /// plainly from the background at that row's left edge.
+    float DrawnWidthAcross(Vec2 middle) {
+        constexpr int kPlainlyOther = 60;
+        const Color32 background = rig.PixelAt(Vec2{2, middle.y});
+        const auto differs = [&](Color32 pixel) {
+            return std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g) +
+                       std::abs(pixel.b - background.b) >
+                   kPlainlyOther;
+        };
+        std::optional<float> first, last;
+        for (float x = 0; x < static_cast<float>(Screen::Width()); ++x) {
+            if (!differs(rig.PixelAt(Vec2{x, middle.y}))) continue;
+            if (!first) first = x;
+            last = x;
+        }
+        return first ? *last - *first + 1 : 0;
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -1164,6 +1184,10 @@ TEST_P(RideMenus, FillTheScreen) {
     if (!rig.host.landscape) {
         EXPECT_GT(ScreenRectOf("Title").yMax(), Screen::Height() * 0.85f) << "the title hangs from the top";
         EXPECT_LT(ScreenRectOf("Play").y, Screen::Height() * 0.15f) << "Play stands on the bottom";
+        // Between them the car fills the column, not a small picture in an empty one.
+        constexpr float kLeastShareOfTheWidth = 1.f / 3;
+        EXPECT_GE(DrawnWidthAcross(rig.PositionOf("Car")), Screen::Width() * kLeastShareOfTheWidth)
+            << "a small car in a tall empty column";
     }
     rig.Tap("Play");
     rig.RunUntilScene("Menu");
