@@ -5,9 +5,13 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 
 namespace engine::gl {
@@ -15,8 +19,27 @@ namespace {
 
 std::runtime_error Failure() { return std::runtime_error(std::string("No OpenGL ES 3.0 context: ") + SDL_GetError()); }
 
-// SDL reads both hints as it starts; the app's process keeps neither once it has.
-void StartVideo(bool visible) {
+constexpr const char* kUnseenDrivers[] = {"offscreen", "dummy"};
+// A display under heavy load now and then drops a new connection before answering it, and takes the next at once.
+constexpr int kDisplayAttempts = 3;
+
+/// Whether video started on a driver that shows nothing although nobody asked for it by name: SDL falls back to one
+/// when no display can be reached, and a window on it would open without a word and never be seen.
+bool FellBackToUnseenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return std::ranges::find(kUnseenDrivers, driver) != std::end(kUnseenDrivers) &&
+           !(asked && std::string_view(asked).find(driver) != std::string_view::npos);
+}
+
+std::string DisplayName() {
+    const char* display = std::getenv("DISPLAY");
+    return display ? display : "";
+}
+
+/// Starts video once; false if it came up only on a driver that shows nothing. SDL reads both hints as it starts; the
+/// app's process keeps neither once it has.
+bool StartVideoOnce(bool visible) {
     // Signals are the host's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -24,6 +47,18 @@ void StartVideo(bool visible) {
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     if (!visible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0) throw Failure();
+    if (!visible || !FellBackToUnseenDriver()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+void StartVideo(bool visible) {
+    for (int attempt = 1; !StartVideoOnce(visible); ++attempt) {
+        if (attempt == kDisplayAttempts)
+            throw std::runtime_error("No window can be shown: no display could be reached (DISPLAY is \"" +
+                                     DisplayName() + "\")");
+        Log::Warning("The display \"" + DisplayName() + "\" could not be reached; trying again");
+    }
 }
 
 /// The desktop's graphics driver loses memory each time it is unloaded, and is slow to load again.

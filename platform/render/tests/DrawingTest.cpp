@@ -2,6 +2,10 @@
 #include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/assets/BundleLoad.h"
 #include "platform/assets/ContentMemory.h"
 #include "platform/assets/Register.h"
@@ -1051,6 +1055,35 @@ TEST(Window, FollowsTheOrientationAndDrawsEveryFrame) {
     Screen::SetOrientation(Orientation::Portrait);
     test.Step(3);
     EXPECT_THAT(widths, testing::ElementsAre(200, 100, 100, 100));
+}
+
+/// Sets an environment variable for as long as it lives, or takes it away if the value is null.
+class EnvironmentChange {
+public:
+    EnvironmentChange(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        value ? setenv(name, value, true) : unsetenv(name);
+    }
+    ~EnvironmentChange() { before ? setenv(name, before->c_str(), true) : unsetenv(name); }
+    EnvironmentChange(const EnvironmentChange&) = delete;
+    EnvironmentChange& operator=(const EnvironmentChange&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+// With no display to reach, video would start on a driver that shows nothing: the window would open unseen, and the
+// game would run on in it without a word. A display that drops a connection now and then is tried again first.
+TEST(Window, ThatNoDisplayCanBeReachedIsToldOnce) {
+    const EnvironmentChange anyDriver("SDL_VIDEODRIVER", nullptr);
+    const EnvironmentChange noDisplay("DISPLAY", ":4093");
+    const EnvironmentChange noCompositor("WAYLAND_DISPLAY", "none-such");
+    rig::TestEngine test({RegisterRender}, {.screenWidth = 200, .screenHeight = 100, .hasWindow = true});
+    test.log.ExpectError("No window can be shown: no display could be reached (DISPLAY is \":4093\")");
+    test.Step(3);
+    EXPECT_EQ(test.log.Count("could not be reached; trying again"), 2);
+    EXPECT_EQ(test.log.Count("No window can be shown"), 1);
 }
 
 /// What the window shows at a pixel, from its bottom-left corner.
