@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kLanding = 0;
 constexpr int kCustomizer = 2;
+/// Held upright, the landing's and the pilots' words and cards stand larger and further apart, over the tall screen.
+constexpr float kUprightTitleScale = 1.7f, kUprightCardScale = 1.4f;
+constexpr Vec2 kUprightTitle{0, 640}, kUprightPlay{0, -560}, kUprightPilotsTitle{0, 560};
+constexpr float kUprightCardX = 300, kUprightCardY = -140;
+
+Json UprightPlace(Vec2 position, float scale) { return {{"position", position}, {"scale", scale}}; }
 
 void AddLanding(Game& game) {
     Bundle& bundle = game.bundle();
@@ -25,8 +31,12 @@ void AddLanding(Game& game) {
         .Add(RivalShip(bundle, "Mascot", kOrange));
 
     Node& canvas = scene.Child("Canvas");
-    canvas.Add(ui::Title("Title", "Ring Racers", 96).At(0, 275));
-    canvas.Add(ui::Button("Play", "Play", Call("Landing", "PlayNow")).At(0, -270));
+    canvas.Add(ui::Title("Title", "Ring Racers", 96)
+                   .At(0, 275)
+                   .With("UprightLayout", UprightPlace(kUprightTitle, kUprightTitleScale)));
+    canvas.Add(ui::Button("Play", "Play", Call("Landing", "PlayNow"))
+                   .At(0, -270)
+                   .With("UprightLayout", UprightPlace(kUprightPlay, kUprightTitleScale)));
     canvas.Add(ui::RoundButton("Help", "?").Anchor(1, 1).At(-70, -70))
         .With(Our("HelpButtonController"), {{"HelpOverlayPrefab", "@HelpOverlay"}});
     bundle.Add("waves", Emoji("🎵"));
@@ -39,8 +49,10 @@ void AddLanding(Game& game) {
 }
 
 Node PilotCard(const std::string& id, int index) {
+    const float side = index == 0 ? -1 : 1;
     return ui::Panel(id + "Card", 380, 440)
-        .At(index == 0 ? -220 : 220, -50)
+        .At(side * 220, -50)
+        .With("UprightLayout", UprightPlace({side * kUprightCardX, kUprightCardY}, kUprightCardScale))
         .On("Button", "onClick", Call("Pilots", "Choose", index))
         .With(Our("CharacterPanelController"), {{"playerData", "@" + id},
                                                 {"profileImage", "Face"},
@@ -58,7 +70,10 @@ void AddCharacterSelect(Bundle& bundle) {
     Scene& scene = MenuScene(bundle, "CharacterSelect");
     Node& pilots = scene.Child("Canvas").Add(ui::Group("Pilots"));
     pilots.Add(ui::Group("Cards"))
-        .Holding({ui::Title("Title", "Choose your pilot").At(0, 270), PilotCard("dorv", 0), PilotCard("yemm", 1)});
+        .Holding({ui::Title("Title", "Choose your pilot")
+                      .At(0, 270)
+                      .With("UprightLayout", UprightPlace(kUprightPilotsTitle, kUprightCardScale)),
+                  PilotCard("dorv", 0), PilotCard("yemm", 1)});
     pilots.Add(ui::Group("Chosen").Inactive())
         .Holding({ui::Icon("ChosenFace", "").Scaled(2).At(0, 50), ui::Title("ChosenName", "", 90).At(0, -160)});
     pilots.With(Our("CharacterSelectManager"), {{"players", List({"@dorv", "@yemm"})},

@@ -8,6 +8,12 @@ namespace {
 constexpr int kLevelSelect = 3;
 /// Held upright, the stick and its hint wait low on the screen, under the ship, where the thumb holding the phone is.
 constexpr Vec2 kUprightPad{330, -620}, kUprightHint{-300, -620};
+/// Held upright, the end-of-race panels take the tall screen's width.
+constexpr float kUprightResultsScale = 1.45f;
+
+Node EndOfRacePanel(const std::string& name) {
+    return ui::Panel(name, 860, 610).Inactive().With("UprightLayout", {{"scale", kUprightResultsScale}});
+}
 
 Node Stick() {
     Node stick = ui::Shade("Stick", kClear).With("CanvasGroup");
@@ -118,8 +124,7 @@ Node CupWonPanel() {
 }
 
 Node WinScreen(Bundle& bundle) {
-    Node screen = ui::Panel("WinScreen", 860, 610)
-                      .Inactive()
+    Node screen = EndOfRacePanel("WinScreen")
                       .Holding({RaceWonPanel(), CupWonPanel(), RacesButton(),
                                 ui::Label("TimeTitle", "Your time", 34, kPurple).At(-110, -20),
                                 ui::Label("Time", "", 42).At(150, -20)})
@@ -133,8 +138,7 @@ Node WinScreen(Bundle& bundle) {
 }
 
 Node LoseScreen() {
-    return ui::Panel("LoseScreen", 860, 610)
-        .Inactive()
+    return EndOfRacePanel("LoseScreen")
         .Holding({ui::Label("Line1", "Race again against [OPPONENT_COMPANY]", 40).At(0, 220),
                   ui::Label("Line2", "[OPPONENT_NAME]", 76, kRed).At(0, 135), ui::Icon("OwnFace", "").At(-150, -40),
                   ui::Label("Against", "vs", 48).At(0, -40), ui::Icon("RivalFace", "").At(150, -40),

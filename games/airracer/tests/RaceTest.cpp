@@ -105,6 +105,19 @@ TEST_F(AirRacerRace, ARaceThatEndsAsTheGameSlowsToAPauseEndsAtFullSpeedAndAloud)
     RunUntilShown("RaceWon", 0.7f);
 }
 
+// A thumb lifted in the very frame that the ship crosses the finish stops time at once; the end screen still opens.
+TEST_F(AirRacerRace, ARaceThatEndsJustAfterTheThumbLiftsStillShowsItsEnd) {
+    Press(Vec2{600, 300});
+    Step(2);
+    Release();
+    Step(2);
+    ASSERT_EQ(Time::Scale(), 0);
+    race().EndRace(EndRaceReason::Win);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Audio::IsPaused());
+    RunUntilShown("RaceWon", 0.7f);
+}
+
 TEST_F(AirRacerRace, TheOpponentTurnsTowardsItsTargetAndFliesOnAlongZ) {
     player().ResetRace();
     Opponent& opponent = Find<Opponent>();

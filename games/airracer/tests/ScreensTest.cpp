@@ -100,6 +100,38 @@ TEST_P(RacerOnEveryScreen, ShowsTheShipAtAThumbsSizeAtTheStart) {
     Shot("start");
 }
 
+// The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
+// tall screen: there, each menu takes most of the screen's width and a good share of its height.
+TEST_P(RacerOnEveryScreen, SpreadsEachMenuOverAnUprightScreen) {
+    constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f;
+    const Vec2 screen = Screen::Size();
+    if (screen.x > screen.y) GTEST_SKIP() << "held sideways, the menus keep their scene's places";
+    const auto expectSpread = [&](const char* menu, const std::vector<std::string>& parts) {
+        Shot(menu);
+        const Rect area = rig::InkedArea(*this, parts);
+        EXPECT_GT(area.width, screen.x * kShareOfTheWidth)
+            << "the " << menu << " stands " << area.width << " of " << screen.x << " pixels wide";
+        EXPECT_GT(area.height, screen.y * kShareOfTheHeight)
+            << "the " << menu << " stands " << area.height << " of " << screen.y << " pixels tall";
+    };
+    Launch("airracer");
+    RunFor(0.2f);
+    expectSpread("landing", {"Title", "Play"});
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    Step(2);
+    expectSpread("pilots", {"Cards/Title", "dorvCard", "yemmCard"});
+    Tap("yemmCard");
+    RunUntilScene("Customizer");
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Tap("Race1");
+    RunUntil(&IsRaceInProgress);
+    FlyOffCourse();
+    expectSpread("results", {"LoseScreen", "Line2", "Retry"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

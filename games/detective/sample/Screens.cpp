@@ -12,6 +12,9 @@ using engine::Color;
 
 constexpr float kBodyWidth = 1080;  ///< With the game's margin, that of the canvas.
 constexpr int kNotebookSlots = 8;
+/// The hint hand stands about 320 units from the lens, so on a sideways phone, a canvas some 820 units tall, a larger
+/// picture pointing at the ground would reach past the screen's bottom.
+constexpr float kHintHandSize = 100;
 
 Node Screen(const std::string& name, const Json& fields = {}) {
     return ui::Group(name).Inactive().With("NivraOstrell." + name, fields);
@@ -139,7 +142,7 @@ Node Search(Bundle& bundle) {
                "ScreenClues",
                {{"reticle", "reticle"}, {"bookImage", "Notebook"}, {"objectSlots", slots}, {"objectImages", pictures}})
         .Holding({ui::Icon("reticle", "@ring", 190).Holding({ui::Icon("mirror", "@lens", 260)}), book,
-                  ui::Group("holder").Holding({ui::Icon("hintHand", "@pointer", 130), Glow("glow", 260),
+                  ui::Group("holder").Holding({ui::Icon("hintHand", "@pointer", kHintHandSize), Glow("glow", 260),
                                                ui::Icon("wrongX", "@cross"), ui::Icon("collectedItem", "@lens", 1)}),
                   Subtitles(bundle)});
 }

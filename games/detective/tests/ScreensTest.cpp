@@ -1,5 +1,6 @@
 #include "frameworks/stagekit/screens/ScreenManager.h"
 #include "games/detective/tests/Sleuth.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -76,6 +77,23 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     const engine::Rect panel = AreaOf("ScreenPause/body/Panel");
     EXPECT_EQ(panel.Intersection(room), panel) << "the pause panel fills the screen from top to bottom";
     rig::ExpectWholeAndApart(*this, {"ScreenPause/body/Title", "Resume", "Quit", "audio"});
+}
+
+// A stuck child's hand stands beside the lens and points the way to the nearest clue: whole on the screen at every
+// shape, whichever way the clue lies.
+TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    const auto& hand = Find<engine::Image>("hintHand");
+    // Looking at the sky or at the ground, half a turn from the clue, to the left and to the right.
+    for (const engine::Vec2 away : {engine::Vec2{-120, -80}, {120, -80}, {-120, 60}, {120, 60}}) {
+        LookAt(Thing("special-item1").transform().position());
+        Turn(away.x, away.y);
+        RunUntil([&hand] { return hand.alpha() == 1; }, 20);
+        Screenshot(fmt::format("hand{}_{}-{}x{}", away.x, away.y, GetParam().x, GetParam().y));
+        rig::ExpectWholeAndApart(*this, {"ScreenClues/holder/hintHand"});
+    }
 }
 
 // The map grows with the screen's width, so held upright it is a band across the middle of the wall: only a sideways

@@ -47,6 +47,7 @@ void VariableJoystick::OnPointerDown(const PointerEvent& event) {
     if (isFixed || isDown) return;
     slowing.Stop();
     isSlowingDown = false;
+    pausedRace = false;
     directions->SetActive(false);
     pauseOverlay->SetActive(false);
     Audio::SetPaused(false);
@@ -72,6 +73,7 @@ void VariableJoystick::OnPointerUp(const PointerEvent&) {
     if (isFixed || !isDown) return;
     pauseOverlay->SetActive(true);
     Audio::SetPaused(true);
+    pausedRace = true;
     if (useRampDownPause) {
         slowing = StartRoutine(SlowDown());
     } else {
@@ -91,8 +93,10 @@ void VariableJoystick::LetGo() {
 void VariableJoystick::OnDisable() {
     // A hidden stick is told of no lift, so it lets go by itself; it is not a pause.
     if (isDown) LetGo();
-    // The race hides the stick when it ends, and the end screens must not stand still, nor be silent.
-    if (!std::exchange(isSlowingDown, false)) return;
+    // The race hides the stick when it ends, and the end screens must not stand still, nor be silent, whether the
+    // thumb lifted just before the finish or long before.
+    isSlowingDown = false;
+    if (!std::exchange(pausedRace, false)) return;
     Time::SetScale(1);
     Audio::SetPaused(false);
 }

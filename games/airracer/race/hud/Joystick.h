@@ -60,6 +60,7 @@ private:
     engine::Vec2 joystickCenter;
     engine::RoutineHandle slowing;
     bool isSlowingDown = false;  ///< Released, and the game is not yet still.
+    bool pausedRace = false;     ///< Released: the game is slowing or standing still until a thumb comes back.
 };
 
 }  // namespace TQVarlowRacer
