@@ -92,7 +92,12 @@ constexpr UprightPlace kUprightDeck{
 /// 64 either way, between the header's Songs button above and the crowd's back row below.
 constexpr engine::Vec2 kLevelDots{-390, -15};
 constexpr engine::Vec2 kClockCorner{36, -11.4f};  ///< The clock's top left corner, from the screen's.
-constexpr float kReplayBannerSize = 48;           ///< Sideways, short of the level dots left of it.
+/// The beat counter's middle, from the screen's top left corner. The countdown swells the clock to 2.1 times its size,
+/// from its corner, while the counter swells to twice its own on a beat: sideways the counter stands under the clock's
+/// reach, right of the beat dots and above the level dots, since the request cards fill the row beside the clock; held
+/// upright, where the cards hang lower, it stands beside that reach, short of the captions.
+constexpr engine::Vec2 kBeatCounter{250, -225}, kUprightBeatCounter{392, -100};
+constexpr float kReplayBannerSize = 48;  ///< Sideways, short of the level dots left of it.
 
 /// Held sideways on a screen narrower than a phone's, a tablet's, the canvas is taller than this layout: the loops grow
 /// and hang a little lower, into the band that the crowd leaves them, and the DJ grows beside them. The level dots
@@ -398,10 +403,12 @@ void AddGame(Game& game, const Bundle& shared) {
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
     HeaderPart(header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame"))), kTopRight, {-80, -75});
-    // Beside the clock rather than under it: the counter swells to twice its size on each beat, and stays swollen
-    // while the intro card holds time. Both go with the clock, so that they leave with it at the results.
+    // The counter swells to twice its size on each beat, and stays swollen while the intro card holds time. It and the
+    // beat dots go with the clock, so that they leave with it at the results.
     Node& clock = header.Child("TimeHolder");
-    HeaderPart(clock.Add(ui::Title("BeatCounter", "0", 65)), kTopLeft, {250, -100});
+    Node& counter = clock.Add(ui::Title("BeatCounter", "0", 65)).Anchor(kTopLeft.x, kTopLeft.y);
+    Upright(counter.At(kBeatCounter.x, kBeatCounter.y), kUprightBeatCounter * kUprightHeaderScale, kUprightHeaderScale,
+            kTopLeft);
     Node& beats = clock.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
         HeaderPart(beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36)), kTopLeft, {50 + 40.0f * beat, -185});

@@ -855,22 +855,33 @@ TEST_P(GameScreens, TheLevelDotsKeepClearOfTheRequestsAndTheLoopsWhileTheMusicPl
     })) << "the dots leave the screen";
 }
 
-// The clock swells at each of the last seconds of a countdown, and stays whole on the screen as it does.
-TEST_P(GameScreens, TheClockStaysOnTheScreenAsItSwellsInTheLastSeconds) {
+// The clock swells at each of the last seconds of a countdown, and stays whole on the screen as it does, clear of
+// the beat counter beside it however far the counter swells on its beats.
+TEST_P(GameScreens, TheClockStaysOnTheScreenAndClearOfTheBeatCounterAsItSwellsInTheLastSeconds) {
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     engine::Rect widest = rig::InkedArea(rig.Find("TimeText"));
     const float rest = widest.width;
+    std::vector<engine::Rect> counter;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         rig.Step();
         const engine::Rect clock = rig::InkedArea(rig.Find("TimeText"));
         if (clock.width > widest.width) widest = clock;
+        counter.push_back(rig::InkedArea(rig.Find("BeatCounter")));
     }
     ASSERT_GT(widest.width, 1.5f * rest) << "the clock never swelled";
     const engine::Vec2 screen = GetParam();
     EXPECT_TRUE(widest.x >= 0 && widest.y >= 0 && widest.xMax() <= screen.x && widest.yMax() <= screen.y)
         << "the swelling clock leaves the screen: " << widest.x << "," << widest.y << " to " << widest.xMax() << ","
         << widest.yMax();
+    // Frames catch the punch's quick swings short of their height, so the clock is measured at its largest size.
+    constexpr float kPunchHeight = 1 + 1.1f;
+    rig.Find("TimeText").transform().SetLocalScale({kPunchHeight, kPunchHeight, 1});
+    const engine::Rect largest = rig::InkedArea(rig.Find("TimeText"));
+    EXPECT_EQ(Overlaps({largest}, counter), 0)
+        << "the swollen clock, " << largest.x << "," << largest.y << " to " << largest.xMax() << "," << largest.yMax()
+        << ", runs over the beat counter, whose left edge comes to "
+        << std::ranges::min(counter | std::views::transform([](const engine::Rect& area) { return area.x; }));
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {
