@@ -100,12 +100,14 @@ TEST_P(RacerOnEveryScreen, ShowsTheShipAtAThumbsSizeAtTheStart) {
     Shot("start");
 }
 
+// Held sideways, the menus keep their scene's places.
+class RacerHeldUpright : public RacerOnEveryScreen {};
+
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height.
-TEST_P(RacerOnEveryScreen, SpreadsEachMenuOverAnUprightScreen) {
+TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f;
     const Vec2 screen = Screen::Size();
-    if (screen.x > screen.y) GTEST_SKIP() << "held sideways, the menus keep their scene's places";
     const auto expectSpread = [&](const char* menu, const std::vector<std::string>& parts) {
         Shot(menu);
         const Rect area = rig::InkedArea(*this, parts);
@@ -135,6 +137,7 @@ TEST_P(RacerOnEveryScreen, SpreadsEachMenuOverAnUprightScreen) {
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RacerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace TQVarlowRacer
