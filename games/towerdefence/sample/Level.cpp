@@ -43,6 +43,7 @@ constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scal
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
 constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the cameras draw.
 constexpr float kFlyRouteX = 5;       ///< Near enough to the path for a flier to find walkers below.
+constexpr float kTimelineRate = 60;   ///< The frames of a second of a cutscene.
 constexpr float kRailSeconds = 4;     ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
 constexpr float kRailFrameRate = kLastRailFrame / kRailSeconds;
@@ -439,22 +440,29 @@ void AddTemplates(Bundle& common) {
 /// The cutscenes of the hero's protocols that the boss's level offers: over the level, which they freeze until
 /// their unfreeze frame (60 a second); the protocol acts at its action frame.
 /// The bombard's flies the camera back and up along a rail while the shell falls, and home again.
+/// An aimed protocol's target sign shows from the start of its cutscene to its unfreeze frame, when the shell has
+/// landed or the wall stands, and is gone after.
 struct ProtocolScene {
     const char* name;
     const char* emoji;
     float seconds;
     int actionFrame, unfreezeFrame;
-    bool rides = false;  ///< The camera rides the cutscene's rail.
+    bool rides = false;            ///< The camera rides the cutscene's rail.
+    const char* target = nullptr;  ///< The sign of the marker that the protocol puts on its aimed point.
 };
-constexpr ProtocolScene kProtocolScenes[] = {{"BombardCutscene1", "💥", 2.5f, 50, 130, true},
-                                             {"FirewallCutscene1", "🔥", 2, 30, 90},
+constexpr ProtocolScene kProtocolScenes[] = {{"BombardCutscene1", "💥", 2.5f, 50, 130, true, "BombardTarget/Sign"},
+                                             {"FirewallCutscene1", "🔥", 2, 30, 90, false, "FirewallTarget/Sign"},
                                              {"A2ACutscene1", "🚀", 2.5f, 30, 120},
                                              {"SleepmodeCutscene1", "💤", 2, 30, 90}};
 /// The rail's frames: out by frame 40, back from frame 100 to 140.
 constexpr int kRailOut[] = {0, 40}, kRailHome[] = {100, 140};
 
 Node ProtocolCutscene(Bundle& bundle, const ProtocolScene& protocol) {
-    Node cutscene = Cutscene(bundle, protocol.name, protocol.seconds);
+    Node cutscene(protocol.name);
+    Timeline timeline(protocol.name);
+    timeline.Lasting(protocol.seconds);
+    if (protocol.target) timeline.Show(protocol.target, 0, static_cast<float>(protocol.unfreezeFrame) / kTimelineRate);
+    timeline.AttachTo(bundle, cutscene.Add("Timeline"));
     Json timing{{"actionFrame", protocol.actionFrame}, {"unfreezeFrame", protocol.unfreezeFrame}};
     if (protocol.rides) {
         // The rail is laid from wherever the camera stands when the protocol begins; its end looks further down.

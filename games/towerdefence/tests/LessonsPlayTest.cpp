@@ -24,6 +24,7 @@
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -576,8 +577,13 @@ void AnswerLevelThreesAttackWithTheBombard(rig::Rig& rig, StepLog& steps) {
     ExpectTheFingerOnTheLessonsPointOnTheField(rig);
     rig.Tap(rig.ScreenPoint(0.5f, 0.4f));
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_WAIT_BOMBARD);
+    // The target's sign marks the aimed point while the shell falls, and leaves the field with the cutscene.
+    constexpr const char* kTargetSign = "BombardTarget/Sign";
+    steps.RunFor(rig, 0.5f);
+    EXPECT_TRUE(engine::SceneObject::Find(kTargetSign)) << "the bombard's target is not shown while it falls";
     steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_3);
     EXPECT_FALSE(TowerOn(ThirdTutorial::kUpgradePoint)->Disabled()) << "the cutscene ended before its shell landed";
+    EXPECT_FALSE(engine::SceneObject::Find(kTargetSign)) << "the bombard's target stays on the field after it";
 }
 
 TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBombardAnswersThem) {
