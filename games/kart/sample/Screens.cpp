@@ -937,23 +937,28 @@ void AddPopups(ScreenSet& screens) {
             .Text("mcGuiTextPointsTotal", "STR_EMPTY", {225, 0}, {.size = 30, .box = {110, 44}});
         if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
     }
-    // Held upright, the card of the cup's end stands grown in the lower half, under the racer on the podium, which the
-    // podium's camera shows above the middle of a tall picture. The podium is the card's backdrop: it is not dimmed.
-    constexpr UprightGroup kCupEnd{.anchor = 0.29f, .scale = 1.2f};
+    // The card of the cup's end stands beside the racer on the podium, which the podium's camera shows left of the
+    // middle held sideways; held upright, it stands grown in the lower half, under the racer, which the camera shows
+    // above the middle of a tall picture. The podium is the card's backdrop: it is not dimmed.
+    constexpr float kCupEndAside = 250;  // the card's middle from the screen's, held sideways
+    constexpr UprightGroup kCupEnd{.middle = {kCupEndAside, 0}, .anchor = 0.29f, .scale = 1.2f};
+    const auto aside = [&](Vec2 at) { return Vec2{at.x + kCupEndAside, at.y}; };
     ScreenSketch& cupEnd =
-        screens.Add("mcGuiEndlevelGrandPrix", {.stopFrame = 6, .finishFrame = 12}).Panel({}, {720, 700});
-    kCupEnd.Add(cupEnd, {});  // the card
-    kCupEnd.Add(cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}}), {0, 310});
-    kCupEnd.Add(
-        cupEnd.Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}}),
-        {-200, 235});
-    kCupEnd.Add(cupEnd.Clip("mcGuiStars", "gui_endcup_star_03", {170, 235}), {170, 235});
+        screens.Add("mcGuiEndlevelGrandPrix", {.stopFrame = 6, .finishFrame = 12}).Panel(aside({}), {720, 700});
+    kCupEnd.Add(cupEnd, aside({}));  // the card
+    kCupEnd.Add(cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", aside({0, 310}), {.size = 52, .box = {640, 70}}),
+                aside({0, 310}));
+    kCupEnd.Add(cupEnd.Text("mcGuiTextDifficult", "STR_EMPTY", aside({-200, 235}),
+                            {.size = 30, .color = kTeal, .box = {240, 44}}),
+                aside({-200, 235}));
+    kCupEnd.Add(cupEnd.Clip("mcGuiStars", "gui_endcup_star_03", aside({170, 235})), aside({170, 235}));
     for (int row = 1; row <= 6; ++row) {
-        const Vec2 at{0, 222.f - 68 * static_cast<float>(row)};
+        const Vec2 at = aside({0, 222.f - 68 * static_cast<float>(row)});
         kCupEnd.Add(cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), at, {600, 56}), at);
     }
-    kCupEnd.Add(cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290}), {200, -290});
-    kCupEnd.Add(cupEnd.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290}), {200, -290});
+    kCupEnd.Add(cupEnd.Image("mcGuiLight", Emoji("✨", 90), aside({200, -290})), aside({200, -290}));
+    kCupEnd.Add(cupEnd.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), aside({200, -290})),
+                aside({200, -290}));
 
     // The end of a time trial: a row for the run, and one for the ghost it raced.
     GrownPopup trial(screens, "mcGuiEndlevelTimeTrial", {760, 560}, kGrownWidePopup,

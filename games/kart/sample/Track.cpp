@@ -28,8 +28,9 @@ constexpr float kStraight = 120;     ///< Of each straight.
 constexpr float kStraightStep = 20;  ///< Between waypoints on a straight.
 constexpr int kBendSteps = 8;        ///< Waypoints in each half turn.
 constexpr float kRoadWidth = 14;
-constexpr float kPushFactor = 3;      ///< Of every bend.
-constexpr float kPodiumMeadow = 400;  ///< The side of the podium's ground.
+constexpr float kPushFactor = 3;       ///< Of every bend.
+constexpr float kPodiumMeadow = 400;   ///< The side of the podium's ground.
+constexpr float kPodiumAside = -3.5f;  ///< Held sideways, where the podium's camera stands on x from the racer.
 // Width over height: on narrower screens, as on a phone held upright, the chase and cutscene cameras see as wide as at
 // this shape and higher instead, so that a kart at the road's edge, or pushed out in a bend, stays in the picture, and
 // a cutscene shows its karts whole rather than a close slice of them.
@@ -438,8 +439,11 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
         Node& cutscene = root.Add(name).Inactive();
         // It looks at the foot of the stand, so that the racer stands above the middle of the picture, clear of
-        // the card of the cup's end under it on a screen held upright.
-        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 1.2f, 0}));
+        // the card of the cup's end under it on a screen held upright. Held sideways the card stands right of the
+        // middle, so the camera stands aside and the racer stands left of it.
+        cutscene.Add(
+            CutsceneCamera(std::string(name) + "Cam", Vec3{kPodiumAside, 4, 11}, {kPodiumAside, 1.2f, 0})
+                .With("UprightView", {{"keepsWidthBelowAspect", kKeptAspect}, {"movesBy", Vec3{-kPodiumAside, 0, 0}}}));
         cutscene.Add(Node("Wait"));
         Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
             .Show("Wait", 0, seconds)

@@ -2919,14 +2919,15 @@ TEST_P(KartCountdown, TheNumbersStandClearOfTheKarts) {
 INSTANTIATE_TEST_SUITE_P(Shapes, KartCountdown, testing::Values(engine::Vec2{1080, 2400}, engine::Vec2{2400, 1080}),
                          rig::SizeName);
 
-/// The end of a cup at the shapes of a phone and a tablet held upright.
-using KartUprightCupEnd = KartHud;
+/// The end of a cup at the shapes of a phone and a tablet, each held sideways and upright.
+using KartCupEnd = KartHud;
 
-// Held upright, the end of the cup's card, which shows once the podium has played, lay over the racer on the podium;
-// and back on the cup select, the stars that the cup won stood cut at the screen's corner.
-TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStarsAfter) {
+// The end of the cup's card, which shows once the podium has played, lay over the racer on the podium: held upright,
+// and on the tablet held sideways, where only the stars showed above it. And held upright, back on the cup select, the
+// stars that the cup won stood cut at the screen's corner.
+TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStarsAfter) {
     constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
-    rig.host.landscape = false;
+    rig.host.landscape = GetParam().x > GetParam().y;
     ToTheModesOnceTheTutorialIsRaced();
     ToTheCups();
     rig.Tap("mcGuiBtnNext");
@@ -2938,13 +2939,13 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsI
     DriveUntil(rig, [](const RailsGame&) { return false; });
     rig.RunUntilShown("mcGuiTextPointsTotal", 30);
     rig.RunFor(6);  // the points count up
-    // On the way, the race's results are grown to a finger's size, as held sideways.
-    ExpectFingerSized(rig, {"mcGuiBtnNext"});
+    // On the way, held upright, the race's results are grown to a finger's size, as held sideways.
+    if (!rig.host.landscape) ExpectFingerSized(rig, {"mcGuiBtnNext"});
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTextMessage", 40);
     PassTheAnnouncements();
     rig.RunFor(kAtRest);
-    rig.Screenshot(fmt::format("kart-upright-cup-end-{}x{}", GetParam().x, GetParam().y));
+    rig.Screenshot(fmt::format("kart-cup-end-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"mcGuiTextMessage", "mcGuiBaseCharacter01", "mcGuiBaseCharacter06", "mcGuiBtnNext"});
 
     engine::SceneObject& racer = *Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
@@ -2959,7 +2960,8 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsI
     const int alone = drawnPixels();
     card.SetActive(true);
     ASSERT_GT(alone, 100) << "the racer is not on the podium";
-    EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone)) << "the card hides the racer";
+    EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
+        << "the card hides the racer: " << seen << " of its " << alone << " pixels show";
     // The podium is the card's backdrop: the racer on it is as bright beside the card as without it.
     const auto brightness = [&] {
         double sum = 0;
@@ -2983,11 +2985,13 @@ TEST_P(KartUprightCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsI
     rig.RunFor(kAtRest);
     ASSERT_GT(SaveManager::instance()->GetCupStars(Settings::data().GetCups().at(0).id, 1), 0);
     ToTheCups();
-    rig.Screenshot(fmt::format("kart-upright-cups-stars-{}x{}", GetParam().x, GetParam().y));
+    rig.Screenshot(fmt::format("kart-cups-stars-{}x{}", GetParam().x, GetParam().y));
     ExpectTheStarsDrawn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightCupEnd, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+INSTANTIATE_TEST_SUITE_P(Shapes, KartCupEnd,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 // Held upright, the upgrades' buy buttons ran to a few pixels of the screen's right edge, nearer than any other button.
