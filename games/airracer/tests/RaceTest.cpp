@@ -21,6 +21,14 @@ protected:
         StartRace();
     }
 
+    /// Ends the race while it stands paused, as the finish would: the end screens neither stand still nor stay silent.
+    void WinAndSeeTheEndAtFullSpeedAndAloud() {
+        race().EndRace(EndRaceReason::Win);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Audio::IsPaused());
+        RunUntilShown("RaceWon", 0.7f);
+    }
+
     /// Runs until the ship has made one fixed step, and gives that step.
     Vec3 StepOf(Transform& ship) {
         const Vec3 before = ship.position();
@@ -99,10 +107,7 @@ TEST_F(AirRacerRace, ARaceThatEndsAsTheGameSlowsToAPauseEndsAtFullSpeedAndAloud)
     Release();
     Step(30);
     ASSERT_LT(Time::Scale(), 0.2f);
-    race().EndRace(EndRaceReason::Win);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(Audio::IsPaused());
-    RunUntilShown("RaceWon", 0.7f);
+    WinAndSeeTheEndAtFullSpeedAndAloud();
 }
 
 // A thumb lifted in the very frame that the ship crosses the finish stops time at once; the end screen still opens.
@@ -112,10 +117,7 @@ TEST_F(AirRacerRace, ARaceThatEndsJustAfterTheThumbLiftsStillShowsItsEnd) {
     Release();
     Step(2);
     ASSERT_EQ(Time::Scale(), 0);
-    race().EndRace(EndRaceReason::Win);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(Audio::IsPaused());
-    RunUntilShown("RaceWon", 0.7f);
+    WinAndSeeTheEndAtFullSpeedAndAloud();
 }
 
 TEST_F(AirRacerRace, TheOpponentTurnsTowardsItsTargetAndFliesOnAlongZ) {
