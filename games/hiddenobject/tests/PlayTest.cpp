@@ -68,6 +68,22 @@ void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& 
     }
 }
 
+/// From the map, Play opens the country's next level, and the level settles.
+void PlayTheMapsLevel(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+}
+
+/// From a level's result, Next leads back to the map, which settles.
+void OnFromTheResultToTheMap(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtCount02", kPatience);
+    rig.RunFor(3);
+}
+
 /// Finds the running level's things, and wins each mini-game that a character asks for on the way (its first
 /// screen pictured as `miniGameShot`, where one is named), until the level's result comes.
 void FindThingsWithTheirMiniGames(rig::Rig& rig, const std::string& miniGameShot = "") {
@@ -140,9 +156,7 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     rig.RunUntilShown("mcGuiTxtCount02");
     rig.RunFor(1);
     rig.Screenshot("hiddenobject-map");
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
-    rig.RunFor(3);
+    PlayTheMapsLevel(rig);
     PlayTutorial(rig);
     rig.RunFor(3);
     rig.Screenshot("hiddenobject-level");
@@ -195,14 +209,8 @@ TEST(HiddenObject, PlaysTheSecondLevelToItsResultByTouch) {
     PlayTutorial(rig);
     rig.RunFor(3);
     FindThingsWithTheirMiniGames(rig);
-    rig.RunUntilShown("mcGuiBtnNext", kPatience);
-    rig.RunFor(0.5f);
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiTxtCount02", kPatience);
-    rig.RunFor(3);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiButton", kPatience);
-    rig.RunFor(3);
+    OnFromTheResultToTheMap(rig);
+    PlayTheMapsLevel(rig);
     FindThingsWithTheirMiniGames(rig, "hiddenobject-second-level-minigame");
     rig.Screenshot("hiddenobject-second-level");
     const auto& cells = GuiGame::Instance()->game()->hudGame()->panel()->itemList();
