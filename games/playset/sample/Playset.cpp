@@ -1206,12 +1206,15 @@ void AddBakery(Game& game, const Bundle& shared) {
                    {{"MetaDataList", Json::Array({"@pim_meta"})}});
     // A bubble is pressed to bring its character in, or dragged out of the panel with it. Touches find it through the
     // canvas; its collider, a pixel wide, only marks it as a playset object and keeps it clear of the screen's edges.
+    // It leaves its slot when led up or down, and the panel stands little higher than the shelf beside it: a finger
+    // led from it to the shelf goes down by about a world unit, less the lift that keeps the bubble above the finger.
+    constexpr float kBubbleFreedUpOrDown = 0.3f;  ///< World units.
     Node bubble = ui::PictureButton("PimBubble", "bubble");
     bubble.Add(ui::Icon("Face", "clear", 100).Set("Image", {{"raycastTarget", false}}));
     bundle.AddTemplate(std::move(bubble)
                            .With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}})
                            .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
-                           .With(TypeOf("CS_TransformMovable"))
+                           .With(TypeOf("CS_TransformMovable"), {{"m_maxYDelta", kBubbleFreedUpOrDown}})
                            .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));

@@ -528,9 +528,9 @@ TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFin
     rig.RunUntilShown("PimBubble(Clone)");
     const engine::Vec2 slot = rig.PositionOf("PimBubble(Clone)");
     const float unit = ScreenOf({0, 1}).y - ScreenOf({0, 0}).y;  // Pixels to a world unit.
-    // The prop rides 0.2 above the finger: 1.2 units down it is 1.0 from its slot, inside the band of 1.5.
+    // The prop rides 0.2 above the finger: 0.4 units down it is 0.2 from its slot, inside the sample's band of 0.3.
     rig.Press("PimBubble(Clone)");
-    rig.MoveTo(slot - engine::Vec2{0, 1.2f * unit});
+    rig.MoveTo(slot - engine::Vec2{0, 0.4f * unit});
     rig.RunFor(0.3f);
     EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)"));
     EXPECT_EQ(rig.PositionOf("PimBubble(Clone)"), slot) << "held in its slot";
@@ -609,6 +609,32 @@ TEST(PlayThroughAtEveryShape, PimLedSlowlyComesWithTheFingerAndGoesBackToThePane
             ADD_FAILURE() << "Pim stays in the bakery, its belly at " << bellyOnScreen().x << "," << bellyOnScreen().y
                           << ", let go over the panel at " << panel.x << "," << panel.y;
         }
+    }
+}
+
+// Pim's bubble led slowly out of the open panel to the shelf, down and to the left of it, brings Pim under the finger:
+// the bubble leaves its slot only when led up or down, and the shelf stands little lower than the panel.
+TEST(PlayThroughAtEveryShape, PimsBubbleLedSlowlyToTheShelfBringsPim) {
+    constexpr engine::Vec2 kOnTheShelf{2.9f, 0.8f};  // World units.
+    for (const rig::RigOptions& shape : std::initializer_list<rig::RigOptions>{
+             {.width = 2340, .height = 1080}, {.width = 1080, .height = 2340}, {.width = 2048, .height = 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        rig.Launch("playset");
+        EnterBakery(rig);
+        rig.Tap("CharacterSelect");
+        rig.RunUntilShown("PimBubble(Clone)");
+        const engine::Vec2 slot = rig.PositionOf("PimBubble(Clone)"), shelf = ScreenOf(kOnTheShelf);
+        rig.Press(slot);
+        LeadSlowly(rig, slot, shelf);
+        rig.RunFor(0.5f);
+        const engine::Ref<engine::SceneObject> pim = engine::SceneObject::Find("Pim(Clone)");
+        EXPECT_TRUE(pim) << "no Pim came, its bubble led from " << slot.x << "," << slot.y << " to the shelf at "
+                         << shelf.x << "," << shelf.y;
+        rig.Release();
+        rig.RunFor(0.5f);
+        EXPECT_EQ(rig.FindAll("Pim(Clone)").size(), 1u);
     }
 }
 
