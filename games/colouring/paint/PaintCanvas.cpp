@@ -51,7 +51,11 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     history.Clear();
 
     Bitmap painting(width, height, Color32::From(defaultBackgroundColor));
-    if (page.startImageTexture && page.startImageTexture->size() == size) painting = page.startImageTexture->bitmap();
+    bool plain = true;  // The page is all paper.
+    if (page.startImageTexture && page.startImageTexture->size() == size) {
+        painting = page.startImageTexture->bitmap();
+        plain = false;
+    }
     if (!workingImage.empty() && Files::Exists(workingImage)) {
         try {
             const Bytes file = Files::ReadBytes(workingImage);
@@ -67,6 +71,7 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
                                                      saved.height(), width, height));
             }
             painting = std::move(saved);
+            plain = false;
         } catch (const std::runtime_error& error) {
             // Kept aside, so that the painting that is saved over it loses nothing.
             const std::string kept = Files::SetAside(workingImage);
@@ -76,6 +81,9 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     }
     back = Texture::Create(std::move(painting));
     reveal = Texture::Create(width, height, Color::Clear);
+    // The first stroke keeps the page as it opened: what it holds is known without reading it.
+    if (plain) history.KnowOneColour(PaintHistory::Layer::Painting, *back, Color32::From(defaultBackgroundColor));
+    history.KnowOneColour(PaintHistory::Layer::Mask, *reveal, Color32::From(Color::Clear));
     Show(backRenderer.Get(), *back);
     Show(revealRenderer.Get(), *reveal);
     if (outline) Show(outlineRenderer.Get(), *outline);
@@ -110,14 +118,17 @@ void PaintCanvas::ClearTarget() {
     if (!IsOpen()) return;
     if (drawTarget == CanvasTarget::Mask) {
         std::ranges::fill(reveal->EditBitmap().pixels(), kMaskOff);
+        history.KnowOneColour(PaintHistory::Layer::Mask, *reveal, kMaskOff);
     } else {
-        std::ranges::fill(back->EditBitmap().pixels(), Color32::From(defaultBackgroundColor));
+        const Color32 paper = Color32::From(defaultBackgroundColor);
+        std::ranges::fill(back->EditBitmap().pixels(), paper);
+        history.KnowOneColour(PaintHistory::Layer::Painting, *back, paper);
     }
 }
 
 void PaintCanvas::Remember() {
     history.SetDepth(historySize);
-    history.Remember(back->bitmap().pixels(), reveal->bitmap().pixels());
+    history.Remember(*back, *reveal);
 }
 
 bool PaintCanvas::Undo() {
@@ -217,6 +228,7 @@ void PaintCanvas::Bake() {
     const std::span<const Color32> shown = reveal->bitmap().pixels();
     for (std::size_t i = 0; i < painting.size(); ++i) painting[i] = Blend(painting[i], shown[i]);
     std::ranges::fill(reveal->EditBitmap().pixels(), kMaskOff);
+    history.KnowOneColour(PaintHistory::Layer::Mask, *reveal, kMaskOff);
 }
 
 void PaintCanvas::Save() {

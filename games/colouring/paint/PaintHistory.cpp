@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/render/Texture.h"
+
 namespace VelmoraColoring {
 
 using namespace engine;
@@ -78,6 +80,14 @@ PaintHistory::Packed PaintHistory::Packed::Of(std::span<const Color32> pixels, C
     return packed;
 }
 
+PaintHistory::Packed PaintHistory::Packed::OneColour(std::size_t pixels, Color32 value) {
+    Packed packed;
+    if (pixels == 0) return packed;
+    packed.counts = {static_cast<std::int32_t>(pixels)};
+    packed.values = {value};
+    return packed;
+}
+
 void PaintHistory::Packed::Unpack(std::span<Color32> pixels) const {
     std::size_t at = 0;
     auto value = values.begin();
@@ -102,22 +112,54 @@ void PaintHistory::SetDepth(int value) {
     while (size() > depth) states.pop_front();
 }
 
-void PaintHistory::Remember(std::span<const Color32> painting, std::span<const Color32> mask) {
-    states.push_back({Packed::Of(painting, AsItIs), Packed::Of(mask, MaskBit)});
+void PaintHistory::Clear() {
+    states.clear();
+    for (Known& layer : known) layer = {};
+}
+
+PaintHistory::Kept PaintHistory::Keep(Layer layer, const Texture& texture) {
+    Known& last = known[static_cast<int>(layer)];
+    if (last.texture != &texture || last.changes != texture.changeCount() || !last.packed) {
+        last = {&texture, texture.changeCount(),
+                std::make_shared<const Packed>(
+                    Packed::Of(texture.bitmap().pixels(), layer == Layer::Mask ? MaskBit : AsItIs))};
+    }
+    return last.packed;
+}
+
+void PaintHistory::KnowOneColour(Layer layer, const Texture& texture, Color32 colour) {
+    const std::size_t pixels = std::size_t(texture.width()) * std::size_t(texture.height());
+    known[static_cast<int>(layer)] = {
+        &texture, texture.changeCount(),
+        std::make_shared<const Packed>(Packed::OneColour(pixels, layer == Layer::Mask ? MaskBit(colour) : colour))};
+}
+
+void PaintHistory::Remember(const Texture& painting, const Texture& mask) {
+    states.push_back({Keep(Layer::Painting, painting), Keep(Layer::Mask, mask)});
     while (size() > depth) states.pop_front();
 }
 
 bool PaintHistory::Restore(std::span<Color32> painting, std::span<Color32> mask) {
     if (states.empty()) return false;
-    states.back().painting.Unpack(painting);
-    states.back().mask.Unpack(mask);
+    states.back().painting->Unpack(painting);
+    states.back().mask->Unpack(mask);
     states.pop_back();
+    // The layers change as they are given back: they are read again when next kept.
+    for (Known& layer : known) layer = {};
     return true;
 }
 
 std::size_t PaintHistory::heldBytes() const {
+    // A layer kept by several states is counted once.
+    std::vector<const Packed*> counted;
     std::size_t bytes = 0;
-    for (const State& state : states) bytes += state.painting.heldBytes() + state.mask.heldBytes();
+    for (const State& state : states) {
+        for (const Kept& layer : {state.painting, state.mask}) {
+            if (std::ranges::find(counted, layer.get()) != counted.end()) continue;
+            counted.push_back(layer.get());
+            bytes += layer->heldBytes();
+        }
+    }
     return bytes;
 }
 

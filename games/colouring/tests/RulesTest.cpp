@@ -10,12 +10,16 @@
 #include "games/colouring/paint/PaintHistory.h"
 #include "games/colouring/paint/Painting.h"
 #include "games/colouring/painting/Colors.h"
+#include "platform/render/Texture.h"
 
 namespace VelmoraColoring {
 namespace {
 
 using engine::Bitmap;
+using engine::Color;
 using engine::Color32;
+using engine::Ref;
+using engine::Texture;
 
 TEST(RegionTable, CountsEachRegionOnceAndAGroupForTheFirstThatListsIt) {
     FileData page = FileData::Parse("horn#153,1,0*89,1,0!ball1#57,1,0!ball2#57,1,0*5,1,0");
@@ -153,46 +157,52 @@ TEST(PaintHistory, KeepsAPixelThatChangesAnywhereAlongALongRun) {
 }
 
 // Each undo gives back the layers exactly as they were before a stroke, and the oldest beyond the depth are
-// forgotten. Areas of one colour take a few bytes; a page of noise no more than its pixels.
+// forgotten. Areas of one colour take a few bytes; a page of noise no more than its pixels; a layer that did not change
+// since it was last kept, or that was said to be of one colour, nothing more.
 TEST(PaintHistory, GivesBackEachStateExactlyAndKeepsAreasOfOneColourSmall) {
     constexpr int kSide = 256;
     constexpr Color32 kOn{255, 255, 255, 255}, kOff{0, 0, 0, 0};
-    Bitmap painting(kSide, kSide, {255, 255, 255, 255});
-    Bitmap mask(kSide, kSide, kOff);
-    const std::size_t page = painting.pixels().size_bytes();
+    const Ref<Texture> painting = Texture::Create(Bitmap(kSide, kSide, {255, 255, 255, 255}));
+    const Ref<Texture> mask = Texture::Create(kSide, kSide, Color::Clear);
+    const std::size_t page = painting->bitmap().pixels().size_bytes();
     const auto noise = [](int x, int y) {
         return Color32{static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y), 3, 255};
     };
-    EXPECT_LT(PaintHistory::Packed::Of(painting.pixels(), +[](Color32 c) { return c; }).heldBytes(), 64u);
+    EXPECT_LT(PaintHistory::Packed::Of(painting->bitmap().pixels(), +[](Color32 c) { return c; }).heldBytes(), 64u);
 
     std::vector<std::pair<std::vector<Color32>, std::vector<Color32>>> states;
-    PaintHistory history(3);
+    PaintHistory history(4);
+    history.KnowOneColour(PaintHistory::Layer::Mask, *mask, kOff);
     const auto remember = [&] {
-        states.emplace_back(std::vector(painting.pixels().begin(), painting.pixels().end()),
-                            std::vector(mask.pixels().begin(), mask.pixels().end()));
-        history.Remember(painting.pixels(), mask.pixels());
+        const std::span<const Color32> paintingNow = painting->bitmap().pixels(), maskNow = mask->bitmap().pixels();
+        states.emplace_back(std::vector(paintingNow.begin(), paintingNow.end()),
+                            std::vector(maskNow.begin(), maskNow.end()));
+        history.Remember(*painting, *mask);
     };
     remember();
-    std::ranges::fill(painting.pixels(), Color32{200, 10, 10, 255});  // a fill over the whole page
+    const std::size_t first = history.heldBytes();
+    remember();
+    EXPECT_EQ(history.heldBytes(), first) << "nothing changed, and the second state was kept again";
+    std::ranges::fill(painting->EditBitmap().pixels(), Color32{200, 10, 10, 255});  // a fill over the whole page
     remember();
     for (int y = 0; y < kSide; ++y) {
-        for (int x = kSide / 2; x < kSide; ++x) painting.SetPixel(x, y, noise(x, y));  // a photo over half of it
+        for (int x = kSide / 2; x < kSide; ++x) painting->EditBitmap().SetPixel(x, y, noise(x, y));  // a photo
     }
     remember();
-    for (int x = 0; x < kSide; ++x) painting.SetPixel(x, x, {static_cast<std::uint8_t>(x), 0, 9, 255});
-    for (int x = 0; x < kSide; x += 2) mask.SetPixel(x, 7, {0, 0, 0, 40});  // any alpha counts as on
+    for (int x = 0; x < kSide; ++x) painting->EditBitmap().SetPixel(x, x, {static_cast<std::uint8_t>(x), 0, 9, 255});
+    for (int x = 0; x < kSide; x += 2) mask->EditBitmap().SetPixel(x, 7, {0, 0, 0, 40});  // any alpha counts as on
     remember();
     EXPECT_LT(history.heldBytes(), 3 * page / 2 + page / 8);
-    std::ranges::fill(painting.pixels(), Color32{1, 2, 3, 255});
-    EXPECT_EQ(history.size(), 3);
-    for (int undo = 0; undo < 3; ++undo) {
-        ASSERT_TRUE(history.Restore(painting.pixels(), mask.pixels()));
+    std::ranges::fill(painting->EditBitmap().pixels(), Color32{1, 2, 3, 255});
+    EXPECT_EQ(history.size(), 4);
+    for (int undo = 0; undo < 4; ++undo) {
+        ASSERT_TRUE(history.Restore(painting->EditBitmap().pixels(), mask->EditBitmap().pixels()));
         const auto& [paintingThen, maskThen] = states[states.size() - 1 - undo];
-        EXPECT_TRUE(std::ranges::equal(painting.pixels(), paintingThen)) << undo;
+        EXPECT_TRUE(std::ranges::equal(painting->bitmap().pixels(), paintingThen)) << undo;
         for (std::size_t i = 0; i < maskThen.size(); ++i)
-            ASSERT_EQ(mask.pixels()[i], maskThen[i].a ? kOn : kOff) << undo;
+            ASSERT_EQ(mask->bitmap().pixels()[i], maskThen[i].a ? kOn : kOff) << undo;
     }
-    EXPECT_FALSE(history.Restore(painting.pixels(), mask.pixels()));
+    EXPECT_FALSE(history.Restore(painting->EditBitmap().pixels(), mask->EditBitmap().pixels()));
     EXPECT_EQ(history.size(), 0);
 }
 

@@ -87,6 +87,11 @@ void AddPictures(Bundle& bundle) {
                      {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"level_warmup", "🌅"}, {"level_night", "🌙"},
                      {"disco", "🪩"},       {"round", "⚪"},      {"dj", "🎧"},           {"saved", "✅"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
+    // Two loop buttons with a finger on them: what a request for a count of loops asks the child to do.
+    bundle.Add("icon_tap_loops", Picture(128, 128)
+                                     .Box({-24, 22}, {70, 70}, kOrange, 12)
+                                     .Box({24, 6}, {70, 70}, kYellow, 12)
+                                     .Emoji("👆", {18, -30}, 68));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))
         .Add("stage_holi", Backdrop(kPink, kTeal))

@@ -14,17 +14,25 @@ using namespace content;
 
 namespace {
 
+/// The request cards stand this far right of the screen's middle: sideways, the beat counter swells between the beat
+/// dots and the first card.
+constexpr float kSlotsShift = 8;
+
 Node RequestSlot(int index) {
     const std::string name = fmt::format("Request{}", index + 1);
-    // Two slots side by side fit between the beat counter and the captions of the score, 10 apart: on the
-    // narrowest canvas, 1280 wide, the second ends about 20 short of "Requests".
+    // Two slots side by side fit between the beat counter and the captions of the score, 8 apart: on the narrowest
+    // canvas, 1280 wide, the second ends about 12 short of "Requests".
     Node slot = ui::Panel(name, 240, 120).At(-140 + 250.0f * index, 0).Inactive();
     slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-70, 5));
     slot.Add(ui::Icon(name + "Play", "icon_drums", 72).At(40, 10));
     slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10)).Inactive();
     slot.Add(ui::Icon(name + "Effect", "icon_effect", 72).At(40, 10)).Inactive();
-    slot.Add(ui::Group(name + "Goal")).Inactive().Add(ui::Label(name + "GoalText", "", 30).At(40, 25));
-    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 30).At(40, -15));
+    // A count of loops to play or to cue shows the loops with a finger on them, for a child who cannot read the
+    // goal: the count of loops so far stands beside them, the goal's words under them.
+    Node& goal = slot.Add(ui::Group(name + "Goal")).Inactive();
+    goal.Add(ui::Icon(name + "GoalPicture", "icon_tap_loops", 60).At(8, 16));
+    goal.Add(ui::Label(name + "GoalText", "", 28).At(40, -24));
+    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 40).At(82, 16));
     slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(200, 16).At(0, -48));
     slot.With(DjType("AudienceRequestUI"), {{"m_playLoopIcon", name + "Play"},
                                             {"m_stopLoopIcon", name + "Stop"},
@@ -96,14 +104,18 @@ constexpr engine::Vec2 kClockCorner{36, -11.4f};  ///< The clock's top left corn
 /// from its corner, while the counter swells to twice its own on a beat: sideways the counter stands under the clock's
 /// reach, right of the beat dots and above the level dots, since the request cards fill the row beside the clock; held
 /// upright, where the cards hang lower, it stands beside that reach, short of the captions.
-constexpr engine::Vec2 kBeatCounter{250, -225}, kUprightBeatCounter{392, -100};
+constexpr engine::Vec2 kBeatCounter{288, -225}, kUprightBeatCounter{392, -100};
+/// Held upright the counter keeps its size while the header grows: two digits at their largest then fit between the
+/// clock's reach, the captions and the request cards below them.
+constexpr float kUprightBeatCounterScale = 1;
 constexpr float kReplayBannerSize = 48;  ///< Sideways, short of the level dots left of it.
 
 /// Held sideways on a screen narrower than a phone's, a tablet's, the canvas is taller than this layout: the loops grow
-/// and hang a little lower, into the band that the crowd leaves them, and the DJ grows beside them. The level dots
+/// and hang a little lower, below the beat counter's swell and into the band that the crowd leaves them, and the DJ
+/// grows beside them. The level dots
 /// stand further out, clear of the wider loops, and a little higher, clear of the crowd's left meter.
 constexpr float kPhoneShape = 16.f / 9;
-constexpr float kNarrowDeckScale = 1.6f, kNarrowDeckFromTop = 240, kNarrowAvatarScale = 1.4f;
+constexpr float kNarrowDeckScale = 1.5f, kNarrowDeckFromTop = 312, kNarrowAvatarScale = 1.4f;
 constexpr engine::Vec2 kNarrowLevelDots{-470, 20};
 
 /// Held sideways on a screen narrower than a phone's, the node stands `position` from `anchor`, grown by `scale`.
@@ -398,7 +410,7 @@ void AddGame(Game& game, const Bundle& shared) {
     HeaderPart(requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream)), kTopRight, {-330, -105});
     HeaderPart(requests.Add(ui::Title("RequestCount", "0", 40)), kTopRight, {-210, -105});
     // Held upright, the grown cards go under the captions, right of the swelling beat counter.
-    Node& slots = requests.Add(Node("Slots").Size(0, 0).Anchor(0.5f, 1).At(0, -120));
+    Node& slots = requests.Add(Node("Slots").Size(0, 0).Anchor(0.5f, 1).At(kSlotsShift, -120));
     Upright(slots, {160, -330}, kUprightHeaderScale, kTop);
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
@@ -407,8 +419,8 @@ void AddGame(Game& game, const Bundle& shared) {
     // beat dots go with the clock, so that they leave with it at the results.
     Node& clock = header.Child("TimeHolder");
     Node& counter = clock.Add(ui::Title("BeatCounter", "0", 65)).Anchor(kTopLeft.x, kTopLeft.y);
-    Upright(counter.At(kBeatCounter.x, kBeatCounter.y), kUprightBeatCounter * kUprightHeaderScale, kUprightHeaderScale,
-            kTopLeft);
+    Upright(counter.At(kBeatCounter.x, kBeatCounter.y), kUprightBeatCounter * kUprightHeaderScale,
+            kUprightBeatCounterScale, kTopLeft);
     Node& beats = clock.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
         HeaderPart(beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36)), kTopLeft, {50 + 40.0f * beat, -185});

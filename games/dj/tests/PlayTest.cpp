@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "games/dj/Register.h"
@@ -19,6 +20,7 @@
 #include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/requests/AudienceRequestFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
 #include "platform/core/Json.h"
@@ -609,6 +611,45 @@ TEST(Dj, AnEndlessCueRequestAsksForNoMoreLoopsThanTheSongCanCue) {
     for (const auto& cue : cues) EXPECT_LE(cue->Goal(), cueable) << "a cue that no play can meet";
 }
 
+// Whatever the crowd asks for, its card shows it in a picture beside the face, for a child who cannot read the words:
+// a loop's icon to play or to stop it, the effects' icon, and for a count of loops to play or to cue, the loops to tap.
+TEST(Dj, EveryKindOfRequestShowsAPictureOfWhatItAsksForBesideTheFace) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
+    rig.Tap("Loop Tick Button");  // effect and stop requests wait for a loop that plays
+    struct Kind {
+        RequestTypeEnum type;
+        const char* part;  ///< What the card shows for the request, under its name.
+    };
+    constexpr Kind kKinds[] = {{RequestTypeEnum::PlayLoopType, "Play"},
+                               {RequestTypeEnum::StopLoopType, "Stop"},
+                               {RequestTypeEnum::AudioFX, "Effect"},
+                               {RequestTypeEnum::NumLoops, "Goal"},
+                               {RequestTypeEnum::CueLoops, "Goal"}};
+    std::set<RequestTypeEnum> seen;
+    const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
+    rig.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                const RequestSlot& slot = slots[i];
+                if (!slot.Busy() || slot.state == RequestSlot::State::FEEDBACK) continue;
+                const RequestTypeEnum type = slot.request->RequestData().requestType;
+                if (!seen.insert(type).second) continue;
+                const auto kind = std::ranges::find(kKinds, type, &Kind::type);
+                const std::string card = fmt::format("Request{}", i + 1);
+                const engine::Rect whole = rig::Sight::AreaOf(rig.Find(card)).value_or(engine::Rect{});
+                const engine::Rect face = rig::Sight::AreaOf(rig.Find(card + "Face")).value_or(engine::Rect{});
+                const std::optional<engine::Rect> picture = rig::Sight::PicturesArea(rig.Find(card + kind->part));
+                EXPECT_TRUE(picture && picture->height >= 0.35f * whole.height)
+                    << "a " << AudienceRequestFactory::NameOf(type)
+                    << " request shows no picture of what it asks, only \"" << rig.TextOf(card + "GoalText") << "\"";
+                if (picture) EXPECT_FALSE(picture->Overlaps(face)) << "the picture lies on the face";
+            }
+            return seen.size() == std::size(kKinds);
+        },
+        240);
+}
+
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig::Rig rig(Register);
     ToTheCarousel(rig);
@@ -882,6 +923,36 @@ TEST_P(GameScreens, TheClockStaysOnTheScreenAndClearOfTheBeatCounterAsItSwellsIn
         << "the swollen clock, " << largest.x << "," << largest.y << " to " << largest.xMax() << "," << largest.yMax()
         << ", runs over the beat counter, whose left edge comes to "
         << std::ranges::min(counter | std::views::transform([](const engine::Rect& area) { return area.x; }));
+}
+
+// The beat counter counts the song's beats, to two digits before the song comes round, and swells to twice its size
+// on each: at its largest, whatever the two digits, it keeps clear of the header beside it and of both request cards.
+TEST_P(GameScreens, ATwoDigitBeatAtItsLargestKeepsClearOfTheHeaderAndTheRequests) {
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    for (const char* card : {"Request1", "Request2"}) rig.Find(card).SetActive(true);
+    std::vector<std::pair<std::string, engine::Rect>> others;
+    for (const char* part :
+         {"TimeText", "ScoreCaption", "ScoreText", "RequestCaption", "RequestCount", "PauseButton", "Request1",
+          "Request2", "SongButton", "Beat3", "BarProgress", "Loop Boom Button", "Loop Tick Button"})
+        if (rig.IsShown(part)) others.emplace_back(part, rig::InkedArea(rig.Find(part)));
+    engine::Text& counter = rig.Find<engine::Text>("BeatCounter");
+    constexpr float kLargest = 2 * 65;  // the counter's size swells from 65 to twice that on a beat
+    counter.fontSize = kLargest;
+    engine::Rect widest{};
+    for (int beat = 10; beat < 100; ++beat) {
+        counter.text = std::to_string(beat);
+        const engine::Rect area = rig::InkedArea(counter.object());
+        if (area.width > widest.width) widest = area;
+    }
+    const engine::Vec2 screen = GetParam();
+    EXPECT_TRUE(widest.x >= 0 && widest.y >= 0 && widest.xMax() <= screen.x && widest.yMax() <= screen.y)
+        << "the largest beat leaves the screen";
+    for (const auto& [name, other] : others)
+        EXPECT_FALSE(widest.Overlaps(other))
+            << "the two-digit beat at its largest, " << widest.x << "," << widest.y << " to " << widest.xMax() << ","
+            << widest.yMax() << ", touches " << name << " at " << other.x << "," << other.y << " to " << other.xMax()
+            << "," << other.yMax();
 }
 
 TEST_P(GameScreens, TheFirstTapOnPauseWithAnEffectOnOpensThePauseMenu) {

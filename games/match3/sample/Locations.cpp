@@ -132,8 +132,9 @@ void AddHud(Node& canvas) {
         .Inactive();
     // Upright, below the task list, which grows over the middle of the screen.
     Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
-    // Beside the spells, clear of the task list that opens below them, and short of the place's sign.
-    Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 300)).Anchor(0, 1).At(495, -60), {350, -300},
+    // Beside the spells, clear of the task list that opens below them, and short of the place's sign also on a phone
+    // narrower than most, where the sign stands nearer the spells.
+    Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 270)).Anchor(0, 1).At(472, -60), {350, -300},
             kUprightLocationHudScale, topLeft);
     // Upright, below the tasks, as the counters take the row beside the puzzle button.
     Upright(hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60), {-320, -470},
@@ -359,12 +360,13 @@ void AddOverlook(content::Game& game) {
     Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);
     // The sights are pictures of their own, which take no touches, clear of the HUD's corners. The intro plays as the
     // place opens, and its line asks the child to look at the town: sideways the telescope and the town stand between
-    // the speakers, above the box, and the fireworks in the sky above the owl. Held upright the picture grows to cover
-    // the height and shows only its middle, so they gather there, smaller, with the two friends.
+    // the speakers, above the box, and the fireworks in the sky above the owl, right of the spells also on a phone
+    // narrower than most, which cuts more of the picture's sides. Held upright the picture grows to cover the height
+    // and shows only its middle, so they gather there, smaller, with the two friends.
     Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 200))).At(-170, 45), {-130, 60},
             0.6f);
     Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 230))).At(170, 45), {110, 60}, 0.55f);
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 140))).At(-400, 280), {-120, 330},
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 140))).At(-310, 280), {-120, 330},
             0.5f);
     Node& characters = picture.Add(ui::Group("Characters"));
     Upright(characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200), {-120, -200}, 0.8f);

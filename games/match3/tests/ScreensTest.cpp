@@ -521,8 +521,8 @@ TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{1080, 2400},
+                                         engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 }  // namespace
