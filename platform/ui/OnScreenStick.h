@@ -9,8 +9,9 @@ namespace engine {
 
 enum class StickAxes { Both, Horizontal, Vertical };
 
-/// A thumb stick. It follows the first finger that lands on a graphic at or below its object, and centres when that
-/// finger lifts or the stick is disabled.
+/// A thumb stick. It follows the first finger that lands on a graphic at or below its object, or that comes to lie on
+/// one, down since before on nothing else that takes a press (a thumb held where the stick is shown), and centres when
+/// that finger lifts or the stick is disabled.
 class OnScreenStick : public Control, public PointerDownHandler, public PointerUpHandler, public DragHandler {
 public:
     static void Describe(Type<OnScreenStick>& type);
@@ -29,6 +30,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     bool UsesDragThreshold() const override { return false; }
+    bool TakesFingersAlreadyDown() const override { return true; }
 
     Ref<RectTransform> background;  ///< The pad. Absent: the stick's own rectangle.
     Ref<RectTransform> knob;        ///< Anchored to the pad's centre. May be absent.

@@ -63,6 +63,10 @@ protected:
 class PointerDownHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& event) = 0;
+    /// A handler that says so is pressed by a finger that landed on nothing that takes a press, when the handler comes
+    /// under it, as a stick shown under a thumb already down; the press then starts from there. A button is not: it
+    /// would be clicked by a finger that never meant it.
+    virtual bool TakesFingersAlreadyDown() const { return false; }
 
 protected:
     ~PointerDownHandler() = default;

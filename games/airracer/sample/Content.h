@@ -21,6 +21,9 @@ inline constexpr int kShipLayer = 10;
 /// or one held upright, the canvas keeps that width and grows taller, and so do the cameras: the ships and the hoop
 /// then stand among the words and buttons as they do on a phone held sideways.
 inline constexpr float kLaidOutAspect = 16.f / 9;
+/// Held upright, the menus' camera keeps the width of a screen a little wider than tall, so that the hoop and the ships
+/// stand large over the tall screen rather than small in its middle.
+inline constexpr float kMenuUprightAspect = 1.2f;
 
 inline constexpr std::array kCindrelSkins{kCream, kInk, kBlue, kPink, kRed, kYellow};
 inline constexpr std::array kQFinSkins{kTeal, kRed, kOrange, kPurple, kGreen, kInk};
@@ -29,6 +32,9 @@ inline constexpr std::array kQFinSkins{kTeal, kRed, kOrange, kPurple, kGreen, kI
 inline std::string Our(std::string_view type) { return "TQVarlowRacer." + std::string(type); }
 
 inline Json List(std::initializer_list<Json> items) { return Json::Array(items); }
+
+/// Where a menu's part stands held upright, and how much it grows there (an `UprightLayout`'s fields).
+inline Json UprightPlace(Vec2 position, float scale) { return {{"position", position}, {"scale", scale}}; }
 
 // Pilots, cups, sounds, and the managers that hold them.
 void AddRoster(Bundle& bundle);

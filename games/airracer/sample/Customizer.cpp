@@ -109,6 +109,26 @@ void AddShipSlider(Node& canvas) {
     canvas.Add(ui::Row("Dots", {ui::Icon("CindrelDot", "", 20), ui::Icon("QFinDot", "", 20)}, 12).At(0, -60));
 }
 
+/// Held upright, the ship's name, its arrows and the fitting below it grow and stand further apart round the ship,
+/// which the menus' camera shows larger there, and below the corners' stats and buttons, which a tablet brings close.
+void PlaceUpright(Node& canvas) {
+    constexpr float kGrowth = 1.4f;
+    constexpr float kArrowsX = 480, kShipY = 110, kSelectorsX = 330, kSelectorsY = -330;
+    const struct {
+        const char* part;
+        Vec2 upright;
+    } parts[] = {{"Ships", {0, 180}},
+                 {"ShipsPrevious", {-kArrowsX, kShipY}},
+                 {"ShipsNext", {kArrowsX, kShipY}},
+                 {"Dots", {0, -110}},
+                 {"Options/CindrelPanel/WingSelector", {-kSelectorsX, kSelectorsY}},
+                 {"Options/CindrelPanel/EngineSelector", {kSelectorsX, kSelectorsY}},
+                 {"Options/QFinPanel/Bubble", {0, kSelectorsY}},
+                 {"Options/CindrelPanel/CindrelSkins", {0, -580}},
+                 {"Options/QFinPanel/QFinSkins", {0, -580}}};
+    for (const auto& [part, upright] : parts) canvas.Child(part).With("UprightLayout", UprightPlace(upright, kGrowth));
+}
+
 }  // namespace
 
 void AddCustomizer(Bundle& bundle) {
@@ -135,6 +155,7 @@ void AddCustomizer(Bundle& bundle) {
     qFinPanel.Add(ui::Panel("Bubble", 640, 130).At(0, -170))
         .Holding({ui::Icon("Zibbo", "robot", 100).At(-250, 0), ui::Label("Header", "", 38).At(50, 24),
                   ui::Label("SubHeader", "", 26).At(50, -26)});
+    PlaceUpright(canvas);
     Graph("Options")
         .Bool("show", true)
         .State("QFin", Clip().On("CindrelPanel").Set("active", false).On("QFinPanel").Set("active", true))

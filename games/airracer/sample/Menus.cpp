@@ -15,8 +15,7 @@ constexpr int kCustomizer = 2;
 constexpr float kUprightTitleScale = 1.7f, kUprightCardScale = 1.4f;
 constexpr Vec2 kUprightTitle{0, 640}, kUprightPlay{0, -560}, kUprightPilotsTitle{0, 560};
 constexpr float kUprightCardX = 300, kUprightCardY = -140;
-
-Json UprightPlace(Vec2 position, float scale) { return {{"position", position}, {"scale", scale}}; }
+constexpr float kUprightListScale = 1.4f;
 
 void AddLanding(Game& game) {
     Bundle& bundle = game.bundle();
@@ -133,17 +132,32 @@ void AddLevelSelect(Bundle& bundle) {
                            .With(Our("CupListingController"), {{"lockImage", "CupLock"}})
                            .Holding({ui::Icon("Trophy", "trophy", 120), ui::Icon("CupLock", "lock", 64).At(50, -30)}));
     }
-    AddPager(canvas, ui::PagedView("Cups", 400, 130, cups), {0, 270}, 260);
+    constexpr float kCupsReach = 260;
+    AddPager(canvas, ui::PagedView("Cups", 400, 130, cups), {0, 270}, kCupsReach);
     canvas.Add(ui::Title("CupName", "", 60).At(0, 155));
     canvas.Add(ui::Column("Races", {RaceListing(0), RaceListing(1)}).At(0, -65)).With("CanvasGroup");
     canvas.Add(ui::Title("Footer", "", 34).At(0, -285));
+    // Held upright, the cups, their name, the races and the footer grow and stand further apart over the tall screen,
+    // below the corner buttons, which a tablet's screen brings close.
+    const struct {
+        const char* part;
+        Vec2 upright;
+    } uprightParts[] = {{"Cups", {0, 520}},
+                        {"CupsPrevious", {-kCupsReach * kUprightListScale, 520}},
+                        {"CupsNext", {kCupsReach * kUprightListScale, 520}},
+                        {"CupName", {0, 330}},
+                        {"Races", {0, 0}},
+                        {"Footer", {0, -330}}};
+    for (const auto& [part, upright] : uprightParts)
+        canvas.Child(part).With("UprightLayout", UprightPlace(upright, kUprightListScale));
     canvas.Add(
         SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(110, -70), kCustomizer));
     canvas.Add(SceneButton(ui::Button("Home", "Home", {}, kOrange).Size(160, 84).Anchor(1, 1).At(-110, -70), kLanding));
     canvas.Add(
         ui::Column("DebugButtons", {ui::Button("UnlockAll", "Unlock", Call("Levels", "UnlockAll"), kRed).Size(170, 70),
                                     ui::Button("Reset", "Reset", Call("Levels", "ResetProgress"), kRed).Size(170, 70)})
-            .At(530, -65));
+            .At(530, -65)
+            .With("UprightLayout", UprightPlace({0, -600}, 1)));
     canvas.Add("Levels").With(Our("LevelSelectManager"), {{"debugButtons", "DebugButtons"},
                                                           {"roster", "@Roster"},
                                                           {"cupButtons", List({"Cup1", "Cup2"})},
@@ -173,7 +187,8 @@ Scene& MenuScene(Bundle& bundle, const std::string& name) {
     scene.Add("Creator")
         .With(Our("GameManagerCreator"), {{"gameManagerPrefab", "@GameManager"}})
         .With(Our("LobbyMusic"));
-    scene.Add(Camera3D({0, 5, -20}, {}, {{"keepsWidthBelowAspect", kLaidOutAspect}}));
+    scene.Add(Camera3D({0, 5, -20}, {}, {{"keepsWidthBelowAspect", kLaidOutAspect}}))
+        .With("UprightView", {{"keepsWidthBelowAspect", kMenuUprightAspect}});
     scene.Add(Sun());
     scene.Add(Sky(bundle));
     scene.Add(ui::Canvas());

@@ -10,6 +10,7 @@ constexpr int kLevelSelect = 3;
 constexpr Vec2 kUprightPad{330, -620}, kUprightHint{-300, -620};
 /// Held upright, the end-of-race panels take the tall screen's width.
 constexpr float kUprightResultsScale = 1.45f;
+constexpr float kUprightPauseScale = 1.4f;
 
 Node EndOfRacePanel(const std::string& name) {
     return ui::Panel(name, 860, 610).Inactive().With("UprightLayout", {{"scale", kUprightResultsScale}});
@@ -68,15 +69,22 @@ Node Hud() {
     return hud;
 }
 
-/// Touches pass through its shade to the stick, which takes the race up again.
+/// Touches pass through its shade to the stick, which takes the race up again. Its buttons stand above the sky where
+/// the rings come, and its words over the ship, so that the child sees the ring ahead before flying on; held upright,
+/// they grow and stand above and below the ship.
 Node PauseOverlay() {
     Node overlay = ui::Untouchable(ui::Shade("Paused")).Inactive();
-    overlay.Holding({ui::Title("Title", "Paused", 80).At(0, 220),
-                     ui::Title("Advice", "Hold a thumb down to fly on", 38).At(0, -130),
+    overlay.Holding({ui::Title("Title", "Paused", 80)
+                         .At(0, -120)
+                         .With("UprightLayout", {{"position", Vec2{0, 700}}, {"scale", kUprightPauseScale}}),
+                     ui::Title("Advice", "Hold a thumb down to fly on", 38)
+                         .At(0, -200)
+                         .With("UprightLayout", {{"position", Vec2{0, -420}}, {"scale", kUprightPauseScale}}),
                      ui::Row("Choices", {ui::Button("Leave", "Leave race", Call("Paused", "Restart"), kOrange),
                                          ui::Button("Home", "Home", Call("Paused", "Home"), kBlue),
                                          ui::RoundButton("Help", "?", Call("Paused", "Help"))})
-                         .At(0, 100),
+                         .At(0, 245)
+                         .With("UprightLayout", {{"position", Vec2{0, 560}}, {"scale", kUprightPauseScale}}),
                      ui::Row("DebugButtons", {ui::Button("Win", "Win", Call("RaceManager", "DebugWinRace"), kRed),
                                               ui::Button("Lose", "Lose", Call("RaceManager", "DebugLoseRace"), kRed)})
                          .At(0, -10)});

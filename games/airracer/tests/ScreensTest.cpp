@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "games/airracer/race/Rings.h"
 #include "games/airracer/tests/Racer.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -100,13 +103,49 @@ TEST_P(RacerOnEveryScreen, ShowsTheShipAtAThumbsSizeAtTheStart) {
     Shot("start");
 }
 
+// Paused, the race stands still behind the pause's words and buttons, and the child looks for the ring to fly at
+// before putting the thumb down again: whenever the thumb lifts while the ring ahead is still far off, and so small,
+// it shows clear of them. (Close up, it fills the screen round them.)
+TEST_P(RacerOnEveryScreen, ShowsTheRingAheadClearOfThePause) {
+    constexpr float kFarRingsShareOfTheHeight = 1.f / 3;
+    const std::vector<std::string> pause = {"Paused/Title", "Leave", "Paused/Home", "Paused/Help", "Paused/Advice"};
+    const auto ringAhead = [&]() -> const Transform& {
+        const float flown = player().transform().position().z;
+        for (const Ref<Transform>& ring : RingManager::Instance()->unflaggedRings)
+            if (ring->position().z > flown) return *ring;
+        throw std::logic_error("no ring is ahead");
+    };
+    Launch("airracer");
+    StartRace();
+    int far = 0;
+    for (const float flying : {0.5f, 0.5f, 2.f, 0.5f}) {
+        Press(Thumb());
+        RunFor(flying);
+        Release();
+        RunFor(0.5f);
+        const Transform& ring = ringAhead();
+        const std::optional<Rect> area = rig::ModelsArea(ring.object());
+        if (!area || area->height > Screen::Height() * kFarRingsShareOfTheHeight) continue;
+        ++far;
+        for (const std::string& part : pause) {
+            const Rect inked = rig::InkedArea(Find(part));
+            EXPECT_FALSE(area->Overlaps(inked))
+                << part << " at " << inked.x << "," << inked.y << " " << inked.width << "x" << inked.height
+                << " covers " << ring.object().name() << " ahead at " << area->x << "," << area->y << " " << area->width
+                << "x" << area->height;
+        }
+    }
+    EXPECT_GE(far, 2) << "the ring ahead was seen far off too seldom";
+}
+
 // Held sideways, the menus keep their scene's places.
 class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
-// tall screen: there, each menu takes most of the screen's width and a good share of its height.
+// tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
+// hoop and the customiser's ship stand large in it, not small in its middle.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
-    constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f;
+    constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
     const Vec2 screen = Screen::Size();
     const auto expectSpread = [&](const char* menu, const std::vector<std::string>& parts) {
         Shot(menu);
@@ -116,18 +155,30 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
         EXPECT_GT(area.height, screen.y * kShareOfTheHeight)
             << "the " << menu << " stands " << area.height << " of " << screen.y << " pixels tall";
     };
+    const auto expectLarge = [&](const char* model) {
+        const std::optional<Rect> area = rig::ModelsArea(Find(model));
+        ASSERT_TRUE(area) << model << " is not shown";
+        EXPECT_GT(area->width, screen.x * kModelsShareOfTheWidth)
+            << model << " stands " << area->width << " of " << screen.x << " pixels wide";
+    };
     Launch("airracer");
     RunFor(0.2f);
     expectSpread("landing", {"Title", "Play"});
+    expectLarge("Hoop");
     Tap("Play");
     RunUntilShown("yemmCard");
     Step(2);
     expectSpread("pilots", {"Cards/Title", "dorvCard", "yemmCard"});
     Tap("yemmCard");
     RunUntilScene("Customizer");
+    RunFor(0.5f);
+    expectSpread("customizer",
+                 {"Ships", "ShipsPrevious", "ShipsNext", "WingSelector", "EngineSelector", "CindrelSkins"});
+    expectLarge("Cindrel");
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
+    expectSpread("levels", {"Cups", "CupName", "Races", "Footer"});
     Tap("Race1");
     RunUntil(&IsRaceInProgress);
     FlyOffCourse();

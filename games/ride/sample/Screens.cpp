@@ -16,6 +16,18 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
     return scene;
 }
 
+/// The box car of the title, painted with shapes as large as it stands held upright, where the emoji's small bitmap
+/// would blur: the blue of its body in the chooser, a cream cabin and dark wheels.
+Picture TitleCar() {
+    constexpr int kSize = 640;
+    Picture car(kSize, kSize);
+    car.Box({-20, 80}, {340, 170}, kBlue, 60).Box({0, -40}, {580, 180}, kBlue, 56);
+    car.Box({-105, 85}, {130, 105}, kCream, 22).Box({55, 85}, {130, 105}, kCream, 22);
+    car.Box({275, -20}, {30, 44}, kYellow, 10).Box({-280, -20}, {24, 44}, kOrange, 8);
+    for (const float x : {-165.f, 165.f}) car.Disc({x, -135}, 72, kInk).Disc({x, -135}, 30, kGrey);
+    return car;
+}
+
 void AddHome(Game& game) {
     Bundle& bundle = game.bundle();
     game.MainScene(bundle, "Home");
@@ -27,7 +39,8 @@ void AddHome(Game& game) {
     canvas.Add(ui::Title("Title", "Trundle Ride", 96).Anchor(0.5f, 1).At(0, -160));
     // Held upright, the car grows to fill the column between the title and Play.
     constexpr float kCarGrowsUpright = 3;
-    canvas.Add(ui::Icon("Car", "car", 200)
+    bundle.Add("titleCar", TitleCar());
+    canvas.Add(ui::Icon("Car", "titleCar", 200)
                    .At(0, 20)
                    .With("UprightLayout", {{"position", Vec2{0, 20}}, {"scale", kCarGrowsUpright}}));
     canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).Anchor(0.5f, 0).At(0, 160))

@@ -789,6 +789,29 @@ TEST_F(Ride, ShowsOneTutorialAtATime) {
 namespace QBTrundleLine {
 namespace {
 
+// A child's thumb that goes down where the stick stood while "3, 2, 1" counts, and stays down, drives the car as the
+// stick comes back at "Go", with no lift and second press first.
+TEST_F(Ride, AThumbDownThroughTheCountdownDrivesAsTheStickShows) {
+    constexpr float kDriven = 2;
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    const Vec2 stick = rig.PositionOf("SingleStick");
+    PlaceStartingLine(2);
+    rig.RunUntilShown("Go");
+    rig.Tap("Go");
+    rig.Step(2);
+    ASSERT_FALSE(rig.IsShown("SingleStick")) << "the stick shows over the countdown";
+    rig.Press(stick);
+    rig.MoveTo(stick + Vec2{0, 100}, 0.2f);
+    rig.RunUntilShown("SingleStick");
+    const Transform& car = rig.Find<VehicleController>().transform();
+    const Vec3 atGo = car.position();
+    rig.RunFor(1.5f);
+    EXPECT_GT(Distance(car.position(), atGo), kDriven)
+        << "the car stands still under the thumb held since the countdown";
+    rig.Release();
+}
+
 // A pause in the race holds the clock; after the pause panel is closed, "Go on" runs it again to the race's end, and
 // the stop button beside the clock ends the next race at once, with the points so far.
 TEST_F(Ride, APausedRaceGoesOnAndAStoppedOneEndsWithItsScore) {
@@ -1153,23 +1176,51 @@ class RideMenus : public testing::TestWithParam<Vec2> {
 protected:
     Rect ScreenRectOf(const std::string& name) { return Locate::ScreenRect(rig.Find(name)).value(); }
 
-    /// How wide a picture is drawn across the row through `middle`: from the first pixel to the last that differ
-    /// plainly from the background at that row's left edge.
-    float DrawnWidthAcross(Vec2 middle) {
-        constexpr int kPlainlyOther = 60;
-        const Color32 background = rig.PixelAt(Vec2{2, middle.y});
-        const auto differs = [&](Color32 pixel) {
+    /// How plainly a pixel of the row through `middle` differs from the background at that row's left edge.
+    struct Row {
+        Row(const Bitmap& shot, Vec2 middle)
+            : shot(shot), y(Math::ToInt(middle.y)), background(shot.GetPixel(kBackgroundAt, y)) {}
+        int Away(int x) const {
+            const Color32 pixel = shot.GetPixel(std::clamp(x, 0, shot.width() - 1), y);
             return std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g) +
-                       std::abs(pixel.b - background.b) >
-                   kPlainlyOther;
-        };
-        std::optional<float> first, last;
-        for (float x = 0; x < static_cast<float>(Screen::Width()); ++x) {
-            if (!differs(rig.PixelAt(Vec2{x, middle.y}))) continue;
+                   std::abs(pixel.b - background.b);
+        }
+        static constexpr int kBackgroundAt = 2, kPlainlyOther = 60;
+        const Bitmap& shot;
+        int y;
+        Color32 background;
+    };
+
+    /// How wide a picture is drawn across the row through `middle`: from the first pixel to the last that differ
+    /// plainly from the background.
+    float DrawnWidthAcross(Vec2 middle) {
+        const Bitmap shot = rig.Pixels();
+        const Row row(shot, middle);
+        std::optional<int> first, last;
+        for (int x = 0; x < shot.width(); ++x) {
+            if (row.Away(x) <= Row::kPlainlyOther) continue;
             if (!first) first = x;
             last = x;
         }
-        return first ? *last - *first + 1 : 0;
+        return first ? static_cast<float>(*last - *first + 1) : 0;
+    }
+
+    /// How many pixels the picture's outline takes, along the row through `middle` from the left, to go from the
+    /// background to the colour well inside it: a picture painted small and drawn large blurs over several.
+    int OutlineBlurAcross(Vec2 middle) {
+        constexpr int kWellInside = 12, kLookedAround = 10;
+        constexpr float kFaintest = 0.15f, kFullest = 0.85f;
+        const Bitmap shot = rig.Pixels();
+        const Row row(shot, middle);
+        int edge = 0;
+        while (edge < shot.width() && row.Away(edge) <= Row::kPlainlyOther) ++edge;
+        const auto inside = static_cast<float>(row.Away(edge + kWellInside));
+        int blurred = 0;
+        for (int x = edge - kLookedAround; x < edge + kWellInside; ++x) {
+            const float share = static_cast<float>(row.Away(x)) / inside;
+            if (share > kFaintest && share < kFullest) ++blurred;
+        }
+        return blurred;
     }
 
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
@@ -1181,6 +1232,9 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.RunUntilShown("Play");
     rig.Screenshot(fmt::format("ride-home-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Title", "Car", "Play"});
+    // However large it stands, the car is painted at least as large, so its outline is sharp.
+    constexpr int kSharpOutline = 2;
+    EXPECT_LE(OutlineBlurAcross(rig.PositionOf("Car")), kSharpOutline) << "a soft car, its picture drawn larger";
     if (!rig.host.landscape) {
         EXPECT_GT(ScreenRectOf("Title").yMax(), Screen::Height() * 0.85f) << "the title hangs from the top";
         EXPECT_LT(ScreenRectOf("Play").y, Screen::Height() * 0.15f) << "Play stands on the bottom";

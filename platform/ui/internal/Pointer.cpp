@@ -55,6 +55,7 @@ void Pointer::Follow(const Touch& touch) {
 
     if (touch.phase != TouchPhase::Canceled) Hover(state.hit.object);
     if (touch.phase == TouchPhase::Began) Press();
+    if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) PressLate();
     if (touch.phase != TouchPhase::Canceled && touch.delta != Vec2::Zero) Drag();
     if (touch.IsLifted()) Release(touch.phase == TouchPhase::Ended);
 }
@@ -100,6 +101,18 @@ void Pointer::Press() {
         clickTarget = nullptr;  // A tap on a flung list stops it, and opens nothing in it.
     }
     Send(state.dragged, &DragHandler::OnPotentialDrag, state);
+}
+
+void Pointer::PressLate() {
+    if (state.pressed || state.dragged || clickTarget) return;
+    const Ref<SceneObject> taker = FindHandler<PointerDownHandler>(state.hit.object);
+    if (!taker) return;
+    const std::vector<Ref<PointerDownHandler>> handlers = taker->GetComponents<PointerDownHandler>();
+    if (std::ranges::none_of(
+            handlers, [](const Ref<PointerDownHandler>& handler) { return handler->TakesFingersAlreadyDown(); })) {
+        return;
+    }
+    Press();
 }
 
 void Pointer::Drag() {

@@ -30,6 +30,8 @@ private:
 
     void Hover(Ref<SceneObject> target);
     void Press();
+    /// A finger that pressed nothing presses what has come under it, if that takes fingers already down.
+    void PressLate();
     void Drag();
     void Release(bool completes);
     /// Fingers that press a control together tap it once: the first to lift over it clicks, the others do not.

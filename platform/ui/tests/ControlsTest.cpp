@@ -235,6 +235,32 @@ TEST_F(Controls, AStickBelongsToItsFirstFinger) {
     EXPECT_EQ(stick.direction(), Vec2::Zero);
 }
 
+// A thumb held where a stick is not yet shown leans it once it shows, with no lift first; a finger held where a button
+// comes to show presses nothing, so lifting it clicks nothing.
+TEST_F(Controls, AStickShownUnderAThumbAlreadyDownTakesItAndAButtonDoesNot) {
+    canvas.Add(ui::Stick("Stick", 200));
+    canvas.Add(ui::Button("Later", "Later").At(0, -250));
+    Show();
+    const OnScreenStick& stick = Find<OnScreenStick>("Stick");
+    Button& button = Find<Button>("Later");
+    int clicks = 0;
+    button.onClick.Add(&button, [&] { ++clicks; });
+    const Vec2 onTheButton = Where("Later").center();
+    for (SceneObject* control : {&stick.object(), &button.object()}) control->SetActive(false);
+    Step();
+
+    Press(kMiddle);
+    Press(onTheButton, 1);
+    for (SceneObject* control : {&stick.object(), &button.object()}) control->SetActive(true);
+    Step();
+    Move(kMiddle + Vec2{0, 50});
+    EXPECT_EQ(stick.direction(), (Vec2{0, 0.5f})) << "the thumb down since before the stick showed";
+    Lift(onTheButton, 1);
+    EXPECT_EQ(clicks, 0) << "a finger down since before the button showed";
+    Lift(kMiddle);
+    EXPECT_EQ(stick.direction(), Vec2::Zero);
+}
+
 }  // namespace
 TEST_F(Controls, AScrollbarFollowsItsRowAndScrollsItWhenDraggedOrSet) {
     canvas.Add(ui::ScrollView("Row", 600, 200, std::vector(10, ui::Button("Item", "Item")))).At(0, 100);
