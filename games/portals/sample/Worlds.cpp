@@ -34,9 +34,29 @@ void AddFigureLooks(Bundle& bundle) {
         .AddTo(bundle);
 }
 
-/// The row of finds, and the Trophy Room's shelf, before where the rig stops.
-float FindZ() { return Edition().worldStopZ + kFindDistance; }
+/// Where the phone stands once the child has carried it through the door in the room: a world's things stand for the
+/// view from there. Without AR the dolly stops further on, at the edition's depth, and the world moves on as far.
+constexpr float kThroughTheDoor = 3;
+/// The row of finds of a world, for the view from just past the door, and the Trophy Room's shelf, before where the rig
+/// stops.
+float FindZ() { return kThroughTheDoor + kFindDistance; }
 float ShelfZ() { return Edition().roomStopZ + 7; }
+/// How far past the door a world's ground runs without AR: well past its finds there.
+float GroundEnd(float beyondTheFinds) {
+    return std::max(Edition().worldStopZ + kFindDistance, kLawnDepth / 2) + beyondTheFinds;
+}
+
+/// The part of a world that belongs to the door rather than to the view: its way back, its ground and its sky.
+constexpr std::string_view kAtTheDoor = "AtTheDoor";
+
+/// Without AR, moves the world on to where the dolly stops, all but what lies at its door, which stays there.
+Node& MovesOnWithoutAr(Node& world) {
+    const float onwards = Edition().worldStopZ - kThroughTheDoor;
+    const std::string mode = Our("CheckDeviceMode");
+    return world.With(mode)
+        .On(mode, "OnIsNotAR", Call(".", "localPosition", Vec3{0, 0, onwards}))
+        .On(mode, "OnIsNotAR", Call(kAtTheDoor, "localPosition", Vec3{0, 0, -onwards}));
+}
 
 // What lies behind a door is drawn where its doorway has marked the stencil, until the camera has crossed the door's
 // plane; the portal then turns the test round. The doorway marks it, unseen, before anything else is drawn.
@@ -241,21 +261,23 @@ void AddWorld1(Bundle& bundle) {
 
     Node world("World1");
     world.With(Our("World.WorldController"));
+    MovesOnWithoutAr(world);
+    Node& atTheDoor = world.Add(std::string(kAtTheDoor));
     // All round the door, past the hub's lawn either way and well past the finds: from inside the world no lawn
     // shows, beside the door behind the child or ahead at the horizon.
     const float meadowStart = -kLawnDepth / 2;
-    const float meadowEnd = std::max(FindZ(), kLawnDepth / 2) + 15;
+    const float meadowEnd = GroundEnd(15);
     const float meadowDepth = meadowEnd - meadowStart;
-    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
+    BehindTheDoor(atTheDoor.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
         .At(0, 0.01f, meadowStart + meadowDepth / 2);
-    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
+    atTheDoor.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true, false));
     // The pines stand wide of the hiding places, whose greens they would hide seen behind them.
     constexpr float kTreesAside = 14;
     for (const float x : {-kTreesAside, kTreesAside})
         world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
-    world.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
-    world.Add(Portal("World1"));
+    atTheDoor.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
+    atTheDoor.Add(Portal("World1"));
     bundle.AddTemplate(world);
 
     const auto round = [](const char* hidden, const char* plain) {
@@ -441,15 +463,17 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
                      std::string_view music, std::string_view intro) {
     Node world(name);
     world.With(Our("World.WorldController"));
-    const float depth = FindZ() + 15;
-    BehindTheDoor(world.Add(Ground("Ground", ground, {kWorldWidth, depth}))).At(0, 0.01f, depth / 2);
-    world.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, depth - kFenceInset));
+    MovesOnWithoutAr(world);
+    Node& atTheDoor = world.Add(std::string(kAtTheDoor));
+    const float depth = GroundEnd(15);
+    BehindTheDoor(atTheDoor.Add(Ground("Ground", ground, {kWorldWidth, depth}))).At(0, 0.01f, depth / 2);
+    atTheDoor.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, depth - kFenceInset));
     for (const float x : {-6.f, 0.f, 6.f}) {
         world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
     }
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
-    world.Add(SkyBehindTheDoor(depth / 2));
-    world.Add(Portal(name));
+    atTheDoor.Add(SkyBehindTheDoor(depth / 2));
+    atTheDoor.Add(Portal(name));
     bundle.AddTemplate(world);
     bundle.AddData(name + "Data", Our("ScriptableObjects.WorldData"),
                    {{"name", name},

@@ -211,6 +211,7 @@ TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
     rig.Screenshot("fourth-ar-help");
     rig.Tap("ArClose");
     rig.RunUntil([&] { return ReticleInUse(); });
+    ExpectTheBalloonAheadNear();
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
     rig.RunFor(1);
     rig.Screenshot("fourth-ar-world");

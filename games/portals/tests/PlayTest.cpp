@@ -678,6 +678,7 @@ TEST_F(Adventure, TheBalloonsStarShowsInTheWorldAndHasGoneOnTheWalkBackIntoTheRo
     rig.RunUntilShown("ArClose", 20);
     rig.Tap("ArClose");
     rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    ExpectTheBalloonAheadNear();
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
     const float poppedAt = Time::Now();
 

@@ -8,6 +8,7 @@
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/rig/CameraRig.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testing/rig/Rig.h"
@@ -53,6 +54,25 @@ protected:
     void WaitForTheDolly() {
         rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
         rig.RunFor(0.6f);
+    }
+
+    /// World 1's balloon, straight ahead from where the view looks round, stands near enough to be aimed at: drawn a
+    /// good part of the screen's height, not a speck far off in the meadow.
+    void ExpectTheBalloonAheadNear() {
+        // Red, also under the ring's fill that has begun on it.
+        const auto isBalloonRed = [](engine::Color32 pixel) {
+            return pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80;
+        };
+        constexpr float kHelpSlidesAway = 0.6f;  // before the ring has filled on the balloon
+        rig.RunFor(kHelpSlidesAway);
+        const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+        const engine::Vec3 balloon = camera->WorldToScreenPoint(rig.Find("Balloon(Clone)").transform().position());
+        const float screenHeight = rig.ScreenPoint(0, 1).y;
+        int drawnTall = 0;
+        for (float y = 0; y < screenHeight; ++y) drawnTall += isBalloonRed(rig.PixelAt(engine::Vec2{balloon.x, y}));
+        constexpr float kAtLeastOfTheHeight = 0.04f;
+        EXPECT_GT(drawnTall, kAtLeastOfTheHeight * screenHeight)
+            << "the balloon ahead is drawn " << drawnTall << " pixels tall, of " << screenHeight;
     }
 
     /// What is held up to the camera stands whole on the screen, and no larger than three times its picture,
