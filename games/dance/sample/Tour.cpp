@@ -55,9 +55,11 @@ void AddTour(Bundle& bundle, Scene& scene) {
     Node& front = tour.Add(ui::Group("Front"))
                       .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 4}})
                       .With("GraphicRaycaster");
-    Node& bubble = front.Add(ui::Panel("Bubble", 680, 130));
-    bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
-    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76).At(0, -110);
+    // The card holds its button, so that over the stage's sign, where a tablet's view reaches it, no edge of the sign
+    // shows round the button.
+    Node& bubble = front.Add(ui::Panel("Bubble", 680, 240));
+    bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42)).At(0, 50);
+    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76).At(0, -60);
     bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
 
     bundle.Add("hand", Emoji("👇"));

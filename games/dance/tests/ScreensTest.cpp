@@ -40,6 +40,25 @@ TEST_P(DanceScreens, TheStageKeepsClearOfTheControlsAtItsSides) {
     }
 }
 
+// The tour's card stands at the top of the screen, over the stage's sign where the view reaches it: the sign, dark
+// behind the tour's shade, must not peek out round the card's edges or its button.
+TEST_P(DanceScreens, TheTourCardLeavesNoEdgeOfTheStagesSignShowing) {
+    constexpr float kHalfPixel = 0.5f;
+    Launch("dance");
+    Tap("Start");
+    RunUntilScene("Main");
+    RunUntilShown("Skip");
+    Screenshot(fmt::format("tour-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect sign = AreaOf(Find("Stage4/Sign")), card = AreaOf(Find("Bubble"));
+    const engine::Rect behind = sign.Intersection(card);
+    const bool hidden = behind.width > sign.width - kHalfPixel && behind.height > sign.height - kHalfPixel;
+    EXPECT_TRUE(hidden || !(sign.Overlaps(card) || sign.Overlaps(AreaOf(Find("Skip")))))
+        << "the sign, " << sign.x << " to " << sign.xMax() << " across and " << sign.y << " to " << sign.yMax()
+        << " up, shows round the card, " << card.x << " to " << card.xMax() << " and " << card.y << " to "
+        << card.yMax();
+}
+
 struct DanceHeldUpright : DanceScreens {};
 
 // Held upright, the stage fills the tall screen rather than a band across its middle, and its dancers stand as large as
