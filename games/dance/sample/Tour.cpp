@@ -55,14 +55,12 @@ void AddTour(Bundle& bundle, Scene& scene) {
     Node& front = tour.Add(ui::Group("Front"))
                       .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 4}})
                       .With("GraphicRaycaster");
-    // The card holds its button, so that over the stage's sign, where a tablet's view reaches it, no edge of the sign
-    // shows round the button; it closes up round its words on steps that have none.
+    // The card holds its button, and keeps its height on the steps that have none, so that over the stage's sign,
+    // where a tablet's view reaches it, no edge of the sign shows round the button or under the card. Its words stand
+    // in the middle of whatever it holds.
     constexpr int kMiddleCentre = 4;
-    constexpr engine::Vec4 kPadding{30, 25, 30, 15};  // Left, bottom, right, top.
-    Node& bubble =
-        front.Add(ui::Panel("Bubble", 680, 0))
-            .With("ContentSizeFitter", {{"fitsHeight", true}})
-            .With("VerticalLayoutGroup", {{"padding", kPadding}, {"spacing", 8}, {"childAlignment", kMiddleCentre}});
+    Node& bubble = front.Add(ui::Panel("Bubble", 680, 240))
+                       .With("VerticalLayoutGroup", {{"spacing", 8}, {"childAlignment", kMiddleCentre}});
     bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
     bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76);
     bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
