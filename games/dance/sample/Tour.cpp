@@ -59,7 +59,7 @@ void AddTour(Bundle& bundle, Scene& scene) {
     // where a tablet's view reaches it, no edge of the sign shows round the button or under the card. Its words stand
     // in the middle of whatever it holds.
     constexpr int kMiddleCentre = 4;
-    Node& bubble = front.Add(ui::Panel("Bubble", 680, 240))
+    Node& bubble = front.Add(ui::Panel("Bubble", 680, 220))
                        .With("VerticalLayoutGroup", {{"spacing", 8}, {"childAlignment", kMiddleCentre}});
     bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
     bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76);
