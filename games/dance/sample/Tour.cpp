@@ -55,9 +55,14 @@ void AddTour(Bundle& bundle, Scene& scene) {
     Node& front = tour.Add(ui::Group("Front"))
                       .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 4}})
                       .With("GraphicRaycaster");
-    Node& bubble = front.Add(ui::Panel("Bubble", 680, 130));
+    // The card holds its button, and keeps its height on the steps that have none, so that over the stage's sign,
+    // where a tablet's view reaches it, no edge of the sign shows round the button or under the card. Its words stand
+    // in the middle of whatever it holds.
+    constexpr int kMiddleCentre = 4;
+    Node& bubble = front.Add(ui::Panel("Bubble", 680, 220))
+                       .With("VerticalLayoutGroup", {{"spacing", 8}, {"childAlignment", kMiddleCentre}});
     bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
-    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76).At(0, -110);
+    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76);
     bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
 
     bundle.Add("hand", Emoji("👇"));

@@ -13,6 +13,18 @@ struct DanceScreens : testing::TestWithParam<engine::Vec2>, rig::Rig {
 
     engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
 
+    void ExpectTheSignHiddenOrClearOfTheCard(std::string_view step) {
+        constexpr float kHalfPixel = 0.5f;
+        const engine::Rect sign = AreaOf(Find("Stage4/Sign")), card = AreaOf(Find("Bubble"));
+        const engine::Rect behind = sign.Intersection(card);
+        const bool hidden = behind.width > sign.width - kHalfPixel && behind.height > sign.height - kHalfPixel;
+        const bool button = IsShown("Skip");
+        EXPECT_TRUE(hidden || !(sign.Overlaps(card) || (button && sign.Overlaps(AreaOf(Find("Skip"))))))
+            << "the sign, " << sign.x << " to " << sign.xMax() << " across and " << sign.y << " to " << sign.yMax()
+            << " up, shows round the card " << step << ", " << card.x << " to " << card.xMax() << " and " << card.y
+            << " to " << card.yMax();
+    }
+
     void PlayTheTrack() {
         engine::StoredSettings::SetInt("Onboarding", 1);
         Launch("dance");
@@ -38,6 +50,21 @@ TEST_P(DanceScreens, TheStageKeepsClearOfTheControlsAtItsSides) {
             EXPECT_FALSE(AreaOf(*thing).Overlaps(side)) << thing->Path() << " reaches under " << control;
         }
     }
+}
+
+// The tour's card stands at the top of the screen, over the stage's sign where the view reaches it: the sign, dark
+// behind the tour's shade, must not peek out round the card's edges or its button.
+TEST_P(DanceScreens, TheTourCardLeavesNoEdgeOfTheStagesSignShowing) {
+    Launch("dance");
+    Tap("Start");
+    RunUntilScene("Main");
+    RunUntilShown("Skip");
+    Screenshot(fmt::format("tour-{}x{}", GetParam().x, GetParam().y));
+
+    ExpectTheSignHiddenOrClearOfTheCard("with its OK button");
+    Tap("Skip");
+    RunFor(1);
+    ExpectTheSignHiddenOrClearOfTheCard("without a button");
 }
 
 struct DanceHeldUpright : DanceScreens {};

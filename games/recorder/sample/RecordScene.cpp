@@ -75,14 +75,17 @@ Node OnThePicture(Bundle& bundle) {
     bundle.Add("ears", ears);
 
     constexpr float kStarSide = 0.06f;  // Of the picture's height.
-    // Beside the ears. Held upright, a long phone shows no more of the picture's width than the ears take, and a
-    // tablet cuts the picture little above them, so the stars stand smaller, over the ears' outer edges.
-    constexpr float kUprightStarSide = 0.04f;
+    // Beside the ears, clear of them as they swell by a tenth and the stars pulse. Held upright, a long phone shows no
+    // more of the picture's width than the ears take, and a tablet cuts the picture little above them, so the stars
+    // stand smaller, over the ears' outer edges and clear of their tops as they bob up.
+    // A pulse grows a star by `maxScale` + 1: by half, so that it keeps off the ears by a star's width.
+    constexpr float kStarPulse = -0.5f;
+    constexpr float kStarsApart = 2 * 0.18f, kUprightStarsSpan = 0.18f, kUprightStarsAt = 0.858f;
     const Vec2 star{kStarSide / kCameraAspect, kStarSide};
-    const Rect besideTheEars = Rect::Around({0.5f, 0.72f}, {2 * 0.138f + star.x, star.y});
+    const Rect besideTheEars = Rect::Around({0.5f, 0.72f}, {kStarsApart + star.x, star.y});
     const float starPart = star.x / besideTheEars.width;
-    const Rect aboveTheEars =
-        Rect::Around({0.5f, 0.85f}, {kUprightStarSide / kCameraAspect / starPart, kUprightStarSide});
+    const float uprightStarSide = starPart * kUprightStarsSpan * kCameraAspect;
+    const Rect aboveTheEars = Rect::Around({0.5f, kUprightStarsAt}, {kUprightStarsSpan, uprightStarSide});
     Node frame = Node("Props").Set("RectTransform", {{"anchorMin", Vec2{0.5f, 0}}, {"anchorMax", Vec2{0.5f, 1}}});
     frame.Size(0, 0).With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", kCameraAspect}});
     frame.Add(Spanning(ui::Group("Ears").With("CanvasGroup"), Rect::Around({0.5f, 0.72f}, {0.24f, 0.2f})))
@@ -94,7 +97,8 @@ Node OnThePicture(Bundle& bundle) {
                                {{"target", ".:RectTransform"},
                                 {"values", {{"anchorMin", aboveTheEars.min()}, {"anchorMax", aboveTheEars.max()}}}});
     for (const float x : {0.f, 1 - starPart}) {
-        sparkles.Add(Spanning(ui::Icon("Star", "star"), {x, 0, starPart, 1})).With(Own("ScalePulse"));
+        sparkles.Add(Spanning(ui::Icon("Star", "star"), {x, 0, starPart, 1}))
+            .With(Own("ScalePulse"), {{"maxScale", kStarPulse}});
     }
     return frame;
 }
@@ -268,7 +272,11 @@ Node Controls(Bundle& bundle) {
     canvas.Holding({RehearsalPanel(bundle), RecordPanel(bundle), ClapPrompt(bundle), MusicSlider(bundle)});
     bundle.Add("border", Picture(640, 360).Frame({}, {640, 360}, kWhite, 7));
     canvas.Add(ui::Untouchable(ui::Image("Border", "border", 0, 0)).Stretch());
-    canvas.Add(ui::Untouchable(ui::Image("SectionTitle", "", 360, 72)).Anchor(0.5f, 1).At(0, -62));
+    // Sideways, the child's head can stand high in the picture and the ears reach the top edge: the header stands by
+    // the logo, clear of them. Upright, the picture has room above the ears, and the header stands in the middle.
+    constexpr Vec2 kTopLeft{0, 1}, kHeaderAt{400, -62}, kTopMiddle{0.5f, 1}, kUprightHeaderAt{0, -62};
+    canvas.Add(ui::Untouchable(ui::Image("SectionTitle", "", 320, 64)).Anchor(kTopLeft.x, kTopLeft.y).At(kHeaderAt))
+        .With("UprightLayout", {{"anchor", kTopMiddle}, {"position", kUprightHeaderAt}});
     canvas.Add(ui::Icon("Logo", "mouse", 80).Anchor(0, 1).At(190, -80));
     canvas.Add(ui::Bar("Progress").Anchor(0.5f, 0).At(0, 90))
         .With("CanvasGroup")

@@ -41,7 +41,23 @@ engine::Rect Eyes(rig::Rig& rig) {
 /// The pink inside the ears that the sample puts on the child's head, between the labels at the top and the bottom.
 engine::Rect InnerEars(rig::Rig& rig) {
     return WhereShown(rig, [](engine::Color32 c) { return c.r > 225 && c.g > 110 && c.g < 155 && c.b > 150; },
-                      {0, 0.12f, 1, 0.76f});
+                      {0, 0.12f, 1, 0.74f});
+}
+
+engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
+
+/// How many pixels of the mouse's ears, grey or pink, show within the area.
+int EarPixelsWithin(rig::Rig& rig, engine::Rect area) {
+    const engine::Bitmap screen = rig.Pixels();
+    const engine::Color32 grey = engine::Color32::From(content::kGrey), pink = engine::Color32::From(content::kPink);
+    int count = 0;
+    for (int y = std::max(0, int(area.y)); y < std::min(screen.height(), int(area.yMax())); ++y) {
+        for (int x = std::max(0, int(area.x)); x < std::min(screen.width(), int(area.xMax())); ++x) {
+            const engine::Color32 c = screen.GetPixel(x, y);
+            count += c == grey || c == pink ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 // The child's own picture keeps its shape on a tablet and on a long phone: it covers the screen and is cut at two
@@ -123,6 +139,32 @@ TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("Again"))->width, 0.3f * shorterSide);
 }
 
+// The stars of a rehearsal beside the mouse's ears, and the header at the top of the screen, keep off the ears as they
+// bob and swell, on every screen: the picture covers a long phone or a tablet cut at its edges, and the head stands
+// high in it.
+TEST_P(RecorderScreens, TheStarsAndTheHeaderKeepOffTheEarsAsTheyBob) {
+    constexpr int kGlances = 12;
+    constexpr float kGlanceSeconds = 0.13f;
+    OpenRecordScreen(false);
+    rig.Tap("Rehearse");
+    rig.RunUntilShown("Sparkles");
+    for (int glance = 0; glance < kGlances; ++glance) {
+        rig.RunFor(kGlanceSeconds);
+        const float seconds = float(glance + 1) * kGlanceSeconds;
+        const engine::Rect header = AreaOf(rig.Find("SectionTitle")), ears = AreaOf(rig.Find("Ears/Pair"));
+        EXPECT_FALSE(header.Overlaps(ears)) << "the header, from " << header.y << " up, lies over the ears' tops at "
+                                            << ears.yMax() << ", " << seconds << " s after the stars came";
+        for (const engine::Ref<engine::Transform>& star : rig.Find("Sparkles").transform().Children()) {
+            const engine::Rect area = AreaOf(star->object());
+            EXPECT_EQ(EarPixelsWithin(rig, area), 0)
+                << "a star at " << area.x << "," << area.y << " " << area.width << " wide touches the ears, " << seconds
+                << " s after the stars came";
+        }
+        if (testing::Test::HasFailure()) break;
+    }
+    rig.Screenshot(fmt::format("recorder-ears-{}x{}", GetParam().x, GetParam().y));
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 using RecorderUpright = RecorderScreens;
@@ -147,22 +189,6 @@ engine::Rect Face(rig::Rig& rig) {
     const engine::Rect eyes = Eyes(rig);
     const float height = eyes.width / 0.41f;
     return engine::Rect::Around(eyes.center() - engine::Vec2{0, 0.09f * height}, {0.8f * height, 0.85f * height});
-}
-
-engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
-
-/// How many pixels of the mouse's ears, grey or pink, show within the area.
-int EarPixelsWithin(rig::Rig& rig, engine::Rect area) {
-    const engine::Bitmap screen = rig.Pixels();
-    const engine::Color32 grey = engine::Color32::From(content::kGrey), pink = engine::Color32::From(content::kPink);
-    int count = 0;
-    for (int y = std::max(0, int(area.y)); y < std::min(screen.height(), int(area.yMax())); ++y) {
-        for (int x = std::max(0, int(area.x)); x < std::min(screen.width(), int(area.xMax())); ++x) {
-            const engine::Color32 c = screen.GetPixel(x, y);
-            count += c == grey || c == pink ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 // Held upright, the child's face and the mouse's ears take the middle of the width: the cards that stand beside the
