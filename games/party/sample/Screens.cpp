@@ -1348,9 +1348,9 @@ void AddGamePopups(ScreenSet& screens) {
         });
         sketch.clip().On(kRowGoneFrame, "s;fg");
     }
-    // The awards' gems set off from this content's pivot and fly left: the "+N" stands to the right of it.
+    // The awards' gems set off from this content's pivot and fly left: the "+N" stands just to the right of it.
     screens.Add("mcGuiContentResults", kBadge)
-        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{80, 0},
+        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{50, 0},
               {.size = 36, .color = kGreen, .box = {160, 50}})
         .MoveAll([](Layer& layer, Vec2 at) {
             layer.JumpTo(0, {.at = at, .scale = {0, 0}}).GlideTo(kBadge.stopFrame, {.at = at});
@@ -1358,10 +1358,10 @@ void AddGamePopups(ScreenSet& screens) {
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink);
     // Upright, the award's title and words keep to the top, its winner grows large down the middle, its name and
-    // gems reaching into the lower third, and Next keeps to the foot. The gems set off nearer the winner, so that the
-    // "+N" stays on the screen.
+    // gems reaching into the lower third, and Next keeps to the foot. The gems set off just after the winner's count,
+    // so that the "+N" stands by the count that it adds to.
     constexpr UprightGroup kWinner{.middle = {0, -80}, .anchor = 0.42f, .scale = 1.8f};
-    constexpr Vec2 kGemsFrom{260, -200}, kUprightGemsFrom{150, -200};
+    constexpr Vec2 kGemsFrom{110, -200};
     UprightParts(awards, UprightTitle({0, 300}))
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
         .Text("mcGuiTextAwardsTitle1_s", "STR_EMPTY", {0, 300}, kWhiteTitle)
@@ -1379,7 +1379,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)
         .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel);
     for (const char* gems : {"mcGuiResults", "containerFxTrail"})
-        awards.Content(gems, kGemsFrom).Upright(kWinner, kUprightGemsFrom);
+        awards.Content(gems, kGemsFrom).Upright(kWinner, kGemsFrom);
     awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {0, -300})
         .Upright({0, 0}, kUprightButtons, 0.08f)
         .clip()
