@@ -1307,7 +1307,7 @@ void AddGamePopups(ScreenSet& screens) {
     // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, and
     // the buttons keep to the foot.
     constexpr UprightGroup kWords{.middle = {0, 250}, .anchor = 0.84f, .scale = 1.3f};
-    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 220;
+    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 312, kUprightRowsAnchor = 0.45f;
     UprightParts(results, UprightTitle({0, 310}))
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 310}, kTitle)
         .Then(kWords)
@@ -1316,7 +1316,7 @@ void AddGamePopups(ScreenSet& screens) {
     for (int row = 0; row < 4; ++row) {
         const float fromMiddle = 1.5f - static_cast<float>(row);
         results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row})
-            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, 0.47f);
+            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, kUprightRowsAnchor);
     }
     constexpr float kFoot = 0.08f;
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})

@@ -792,6 +792,7 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         // The winner, its name and its gems stood small in the upper middle, over an empty lower third.
         ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiPlayerBase1"}, {"mcGuiBtnNext"},
                             {"mcGuiTextAwardsTitle1", "mcGuiTextScore1"}, PartsOf(*popup()));
+        ExpectRightAfter(rig, "mcGuiTextScoreTotal1", "mcGuiTextScore1");
     }
 
     GuiGame::instance()->AddPopup(
