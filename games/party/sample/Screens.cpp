@@ -1307,7 +1307,7 @@ void AddGamePopups(ScreenSet& screens) {
     // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, and
     // the buttons keep to the foot.
     constexpr UprightGroup kWords{.middle = {0, 250}, .anchor = 0.84f, .scale = 1.3f};
-    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 220;
+    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 312, kUprightRowsAnchor = 0.45f;
     UprightParts(results, UprightTitle({0, 310}))
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 310}, kTitle)
         .Then(kWords)
@@ -1316,7 +1316,7 @@ void AddGamePopups(ScreenSet& screens) {
     for (int row = 0; row < 4; ++row) {
         const float fromMiddle = 1.5f - static_cast<float>(row);
         results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row})
-            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, 0.47f);
+            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, kUprightRowsAnchor);
     }
     constexpr float kFoot = 0.08f;
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})
@@ -1348,9 +1348,9 @@ void AddGamePopups(ScreenSet& screens) {
         });
         sketch.clip().On(kRowGoneFrame, "s;fg");
     }
-    // The awards' gems set off from this content's pivot and fly left: the "+N" stands to the right of it.
+    // The awards' gems set off from this content's pivot and fly left: the "+N" stands just to the right of it.
     screens.Add("mcGuiContentResults", kBadge)
-        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{80, 0},
+        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{50, 0},
               {.size = 36, .color = kGreen, .box = {160, 50}})
         .MoveAll([](Layer& layer, Vec2 at) {
             layer.JumpTo(0, {.at = at, .scale = {0, 0}}).GlideTo(kBadge.stopFrame, {.at = at});
@@ -1358,10 +1358,10 @@ void AddGamePopups(ScreenSet& screens) {
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink);
     // Upright, the award's title and words keep to the top, its winner grows large down the middle, its name and
-    // gems reaching into the lower third, and Next keeps to the foot. The gems set off nearer the winner, so that the
-    // "+N" stays on the screen.
+    // gems reaching into the lower third, and Next keeps to the foot. The gems set off just after the winner's count,
+    // so that the "+N" stands by the count that it adds to.
     constexpr UprightGroup kWinner{.middle = {0, -80}, .anchor = 0.42f, .scale = 1.8f};
-    constexpr Vec2 kGemsFrom{260, -200}, kUprightGemsFrom{150, -200};
+    constexpr Vec2 kGemsFrom{110, -200};
     UprightParts(awards, UprightTitle({0, 300}))
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
         .Text("mcGuiTextAwardsTitle1_s", "STR_EMPTY", {0, 300}, kWhiteTitle)
@@ -1379,7 +1379,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)
         .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel);
     for (const char* gems : {"mcGuiResults", "containerFxTrail"})
-        awards.Content(gems, kGemsFrom).Upright(kWinner, kUprightGemsFrom);
+        awards.Content(gems, kGemsFrom).Upright(kWinner, kGemsFrom);
     awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {0, -300})
         .Upright({0, 0}, kUprightButtons, 0.08f)
         .clip()

@@ -205,7 +205,9 @@ void AddBoard(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_board_board_1_scene");
     Scene& scene = bundle.AddScene("Board1");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {30, 30}));
+    // Wide enough that the camera, which stands far back to keep the pieces near the one that it follows in the
+    // picture, never sees past the grass.
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {80, 80}));
     for (int i = 0; i < kSquares; ++i) {
         const SquareType type = i == 0       ? SquareType::START
                                 : i == 10    ? SquareType::BIGGEM
@@ -222,12 +224,12 @@ void AddBoard(content::Game& game) {
                                   {"m_nextSquares", Json::Array({"S" + std::to_string((i + 1) % kSquares)})}});
         square.Add(SquareModel(type));
     }
-    // The camera that follows a piece stands high and far enough behind it that the pieces on its square and the next
-    // stand whole in the picture, the nearest at its foot too, even while it zooms in on a walk. Held upright, where it
-    // sees more height than width, it stands higher and nearer above the piece, looking down more steeply: the pieces
-    // two squares behind stay whole beside it as it zooms in, and more of the board's ring than of bare grass shows
-    // below the piece.
-    const Vec3 cameraOffsets{3.6f, 6, -4.8f}, uprightCameraOffsets{3, 8, -4};
+    // The camera that follows a piece stands high and far enough behind it that the pieces up to two squares from it
+    // stand whole in the picture, even while it zooms in on a walk: the nearest too, which a walk away from the camera
+    // leaves two squares behind at the foot of the picture, above the round counter. Held upright, where it sees more
+    // height than width, it stands nearer above the piece, looking down more steeply: the pieces two squares behind
+    // stay whole beside it as it zooms in, and more of the board's ring than of bare grass shows below the piece.
+    const Vec3 cameraOffsets{5.4f, 11, -7.2f}, uprightCameraOffsets{3, 8, -4};
     scene.Add("Params")
         .With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
                                                   {"startMaxDistBonus", 4},
@@ -237,8 +239,10 @@ void AddBoard(content::Game& game) {
               {{"target", ".:QEL.PartyBoard.PartyBoardParams"}, {"values", {{"cameraOffsets", uprightCameraOffsets}}}});
     // Held upright, the camera sees as wide as a square screen: the pieces beside the one that it looks at stay in the
     // picture, from the turn order on.
-    constexpr float kBoardKeptAspect = 1;
-    scene.Add(Camera3D({0, 14, -13}, {0, 0, 0}, {{"keepsWidthBelowAspect", kBoardKeptAspect}})
+    // Its field of view at rest is a little narrower than a camera's usual, as it stands far back.
+    constexpr float kBoardKeptAspect = 1, kBoardFieldOfView = 50;
+    scene.Add(Camera3D({0, 14, -13}, {0, 0, 0},
+                       {{"keepsWidthBelowAspect", kBoardKeptAspect}, {"fieldOfView", kBoardFieldOfView}})
                   .With("QEL.PartyBoard.BoardCamera"));
     for (int p = 1; p <= 4; ++p) {
         // Each piece is its player's colour, the colour of its panel and badges, whatever the character's own: its

@@ -587,6 +587,20 @@ TEST(PartyPanels, VeilTheCameraSurpriseShotInAndOutAndLetItGoOn) {
     EXPECT_FALSE(camera->OnSurpriseSequence());
 }
 
+/// The inked `label` starts on the right of the inked `count`, within three of the count's heights, and level with it.
+void ExpectRightAfter(rig::Rig& rig, const std::string& label, const std::string& count) {
+    const std::vector<engine::Rect> ink = DrawnAreas(rig, {label}), beside = DrawnAreas(rig, {count});
+    ASSERT_EQ(ink.size(), 1U) << label;
+    ASSERT_EQ(beside.size(), 1U) << count;
+    constexpr float kHeightsApart = 3;
+    const float gap = ink[0].x - beside[0].xMax(), middle = ink[0].y + ink[0].height / 2;
+    EXPECT_TRUE(gap >= 0 && gap <= beside[0].height * kHeightsApart)
+        << label << " at " << Describe(ink[0]) << " stands " << gap << " pixels after " << count << " at "
+        << Describe(beside[0]);
+    EXPECT_TRUE(middle >= beside[0].y && middle <= beside[0].yMax())
+        << label << " at " << Describe(ink[0]) << " is not level with " << count << " at " << Describe(beside[0]);
+}
+
 TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
@@ -613,8 +627,9 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
         }
         if (gem && gem != flying && ++flights == 1) {
             rig.Screenshot("party-awards-gem");
-            // The gem sets off beside the "+N", not over it.
+            // The gem sets off beside the "+N", not over it, and the "+N" stands just after the count it adds to.
             ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextScoreTotal1"}, {"GemUI(Clone)"});
+            ExpectRightAfter(rig, "mcGuiTextScoreTotal1", "mcGuiTextScore1");
         }
         flying = gem;
         if (!rig.IsShown("mcGuiTextScore1")) {
@@ -777,6 +792,7 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         // The winner, its name and its gems stood small in the upper middle, over an empty lower third.
         ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiPlayerBase1"}, {"mcGuiBtnNext"},
                             {"mcGuiTextAwardsTitle1", "mcGuiTextScore1"}, PartsOf(*popup()));
+        ExpectRightAfter(rig, "mcGuiTextScoreTotal1", "mcGuiTextScore1");
     }
 
     GuiGame::instance()->AddPopup(
@@ -1082,16 +1098,32 @@ std::optional<engine::Rect> PieceArea(rig::Rig& rig, const std::string& piece) {
 }
 
 /// Through a round on the board, from the turn order to the minigame's roulette, the camera that follows the piece
-/// whose turn it is shows whole every piece that stands near it: none is cut off at the foot of the screen, where the
-/// pieces nearest the camera stand, nor at its sides, however the screen is held, even while the camera has zoomed in
-/// on a walk. Held upright, where it sees more height than width, the pieces up to two squares away: it zoomed in so
-/// near that a piece two squares behind was cut off at the side.
+/// whose turn it is shows whole every piece up to two squares from it: none is cut off at the foot of the screen,
+/// where the pieces nearest the camera stand, nor at its sides, however the screen is held, even while the camera has
+/// zoomed in on a walk; and none stands under the round counter at the foot. Sideways it looked so near along the walk
+/// that a piece two squares behind stood under the foot of the screen and the counter.
 struct BoardCameraView : testing::TestWithParam<engine::Vec2> {};
 
-// How far from the followed piece, across the board, a piece counts as near it: about a square and a half, and held
-// upright two squares, on a ring of twenty squares six units from its middle.
-constexpr float kNearPiece = 3, kNearPieceUpright = 3.9f;
+// How far from the followed piece, across the board, a piece counts as near it: two squares, on a ring of twenty
+// squares six units from its middle.
+constexpr float kNearPiece = 3.9f;
 constexpr int kLooksBeforeAPicture = 200;
+constexpr const char* kRoundCounter[] = {"mcGuiTextRound",        "mcGuiTextRoundTotal",
+                                         "mcGuiTxtRoundSelectP1", "mcGuiTxtRoundTotalSelectP1",
+                                         "mcGuiTxtRoundSelectP2", "mcGuiTxtRoundTotalSelectP2"};
+
+/// The inked words of the round counter that the board's HUD shows at the moment.
+std::vector<engine::Rect> RoundCounterWords() {
+    std::vector<engine::Rect> words;
+    const engine::Ref<HudPlayer> layout = Hud::instance() ? Hud::instance()->VisibleLayout() : nullptr;
+    if (!layout) return words;
+    for (const char* name : kRoundCounter) {
+        const engine::Ref<Pavo::GuiControl> control = layout->GetControl(name);
+        if (control && control->visible() && control->gameObject())
+            words.push_back(rig::InkedArea(*control->gameObject()));
+    }
+    return words;
+}
 
 TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -1117,17 +1149,21 @@ TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
             const std::string piece = "PlayerAvatarP" + std::to_string(player);
             const engine::Vec3 stands = rig.Find(piece).transform().position();
             const float apart = std::hypot(stands.x - at.x, stands.z - at.z);
-            if (apart > (screen.y > screen.x ? kNearPieceUpright : kNearPiece)) continue;
+            if (apart > kNearPiece) continue;
             const std::optional<engine::Rect> area = PieceArea(rig, piece);
             const bool whole =
                 area && area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y;
-            if (whole) continue;
+            const std::vector<engine::Rect> counter = RoundCounterWords();
+            const bool underCounter =
+                area && std::ranges::any_of(counter, [&](const engine::Rect& words) { return words.Overlaps(*area); });
+            if (whole && !underCounter) continue;
             if (!shot) {
                 rig.Screenshot(fmt::format("party-board-cut-{}x{}", screen.x, screen.y));
                 shot = true;
             }
             if (cuts++ == 0)
-                ADD_FAILURE() << piece << ", " << apart << " from the piece that the camera follows, is cut off at "
+                ADD_FAILURE() << piece << ", " << apart << " from the piece that the camera follows, is "
+                              << (whole ? "under the round counter" : "cut off") << " at "
                               << (area ? Describe(*area) : std::string("no place")) << ", "
                               << static_cast<float>(step + 1) / 10 << " s into the board, in turn "
                               << board->flow().playerTurn() + 1 << "'s phase "

@@ -648,6 +648,10 @@ TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
                                      : *parts.at(static_cast<std::size_t>(at - names.begin()));
         };
         ExpectUprightLayout(rig, {"mcGuiTxtWinner", "row 1", "row 4"}, {}, {"mcGuiTextTitle", "row 2", "row 3"}, find);
+        // The rows themselves spread over much of the height: on a phone they stood in under a third of it.
+        constexpr float kRowsShare = 0.4f;
+        const float spread = rig::InkedArea(find("row 1")).yMax() - rig::InkedArea(find("row 4")).y;
+        EXPECT_GE(spread, GetParam().y * kRowsShare) << "the four rows stand " << spread << " pixels tall";
     };
     // The rows at rest, counting their gems.
     for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
