@@ -625,14 +625,20 @@ float RailSeconds(const LevelPlan& plan) {
 
 /// A bush by the path, where the robot scans for what hides in it.
 void AddBush(Bundle& bundle, Scene& scene, const LevelPlan& plan) {
+    // The leaves of the 256-pixel picture, which stands at 100 pixels a unit before its scale: they fill nine tenths
+    // of its width and two thirds of its height, above its middle.
+    constexpr Vec3 kLeaves{2.35f, 1.75f, 0.05f};
+    constexpr float kLeavesAbove = 0.36f;
     bundle.Add("scenery_bush", Emoji("🌿", 256));
     Node& bushes = scene.Add("Hotspots").At(plan.origin);
-    // Its place is the middle of its picture, where the lesson's finger points; it takes taps all over the picture.
+    // Its place is the middle of its picture, where the lesson's finger points.
     constexpr float kMiddle = 2.5f;
     Node& bush = bushes.Add(plan.bush).At(17, kMiddle, 8);
     bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
     SolidBox(bush, {5, 6, 5});
-    bush.Add(FacingTheCamera("Bush", "scenery_bush")).Scaled(6);
+    // It takes taps all over its leaves: a thin box over them turns with the picture to face the camera.
+    SolidBox(bush.Add(FacingTheCamera("Bush", "scenery_bush")).Scaled(6), kLeaves,
+             {{"center", Vec3{0, kLeavesAbove, 0}}});
     bush.Add("Hotspot Ref").At(0, 7 - kMiddle, -4);
     bush.Add(Curve("OutCurve", {0, 7 - kMiddle, -4}, {0, 11 - kMiddle, -9}, {0, 9 - kMiddle, -16}));
 }

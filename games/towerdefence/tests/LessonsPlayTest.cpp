@@ -23,7 +23,9 @@
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -78,11 +80,11 @@ public:
     std::vector<int> seen;
 };
 
-/// Closes the card on the screen, which waits for a tap once it has played in.
+/// Closes the card on the screen, which waits for a tap once it has played in: a tap on its words, where a child taps.
 void CloseCard(rig::Rig& rig, StepLog& steps, const char* card) {
     steps.RunUntil(rig, [&] { return rig.IsShown(card); });
     steps.RunFor(rig, 1);
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Tap(card);
     steps.RunUntil(rig, [&] { return !rig.IsShown(card); });
 }
 
@@ -333,6 +335,68 @@ TEST(LessonPlays, LevelTwosCannonCardLeavesItsTowerInSightOnALongPhoneAndATablet
         const engine::Rect cannon = ShownExtent(TowerOn(SecondTutorial::kCannonPoint)->object());
         EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcGuiMessageUpgrade"), cannon), 0)
             << "the card covers the cannon";
+    }
+}
+
+/// The screen pixels that `picture` draws boldly (not the faint rim of its edges), in screen coordinates.
+std::vector<engine::Vec2> BoldInkOf(rig::Rig& rig, engine::SceneObject& picture) {
+    constexpr int kBold = 60;  ///< Of the three channels' changes together, out of 765.
+    const engine::Bitmap shown = rig.Pixels();
+    picture.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    picture.SetActive(true);
+    std::vector<engine::Vec2> ink;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const engine::Color32 a = shown.GetPixel(x, y), b = hidden.GetPixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= kBold)
+                ink.push_back({x + .5f, y + .5f});
+        }
+    return ink;
+}
+
+// The bush takes a tap wherever its picture is drawn, as a child aims at the leaves and not at the finger: in the
+// lesson's panned view a tap on a leaf at its edge sends the robot, where it fell past the bush and zoomed out.
+TEST(LessonPlays, LevelTwosBushTakesATapAllOverItsPicture) {
+    const struct {
+        int width, height;
+    } shapes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        rig::Rig rig(Register, {.width = width, .height = height});
+        EnterNewLevel(rig, 2);
+        CloseTheTowersCard(rig);
+        StepLog steps;
+        steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+        steps.RunFor(rig, 1);
+        CloseCard(rig, steps, kCard);
+        steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
+        steps.RunFor(rig, 1.5f);
+        const engine::Ref<Hotspot> bush = Tutorial::HotspotNamed(SecondTutorial::kBush);
+        ASSERT_TRUE(bush);
+        const std::vector<engine::Vec2> leaves = BoldInkOf(rig, rig.Find(bush->object().name() + "/Bush"));
+        ASSERT_FALSE(leaves.empty()) << "the bush is not in sight";
+        // Where a ray from the camera through each pixel of the leaves meets the bush's own layer.
+        const engine::Camera& camera = *LevelCamera().Component();
+        std::vector<engine::Vec2> missed;
+        for (const engine::Vec2 leaf : leaves) {
+            const auto hit = engine::Physics::Raycast(camera.ScreenPointToRay(leaf), engine::Math::kInfinity,
+                                                      {.layers = engine::Layers::Bit(bush->object().layer())});
+            if (!hit || hit->object().GetComponentInParent<Hotspot>() != bush) missed.push_back(leaf);
+        }
+        EXPECT_EQ(missed.size(), 0u) << "of " << leaves.size()
+                                     << " pixels of the bush's leaves, these miss it: the first " << missed.front().x
+                                     << ", " << missed.front().y;
+        // The leaf farthest to the side, or the first that a ray missed, taken by a finger.
+        const engine::Vec2 aim = missed.empty()
+                                     ? *std::min_element(leaves.begin(), leaves.end(),
+                                                         [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; })
+                                     : missed.front();
+        rig.Tap(aim);
+        steps.Look();
+        EXPECT_TRUE(LevelTutorial().IsFinished()) << "a tap on the leaves at " << aim.x << ", " << aim.y << " is lost";
+        EXPECT_TRUE(GameKZ9::instance()->world()->gorvik()->CurrentAction()) << "the robot stays";
+        EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT) << "the tap zoomed out";
     }
 }
 
