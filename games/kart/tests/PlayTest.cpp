@@ -304,6 +304,18 @@ protected:
         rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
     }
 
+    /// From the title, once the tutorial is raced, through the cup select into the cup's first race, made its last, so
+    /// that its end leads to the podium; until the race starts.
+    void ToTheStartOfACupsLastRace() {
+        ToTheModesOnceTheTutorialIsRaced();
+        ToTheCups();
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+        CupManager& cup = *Global::Race().cupMan;
+        cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
+        rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    }
+
     /// Until the button shows and its screen rests, past the "what's new" note if one stands over it.
     void RestOnAndPassTheNews(const char* button) {
         rig.RunUntilShown(button, 30);
@@ -2935,14 +2947,7 @@ using KartCupEnd = KartHud;
 TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStarsAfter) {
     constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
     rig.host.landscape = GetParam().x > GetParam().y;
-    ToTheModesOnceTheTutorialIsRaced();
-    ToTheCups();
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiBtnPause", 30);
-    // The cup's first race is its last: its end leads to the podium.
-    CupManager& cup = *Global::Race().cupMan;
-    cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
-    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    ToTheStartOfACupsLastRace();
     DriveUntil(rig, [](const RailsGame&) { return false; });
     rig.RunUntilShown("mcGuiTextPointsTotal", 30);
     rig.RunFor(6);  // the points count up
@@ -3011,14 +3016,8 @@ TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideTh
     constexpr float kBowlOverStem = 2.5f;   // of the cup's widest row above its middle, over its narrowest below
     constexpr float kInSight = 0.9f;        // of the pixels without the card
     rig.host.landscape = GetParam().x > GetParam().y;
-    ToTheModesOnceTheTutorialIsRaced();
-    ToTheCups();
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiBtnPause", 30);
-    // The cup's first race is its last, and the other karts wait on the grid, so that the child wins the cup.
-    CupManager& cup = *Global::Race().cupMan;
-    cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
-    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    ToTheStartOfACupsLastRace();
+    // The other karts wait on the grid, so that the child wins the cup.
     for (const engine::Owned<Vehicle>& kart : RailsGame::instance()->Vehicles()) {
         if (!kart->isPlayer) kart->Stopped(true);
     }
