@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +141,29 @@ inline void ExpectMenuFillsTheScreen(Rig& rig, const std::vector<std::string>& r
     }
     EXPECT_LT(lowest, screen.y * kNearEdge) << "the menu ends far from the bottom";
     EXPECT_GT(highest, screen.y * (1 - kNearEdge)) << "the menu begins far from the top";
+}
+
+/// The tallest run of rows of pixels from the row `low` up to the row `high` that show nothing but the backdrop, whose
+/// colour changes only down the screen: each of them one colour across the whole width.
+inline int TallestPlainBand(Rig& rig, int low, int high) {
+    constexpr int kNear = 6;  // in each of red, green and blue
+    const engine::Bitmap screen = rig.Pixels();
+    const auto isPlain = [&](int row) {
+        const engine::Color32 edge = screen.GetPixel(0, row);
+        for (int x = 1; x < screen.width(); ++x) {
+            const engine::Color32 pixel = screen.GetPixel(x, row);
+            if (std::abs(pixel.r - edge.r) > kNear || std::abs(pixel.g - edge.g) > kNear ||
+                std::abs(pixel.b - edge.b) > kNear)
+                return false;
+        }
+        return true;
+    };
+    int tallest = 0, run = 0;
+    for (int row = std::max(low, 0); row <= high && screen.Contains(0, row); ++row) {
+        run = isPlain(row) ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    return tallest;
 }
 
 }  // namespace rig

@@ -873,29 +873,6 @@ TEST_P(UprightShapes, TheTitlesLogoGrowsWithItsControl) {
     EXPECT_GT(logo, play * kTwice) << "the logo stands " << logo << " pixels tall, Play " << play;
 }
 
-/// The tallest run of rows of pixels from the row `low` up to the row `high` that show nothing but the backdrop, whose
-/// colour changes only down the screen: each of them one colour across the whole width.
-int TallestPlainBand(rig::Rig& rig, int low, int high) {
-    constexpr int kNear = 6;  // in each of red, green and blue
-    const engine::Bitmap screen = rig.Pixels();
-    const auto isPlain = [&](int row) {
-        const engine::Color32 edge = screen.GetPixel(0, row);
-        for (int x = 1; x < screen.width(); ++x) {
-            const engine::Color32 pixel = screen.GetPixel(x, row);
-            if (std::abs(pixel.r - edge.r) > kNear || std::abs(pixel.g - edge.g) > kNear ||
-                std::abs(pixel.b - edge.b) > kNear)
-                return false;
-        }
-        return true;
-    };
-    int tallest = 0, run = 0;
-    for (int row = std::max(low, 0); row <= high && screen.Contains(0, row); ++row) {
-        run = isPlain(row) ? run + 1 : 0;
-        tallest = std::max(tallest, run);
-    }
-    return tallest;
-}
-
 // Held upright the title's logo keeps near the top and Play near the middle: no wide empty band of sky parts the
 // title from its button.
 TEST_P(UprightShapes, NoWideBandPartsTheTitlesLogoFromItsPlay) {
@@ -907,7 +884,7 @@ TEST_P(UprightShapes, NoWideBandPartsTheTitlesLogoFromItsPlay) {
     const engine::Rect play = rig::InkedArea(rig.Find("mcGuiBtnPlay"));
     const engine::Rect logo = rig::InkedArea(rig.Find("gui_screens_mainmenu_logo"));
     ASSERT_GT(logo.y, play.yMax()) << "the logo does not stand above Play";
-    const int band = TallestPlainBand(rig, static_cast<int>(play.yMax()) + 1, static_cast<int>(logo.y));
+    const int band = rig::TallestPlainBand(rig, static_cast<int>(play.yMax()) + 1, static_cast<int>(logo.y));
     constexpr float kWidestBand = 0.2f;  // of the height
     EXPECT_LT(static_cast<float>(band), height * kWidestBand)
         << "a plain band " << band << " pixels tall stands between the logo and Play, of " << height;

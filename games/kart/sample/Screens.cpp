@@ -129,9 +129,33 @@ constexpr float kUprightButtonsRow = 80;
 /// How much the title's karts grow upright, where the width leaves them room.
 constexpr float kUprightTitleKarts = 1.5f;
 
+/// The road that the title's karts stand at the far end of: it widens from under their wheels past the foot of the
+/// screen, behind Play. Held upright it grows, from under the grown karts, down the tall screen's lower half, its sides
+/// running off the screen's edges, so that no wide band of plain grass parts the karts from Play.
+constexpr Vec2 kTitleRoad{1280, 480};
+constexpr float kTitleRoadTop = -55, kUprightTitleRoadTop = -100, kUprightTitleRoad = 3;
+
+Picture TitleRoad() {
+    constexpr float kFarHalf = 50, kNearHalf = 640, kEdge = 10;
+    const float top = kTitleRoad.y / 2, bottom = -top;
+    Picture road(kTitleRoad.x, kTitleRoad.y);
+    road.Polygon({{-kNearHalf, bottom}, {kNearHalf, bottom}, {kFarHalf, top}, {-kFarHalf, top}}, kGrey);
+    for (const float side : {-1.f, 1.f})
+        road.Line({{side * (kNearHalf - kEdge), bottom}, {side * (kFarHalf - kEdge / 4), top}}, kWhite, kEdge);
+    // The middle line's dashes, longer and wider as they come nearer.
+    constexpr int kDashes = 5;
+    for (int dash = 0; dash < kDashes; ++dash) {
+        const float near = static_cast<float>(dash) / kDashes, far = (static_cast<float>(dash) + 0.5f) / kDashes;
+        road.Line({{0, bottom + near * kTitleRoad.y}, {0, bottom + far * kTitleRoad.y}}, kWhite, 14 - 2 * dash);
+    }
+    return road;
+}
+
 void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
         .Backdrop(kSky, kGreen)
+        .Image("mcRoad", TitleRoad(), {0, kTitleRoadTop - kTitleRoad.y / 2})
+        .Upright({0, kUprightTitleRoadTop - kTitleRoad.y / 2 * kUprightTitleRoad}, kUprightTitleRoad)
         .Text("mcTitle", "Zipwick Karts", {0, 210}, {.size = 96, .box = {1000, 130}})
         .AtTopOrBottom()
         .Image("mcKarts",

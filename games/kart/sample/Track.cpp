@@ -434,20 +434,30 @@ engine::MeshData PodiumStar() {
 /// racers' places on top, the stars of the place above it, and the cutscene's camera. A winner's cutscene lasts a
 /// little longer.
 void AddPodium(Bundle& bundle, Scene& scene) {
+    constexpr float kGlideSeconds = 0.6f;  ///< Of the camera aside, as the cutscene ends.
     const Vec3 podium{0, 0, 400};
     Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
     for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
         Node& cutscene = root.Add(name).Inactive();
         // It looks at the foot of the stand, so that the racer stands above the middle of the picture, clear of
         // the card of the cup's end under it on a screen held upright. Held sideways the card stands right of the
-        // middle, so the camera stands aside and the racer stands left of it.
-        cutscene.Add(
-            CutsceneCamera(std::string(name) + "Cam", Vec3{kPodiumAside, 4, 11}, {kPodiumAside, 1.2f, 0})
-                .With("UprightView", {{"keepsWidthBelowAspect", kKeptAspect}, {"movesBy", Vec3{-kPodiumAside, 0, 0}}}));
+        // middle: the camera looks straight at the racer while the cutscene plays, then glides aside as it ends, so
+        // that the racer stands left of the card that comes then. Upright the glide's node is flattened across, so
+        // that the camera stays in the middle however far the timeline moves it aside.
+        cutscene
+            .Add(Node("Glide").With("UprightFields",
+                                    {{"target", ".:Transform"}, {"values", {{"localScale", Vec3{0, 1, 1}}}}}))
+            .Add(Node("Aside").At(kPodiumAside, 0, 0))
+            .Add(CutsceneCamera(std::string(name) + "Cam", Vec3{0, 4, 11}, {0, 1.2f, 0})
+                     .With("UprightView", {{"keepsWidthBelowAspect", kKeptAspect}}));
         cutscene.Add(Node("Wait"));
         Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
             .Show("Wait", 0, seconds)
             .Show("PodiumFx", 0.5f, seconds - 0.5f)
+            .Animate(
+                "Glide/Aside", 0,
+                Clip().Keys("localPosition.x",
+                            {{0, 0}, {seconds - kGlideSeconds, 0}, {seconds, kPodiumAside, engine::Ease::InOutSine}}))
             .AttachTo(bundle, cutscene);
         if (std::string(name) == "podium") root.Add(Node("PodiumFx").Inactive().With("Zipwick.PodiumFxTrigger"));
     }
@@ -517,15 +527,31 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     AddPodium(bundle, scene);
 }
 
+/// A gold cup a metre tall, as the cup select draws it: a wide bowl with a handle at each side, on a narrow stem over
+/// a foot, on a brown plinth. The handles' rings stand across the view, so that they show as loops from the front.
+Model Cup() {
+    const engine::MeshData handle = engine::MeshData::Torus(0.4f, 0.13f);
+    constexpr float kBowl = 0.72f, kHandleAside = 0.36f;
+    Model cup;
+    cup.Add(Primitive::Box, kBrown, {0, 0.09f, 0}, {0.46f, 0.18f, 0.36f})
+        .Add(Primitive::Cylinder, kYellow, {0, 0.2f, 0}, {0.3f, 0.02f, 0.3f})
+        .Add(Primitive::Cylinder, kYellow, {0, 0.33f, 0}, {0.09f, 0.12f, 0.09f})
+        .Add(Primitive::Sphere, kYellow, {0, 0.45f, 0}, {0.15f, 0.1f, 0.15f})
+        .Add(Primitive::Sphere, kYellow, {0, kBowl - 0.08f, 0}, {0.5f, 0.42f, 0.5f})
+        .Add(Primitive::Cone, kYellow, {0, kBowl + 0.06f, 0}, {0.64f, 0.36f, 0.64f}, {180, 0, 0});
+    for (const float side : {-1.f, 1.f})
+        cup.Add(handle, kYellow, {side * kHandleAside, kBowl, 0}, Vec3{0.4f, 0.4f, 0.4f}, {90, 0, 0});
+    return cup;
+}
+
 /// The racer standing on the podium, with the cup's trophy beside it, shown only to the winner.
 Node PodiumModel(Bundle& bundle, const Racer& racer) {
     const std::string name = "podium_" + std::string(racer.id);
-    Model figure, trophy;
+    Model figure;
     figure.Add(Primitive::Sphere, racer.color, {0, 0.6f, 0}, {1.1f, 1.1f, 1.1f})
         .Add(Primitive::Sphere, kWhite, {-0.2f, 0.8f, 0.5f}, {0.2f, 0.2f, 0.2f})
         .Add(Primitive::Sphere, kWhite, {0.2f, 0.8f, 0.5f}, {0.2f, 0.2f, 0.2f});
-    trophy.Add(Primitive::Cylinder, kYellow, {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f})
-        .Add(Primitive::Box, kYellow, {0, 0.1f, 0}, {0.6f, 0.2f, 0.6f});
+    const Model trophy = Cup();
     Node model(name);
     model.Add(ModelNode(bundle, name + "_figure", figure)).Layer(kTrackLayer);
     model.Add(ModelNode(bundle, name + "_trophy", trophy, {{"enabled", false}}).Named("PodiumAcorn"))

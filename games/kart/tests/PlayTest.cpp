@@ -304,6 +304,18 @@ protected:
         rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
     }
 
+    /// From the title, once the tutorial is raced, through the cup select into the cup's first race, made its last, so
+    /// that its end leads to the podium; until the race starts.
+    void ToTheStartOfACupsLastRace() {
+        ToTheModesOnceTheTutorialIsRaced();
+        ToTheCups();
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+        CupManager& cup = *Global::Race().cupMan;
+        cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
+        rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    }
+
     /// Until the button shows and its screen rests, past the "what's new" note if one stands over it.
     void RestOnAndPassTheNews(const char* button) {
         rig.RunUntilShown(button, 30);
@@ -2263,6 +2275,13 @@ TEST_P(KartMenus, FillTheScreen) {
         const std::optional<engine::Rect> karts = rig::Sight::PicturesArea(rig.Find("mcKarts"));
         ASSERT_TRUE(karts) << "the title shows no karts";
         EXPECT_GT(karts->width, engine::Screen::Size().x * kKartsAcross) << "the title's karts are small";
+        // Nor did a wide band of plain grass part the karts from Play and the buttons at the foot.
+        constexpr float kWidestBand = 0.2f;  // of the height
+        const float height = engine::Screen::Size().y;
+        const engine::Rect foot = rig::InkedArea(rig, {"mcGuiBtnAchievements", "mcGuiBtnPlay", "mcGuiBtnLeaderboard"});
+        const int band = rig::TallestPlainBand(rig, static_cast<int>(foot.yMax()) + 1, static_cast<int>(karts->y));
+        EXPECT_LT(static_cast<float>(band), height * kWidestBand)
+            << "a plain band " << band << " pixels tall stands between the karts and Play, of " << height;
     }
     rig.Tap("mcGuiBtnPlay");
     PassTheTutorial();
@@ -2928,14 +2947,7 @@ using KartCupEnd = KartHud;
 TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStarsAfter) {
     constexpr float kInSight = 0.9f;  // of the racer's pixels without the card
     rig.host.landscape = GetParam().x > GetParam().y;
-    ToTheModesOnceTheTutorialIsRaced();
-    ToTheCups();
-    rig.Tap("mcGuiBtnNext");
-    rig.RunUntilShown("mcGuiBtnPause", 30);
-    // The cup's first race is its last: its end leads to the podium.
-    CupManager& cup = *Global::Race().cupMan;
-    cup.currentTrack = static_cast<int>(cup.trackIds.size()) - 1;
-    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    ToTheStartOfACupsLastRace();
     DriveUntil(rig, [](const RailsGame&) { return false; });
     rig.RunUntilShown("mcGuiTextPointsTotal", 30);
     rig.RunFor(6);  // the points count up
@@ -2990,6 +3002,87 @@ TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStars
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartCupEnd,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// A cup won at the shapes of a phone and a tablet, each held sideways and upright.
+using KartCupWon = KartHud;
+
+// Held sideways, the podium's camera stood aside for the card of the cup's end from the cutscene's start, so that the
+// racer stood left of an empty meadow until the card came; and the winner's trophy beside it was a plain gold block.
+TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideThem) {
+    constexpr float kNearTheMiddle = 0.1f;  // of the width
+    constexpr float kBowlOverStem = 2.5f;   // of the cup's widest row above its middle, over its narrowest below
+    constexpr float kInSight = 0.9f;        // of the pixels without the card
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheStartOfACupsLastRace();
+    // The other karts wait on the grid, so that the child wins the cup.
+    for (const engine::Owned<Vehicle>& kart : RailsGame::instance()->Vehicles()) {
+        if (!kart->isPlayer) kart->Stopped(true);
+    }
+    DriveUntil(rig, [](const RailsGame&) { return false; });
+    rig.RunUntilShown("mcGuiTextPointsTotal", 30);
+    rig.RunFor(6);  // the points count up
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->Podium(); }, 10);
+    const PodiumManager* podium = RailsGame::instance()->Podium();
+    rig.RunUntil([&] { return podium->state() == PodiumManager::State::Cutscene; }, 10);
+    ASSERT_EQ(podium->Stars(), CupManager::kMostStars) << "the cup was not won";
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("kart-podium-won-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_FALSE(rig.IsShown("mcGuiTextMessage"));
+
+    const std::string id = SaveManager::instance()->RacerId();
+    engine::SceneObject& place = *Below(rig.Find("CharacterPositions"), id);
+    engine::SceneObject& racer = *Below(place, "podium_" + id + "_figure");
+    engine::SceneObject& trophy = *Below(place, "PodiumAcorn");
+    const float width = engine::Screen::Size().x;
+    const engine::Rect standing = DrawnPlaceOf(racer);
+    ASSERT_GT(standing.width, 0) << "the racer is not on the podium";
+    EXPECT_NEAR(standing.center().x, width / 2, width * kNearTheMiddle)
+        << "before the card comes, the racer stands at " << standing.center().x / width << " of the width";
+
+    // The cup reads as a cup: its bowl, handles and all, stands wide over a narrow stem.
+    std::map<int, std::pair<int, int>> rows;  // from the bottom: the leftmost and rightmost column drawn
+    ForEachDrawnPixel(trophy, [&](int x, int y, engine::Color32) {
+        auto [at, added] = rows.try_emplace(y, x, x);
+        at->second = {std::min(at->second.first, x), std::max(at->second.second, x)};
+    });
+    ASSERT_GT(rows.size(), 20u) << "no cup stands beside the winner";
+    const int bottom = rows.begin()->first, height = rows.rbegin()->first - bottom;
+    int bowl = 0, stem = std::numeric_limits<int>::max();
+    for (const auto& [y, span] : rows) {
+        const int across = span.second - span.first + 1;
+        if (y > bottom + height / 2) bowl = std::max(bowl, across);
+        if (y > bottom + height / 5 && y <= bottom + height / 2) stem = std::min(stem, across);
+    }
+    EXPECT_GT(static_cast<float>(bowl), kBowlOverStem * static_cast<float>(stem))
+        << "the trophy is a block: " << bowl << " pixels across above its middle, " << stem
+        << " at its narrowest below";
+
+    // The card comes beside them, and leaves both in sight.
+    rig.RunUntilShown("mcGuiTextMessage", 30);
+    PassTheAnnouncements();
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-cup-won-{}x{}", GetParam().x, GetParam().y));
+    engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();
+    for (engine::SceneObject* part : {&racer, &trophy}) {
+        const auto drawnPixels = [&] {
+            int count = 0;
+            ForEachDrawnPixel(*part, [&](int, int, engine::Color32) { ++count; });
+            return count;
+        };
+        const int seen = drawnPixels();
+        card.SetActive(false);
+        const int alone = drawnPixels();
+        card.SetActive(true);
+        EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
+            << "the card hides " << part->name() << ": " << seen << " of its " << alone << " pixels show";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartCupWon,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
                                          engine::Vec2{1536, 2048}),
                          rig::SizeName);
