@@ -105,8 +105,14 @@ constexpr float kUprightTapMessageUp = 270;
 // Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 200;
 constexpr float kUprightSizeCardDown = 540;
-constexpr float kPinPictureAbove = 0.3f;  ///< Metres over the pin.
-constexpr float kPinPictureScale = 0.3f;
+// A phone's camera sees as far across its short side held upright as held sideways: upright, the room's view keeps the
+// width of a square, and grows taller, rather than showing the floor twice as large under a narrow angle.
+constexpr float kRoomViewKeepsWidthBelow = 1;
+// The pin is a small marker on the floor, and its picture stands no larger on the screen than it is painted, so that
+// it is sharp, seen from where a child holds the phone to look at the floor.
+constexpr Vec3 kPinDisc{0.4f, 0.02f, 0.4f};
+constexpr float kPinPictureAbove = 0.2f;  ///< Metres over the pin.
+constexpr float kPinPictureScale = 0.13f;
 // Under a selected object: it can be kept there, or not. The game moves the pad under the object but leaves it
 // unturned, while the object is set across the view and twisted at will: a round pad lies the same way under it
 // whichever way it turns. A cylinder is a unit across and two high.
@@ -356,10 +362,10 @@ Node TapMessage(Node part) {
 
 Node ArPlay() {
     Node ar("AR");
-    ar.Add(ArRig());
+    ar.Add(ArRig()).Child("ArOrigin/ArCamera").Set("Camera", {{"keepsWidthBelowAspect", kRoomViewKeepsWidthBelow}});
     // The pin carries the chosen world's picture, turned to the phone.
     Node& pin = ar.Add("Pin");
-    pin.Add(Shape("Disc", engine::Primitive::Cylinder, kYellow, {0.6f, 0.02f, 0.6f}));
+    pin.Add(Shape("Disc", engine::Primitive::Cylinder, kYellow, kPinDisc));
     pin.Add(Node("PinPicture").At(0, kPinPictureAbove, 0).Scaled(kPinPictureScale).With("SpriteRenderer"))
         .With(Our("ARPinSpriteSetter"))
         .With(Our("CameraFacingBillboard"));

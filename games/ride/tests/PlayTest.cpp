@@ -1105,10 +1105,47 @@ TEST_F(Ride, TheTrayOpenedAfterDrivingToTheFarFenceInTheGodViewCanPlaceTheLine) 
 namespace QBTrundleLine {
 namespace {
 
-// Held any way, the placing messages leave the pin and its picture in sight.
-TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
+// Held upright, a race driven on the floor of the largest world from the line to the far fence ends with the car in
+// sight below the HUD's buttons, the phone held as it was to place the world; and so it does turned either way.
+TEST_F(Ride, AfterARaceOnTheFloorTheCarStandsClearOfTheHudsButtons) {
+    rig.host.landscape = false;
+    Screen::Resize(1080, 2340);
     OpenPlay(true);
     LookDownAtTheFloor();
+    TapThePin();
+    const Rect track = ScreenRectOf("Size");
+    rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
+    rig.Step(2);
+    rig.Tap("Done");
+    TapThroughTutorial(4);
+    PlaceStartingLine(1);
+    DriveTheRace();
+    rig.Tap("Continue");
+    rig.RunUntilHidden("Continue");
+    rig.RunFor(1);
+    const std::string car = rig.Find<VehicleController>().object().name();
+    const char* const buttons[] = {"Swap", "Pause", "Recenter"};
+    const Rect upright = ScreenRectOf(car);
+    for (const char* button : buttons)
+        EXPECT_LT(upright.yMax(), ScreenRectOf(button).y)
+            << "the car at the top of the screen, in the row of " << button;
+    for (const Vec2 shape : {Vec2{2340, 1080}, Vec2{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.3f);
+        for (const char* button : buttons)
+            EXPECT_FALSE(ScreenRectOf(car).Overlaps(ScreenRectOf(button))) << "the car under " << button;
+    }
+    rig.Screenshot("ride-ar-after-race");
+}
+
+// Held any way, the placing messages leave the pin and its picture in sight; the pin stands on the floor as a small
+// marker, its picture drawn no larger than it is painted, so it is sharp.
+TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
+    constexpr float kMarkersShareOfTheWidth = 0.25f;
+    OpenPlay(true);
+    LookDownAtTheFloor();
+    const float paintedWidth = rig.Find<SpriteRenderer>("PinPicture").sprite->rect().width;
     const struct {
         int width, height;
     } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
@@ -1121,6 +1158,8 @@ TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
             EXPECT_FALSE(covers.Overlaps(ScreenRectOf("PinPicture"))) << message;
             EXPECT_FALSE(covers.Overlaps(ScreenRectOf("Disc"))) << message;
         }
+        EXPECT_LE(ScreenRectOf("Disc").width, Screen::Width() * kMarkersShareOfTheWidth) << "a pin over the floor";
+        EXPECT_LE(ScreenRectOf("PinPicture").width, paintedWidth) << "a soft picture, drawn larger than painted";
     }
     rig.Screenshot("ride-ar-pin-upright");
 }
