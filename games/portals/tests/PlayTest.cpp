@@ -782,6 +782,44 @@ TEST_F(Adventure, ADoorPutAtTheFeetSwingsItsLeafClearOfThePhone) {
     rig.Screenshot("portals-ar-door-stepped-back");
 }
 
+// With AR, the Trophy Room stands where the phone is carried, a few steps past the door in the room: its shelf is
+// drawn across much of the screen from there, not small at the far end of a long hall.
+TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
+    // Back from World 1, whose trophy puck now stands beside the door.
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    // Far enough off that the phone stands clear of the door while it turns to the puck.
+    constexpr float kAFewStepsOff = 20;
+    PutTheDoorInTheRoom(kAFewStepsOff);
+    const auto lookAt = [&](const Vec3& point) {
+        const Vec3 toIt = point - Camera::Main()->transform().position();
+        phone().yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
+        phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
+        rig.RunFor(0.2f);
+    };
+    // The trophy puck, beside the door, changes it to the Trophy Room's.
+    lookAt(rig.Find("RIGHT_SLOT").transform().position());
+    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(rig.Find("TrophyDoor").activeSelf());
+    phone().yaw = 0;
+    phone().pitch = 0;
+    rig.RunFor(0.5f);
+    const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_trophyroom"); }, 8);
+    constexpr float kOnIntoTheRoom = 2;
+    rig.RunFor(kOnIntoTheRoom);
+    key(InputEvent::Kind::KeyUp);
+    rig.RunFor(1);
+    lookAt(rig.Find("TrophyRoom(Clone)/Shelf").transform().position());
+    rig.Screenshot("portals-ar-trophy-room");
+    const float width = rig.ScreenPoint(1, 0).x;
+    const float shelfAcross = DrawnAcross(rig, rig.ScreenPoint(0.5f, 0.5f).y, IsTheLeaf);
+    constexpr float kAtLeastOfTheWidth = 0.3f;
+    EXPECT_GT(shelfAcross, kAtLeastOfTheWidth * width)
+        << "the shelf is drawn " << shelfAcross << " pixels across, of " << width;
+}
+
 // With AR, the child who walks through the door can find every hiding place and the surprise by turning the phone
 // towards it: the ring starts to fill on each.
 TEST_F(Adventure, StartsTheRingOnEveryHidingPlaceWithAR) {
