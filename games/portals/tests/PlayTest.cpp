@@ -142,6 +142,8 @@ protected:
 };
 
 bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+/// The hub's sky low over its lawn: pale blue, bluer than it is green.
+bool IsTheHubsSky(Color32 pixel) { return pixel.b > pixel.r + 50 && pixel.b > pixel.g + 10; }
 /// Pixels from the middle of the screen to just below the ring that aims there, and to the side of the words of a
 /// panel in the middle.
 constexpr float kBelowTheRing = 45;
@@ -206,6 +208,14 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Screenshot("portals-trophy-room-looking-back");
     for (const float x : {0.62f, 0.8f})
         EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(x, 0.48f)))) << "the hub's lawn beside the door at " << x;
+    // Through the doorway, above the hub's lawn, the hub's own sky shows.
+    constexpr float kAboveTheEye = 1.2f;
+    const Vec3 opening = rig.Find("TrophyDoor/Portal/Opening/Inner").transform().position();
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(opening + Vec3{0, kAboveTheEye, 0});
+    const Color32 throughTheDoorway = rig.PixelAt(Vec2{seen.x, seen.y});
+    EXPECT_TRUE(IsTheHubsSky(throughTheDoorway))
+        << "the doorway shows " << int{throughTheDoorway.r} << ", " << int{throughTheDoorway.g} << ", "
+        << int{throughTheDoorway.b} << " above the hub's lawn";
 
     const Json stored = Stored();
     EXPECT_EQ(stored.At("unlockedItems").Dump(),
