@@ -563,8 +563,8 @@ Node HubGrounds(bool spawnVolume) {
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
     hub.Child("WorldSpawn").On(Our("HubWorldSpawnTrigger"), "OnWorldCreate", Call("WorldEnter", "SetActive", true));
     hub.Child("KillTrigger").On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldEnter", "SetActive", false));
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
+    // The slots go with the pucks while a world stands: a tap or the ring there then changes no door before it.
+    hub.Add("Pucks").Holding({PuckSlot("LEFT_SLOT", -3), PuckSlot("RIGHT_SLOT", 3)});
     return hub;
 }
 
@@ -602,7 +602,7 @@ void AddFourDoorHub(Bundle& bundle) {
                  {"SnowDoor", kWhite, "snowman", "SnowPuck"}};
     Json doorList = Json::Array();
     Json puckList = Json::Array();
-    Node pucks("Pucks");
+    Node& pucks = hub.Child("Pucks");
     for (const auto& [door, color, sign, puck] : doors) {
         hub.Add(Door(door, color, sign)).Inactive();
         doorList.Add(door);
@@ -618,7 +618,6 @@ void AddFourDoorHub(Bundle& bundle) {
                                        {"leftParticleFX", "LeftHint"},
                                        {"rightParticleFX", "RightHint"},
                                        {"puckLst", puckList}});
-    hub.Add(std::move(pucks));
     AddHubTemplate(bundle, std::move(hub),
                    {{"doorGOs", doorList},
                     {"worldGOs", List({"@TrophyRoomData", "@World1Data", "@OceanData", "@SnowData"})},
@@ -725,7 +724,7 @@ void AddHub(Bundle& bundle) {
     Node& kill = hub.Child("KillTrigger");
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "worldCreated", false));
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "SetActive", true));
-    hub.Add("Pucks")
+    hub.Child("Pucks")
         .With(Our("PuckHandler"), {{"hubDoors", "Hub"},
                                    {"puckSlotCollider", "RIGHT_SLOT:BoxCollider"},
                                    {"trophyRoomPuck", "TrophyPuck"},

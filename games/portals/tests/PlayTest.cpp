@@ -806,11 +806,9 @@ TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
         phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
         rig.RunFor(0.2f);
     };
-    // The trophy puck, beside the door, changes it to the Trophy Room's.
+    // The ring, held on the trophy puck beside the door, changes it to the Trophy Room's.
     lookAt(rig.Find("RIGHT_SLOT").transform().position());
-    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
-    rig.RunFor(0.5f);
-    ASSERT_TRUE(rig.Find("TrophyDoor").activeSelf());
+    rig.RunUntil([&] { return rig.Find("TrophyDoor").activeSelf(); }, 5);
     phone().yaw = 0;
     phone().pitch = 0;
     rig.RunFor(0.5f);
@@ -828,6 +826,25 @@ TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
     constexpr float kAtLeastOfTheWidth = 0.3f;
     EXPECT_GT(shelfAcross, kAtLeastOfTheWidth * width)
         << "the shelf is drawn " << shelfAcross << " pixels across, of " << width;
+}
+
+// A door put at the feet makes its world at once, and the pucks go while it stands: a tap where the trophy puck
+// rested changes no door, so that the door shown is the one whose world the child walks into.
+TEST_F(Adventure, ATapWhereThePuckRestedChangesNoDoorWhileTheWorldStandsBehindIt) {
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    constexpr float kNearTheFeet = 50;
+    PutTheDoorInTheRoom(kNearTheFeet);
+    rig.RunFor(0.5f);
+    ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the door at the feet made its world";
+    const Vec3 slot = rig.Find("RIGHT_SLOT").transform().position();
+    const Vec3 toTheSlot = slot - Camera::Main()->transform().position();
+    phone().yaw = std::atan2(toTheSlot.x, toTheSlot.z) * Math::kRadToDeg;
+    phone().pitch = -std::atan2(toTheSlot.y, std::hypot(toTheSlot.x, toTheSlot.z)) * Math::kRadToDeg;
+    rig.RunFor(0.2f);
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(slot);
+    rig.Tap(Vec2{seen.x, seen.y});
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find("TrophyDoor").activeSelf()) << "the Trophy Room's door stands before World 1";
 }
 
 // With AR, the child who walks through the door can find every hiding place and the surprise by turning the phone
