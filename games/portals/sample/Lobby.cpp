@@ -65,7 +65,9 @@ Node Rig() {
                                             {"cameraSensitivityDevice", 6},
                                             {"moveSpeed", 3},
                                             {"moveInputDeadZone", 0.04f}});
-    Node camera = Camera3D({0, kEyeHeight, 0}, {0, kEyeHeight, 10}, {{"backgroundColor", kTeal}}).Named("NoAR Camera");
+    // While a world stands the camera clears to its colour in place of the hub's sky, which then shows through the
+    // doorway seen from inside: the sky's own colour low over the lawn.
+    Node camera = Camera3D({0, kEyeHeight, 0}, {0, kEyeHeight, 10}, {{"backgroundColor", kSky}}).Named("NoAR Camera");
     SolidSphere(camera, 0.25f);
     Body(camera, {{"isKinematic", true}, {"useGravity", false}});
     camera.With(Our("SkyboxController"));

@@ -37,10 +37,10 @@ void AddFigureLooks(Bundle& bundle) {
 /// Where the phone stands once the child has carried it through the door in the room: a world's things stand for the
 /// view from there. Without AR the dolly stops further on, at the edition's depth, and the world moves on as far.
 constexpr float kThroughTheDoor = 3;
-/// The row of finds of a world, for the view from just past the door, and the Trophy Room's shelf, before where the rig
-/// stops.
+/// The row of finds of a world and the Trophy Room's shelf, for the view from just past the door.
 float FindZ() { return kThroughTheDoor + kFindDistance; }
-float ShelfZ() { return Edition().roomStopZ + 7; }
+constexpr float kShelfAhead = 7;
+float ShelfZ() { return kThroughTheDoor + kShelfAhead; }
 /// How far past the door a world's ground runs without AR: well past its finds there.
 float GroundEnd(float beyondTheFinds) {
     return std::max(Edition().worldStopZ + kFindDistance, kLawnDepth / 2) + beyondTheFinds;
@@ -49,9 +49,9 @@ float GroundEnd(float beyondTheFinds) {
 /// The part of a world that belongs to the door rather than to the view: its way back, its ground and its sky.
 constexpr std::string_view kAtTheDoor = "AtTheDoor";
 
-/// Without AR, moves the world on to where the dolly stops, all but what lies at its door, which stays there.
-Node& MovesOnWithoutAr(Node& world) {
-    const float onwards = Edition().worldStopZ - kThroughTheDoor;
+/// Without AR, moves the world on to where the dolly stops (`stopZ`), all but what lies at its door, which stays there.
+Node& MovesOnWithoutAr(Node& world, float stopZ = Edition().worldStopZ) {
+    const float onwards = stopZ - kThroughTheDoor;
     const std::string mode = Our("CheckDeviceMode");
     return world.With(mode)
         .On(mode, "OnIsNotAR", Call(".", "localPosition", Vec3{0, 0, onwards}))
@@ -322,35 +322,49 @@ void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string
                     {"collectibleData", "@" + collectible}});
 }
 
+/// The Trophy Room's floor, side and back walls and ceiling, from the door to `depth` past it: its walls hide the hub's
+/// lawn round it. Without AR the room is deeper, and they are stretched along its depth to reach its back.
+Node RoomWalls(float depth) {
+    Node walls("RoomWalls");
+    BehindTheDoor(walls.Add(Ground("Floor", kPurple, {kRoomWidth, depth}))).At(0, 0.01f, depth / 2);
+    for (const float side : {-1.f, 1.f}) {
+        BehindTheDoor(walls.Add(Box("Wall", kPink, {kRoomWallThickness, kRoomHeight, depth})))
+            .At(side * (kRoomWidth + kRoomWallThickness) / 2, kRoomHeight / 2, depth / 2);
+    }
+    BehindTheDoor(
+        walls.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
+        .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
+    // Its ceiling, so that a view that reaches above the walls, as a tablet's does, shows no sky of the hub. It is
+    // paler than the walls, so that the edge where a wall meets it shows even where the sun lights neither.
+    BehindTheDoor(walls.Add(Box("Ceiling", kCream, {kRoomWidth + 2 * kRoomWallThickness, kRoomWallThickness, depth})))
+        .At(0, kRoomHeight + kRoomWallThickness / 2, depth / 2);
+    return walls.With(Our("CheckDeviceMode"));
+}
+
 void AddTrophyRoom(Bundle& bundle) {
     const std::pair<const char*, const char*> trophies[] = {
         {"Crown", "crown"}, {"Apple", "apple"}, {"Shell", "shell"}, {"Pear", "pear"}};
     for (const auto& [collectible, picture] : trophies) AddTrophy(bundle, collectible, picture);
     Node room("TrophyRoom");
     room.With(Our("World.WorldController"));
-    // A room: its floor runs from the door to its back wall, and its walls hide the hub's lawn round it.
+    // The room stands for the view from just past the door, as a world does; without AR its shelf, trophies and guide
+    // move on to where the dolly stops, and its walls reach on to them.
+    MovesOnWithoutAr(room, Edition().roomStopZ);
     const float depth = ShelfZ() + kRoomBehindShelf;
-    BehindTheDoor(room.Add(Ground("Floor", kPurple, {kRoomWidth, depth}))).At(0, 0.01f, depth / 2);
-    for (const float side : {-1.f, 1.f}) {
-        BehindTheDoor(room.Add(Box("Wall", kPink, {kRoomWallThickness, kRoomHeight, depth})))
-            .At(side * (kRoomWidth + kRoomWallThickness) / 2, kRoomHeight / 2, depth / 2);
-    }
-    BehindTheDoor(
-        room.Add(Box("BackWall", kPink, {kRoomWidth + 2 * kRoomWallThickness, kRoomHeight, kRoomWallThickness})))
-        .At(0, kRoomHeight / 2, depth + kRoomWallThickness / 2);
-    // Its ceiling, so that a view that reaches above the walls, as a tablet's does, shows no sky of the hub. It is
-    // paler than the walls, so that the edge where a wall meets it shows even where the sun lights neither.
-    BehindTheDoor(room.Add(Box("Ceiling", kCream, {kRoomWidth + 2 * kRoomWallThickness, kRoomWallThickness, depth})))
-        .At(0, kRoomHeight + kRoomWallThickness / 2, depth / 2);
+    const float depthWithoutAr = Edition().roomStopZ + kShelfAhead + kRoomBehindShelf;
+    Node& atTheDoor = room.Add(std::string(kAtTheDoor));
+    atTheDoor.Add(RoomWalls(depth))
+        .On(Our("CheckDeviceMode"), "OnIsNotAR", Call(".", "localScale", Vec3{1, 1, depthWithoutAr / depth}));
+    // It keeps the walk of the rig without AR inside the room; in AR the phone walks through it.
+    atTheDoor.Add(Fence("Fence", kRoomWidth / 2, 0, depthWithoutAr));
     // Its front wall round the doorway, just past the door's plane, closes the room from inside.
     const float beside = (kRoomWidth - kDoorway) / 2;
     for (const float side : {-1.f, 1.f}) {
-        BehindTheDoor(room.Add(Box("FrontWall", kPink, {beside, kRoomHeight, kRoomWallThickness})))
+        BehindTheDoor(atTheDoor.Add(Box("FrontWall", kPink, {beside, kRoomHeight, kRoomWallThickness})))
             .At(side * (kDoorway + beside) / 2, kRoomHeight / 2, kRoomWallThickness / 2);
     }
-    BehindTheDoor(room.Add(Box("FrontWall", kPink, {kDoorway, kRoomHeight - kDoorwayHeight, kRoomWallThickness})))
+    BehindTheDoor(atTheDoor.Add(Box("FrontWall", kPink, {kDoorway, kRoomHeight - kDoorwayHeight, kRoomWallThickness})))
         .At(0, (kRoomHeight + kDoorwayHeight) / 2, kRoomWallThickness / 2);
-    room.Add(Fence("Fence", kRoomWidth / 2, 0, depth));
     BehindTheDoor(room.Add(Box("Shelf", kBrown, {8, 0.2f, 1}))).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();
     float x = -3;
@@ -376,8 +390,8 @@ void AddTrophyRoom(Bundle& bundle) {
         .Add(SpriteBehindTheDoor("Sparkle", "sparkles", 2).At(0.4f, 0.4f, -0.05f).Scaled(0.4f))
         .Inactive();
     // Everything in the room is drawn behind the door; past it, all round, in place of the lawn.
-    room.Add(SkyBehindTheDoor(depth / 2));
-    room.Add(Portal("TrophyRoom"));
+    atTheDoor.Add(SkyBehindTheDoor(depthWithoutAr / 2));
+    atTheDoor.Add(Portal("TrophyRoom"));
     bundle.AddTemplate(room);
     bundle.AddData("TrophyRoomData", Our("ScriptableObjects.WorldData"),
                    {{"name", "Trophy Room"},
@@ -549,8 +563,8 @@ Node HubGrounds(bool spawnVolume) {
     enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
     hub.Child("WorldSpawn").On(Our("HubWorldSpawnTrigger"), "OnWorldCreate", Call("WorldEnter", "SetActive", true));
     hub.Child("KillTrigger").On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldEnter", "SetActive", false));
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
+    // The slots go with the pucks while a world stands: a tap or the ring there then changes no door before it.
+    hub.Add("Pucks").Holding({PuckSlot("LEFT_SLOT", -3), PuckSlot("RIGHT_SLOT", 3)});
     return hub;
 }
 
@@ -588,7 +602,7 @@ void AddFourDoorHub(Bundle& bundle) {
                  {"SnowDoor", kWhite, "snowman", "SnowPuck"}};
     Json doorList = Json::Array();
     Json puckList = Json::Array();
-    Node pucks("Pucks");
+    Node& pucks = hub.Child("Pucks");
     for (const auto& [door, color, sign, puck] : doors) {
         hub.Add(Door(door, color, sign)).Inactive();
         doorList.Add(door);
@@ -604,7 +618,6 @@ void AddFourDoorHub(Bundle& bundle) {
                                        {"leftParticleFX", "LeftHint"},
                                        {"rightParticleFX", "RightHint"},
                                        {"puckLst", puckList}});
-    hub.Add(std::move(pucks));
     AddHubTemplate(bundle, std::move(hub),
                    {{"doorGOs", doorList},
                     {"worldGOs", List({"@TrophyRoomData", "@World1Data", "@OceanData", "@SnowData"})},
@@ -711,7 +724,7 @@ void AddHub(Bundle& bundle) {
     Node& kill = hub.Child("KillTrigger");
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "worldCreated", false));
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "SetActive", true));
-    hub.Add("Pucks")
+    hub.Child("Pucks")
         .With(Our("PuckHandler"), {{"hubDoors", "Hub"},
                                    {"puckSlotCollider", "RIGHT_SLOT:BoxCollider"},
                                    {"trophyRoomPuck", "TrophyPuck"},

@@ -142,6 +142,8 @@ protected:
 };
 
 bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+/// The hub's sky low over its lawn: pale blue, bluer than it is green.
+bool IsTheHubsSky(Color32 pixel) { return pixel.b > pixel.r + 50 && pixel.b > pixel.g + 10; }
 /// Pixels from the middle of the screen to just below the ring that aims there, and to the side of the words of a
 /// panel in the middle.
 constexpr float kBelowTheRing = 45;
@@ -206,6 +208,14 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Screenshot("portals-trophy-room-looking-back");
     for (const float x : {0.62f, 0.8f})
         EXPECT_FALSE(IsLawn(rig.PixelAt(rig.ScreenPoint(x, 0.48f)))) << "the hub's lawn beside the door at " << x;
+    // Through the doorway, above the hub's lawn, the hub's own sky shows.
+    constexpr float kAboveTheEye = 1.2f;
+    const Vec3 opening = rig.Find("TrophyDoor/Portal/Opening/Inner").transform().position();
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(opening + Vec3{0, kAboveTheEye, 0});
+    const Color32 throughTheDoorway = rig.PixelAt(Vec2{seen.x, seen.y});
+    EXPECT_TRUE(IsTheHubsSky(throughTheDoorway))
+        << "the doorway shows " << int{throughTheDoorway.r} << ", " << int{throughTheDoorway.g} << ", "
+        << int{throughTheDoorway.b} << " above the hub's lawn";
 
     const Json stored = Stored();
     EXPECT_EQ(stored.At("unlockedItems").Dump(),
@@ -780,6 +790,61 @@ TEST_F(Adventure, ADoorPutAtTheFeetSwingsItsLeafClearOfThePhone) {
     expectNoLeafOverTheScreen("as the phone steps back", 4);
     Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::S});
     rig.Screenshot("portals-ar-door-stepped-back");
+}
+
+// With AR, the Trophy Room stands where the phone is carried, a few steps past the door in the room: its shelf is
+// drawn across much of the screen from there, not small at the far end of a long hall.
+TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
+    // Back from World 1, whose trophy puck now stands beside the door.
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    // Far enough off that the phone stands clear of the door while it turns to the puck.
+    constexpr float kAFewStepsOff = 20;
+    PutTheDoorInTheRoom(kAFewStepsOff);
+    const auto lookAt = [&](const Vec3& point) {
+        const Vec3 toIt = point - Camera::Main()->transform().position();
+        phone().yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
+        phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
+        rig.RunFor(0.2f);
+    };
+    // The ring, held on the trophy puck beside the door, changes it to the Trophy Room's.
+    lookAt(rig.Find("RIGHT_SLOT").transform().position());
+    rig.RunUntil([&] { return rig.Find("TrophyDoor").activeSelf(); }, 5);
+    phone().yaw = 0;
+    phone().pitch = 0;
+    rig.RunFor(0.5f);
+    const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
+    key(InputEvent::Kind::KeyDown);
+    rig.RunUntil([&] { return Sent("glimmergatetrips_level_trophyroom"); }, 8);
+    constexpr float kOnIntoTheRoom = 2;
+    rig.RunFor(kOnIntoTheRoom);
+    key(InputEvent::Kind::KeyUp);
+    rig.RunFor(1);
+    lookAt(rig.Find("TrophyRoom(Clone)/Shelf").transform().position());
+    rig.Screenshot("portals-ar-trophy-room");
+    const float width = rig.ScreenPoint(1, 0).x;
+    const float shelfAcross = DrawnAcross(rig, rig.ScreenPoint(0.5f, 0.5f).y, IsTheLeaf);
+    constexpr float kAtLeastOfTheWidth = 0.3f;
+    EXPECT_GT(shelfAcross, kAtLeastOfTheWidth * width)
+        << "the shelf is drawn " << shelfAcross << " pixels across, of " << width;
+}
+
+// A door put at the feet makes its world at once, and the pucks go while it stands: a tap where the trophy puck
+// rested changes no door, so that the door shown is the one whose world the child walks into.
+TEST_F(Adventure, ATapWhereThePuckRestedChangesNoDoorWhileTheWorldStandsBehindIt) {
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    constexpr float kNearTheFeet = 50;
+    PutTheDoorInTheRoom(kNearTheFeet);
+    rig.RunFor(0.5f);
+    ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the door at the feet made its world";
+    const Vec3 slot = rig.Find("RIGHT_SLOT").transform().position();
+    const Vec3 toTheSlot = slot - Camera::Main()->transform().position();
+    phone().yaw = std::atan2(toTheSlot.x, toTheSlot.z) * Math::kRadToDeg;
+    phone().pitch = -std::atan2(toTheSlot.y, std::hypot(toTheSlot.x, toTheSlot.z)) * Math::kRadToDeg;
+    rig.RunFor(0.2f);
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(slot);
+    rig.Tap(Vec2{seen.x, seen.y});
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.Find("TrophyDoor").activeSelf()) << "the Trophy Room's door stands before World 1";
 }
 
 // With AR, the child who walks through the door can find every hiding place and the surprise by turning the phone
