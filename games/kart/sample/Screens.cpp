@@ -126,14 +126,15 @@ constexpr float kUprightRaces = 1.5f, kUprightRaceSpacing = 400;
 /// The mode select's row of buttons along the bottom edge, from that edge.
 constexpr float kUprightButtonsRow = 80;
 
-/// How much the title's karts grow upright, where the width leaves them room.
-constexpr float kUprightTitleKarts = 1.5f;
+/// How much the title's karts grow upright, where the width leaves them room, and how high they stand there (of the
+/// height, from the foot): under the words at the top, so that no tall band of plain sky parts the two.
+constexpr float kUprightTitleKarts = 1.5f, kUprightTitleKartsAnchor = 0.76f;
 
 /// The road that the title's karts stand at the far end of: it widens from under their wheels past the foot of the
-/// screen, behind Play. Held upright it grows, from under the grown karts, down the tall screen's lower half, its sides
-/// running off the screen's edges, so that no wide band of plain grass parts the karts from Play.
+/// screen, behind Play. Held upright it grows, from under the raised karts, down the tall screen, its sides running off
+/// the screen's edges, so that no wide band of plain grass parts the karts from Play.
 constexpr Vec2 kTitleRoad{1280, 480};
-constexpr float kTitleRoadTop = -55, kUprightTitleRoadTop = -100, kUprightTitleRoad = 3;
+constexpr float kTitleRoadTop = -55, kUprightTitleRoadTop = -100, kUprightTitleRoad = 5.5f;
 
 Picture TitleRoad() {
     constexpr float kFarHalf = 50, kNearHalf = 640, kEdge = 10;
@@ -155,13 +156,14 @@ void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
         .Backdrop(kSky, kGreen)
         .Image("mcRoad", TitleRoad(), {0, kTitleRoadTop - kTitleRoad.y / 2})
-        .Upright({0, kUprightTitleRoadTop - kTitleRoad.y / 2 * kUprightTitleRoad}, kUprightTitleRoad)
+        .Upright({0, kUprightTitleRoadTop - kTitleRoad.y / 2 * kUprightTitleRoad}, kUprightTitleRoad,
+                 kUprightTitleKartsAnchor)
         .Text("mcTitle", "Zipwick Karts", {0, 210}, {.size = 96, .box = {1000, 130}})
         .AtTopOrBottom()
         .Image("mcKarts",
                Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
                {0, 30})
-        .Upright(kUprightTitleKarts)
+        .Upright({0, 0}, kUprightTitleKarts, kUprightTitleKartsAnchor)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kOrange, {340, 120}), {0, -200})
         .AtTopOrBottom()
         .Button("mcGuiBtnAchievements", IconFace("🏆", kYellow, 120), {-430, -200})

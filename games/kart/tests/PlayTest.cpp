@@ -2282,6 +2282,11 @@ TEST_P(KartMenus, FillTheScreen) {
         const int band = rig::TallestPlainBand(rig, static_cast<int>(foot.yMax()) + 1, static_cast<int>(karts->y));
         EXPECT_LT(static_cast<float>(band), height * kWidestBand)
             << "a plain band " << band << " pixels tall stands between the karts and Play, of " << height;
+        // Nor a band of plain sky between the title's words at the top and the karts.
+        const engine::Rect words = rig::InkedArea(rig.Find("mcTitle"));
+        const int sky = rig::TallestPlainBand(rig, static_cast<int>(karts->yMax()) + 1, static_cast<int>(words.y));
+        EXPECT_LT(static_cast<float>(sky), height * kWidestBand)
+            << "a plain band " << sky << " pixels tall stands between the title and the karts, of " << height;
     }
     rig.Tap("mcGuiBtnPlay");
     PassTheTutorial();
