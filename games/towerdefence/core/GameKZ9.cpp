@@ -355,9 +355,12 @@ void GameKZ9::CloseTheHudsMenus() {
     const engine::Ref<HudGame> hud = HudGame::Instance();
     if (!hud) return;
     if (hud->IsAwaitingSelection()) hud->ResetState();
-    if (!hud->ActionsMenuEnabled()) return;
-    hud->SelectTowerPoint(nullptr);
-    hud->HideActionsMenu();
+    if (hud->ActionsMenuEnabled()) {
+        hud->SelectTowerPoint(nullptr);
+        hud->HideActionsMenu();
+    }
+    // The HUD stands still under the cutscene that follows, so a tower's card would never play out.
+    hud->DropTowerPreview();
 }
 
 void GameKZ9::PlayGameplayCustcene(const std::string& name, const CutsceneEnemies& enemies) {

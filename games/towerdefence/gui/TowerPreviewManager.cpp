@@ -90,6 +90,13 @@ void TowerPreviewManager::Hide() {
     ClearPreviewObjects();
 }
 
+void TowerPreviewManager::Drop() {
+    m_isShowing = false;
+    m_msgQueue.clear();
+    FreeMessage();
+    ClearPreviewObjects();
+}
+
 void TowerPreviewManager::Update(float dt) {
     if (m_currMessage) {
         m_currMessage->Update(dt);

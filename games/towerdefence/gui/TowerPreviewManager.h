@@ -34,6 +34,9 @@ public:
     /// Selling a tower of that data id for `sellValue` energy.
     void ShowSell(int towerId, float sellValue);
     void Hide();
+    /// Ends the preview at once, with its card and the cards waiting: for a level that ends, whose HUD stands still
+    /// from then on, so that no card could play out.
+    void Drop();
     /// `dt` in milliseconds.
     void Update(float dt);
     void OnResolutionChanged(int width, int height);

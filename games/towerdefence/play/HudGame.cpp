@@ -427,6 +427,10 @@ void HudGame::HideTowerPreview() {
     UpdateProtocolsMenu(level.world && level.world->IsZoomed());
 }
 
+void HudGame::DropTowerPreview() {
+    if (m_towerPreview) m_towerPreview->Drop();
+}
+
 void HudGame::OnPressTowerButton(int towerId) {
     Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
     const LevelParts level;

@@ -99,6 +99,8 @@ public:
     void ShowSellPreview();
     void ShowModPreview(int modIdx);
     void HideTowerPreview();
+    /// Takes the preview and its card away at once, as the level ends.
+    void DropTowerPreview();
     const TowerPreviewManager* TowerPreview() const { return m_towerPreview.get(); }
 
     void OnPressTowerButton(int towerId);

@@ -872,9 +872,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_ENDLESS_UNLOCKED_INFO", "Earn % stars to open the endless field."},
         {"STR_HUD_WAVE_NUMBER", "# / %"},
         {"STR_HUD_ENERGY_PLUS", "+#"},
-        // The count over the level's sheep, which the line under it gives once.
+        // The count over the level's sheep, which the line under it gives once. A sheep found in a bush joins the
+        // flock, so the count can pass the sheep that the level began with.
         {"STR_ENDLEVEL_SUBTITLE", "# sheep kept"},
-        {"STR_SCORECARD_FRACTION", "out of %"},
+        {"STR_SCORECARD_FRACTION", "% at the start"},
         {"STR_METAMAP_COUNTER", "#"},
         {"STR_METAMAP_RESET", "Forget every level won, and start again?"},
         {"STR_HUD_TOWER_LABEL_01", "Sell"},

@@ -11,6 +11,7 @@
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/HpManager.h"
@@ -299,6 +300,12 @@ TEST(LessonPlays, LevelTwoShowsItsBombTowerThenTheBushAndItsWinLeavesTheBombsHel
     // The bugs come once called, the cannon tower holds them, and the level ends with its card.
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntilShown("mcGuiBtnResume", 3 * kPatience);
+    // The card counts the robot's sheep with the rest of the flock, and its words hold when that passes the ten that
+    // the level began with.
+    const int kept = Global::Current().sheep;
+    EXPECT_EQ(kept, flock + 1);
+    rig.RunUntil([&] { return rig.TextOf("mcGuiTxtSubtitle") == fmt::format("{} sheep kept", kept); }, kPatience);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtFraction"), "10 at the start") << kept << " sheep kept";
     rig.Screenshot("towerdefence-lesson2-won");
     // The card opened the bomb tower's page of the help book, which the map's book button brings.
     rig.RunFor(1);

@@ -725,6 +725,46 @@ TEST(TowerDefence, TheEndOfALevelsCardKeepsTapsFromTheLevelBehindIt) {
     EXPECT_FALSE(rig.IsShown("towerSell"));
 }
 
+/// The card of a tower's choice on the screen, if one is there.
+engine::Ref<engine::SceneObject> TheTowersCard() {
+    const engine::Ref<Pavo::SScreen> card = HudGame::Instance()->TowerPreview()->CurrentMessage();
+    const engine::Ref<engine::SceneObject> object = card ? card->gameObject() : nullptr;
+    return object && rig::Sight::IsShown(*object) ? object : nullptr;
+}
+
+/// A choice tapped once, its card shown, and held until the level ends: the card of the end stands alone.
+void ExpectTheChoicesCardGoneBehindTheEndsCard(rig::Rig& rig, engine::Vec2 pad, const char* choice,
+                                               const char* endsButton) {
+    rig.Tap(pad);
+    rig.RunUntilShown(choice, kPatience);
+    rig.RunFor(0.3f);
+    rig.Tap(choice);
+    rig.RunUntil([] { return static_cast<bool>(TheTowersCard()); }, kPatience);
+    rig.RunUntilShown(endsButton, 3 * kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("towerdefence-{}-held-to-the-end", choice));
+    const engine::Ref<engine::SceneObject> card = TheTowersCard();
+    EXPECT_FALSE(card) << "the card of " << choice << " stays behind the end's card, at "
+                       << rig::Sight::AreaOf(*card).value_or(engine::Rect{}).y;
+}
+
+TEST(TowerDefence, AChoiceHeldAsTheLevelIsWonOrLostTakesItsCardAway) {
+    {
+        rig::Rig rig = Upright();
+        LaunchPastTheLesson(rig);
+        EnterLevelOne(rig, false);
+        BuildBulletTowersOnBothPads(rig);
+        CallTheFirstBugs(rig);
+        ExpectTheChoicesCardGoneBehindTheEndsCard(rig, OnScreen("Tower_B_263_549", {1.8f, 0, -1.8f}), "towerSell",
+                                                  "mcGuiBtnResume");
+    }
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    CallTheFirstBugs(rig);
+    ExpectTheChoicesCardGoneBehindTheEndsCard(rig, OnScreen("Tower_A_167_459"), "towerBullet", "mcGuiBtnRetry");
+}
+
 /// Opens the menu of a build point, and checks that its choices stand round it, whole on the screen, and that a first
 /// tap on each previews its tower without turning the world or closing the menu.
 void ExpectChoicesRoundThePad(rig::Rig& rig, const char* point) {
