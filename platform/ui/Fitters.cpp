@@ -71,6 +71,7 @@ void CoverFitter::Apply() {
 
 void UprightLayout::Describe(Type<UprightLayout>& type) {
     type.Field("anchor", &UprightLayout::anchor)
+        .Field("anchorMax", &UprightLayout::anchorMax)
         .Field("position", &UprightLayout::position)
         .Field("size", &UprightLayout::size)
         .Field("scale", &UprightLayout::scale)
@@ -96,11 +97,12 @@ void UprightLayout::Apply() {
                          box.sizeDelta(), transform().localScale(), box.size()};
     const bool upright = now == ScreenShape::Upright;
     const Vec2 at = upright ? anchor : narrowAnchor, placeSize = upright ? size : narrowSize;
+    const Vec2 reach = upright && anchorMax.x >= 0 && anchorMax.y >= 0 ? anchorMax : at;
     const float grows = upright ? scale : narrowScale;
     Take({at,
-          at,
+          reach,
           upright ? position : narrowPosition,
-          placeSize == Vec2::Zero ? sideways->size : placeSize,
+          placeSize == Vec2::Zero && reach == at ? sideways->size : placeSize,
           {grows, grows, sideways->scale.z}});
 }
 

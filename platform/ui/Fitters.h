@@ -53,20 +53,25 @@ private:
 
 /// Gives its object a second place for a screen that stands upright (taller than wide), so that a layout made
 /// sideways can stand its parts in a column: anchored at `anchor` of its parent, `position` from it, of `size` where
-/// that is not zero, and scaled evenly by `scale`. With `narrowerThan` set, a sideways screen whose width over height
-/// is below it, as a tablet's, gives the object a third place, the `narrow` ones: a scene that leaves room beside its
-/// middle for its parts on a phone can stand them above and below it where the screen is too narrow for that. Held
-/// sideways on any other screen, the object keeps the place its scene gave it. The place is written only as the screen
-/// changes shape, so code may move the object afterwards.
+/// that is not zero, and scaled evenly by `scale`. With `anchorMax` set, the object spans from `anchor` to it, and
+/// `size` is what it adds to that span, as a stretched object's size delta: a part that should fill the room the
+/// screen's length leaves, as above a card, grows with it. With `narrowerThan` set, a sideways screen whose width over
+/// height is below it, as a tablet's, gives the object a third place, the `narrow` ones: a scene that leaves room
+/// beside its middle for its parts on a phone can stand them above and below it where the screen is too narrow for
+/// that. Held sideways on any other screen, the object keeps the place its scene gave it. The place is written only as
+/// the screen changes shape, so code may move the object afterwards.
 class UprightLayout final : public LayoutController {
 public:
+    static constexpr float kAtAnchor = -1;
+
     static void Describe(Type<UprightLayout>& type);
 
     void Apply() override;
 
     Vec2 anchor{0.5f, 0.5f};
+    Vec2 anchorMax{kAtAnchor, kAtAnchor};  ///< Below zero, the same as `anchor`.
     Vec2 position;
-    Vec2 size;  ///< Zero keeps the object's own.
+    Vec2 size;  ///< Zero keeps the object's own, unless the object spans from `anchor` to `anchorMax`.
     float scale = 1;
     float narrowerThan = 0;  ///< Width over height; 0 gives no narrow place.
     Vec2 narrowAnchor{0.5f, 0.5f};

@@ -3,6 +3,7 @@
 #include "games/dance/sample/Show.h"
 #include "tools/content/Media.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::dance {
@@ -25,7 +26,11 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     scene.Add(SoundSource("Press", "go"));
     Node& canvas = Poster(scene, "Dance with Nivra");
     canvas.Add(ui::Icon("Dancer", "dancer", 180));
-    canvas.Add(ui::Button("Start", "Play")).At(0, -190);
+    // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size.
+    constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kBelowTheDancer{0, -190}, kUprightBelowTheDancer{0, -200};
+    constexpr float kUprightGrowth = 1.4f;
+    canvas.Add(
+        GrownUpright(ui::Button("Start", "Play"), kMiddle, kBelowTheDancer, kUprightBelowTheDancer, kUprightGrowth));
     canvas.With(Nivra("Launch.LaunchView"),
                 {{"playButton", "Start"}, {"playAudio", "Press"}, {"nivraAudio", "Greeting"}});
 }

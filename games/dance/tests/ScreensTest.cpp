@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/dance/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/storage/StoredSettings.h"
@@ -90,6 +92,19 @@ TEST_P(DanceHeldUpright, TheStageFillsTheScreenAndItsDancersItsWidth) {
         EXPECT_TRUE(body.x >= 0 && body.xMax() <= screen.x) << dancer << " is cut by the screen's side";
     }
     rig::ExpectWholeAndApart(*this, {"Shelf", "Record5", "Record6", "Record7", "Hint", "Track"});
+}
+
+// Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button small
+// for a finger.
+TEST_P(DanceScreens, TheLaunchButtonFitsAFinger) {
+    Launch("dance");
+    RunUntilShown("Start");
+    RunFor(1);
+    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+    const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
+    const engine::Rect button = AreaOf(Find("Start"));
+    EXPECT_GE(button.height, finger) << "Play is " << button.height << " px tall, small for a finger";
+    rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DanceScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -72,7 +72,7 @@ void FitTextureInRawImage(RawImage& rawImage, Ref<Texture> texture) {
     if (!texture) return Debug::LogWarning("FitTextureInRawImage given null texture");
     // Fitting the same picture to its own fitted rectangle would change its size every time.
     if (std::exchange(rawImage.texture, texture) == texture) return;
-    rawImage.rect().SetSizeDelta(GetDisplayDeltaRatio(rawImage.rect().size(), texture->size()));
+    rawImage.rect().SetSize(GetDisplayDeltaRatio(rawImage.rect().size(), texture->size()));
 }
 
 void SetAlpha(SceneObject& item, float alpha) {

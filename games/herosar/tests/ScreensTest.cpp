@@ -198,6 +198,14 @@ TEST_P(HerosarScreens, TheEndCardShowsThePhotoApartFromTheScore) {
 
     rig::ExpectWholeAndApart(rig, {"Photo", "Heading", "Total", "Caption", "Record", "Replay", "NewHero"});
     ExpectFingerSized(rig, {"Replay", "NewHero"});
+    // Upright, the photo stands tall and narrow above the card, in the room up to the top of the screen, which grows
+    // with the phone's length: a photo of one size for every screen is a sliver on a long phone.
+    if (GetParam().y > GetParam().x) {
+        constexpr float kUprightPhotoShare = 0.25f;
+        const engine::Rect photo = AreaOf("Photo");
+        EXPECT_GE(photo.height, kUprightPhotoShare * GetParam().y)
+            << "the photo stands " << photo.height << " pixels tall, of " << GetParam().y;
+    }
 
     // Nothing was hit: the card must not praise what was not done.
     ASSERT_EQ(rig.Find<engine::Text>("Total").text, "0");

@@ -447,6 +447,35 @@ TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStands
     }
 }
 
+// Spanning the upper half, the object fills what the screen's length leaves there, less its size delta, on a long
+// phone as on a tablet, and turns back to the scene's place sideways.
+TEST_F(UiDrawing, AnUprightLayoutStretchedBetweenTwoAnchorsGrowsWithTheScreensLength) {
+    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
+                   .At(-400, 0)
+                   .With("UprightLayout", {{"anchor", Vec2{0, 0.5f}},
+                                           {"anchorMax", Vec2{1, 1}},
+                                           {"position", Vec2{0, 50}},
+                                           {"size", Vec2{-200, -300}}}));
+    Show();
+    const Vec2 phone{2400, 1080};
+    const float sideways = phone.y / 720;
+    for (const Vec2 upright : {Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1080, 2640}}) {
+        Screen::Resize(static_cast<int>(upright.x), static_cast<int>(upright.y));
+        Step();
+        const float standing = upright.x / 1280;  // pixels a unit
+        const Vec2 size{upright.x - 200 * standing, upright.y / 2 - 300 * standing};
+        const auto [count, middle] = Patch(Color::Blue);
+        EXPECT_LT(Distance(middle, {upright.x / 2, upright.y * 0.75f + 50 * standing}), 3) << upright.y;
+        constexpr float kPixelsACount = 4;  // every other pixel of every other row
+        EXPECT_NEAR(kPixelsACount * static_cast<float>(count), size.x * size.y, 0.01f * size.x * size.y) << upright.y;
+    }
+    Screen::Resize(static_cast<int>(phone.x), static_cast<int>(phone.y));
+    Step();
+    const auto [count, middle] = Patch(Color::Blue);
+    EXPECT_LT(Distance(middle, phone / 2 + Vec2{-400 * sideways, 0}), 3);
+    EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, 100 * sideways, 4);
+}
+
 // A tablet, sideways but too narrow for what a phone stands beside the middle, gives the object its third place, and
 // each turn between the three shapes gives it the place of the shape it comes to.
 TEST_F(UiDrawing, AnUprightLayoutGivesANarrowScreenItsOwnPlace) {
