@@ -1217,8 +1217,9 @@ void AddBoardPopups(ScreenSet& screens) {
         .Clip("mcGuiCharacter", "placeholder", {-180, -40})
         .Then(UprightTitle({0, 280}))
         .Text("mcGuiTextTitle", "Roll!", {0, 280}, kTitle);
+    // Tall enough that the OK in its lower right corner stands as far in from the lower edge as from the right one.
     constexpr UprightGroup kPowerup = Grown(1.45f);
-    UprightParts(screens.AddPopup("mcGuiMessagePowerups", {700, 420}, kBanner).Upright(kPowerup.scale), kPowerup)
+    UprightParts(screens.AddPopup("mcGuiMessagePowerups", {700, 480}, kBanner).Upright(kPowerup.scale), kPowerup)
         .Clip("mcGuiPowerupImg", "item_pictures", {0, 80})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, -40}, kTitle)
         .Text("mcGuiTxtTitle_s", "STR_EMPTY", {0, -40}, kTitle)

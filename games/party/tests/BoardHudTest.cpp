@@ -12,6 +12,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
 #include "games/party/board/BoardCamera.h"
+#include "games/party/board/BoardScreens.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyBoardItem.h"
 #include "games/party/board/PartyModeManager.h"
@@ -488,6 +489,46 @@ TEST(PartyPanels, ShowTheHeldItemAndHideItOnceWhenUsed) {
     EXPECT_EQ(LastEffect(1), "guiFxPUThiefUser(Clone)");
     EXPECT_EQ(LastEffect(3), "guiFxPUThiefVictim(Clone)");
 }
+
+/// The card that names an item just won keeps its OK well on its panel, however the screen is held: on a tablet the OK
+/// sat across the panel's lower edge.
+struct ItemCard : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(ItemCard, KeepsItsOkOnThePanel) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    PartyModeManager::instance()->m_playerItems.at(0).emplace(1, PartyBoard::ItemChances{}, ItemType::Thief, false);
+    PartyBoard::BoardScreens::Current()->ShowPowerUpMessage(0);
+    rig.RunUntilShown("mcGuiBtnYes", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("party-item-card-{}x{}", GetParam().x, GetParam().y));
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    ASSERT_TRUE(game && game->popup());
+    // The panel: the largest picture of the card that the screen is wider than (its words' boxes are wide and low).
+    const auto size = [](const engine::Rect& area) { return area.width * area.height; };
+    std::optional<engine::Rect> panel;
+    for (const engine::Ref<engine::Graphic>& picture :
+         game->popup()->gameObject()->GetComponentsInChildren<engine::Graphic>()) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(picture->object());
+        if (area && area->width < engine::Screen::Size().x && (!panel || size(*area) > size(*panel))) panel = area;
+    }
+    ASSERT_TRUE(panel);
+    const engine::Rect ok = PicturesArea(rig.Find("mcGuiBtnYes")).value_or(engine::Rect{});
+    ASSERT_GT(ok.width, 0) << "the OK is not shown";
+    // In the card's lower right corner it stands in from the lower edge about as far as from the right one: the lower
+    // edge's raised lip was all that lay under it.
+    const float below = ok.y - panel->y, right = panel->xMax() - ok.xMax();
+    constexpr float kLeastShareOfTheRightGap = 0.75f;
+    EXPECT_TRUE(ok.x >= panel->x && right >= 0 && ok.yMax() <= panel->yMax() &&
+                below >= kLeastShareOfTheRightGap * right)
+        << "the OK at " << Describe(ok) << " stands " << below << " pixels above the lower edge and " << right
+        << " in from the right edge of the panel at " << Describe(*panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ItemCard,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     rig::Rig rig(QEL::Register);
