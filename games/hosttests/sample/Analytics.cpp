@@ -20,6 +20,15 @@ Node ReadyMade(std::string name, const char* title, const char* show, const char
                        {{"GameTitle", title}, {"ShowName", show}, {"GameEvent", event}});
 }
 
+// Held upright, the form stands at the top and the ready-made buttons at the foot, grown to fill the width as they
+// fill the height sideways, with "Sent!" beside the buttons.
+constexpr float kUprightGrowth = 1.45f, kUprightMargin = 60;
+constexpr float kFormHalfHeight = 310, kReadyMadeHalfHeight = 220, kSentBesideButtons = 430;
+
+Json UprightPlace(engine::Vec2 anchor, engine::Vec2 position) {
+    return {{"anchor", anchor}, {"position", position}, {"scale", kUprightGrowth}};
+}
+
 }  // namespace
 
 void Analytics(Game& game) {
@@ -36,16 +45,23 @@ void Analytics(Game& game) {
                                                     {"ShowNameField", "ShowName"},
                                                     {"GameEventField", "GameEvent"},
                                                     {"EventSummaryText", "Summary"}})
-        .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}});
-    // Under the ready-made buttons, clear of the form.
-    Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48).At(360, -290).Inactive().With("CanvasGroup")), TweenKind::Fade, 0,
-           0.5f, {{"delay", 1.5f}});
+        .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}})
+        .With("UprightLayout", UprightPlace({0.5f, 1}, {0, -kUprightMargin - kFormHalfHeight * kUprightGrowth}));
+    const float buttonsHeight = kUprightMargin + kReadyMadeHalfHeight * kUprightGrowth;
+    // Sideways under the ready-made buttons, clear of the form.
+    Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48)
+                          .At(360, -290)
+                          .Inactive()
+                          .With("CanvasGroup")
+                          .With("UprightLayout", UprightPlace({0.5f, 0}, {kSentBesideButtons, buttonsHeight}))),
+           TweenKind::Fade, 0, 0.5f, {{"delay", 1.5f}});
     canvas
         .Add(ui::Column("ReadyMade", {ReadyMade("Start", "Fruit Fair", "Episode 1", "Start", kBlue),
                                       ReadyMade("Win", "Fruit Fair", "Episode 1", "Level 2 won!", kTeal),
                                       ReadyMade("Quit", "Sky Race", "Pilot", "Quit (v1.2)", kPurple)}))
         .At(360, 0)
-        .With("OSTRIN.AnalyticsTest.PreCreatedEvents");
+        .With("OSTRIN.AnalyticsTest.PreCreatedEvents")
+        .With("UprightLayout", UprightPlace({0.5f, 0}, {0, buttonsHeight}));
 }
 
 }  // namespace samples

@@ -57,6 +57,19 @@ TEST_P(FormScreens, KeepALongPreviewOnTheCard) {
         << "the preview runs off its card";
 }
 
+// Held upright, the form and the ready-made buttons fill the screen rather than a small band across its middle.
+struct UprightFormScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightFormScreens, FillTheScreen) {
+    rig::Rig rig(HostTests::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;  // The host app says how the phone is held.
+    rig.Launch("analytics");
+    rig.Tap("Quit");
+    rig.Screenshot(fmt::format("analytics-upright-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"Form"}, {"ReadyMade", "Sent"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, UprightFormScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, FormScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace

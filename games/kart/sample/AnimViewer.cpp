@@ -26,6 +26,12 @@ const ViewerCamera kCameras[] = {
     {"CameraWide", {5.5f, 3.2f, 8.5f}, {1.3f, 1.6f, -3.2f}},
 };
 constexpr int kDriverCamera = 1, kWideCamera = 2;
+/// Held upright, the cameras see as wide as on a 16:9 screen, so that the racer beside the panel stays whole.
+constexpr float kUprightKeptAspect = 16.0f / 9;
+
+/// Held upright, the panel stands grown in the bottom left corner, under the racer.
+constexpr engine::Vec2 kPanelSize{360, 680};
+constexpr float kUprightPanelGrowth = 1.3f, kUprightPanelMargin = 40;
 
 /// A racer's moves, named "<racer>_<move>", and how each plays.
 std::vector<std::pair<std::string, Clip>> Moves() {
@@ -76,7 +82,14 @@ Node SidePanel() {
     items.push_back(ui::Button("btnPlay", "Play", Call("AnimViewerManager", "OnPressPlaySingleAnim")));
     items.push_back(ui::Button("btnPlayChar", "Play racer", Call("AnimViewerManager", "OnPressPlayCharacter"), kBlue));
     items.push_back(ui::Button("btnPlayAll", "Play all", Call("AnimViewerManager", "OnPressPlayAll"), kOrange));
-    Node panel = ui::Panel("SidePanel", 360, 680).Anchor(0, 0.5f).At(200, 0);
+    const engine::Vec2 uprightCentre =
+        kPanelSize * (kUprightPanelGrowth / 2) + engine::Vec2{kUprightPanelMargin, kUprightPanelMargin};
+    Node panel =
+        ui::Panel("SidePanel", kPanelSize.x, kPanelSize.y)
+            .Anchor(0, 0.5f)
+            .At(200, 0)
+            .With("UprightLayout",
+                  {{"anchor", engine::Vec2{0, 0}}, {"position", uprightCentre}, {"scale", kUprightPanelGrowth}});
     panel.Add(ui::Column("Widgets", std::move(items), 14));
     return panel;
 }
@@ -91,7 +104,9 @@ void samples::KartAnimations(Game& game) {
     Scene& scene = game.MainScene(bundle, "AnimViewer");
     Json cameras = Json::Array();
     for (const ViewerCamera& camera : kCameras) {
-        scene.Add(Camera3D(camera.at, camera.lookAt).Named(camera.name));
+        scene.Add(Camera3D(camera.at, camera.lookAt)
+                      .Named(camera.name)
+                      .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}}));
         cameras.Add(camera.name);
     }
     scene.Add(Sun());

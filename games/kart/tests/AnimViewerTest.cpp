@@ -11,6 +11,7 @@
 #include "platform/ui/Dropdown.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Zipwick {
 namespace {
@@ -226,6 +227,21 @@ TEST(KartAnimationViewer, StepsThroughTheRacersClipsByTouch) {
         EXPECT_EQ(rig.IsShown("btnPlay"), shown);
     }
 }
+
+// The racer stands whole and clear of the panel however the phone is held.
+struct ViewerScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(ViewerScreens, ShowTheRacerWholeBesideThePanel) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;  // The host app says how the phone is held.
+    rig.Launch("kart-animations");
+    rig.RunFor(0.2f);
+    rig.Screenshot(fmt::format("kart-animations-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectModelWholeAndClear(rig, "Bofflin", {"SidePanel"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ViewerScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, ViewerScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Zipwick
