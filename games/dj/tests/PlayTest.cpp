@@ -708,12 +708,23 @@ void MeetByTouch(rig::Rig& rig, const IAudienceRequest& request) {
     }
 }
 
+/// A request to play a loop type is taken only while that type plays already, so that another loop of it must replace
+/// the audible one; every other request is taken as it comes.
+bool AskedForWhatPlays(const LoopManager& loops, const RequestSlot& slot) {
+    const AudienceRequestData& data = slot.request->RequestData();
+    if (data.requestType != RequestTypeEnum::PlayLoopType) return true;
+    const auto type = AudienceRequestFactory::ParseLoopType(data.requestParams);
+    const auto set = std::ranges::find(loops.LoopSets(), type, &LoopManager::LoopTypeSet::type);
+    return set != loops.LoopSets().end() && set->current.has_value();
+}
+
 // Each kind of request that the crowd makes in endless play, met by touch while its time runs, counts on the header.
 TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
     rig::Rig rig(Register);
     ToAnEndlessGame(rig);
     rig.Tap("Loop Tick Button");  // drums play already when the crowd asks for them
     const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
+    const LoopManager& loops = rig.Find<LoopManager>();
     std::set<RequestTypeEnum> met;
     std::set<const IAudienceRequest*> tried;
     int counted = 0;
@@ -721,7 +732,7 @@ TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
         rig.Step();
         const auto fresh = std::ranges::find_if(slots, [&](const RequestSlot& slot) {
             return slot.state == RequestSlot::State::WAITING && !tried.contains(slot.request.get()) &&
-                   !met.contains(slot.request->RequestData().requestType);
+                   !met.contains(slot.request->RequestData().requestType) && AskedForWhatPlays(loops, slot);
         });
         if (fresh == slots.end()) continue;
         const RequestSlot& slot = *fresh;
