@@ -649,6 +649,110 @@ TEST(Dj, EveryKindOfRequestShowsAPictureOfWhatItAsksForBesideTheFace) {
         },
         240);
 }
+/// Taps a loop of the set so that it waits for the next bar: another loop of its type, or the audible one silenced and
+/// tapped again when it is the set's only loop.
+void QueueALoopOf(rig::Rig& rig, const LoopManager::LoopTypeSet& set) {
+    const LoopManager& loops = rig.Find<LoopManager>();
+    const auto other = std::ranges::find_if(set.loops, [&](int loop) { return loop != set.current; });
+    const int loop = other != set.loops.end() ? *other : set.loops.front();
+    const std::string button = loops.Loops().at(loop).data.name + " Button";
+    if (set.current == loop) rig.Tap(button);
+    rig.Tap(button);
+}
+
+/// The sets of the song whose loops wait for the bar; the horn plays at once.
+std::vector<const LoopManager::LoopTypeSet*> SetsThatWait(const LoopManager& loops) {
+    std::vector<const LoopManager::LoopTypeSet*> sets;
+    for (const LoopManager::LoopTypeSet& set : loops.LoopSets())
+        if (!loops.Loops().at(set.loops.front()).data.oneShot) sets.push_back(&set);
+    return sets;
+}
+
+/// What a child does for the request: the loop asked for, the audible loop silenced, loops started or cued one after
+/// another, or a finger on an effect's panel.
+void MeetByTouch(rig::Rig& rig, const IAudienceRequest& request) {
+    const LoopManager& loops = rig.Find<LoopManager>();
+    const AudienceRequestData& data = request.RequestData();
+    const auto setOf = [&](std::string_view name) -> const LoopManager::LoopTypeSet& {
+        return *std::ranges::find(loops.LoopSets(), *AudienceRequestFactory::ParseLoopType(name),
+                                  &LoopManager::LoopTypeSet::type);
+    };
+    switch (data.requestType) {
+        case RequestTypeEnum::PlayLoopType: QueueALoopOf(rig, setOf(data.requestParams)); break;
+        case RequestTypeEnum::StopLoopType: {
+            const LoopManager::LoopTypeSet& set = setOf(data.requestParams);
+            rig.Tap(loops.Loops().at(*set.current).data.name + " Button");
+            break;
+        }
+        case RequestTypeEnum::NumLoops:
+            for (int started = 0; started < request.Goal(); ++started) {
+                const LoopManager::LoopTypeSet& set = *SetsThatWait(loops).at(started % 2);
+                QueueALoopOf(rig, set);
+                const int queued = *set.next;
+                rig.RunUntil([&] { return set.current == queued; }, 3);
+            }
+            break;
+        case RequestTypeEnum::CueLoops:
+            for (const LoopManager::LoopTypeSet* set : SetsThatWait(loops)) QueueALoopOf(rig, *set);
+            break;
+        case RequestTypeEnum::AudioFX:
+            rig.Tap("FilterToggle");
+            rig.RunUntilShown("FilterBackground");
+            rig.Press(rig.ScreenPoint(0.3f, 0.45f));
+            rig.MoveTo(rig.ScreenPoint(0.6f, 0.55f), std::stof(data.requestParams) + 0.5f);
+            rig.Release();
+            rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+            rig.RunUntilHidden("EffectPanel");
+            break;
+        default: FAIL() << "no such request in endless play";
+    }
+}
+
+/// A request to play a loop type is taken only while that type plays already, so that another loop of it must replace
+/// the audible one; every other request is taken as it comes.
+bool AskedForWhatPlays(const LoopManager& loops, const RequestSlot& slot) {
+    const AudienceRequestData& data = slot.request->RequestData();
+    if (data.requestType != RequestTypeEnum::PlayLoopType) return true;
+    const auto type = AudienceRequestFactory::ParseLoopType(data.requestParams);
+    const auto set = std::ranges::find(loops.LoopSets(), type, &LoopManager::LoopTypeSet::type);
+    return set != loops.LoopSets().end() && set->current.has_value();
+}
+
+// Each kind of request that the crowd makes in endless play, met by touch while its time runs, counts on the header.
+TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
+    rig.Tap("Loop Tick Button");  // drums play already when the crowd asks for them
+    const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
+    const LoopManager& loops = rig.Find<LoopManager>();
+    std::set<RequestTypeEnum> met;
+    std::set<const IAudienceRequest*> tried;
+    int counted = 0;
+    for (int frame = 0; frame < 60 * 300 && met.size() < 5; ++frame) {
+        rig.Step();
+        const auto fresh = std::ranges::find_if(slots, [&](const RequestSlot& slot) {
+            return slot.state == RequestSlot::State::WAITING && !tried.contains(slot.request.get()) &&
+                   !met.contains(slot.request->RequestData().requestType) && AskedForWhatPlays(loops, slot);
+        });
+        if (fresh == slots.end()) continue;
+        const RequestSlot& slot = *fresh;
+        const std::shared_ptr<IAudienceRequest> request = slot.request;
+        tried.insert(request.get());
+        const std::string asked =
+            fmt::format("{} {}", AudienceRequestFactory::NameOf(request->RequestData().requestType),
+                        request->RequestData().requestParams);
+        MeetByTouch(rig, *request);
+        // Its card goes once its thanks or its red is over, and the header counts it as the thanks end.
+        rig.RunUntil([&] { return slot.request != request; }, 15);
+        const std::string count = std::to_string(counted + 1);
+        for (int wait = 0; wait < 60 * 4 && rig.TextOf("RequestCount") != count; ++wait) rig.Step();
+        EXPECT_EQ(rig.TextOf("RequestCount"), count) << "the child met \"" << asked << "\" by touch";
+        if (rig.TextOf("RequestCount") != count) continue;
+        met.insert(request->RequestData().requestType);
+        ++counted;
+    }
+    EXPECT_EQ(met.size(), 5u) << "every kind was asked for and met";
+}
 
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig::Rig rig(Register);
