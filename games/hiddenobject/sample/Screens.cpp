@@ -1,3 +1,6 @@
+#include <array>
+#include <utility>
+
 #include "games/hiddenobject/sample/Content.h"
 #include "tools/content/Samples.h"
 
@@ -141,29 +144,44 @@ void AddMenu(SampleGame& sample) {
     Picture logo(720, 300);
     logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
-    // A traveller's things: sideways a row at the foot between the corners' buttons; held upright, grown, midway
-    // between the foot of the logo at the top edge and Play at the middle, so that no wide band of plain sky parts the
-    // title from its button. The middle of those two is a quarter of the height above the screen's middle, less half
-    // the logo's grown foot below the top edge and Play's grown top below the middle.
+    // A traveller's things: sideways a row at the foot between the corners' buttons, in two halves; held upright,
+    // grown, the halves stand one above Play and one below it, so that the logo at the top edge, the halves, Play and
+    // the corners' buttons at the foot stand evenly over the height, and no wide band of plain sky parts them.
     constexpr Vec2 kLuggage{0, -280};
-    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo, kPlayTopBelowMiddle = 130 - 65 * kUprightButtons;
-    constexpr UprightGroup kUprightLuggage{
-        .middle = kLuggage, .at = {0, -(kLogoFootBelowTop + kPlayTopBelowMiddle) / 2}, .anchor = 0.75f, .scale = 1.6f};
-    Picture luggage(560, 120);
-    const char* things[] = {"🧳", "✈️", "📷", "🧭"};
-    for (int thing = 0; thing < static_cast<int>(std::size(things)); ++thing)
-        luggage.Emoji(things[thing], {-210 + 140 * static_cast<float>(thing), 0}, 100);
+    constexpr float kLuggageHalf = 140, kUprightLuggage = 2;
+    const std::array<std::array<const char*, 2>, 2> halves{{{"🧳", "✈️"}, {"📷", "🧭"}}};
+    // Upright, in units from the top and from the foot: the logo's grown foot, the corners' grown buttons' tops, and
+    // the grown heights of a half and of Play. What the screen holds besides them falls into four even gaps.
+    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo, kCornersTopAboveFoot = 70 + 48 * kUprightButtons;
+    constexpr float kHalfHeight = 120 * kUprightLuggage, kPlayHeight = 130 * kUprightButtons;
+    constexpr float kFilled = kLogoFootBelowTop + kCornersTopAboveFoot + 2 * kHalfHeight + kPlayHeight;
+    // A part whose middle stands `above` units above the top of the first gap, and `gaps` of the four below it: its
+    // place from the foot is then (1 - gaps / 4) of the height, less what stands above it.
+    const auto evenly = [&](float gaps, float above) {
+        return std::pair{Vec2{0, gaps * kFilled / 4 - kLogoFootBelowTop - above}, 1 - gaps / 4};
+    };
+    const auto [upperHalfAt, upperHalfAnchor] = evenly(1, kHalfHeight / 2);
+    const auto [playAt, playAnchor] = evenly(2, kHalfHeight + kPlayHeight / 2);
+    const auto [lowerHalfAt, lowerHalfAnchor] = evenly(3, 1.5f * kHalfHeight + kPlayHeight);
+    std::array<Picture, 2> luggage{Picture(280, 120), Picture(280, 120)};
+    for (std::size_t half = 0; half < halves.size(); ++half)
+        for (std::size_t thing = 0; thing < halves[half].size(); ++thing)
+            luggage[half].Emoji(halves[half][thing], {-70 + 140 * static_cast<float>(thing), 0}, 100);
     screens.Add("mcGuiScreenMainMenu", kMenuTiming)
         .Backdrop(kSky, kCream)
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Upright(kUprightLogo)
-        .Image("mcGuiLuggage", luggage, kLuggage)
+        .Image("mcGuiLuggage", luggage[0], kLuggage - Vec2{kLuggageHalf, 0})
         .AtTopOrBottom()
-        .Upright(kUprightLuggage, kLuggage)
+        .Upright(upperHalfAt, kUprightLuggage, upperHalfAnchor)
+        .Image("mcGuiLuggageMore", luggage[1], kLuggage + Vec2{kLuggageHalf, 0})
+        .AtTopOrBottom()
+        .Upright(lowerHalfAt, kUprightLuggage, lowerHalfAnchor)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
-        .Upright(kUprightButtons)
+        .Upright(playAt, kUprightButtons, playAnchor)
         .Content("mcFxPlay", {0, -130})
+        .Upright(playAt, kUprightButtons, playAnchor)
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()
         .Upright(kUprightButtons)

@@ -873,8 +873,8 @@ TEST_P(UprightShapes, TheTitlesLogoGrowsWithItsControl) {
     EXPECT_GT(logo, play * kTwice) << "the logo stands " << logo << " pixels tall, Play " << play;
 }
 
-// Held upright the title's logo keeps near the top and Play near the middle: no wide empty band of sky parts the
-// title from its button.
+// Held upright the title's logo keeps to the top and its corners' buttons to the foot: no wide empty band of sky parts
+// the logo from Play, nor Play from the buttons at the foot.
 TEST_P(UprightShapes, NoWideBandPartsTheTitlesLogoFromItsPlay) {
     rig.host.landscape = false;
     rig.Launch("hiddenobject");
@@ -883,11 +883,20 @@ TEST_P(UprightShapes, NoWideBandPartsTheTitlesLogoFromItsPlay) {
     const float height = engine::Screen::Size().y;
     const engine::Rect play = rig::InkedArea(rig.Find("mcGuiBtnPlay"));
     const engine::Rect logo = rig::InkedArea(rig.Find("gui_screens_mainmenu_logo"));
+    const engine::Rect foot =
+        rig::InkedArea(rig, {"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"});
     ASSERT_GT(logo.y, play.yMax()) << "the logo does not stand above Play";
-    const int band = rig::TallestPlainBand(rig, static_cast<int>(play.yMax()) + 1, static_cast<int>(logo.y));
+    ASSERT_GT(play.y, foot.yMax()) << "Play does not stand above the buttons at the foot";
     constexpr float kWidestBand = 0.2f;  // of the height
-    EXPECT_LT(static_cast<float>(band), height * kWidestBand)
-        << "a plain band " << band << " pixels tall stands between the logo and Play, of " << height;
+    const struct {
+        const char* between;
+        float low, high;
+    } bands[] = {{"the logo and Play", play.yMax(), logo.y}, {"Play and the buttons at the foot", foot.yMax(), play.y}};
+    for (const auto& [between, low, high] : bands) {
+        const int band = rig::TallestPlainBand(rig, static_cast<int>(low) + 1, static_cast<int>(high));
+        EXPECT_LT(static_cast<float>(band), height * kWidestBand)
+            << "a plain band " << band << " pixels tall stands between " << between << ", of " << height;
+    }
 }
 
 // Held upright, the trophy room, the map and the journal kept their sideways layout, a band across the screen's
