@@ -51,6 +51,16 @@ protected:
     static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
 
+    /// Walks the phone forward until it has crossed a door into what sends `level`, and on a step past the door,
+    /// whose open leaf and frame still stand beside it, clear of them.
+    void WalkThroughTheDoorInto(std::string_view level) {
+        constexpr float kOnPastTheDoor = 2;
+        Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::W});
+        rig.RunUntil([&] { return Sent(level); }, 8);
+        rig.RunFor(kOnPastTheDoor);
+        Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::W});
+    }
+
     /// From the landing screen through the hub's door, until the guide's first visit lets the child aim.
     void EnterWorldOne() {
         phone().supportsAr = false;
@@ -579,14 +589,9 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     PutTheDoorInTheRoom(kNearTheFeet);
     phone().pitch = 0;
     rig.RunFor(1);
+    // Play starts a step past the door: the phone walks on into the world, clear of its leaf, before it looks round.
+    WalkThroughTheDoorInto("glimmergatetrips_level_world1");
     const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
-    key(InputEvent::Kind::KeyDown);
-    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
-    // Play starts a step past the door, whose open leaf and frame still stand beside the phone: the phone walks on
-    // into the world, clear of them, before it looks round.
-    constexpr float kOnIntoTheWorld = 2;
-    rig.RunFor(kOnIntoTheWorld);
-    key(InputEvent::Kind::KeyUp);
     rig.RunFor(1);
     rig.Screenshot("portals-ar-world");
     // The world's trees stand against its sky, whole.
@@ -680,11 +685,8 @@ TEST_F(Adventure, TheBalloonsStarShowsInTheWorldAndHasGoneOnTheWalkBackIntoTheRo
     constexpr float kNearTheFeet = 50;
     PutTheDoorInTheRoom(kNearTheFeet);
     phone().pitch = 0;
+    WalkThroughTheDoorInto("glimmergatetrips_level_world1");
     const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
-    key(InputEvent::Kind::KeyDown);
-    rig.RunUntil([&] { return Sent("glimmergatetrips_level_world1"); }, 8);
-    rig.RunFor(2);
-    key(InputEvent::Kind::KeyUp);
     rig.RunUntilShown("ArClose", 20);
     rig.Tap("ArClose");
     rig.RunUntil([&] { return ReticleInUse(); }, 20);
@@ -812,12 +814,7 @@ TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
     phone().yaw = 0;
     phone().pitch = 0;
     rig.RunFor(0.5f);
-    const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
-    key(InputEvent::Kind::KeyDown);
-    rig.RunUntil([&] { return Sent("glimmergatetrips_level_trophyroom"); }, 8);
-    constexpr float kOnIntoTheRoom = 2;
-    rig.RunFor(kOnIntoTheRoom);
-    key(InputEvent::Kind::KeyUp);
+    WalkThroughTheDoorInto("glimmergatetrips_level_trophyroom");
     rig.RunFor(1);
     lookAt(rig.Find("TrophyRoom(Clone)/Shelf").transform().position());
     rig.Screenshot("portals-ar-trophy-room");

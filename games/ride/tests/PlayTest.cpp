@@ -111,6 +111,14 @@ protected:
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
         rig.RunUntilShown("Done");
     }
+    /// Looking down at the floor, places the world at the pin and drags its size card to the largest world.
+    void PlaceTheLargestWorld() {
+        LookDownAtTheFloor();
+        TapThePin();
+        const Rect track = ScreenRectOf("Size");
+        rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
+        rig.Step(2);
+    }
     /// Looks down at the simulated floor, taps where the pin shows, and keeps the size.
     void PlaceWorldOnTheFloor() {
         LookDownAtTheFloor();
@@ -555,11 +563,7 @@ TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
     constexpr float kNearShare = 0.2f;  ///< Of the screen's height, from the middle of the line to that of its pad.
     Screen::Resize(2048, 1536);
     OpenPlay(true);
-    LookDownAtTheFloor();
-    TapThePin();
-    const Rect track = ScreenRectOf("Size");
-    rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
-    rig.Step(2);
+    PlaceTheLargestWorld();
     const Slider& size = rig.Find<Slider>("Size");
     ASSERT_EQ(size.value(), size.minValue) << "the world is as large as the card makes it";
     rig.Tap("Done");
@@ -1111,11 +1115,7 @@ TEST_F(Ride, AfterARaceOnTheFloorTheCarStandsClearOfTheHudsButtons) {
     rig.host.landscape = false;
     Screen::Resize(1080, 2340);
     OpenPlay(true);
-    LookDownAtTheFloor();
-    TapThePin();
-    const Rect track = ScreenRectOf("Size");
-    rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
-    rig.Step(2);
+    PlaceTheLargestWorld();
     rig.Tap("Done");
     TapThroughTutorial(4);
     PlaceStartingLine(1);

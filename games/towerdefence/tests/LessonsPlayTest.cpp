@@ -89,6 +89,14 @@ void CloseCard(rig::Rig& rig, StepLog& steps, const char* card) {
     steps.RunUntil(rig, [&] { return !rig.IsShown(card); });
 }
 
+/// Into a fresh level 2 past its tower's card, until the robot's card that follows has played in.
+void ToLevelTwosRobotCard(rig::Rig& rig, StepLog& steps) {
+    EnterNewLevel(rig, 2);
+    CloseTheTowersCard(rig);
+    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
+    steps.RunFor(rig, 1);
+}
+
 engine::Vec2 WorldOnScreen(engine::Vec3 point) {
     const engine::Vec3 at = LevelCamera().Component()->WorldToScreenPoint(point);
     return {at.x, at.y};
@@ -331,11 +339,8 @@ TEST(LessonPlays, LevelTwosCannonCardLeavesItsTowerInSightOnALongPhoneAndATablet
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         rig::Rig rig(Register, {.width = width, .height = height});
-        EnterNewLevel(rig, 2);
-        CloseTheTowersCard(rig);
         StepLog steps;
-        steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
-        steps.RunFor(rig, 1);
+        ToLevelTwosRobotCard(rig, steps);
         rig.Screenshot(fmt::format("towerdefence-lesson2-cannon-{}x{}", width, height));
         const engine::Rect card = ShownExtent(rig.Find("KINETRA_mcGuiMessageUpgrade"));
         EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.xMax() <= width && card.yMax() <= height) << "the card is cut";
@@ -371,11 +376,8 @@ TEST(LessonPlays, LevelTwosBushTakesATapAllOverItsPicture) {
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         rig::Rig rig(Register, {.width = width, .height = height});
-        EnterNewLevel(rig, 2);
-        CloseTheTowersCard(rig);
         StepLog steps;
-        steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
-        steps.RunFor(rig, 1);
+        ToLevelTwosRobotCard(rig, steps);
         CloseCard(rig, steps, kCard);
         steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
         steps.RunFor(rig, 1.5f);
@@ -411,11 +413,8 @@ TEST(LessonPlays, LevelTwosBushTakesATapAllOverItsPicture) {
 // which also ends the lesson, so the level still ends once they are beaten.
 TEST(LessonPlays, LevelTwoZoomedOutBeforeTheBushHintsAtTheSheepAndStillEnds) {
     rig::Rig rig = Upright();
-    EnterNewLevel(rig, 2);
-    CloseTheTowersCard(rig);
     StepLog steps;
-    steps.RunUntil(rig, [&] { return rig.IsShown(kCard); });
-    steps.RunFor(rig, 1);
+    ToLevelTwosRobotCard(rig, steps);
     CloseCard(rig, steps, kCard);
     steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
     steps.RunFor(rig, 1.5f);
