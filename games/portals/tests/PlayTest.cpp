@@ -51,6 +51,14 @@ protected:
     static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
 
+    /// Turns the phone to look straight at `point`, and lets the view follow.
+    void LookAt(const Vec3& point) {
+        const Vec3 toIt = point - Camera::Main()->transform().position();
+        phone().yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
+        phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
+        rig.RunFor(0.2f);
+    }
+
     /// Walks the phone forward until it has crossed a door into what sends `level`, and on a step past the door,
     /// whose open leaf and frame still stand beside it, clear of them.
     void WalkThroughTheDoorInto(std::string_view level) {
@@ -696,10 +704,7 @@ TEST_F(Adventure, TheBalloonsStarShowsInTheWorldAndHasGoneOnTheWalkBackIntoTheRo
 
     const auto yellowAtTheStar = [&] {
         const Vec3 star = rig.Find("Star(Clone)").transform().position();
-        const Vec3 toIt = star - Camera::Main()->transform().position();
-        phone().yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
-        phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
-        rig.RunFor(0.2f);
+        LookAt(star);
         const Vec3 seen = Camera::Main()->WorldToScreenPoint(star);
         return IsLitMeadow(rig.PixelAt(Vec2{seen.x, seen.y}));
     };
@@ -802,21 +807,15 @@ TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
     // Far enough off that the phone stands clear of the door while it turns to the puck.
     constexpr float kAFewStepsOff = 20;
     PutTheDoorInTheRoom(kAFewStepsOff);
-    const auto lookAt = [&](const Vec3& point) {
-        const Vec3 toIt = point - Camera::Main()->transform().position();
-        phone().yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
-        phone().pitch = -std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
-        rig.RunFor(0.2f);
-    };
     // The ring, held on the trophy puck beside the door, changes it to the Trophy Room's.
-    lookAt(rig.Find("RIGHT_SLOT").transform().position());
+    LookAt(rig.Find("RIGHT_SLOT").transform().position());
     rig.RunUntil([&] { return rig.Find("TrophyDoor").activeSelf(); }, 5);
     phone().yaw = 0;
     phone().pitch = 0;
     rig.RunFor(0.5f);
     WalkThroughTheDoorInto("glimmergatetrips_level_trophyroom");
     rig.RunFor(1);
-    lookAt(rig.Find("TrophyRoom(Clone)/Shelf").transform().position());
+    LookAt(rig.Find("TrophyRoom(Clone)/Shelf").transform().position());
     rig.Screenshot("portals-ar-trophy-room");
     const float width = rig.ScreenPoint(1, 0).x;
     const float shelfAcross = DrawnAcross(rig, rig.ScreenPoint(0.5f, 0.5f).y, IsTheLeaf);
@@ -834,10 +833,7 @@ TEST_F(Adventure, ATapWhereThePuckRestedChangesNoDoorWhileTheWorldStandsBehindIt
     rig.RunFor(0.5f);
     ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the door at the feet made its world";
     const Vec3 slot = rig.Find("RIGHT_SLOT").transform().position();
-    const Vec3 toTheSlot = slot - Camera::Main()->transform().position();
-    phone().yaw = std::atan2(toTheSlot.x, toTheSlot.z) * Math::kRadToDeg;
-    phone().pitch = -std::atan2(toTheSlot.y, std::hypot(toTheSlot.x, toTheSlot.z)) * Math::kRadToDeg;
-    rig.RunFor(0.2f);
+    LookAt(slot);
     const Vec3 seen = Camera::Main()->WorldToScreenPoint(slot);
     rig.Tap(Vec2{seen.x, seen.y});
     rig.RunFor(0.5f);
