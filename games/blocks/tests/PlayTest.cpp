@@ -87,6 +87,17 @@ protected:
         rig.RunFor(1.1f);
     }
 
+    /// Through the lesson's first three prompts.
+    void ToTheDropPrompt() {
+        AwaitPrompt("Swipe sideways to move");
+        Slide({-102, 0});
+        AwaitPrompt("Tap to turn");
+        Turn();
+        AwaitPrompt("Swipe down to hurry");
+        Slide({0, -76});
+        AwaitPrompt("Touch under the board to drop");
+    }
+
     static constexpr Vec2 kMiddle{360, 700};
 };
 
@@ -216,13 +227,7 @@ TEST_F(Blocks, TheDropLessonsShineAndHandLeaveTheWordsUnderTheBoardReadable) {
     rig.Launch("blocks");
     Press("mcGuiBtnPlay");
     WaitForPiece();
-    AwaitPrompt("Swipe sideways to move");
-    Slide({-102, 0});
-    AwaitPrompt("Tap to turn");
-    Turn();
-    AwaitPrompt("Swipe down to hurry");
-    Slide({0, -76});
-    AwaitPrompt("Touch under the board to drop");
+    ToTheDropPrompt();
     engine::ParticleSystem& shine = rig.Find<engine::ParticleSystem>("aniFxBarShineTutorial");
     ASSERT_GT(shine.particleCount(), 0) << "the strip does not shine";
     engine::SceneObject& hand = rig.Find("KINETRA_gui_hud_tutorial_tap_hold/hand");
@@ -242,6 +247,35 @@ TEST_F(Blocks, TheDropLessonsShineAndHandLeaveTheWordsUnderTheBoardReadable) {
         EXPECT_EQ(ChangedPixels(shown, rig.Pixels(), words), 0)
             << over->name() << " passes over the words under the board";
     }
+}
+
+// A child who leaves the lesson's last step undone, pressing the Drop button instead of touching under the board,
+// plays on until the game is lost: the score card then shows no hand pointing under the board, nor its words.
+TEST_F(Blocks, ALessonLeftAtItsDropStepShowsNoHandOrWordsOverTheScoreCard) {
+    rig.Launch("blocks");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    ToTheDropPrompt();
+    for (int drop = 0; drop < 40 && !game().isOver(); ++drop) {
+        Press("mcGuiBtnDrop");
+        WaitForPiece();
+    }
+    rig.RunUntilShown("mcGuiBtnHome");
+    rig.RunFor(1);
+    rig.Screenshot("blocks-score-card-after-lesson");
+    EXPECT_FALSE(Saved().isTutorialDone);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTutorial"), "");
+    for (const engine::Ref<engine::SceneObject>& hint : rig.FindAll("KINETRA_gui_hud_tutorial_tap_hold")) {
+        const engine::Bitmap shown = rig.Pixels();
+        hint->SetActive(false);
+        EXPECT_EQ(ChangedPixels(shown, rig.Pixels(), {0, 0, kReferenceScreen.x, kReferenceScreen.y}), 0)
+            << "the lesson's hand is drawn over the score card";
+    }
+    EXPECT_FALSE(rig::Sight::IsShown(rig.Find("aniFxBarShineTutorial")));
+
+    Press("mcGuiBtnNext");
+    WaitForPiece();
+    AwaitPrompt("Swipe sideways to move");
 }
 
 // Until the game starts, the next piece's box shows one picture: it does not run through the pieces meanwhile.

@@ -662,6 +662,33 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     EXPECT_GE(game.Energy(), 240);
 }
 
+// A build chosen in the world view sends the robot and zooms the camera in on its pad; during that zoom a tap is
+// not taken, and once it has come a tap on the other pad opens its ring while the robot still builds the first.
+TEST(TowerDefence, APadTapsRingOpensWhileTheRobotBuildsOnTheOtherOnceTheZoomHasCome) {
+    using Mode = CameraController::Mode;
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    ASSERT_EQ(LevelCamera().CurrentMode(), Mode::WORLD);
+    rig.Tap(OnScreen("Tower_A_167_459"));
+    rig.RunUntilShown("towerBullet");
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == Mode::TRANSITION; }, kPatience);
+    rig.Tap(OnScreen("Tower_B_263_549"));
+    EXPECT_FALSE(rig.IsShown("towerBullet")) << "a tap during the zoom opened a ring";
+
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == Mode::POINT; }, kPatience);
+    ASSERT_FALSE(TowerOn("Tower_A_167_459")) << "the first tower stood before the zoom had come";
+    rig.Tap(OnScreen("Tower_B_263_549"));
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(TowerOn("Tower_A_167_459"));
+    ASSERT_TRUE(rig.IsShown("towerBullet")) << "the other pad's ring stays shut while the robot builds";
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([] { return TowerOn("Tower_A_167_459") && TowerOn("Tower_B_263_549"); }, kPatience);
+}
+
 // Zoomed in, a tower stands tall over its pad: a tap anywhere on it, its turret or its badge, opens its ring, as a tap
 // on its pad does, and the camera stays where it is.
 TEST(TowerDefence, ATapOnATowerItselfOpensItsRingInTheZoomedView) {

@@ -79,8 +79,6 @@ bool TutorialManager::FilterCommand(GameBase::Event command) {
 }
 
 void TutorialManager::EndWait() {
-    isWaitingInput = false;
-    Free();
     if (m_step == Step::DROP) {
         m_step = Step::DONE;
         Plinkett::SaveManager& save = *Plinkett::SaveManager::instance();
@@ -88,6 +86,12 @@ void TutorialManager::EndWait() {
         save.Save();
         HudGame::instance()->SetControlInteractive("mcGuiBlackBg", true);
     }
+    PutAway();
+}
+
+void TutorialManager::PutAway() {
+    isWaitingInput = false;
+    Free();
     HudGame::instance()->SetTutoText("STR_EMPTY");
     GuiGame::instance()->ShowBottomShine(false);
 }

@@ -22,6 +22,8 @@ public:
     bool FilterCommand(GameBase::Event command);
     void OnMoveTetromino(int previousRow, int newRow);
     void Update(float dt);
+    /// The game ended before the lesson did: its words, hint and shine go, and the save still holds it unfinished.
+    void PutAway();
     void Free();
 
     bool isDone() const { return m_step == Step::DONE; }

@@ -262,6 +262,7 @@ void Game::Lose() {
     OnInvisibility(false);
     onInvertControls(false);
     ResetHideClouds();
+    if (m_tuto) m_tuto->PutAway();
 }
 
 void Game::SaveRecords() const {
