@@ -143,9 +143,11 @@ class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
-// hoop and the customiser's ship stand large in it, not small in its middle.
+// hoop and the customiser's ship stand large in it, not small in its middle, and the ship's fitting reaches down the
+// screen below it.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
+    constexpr float kEmptyShareBelowTheShip = 0.2f;
     const Vec2 screen = Screen::Size();
     const auto expectSpread = [&](const char* menu, const std::vector<std::string>& parts) {
         Shot(menu);
@@ -175,6 +177,11 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     expectSpread("customizer",
                  {"Ships", "ShipsPrevious", "ShipsNext", "WingSelector", "EngineSelector", "CindrelSkins"});
     expectLarge("Cindrel");
+    const std::optional<Rect> ship = rig::ModelsArea(Find("Cindrel"));
+    ASSERT_TRUE(ship);
+    const int emptiest = rig::TallestPlainBand(*this, 0, static_cast<int>(ship->y));
+    EXPECT_LT(emptiest, screen.y * kEmptyShareBelowTheShip)
+        << "below the ship, the customizer leaves " << emptiest << " of " << screen.y << " pixels' rows empty";
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
