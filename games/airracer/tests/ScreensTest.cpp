@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "games/airracer/race/Rings.h"
@@ -86,6 +87,31 @@ TEST_P(RacerOnEveryScreen, FliesTheRivalClearOfTheStickAtTheStart) {
             << ", flies over the stick at " << pad.x << "," << pad.y << ", " << time << " s after the start";
     }
     EXPECT_GT(seen, 0) << "the rival never shows";
+}
+
+// The landing's corner buttons stand out from the sky behind them, whose blue deepens towards the top of a tall screen:
+// the face of each differs plainly from the sky just beside it.
+TEST_P(RacerOnEveryScreen, ShowsTheLandingsCornerButtonsAgainstTheSky) {
+    constexpr int kPlainlyDifferent = 60;  // summed over red, green and blue
+    constexpr float kFaceShare = 0.2f;     // in from the button's left edge, clear of its rim and its sign
+    constexpr float kBeside = 12;
+    Launch("airracer");
+    RunFor(0.2f);
+    const Bitmap screen = Pixels();
+    for (const char* button : {"Help", "Mute"}) {
+        const std::optional<Rect> area = rig::Sight::AreaOf(Find(button));
+        ASSERT_TRUE(area) << button << " is not shown";
+        const float middle = area->y + area->height / 2;
+        const bool onTheLeft = area->x < Screen::Width() / 2;
+        const float besideX = onTheLeft ? area->xMax() + kBeside : area->x - kBeside;
+        const Color32 face =
+            screen.GetPixel(static_cast<int>(area->x + area->width * kFaceShare), static_cast<int>(middle));
+        const Color32 sky = screen.GetPixel(static_cast<int>(besideX), static_cast<int>(middle));
+        const int difference = std::abs(face.r - sky.r) + std::abs(face.g - sky.g) + std::abs(face.b - sky.b);
+        EXPECT_GT(difference, kPlainlyDifferent)
+            << button << "'s face (" << +face.r << ", " << +face.g << ", " << +face.b << ") against the sky (" << +sky.r
+            << ", " << +sky.g << ", " << +sky.b << ")";
+    }
 }
 
 // However the screen is held, the ship that the child steers stands as large as on a sideways phone's short side, not
