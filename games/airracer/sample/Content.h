@@ -33,8 +33,11 @@ inline std::string Our(std::string_view type) { return "TQVarlowRacer." + std::s
 
 inline Json List(std::initializer_list<Json> items) { return Json::Array(items); }
 
-/// Where a menu's part stands held upright, and how much it grows there (an `UprightLayout`'s fields).
-inline Json UprightPlace(Vec2 position, float scale) { return {{"position", position}, {"scale", scale}}; }
+/// Where a menu's part stands held upright, from the point `anchor` of the screen, and how much it grows there (an
+/// `UprightLayout`'s fields).
+inline Json UprightPlace(Vec2 position, float scale, Vec2 anchor = {0.5f, 0.5f}) {
+    return {{"anchor", anchor}, {"position", position}, {"scale", scale}};
+}
 
 // Pilots, cups, sounds, and the managers that hold them.
 void AddRoster(Bundle& bundle);

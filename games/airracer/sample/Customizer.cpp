@@ -111,22 +111,27 @@ void AddShipSlider(Node& canvas) {
 
 /// Held upright, the ship's name, its arrows and the fitting below it grow and stand further apart round the ship,
 /// which the menus' camera shows larger there, and below the corners' stats and buttons, which a tablet brings close.
+/// The fitting stands at shares of the screen's height, so that on a long phone it reaches down the screen as the
+/// screen grows, and on a tablet it stays clear of the ship.
 void PlaceUpright(Node& canvas) {
     constexpr float kGrowth = 1.4f;
-    constexpr float kArrowsX = 480, kShipY = 110, kSelectorsX = 330, kSelectorsY = -330;
+    constexpr float kArrowsX = 480, kShipY = 110, kSelectorsX = 330;
+    constexpr Vec2 kMiddle{0.5f, 0.5f}, kSelectorsRow{0.5f, 0.3f}, kSkinsRow{0.5f, 0.12f};
     const struct {
         const char* part;
         Vec2 upright;
-    } parts[] = {{"Ships", {0, 180}},
-                 {"ShipsPrevious", {-kArrowsX, kShipY}},
-                 {"ShipsNext", {kArrowsX, kShipY}},
-                 {"Dots", {0, -110}},
-                 {"Options/CindrelPanel/WingSelector", {-kSelectorsX, kSelectorsY}},
-                 {"Options/CindrelPanel/EngineSelector", {kSelectorsX, kSelectorsY}},
-                 {"Options/QFinPanel/Bubble", {0, kSelectorsY}},
-                 {"Options/CindrelPanel/CindrelSkins", {0, -580}},
-                 {"Options/QFinPanel/QFinSkins", {0, -580}}};
-    for (const auto& [part, upright] : parts) canvas.Child(part).With("UprightLayout", UprightPlace(upright, kGrowth));
+        Vec2 anchor;
+    } parts[] = {{"Ships", {0, 180}, kMiddle},
+                 {"ShipsPrevious", {-kArrowsX, kShipY}, kMiddle},
+                 {"ShipsNext", {kArrowsX, kShipY}, kMiddle},
+                 {"Dots", {0, -110}, kMiddle},
+                 {"Options/CindrelPanel/WingSelector", {-kSelectorsX, 0}, kSelectorsRow},
+                 {"Options/CindrelPanel/EngineSelector", {kSelectorsX, 0}, kSelectorsRow},
+                 {"Options/QFinPanel/Bubble", {0, 0}, kSelectorsRow},
+                 {"Options/CindrelPanel/CindrelSkins", {0, 0}, kSkinsRow},
+                 {"Options/QFinPanel/QFinSkins", {0, 0}, kSkinsRow}};
+    for (const auto& [part, upright, anchor] : parts)
+        canvas.Child(part).With("UprightLayout", UprightPlace(upright, kGrowth, anchor));
 }
 
 }  // namespace

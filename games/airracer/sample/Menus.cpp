@@ -36,7 +36,9 @@ void AddLanding(Game& game) {
     canvas.Add(ui::Button("Play", "Play", Call("Landing", "PlayNow"))
                    .At(0, -270)
                    .With("UprightLayout", UprightPlace(kUprightPlay, kUprightTitleScale)));
-    canvas.Add(ui::RoundButton("Help", "?").Anchor(1, 1).At(-70, -70))
+    // Orange, as the menus' other corner buttons: the sky's blue deepens to the button's own near the top of a tall
+    // screen.
+    canvas.Add(ui::RoundButton("Help", "?", {}, kOrange).Anchor(1, 1).At(-70, -70))
         .With(Our("HelpButtonController"), {{"HelpOverlayPrefab", "@HelpOverlay"}});
     bundle.Add("waves", Emoji("🎵"));
     canvas.Add(ui::RoundButton("Mute", "", Call(".", "Toggle"), kCream).Anchor(0, 1).At(70, -70))

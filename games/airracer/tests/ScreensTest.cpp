@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "games/airracer/race/Rings.h"
@@ -88,6 +89,31 @@ TEST_P(RacerOnEveryScreen, FliesTheRivalClearOfTheStickAtTheStart) {
     EXPECT_GT(seen, 0) << "the rival never shows";
 }
 
+// The landing's corner buttons stand out from the sky behind them, whose blue deepens towards the top of a tall screen:
+// the face of each differs plainly from the sky just beside it.
+TEST_P(RacerOnEveryScreen, ShowsTheLandingsCornerButtonsAgainstTheSky) {
+    constexpr int kPlainlyDifferent = 60;  // summed over red, green and blue
+    constexpr float kFaceShare = 0.2f;     // in from the button's left edge, clear of its rim and its sign
+    constexpr float kBeside = 12;
+    Launch("airracer");
+    RunFor(0.2f);
+    const Bitmap screen = Pixels();
+    for (const char* button : {"Help", "Mute"}) {
+        const std::optional<Rect> area = rig::Sight::AreaOf(Find(button));
+        ASSERT_TRUE(area) << button << " is not shown";
+        const float middle = area->y + area->height / 2;
+        const bool onTheLeft = area->x < Screen::Width() / 2;
+        const float besideX = onTheLeft ? area->xMax() + kBeside : area->x - kBeside;
+        const Color32 face =
+            screen.GetPixel(static_cast<int>(area->x + area->width * kFaceShare), static_cast<int>(middle));
+        const Color32 sky = screen.GetPixel(static_cast<int>(besideX), static_cast<int>(middle));
+        const int difference = std::abs(face.r - sky.r) + std::abs(face.g - sky.g) + std::abs(face.b - sky.b);
+        EXPECT_GT(difference, kPlainlyDifferent)
+            << button << "'s face (" << +face.r << ", " << +face.g << ", " << +face.b << ") against the sky (" << +sky.r
+            << ", " << +sky.g << ", " << +sky.b << ")";
+    }
+}
+
 // However the screen is held, the ship that the child steers stands as large as on a sideways phone's short side, not
 // shrunk into a band across the middle of a tall screen; and the stick and its hint wait clear of it.
 TEST_P(RacerOnEveryScreen, ShowsTheShipAtAThumbsSizeAtTheStart) {
@@ -143,9 +169,11 @@ class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
-// hoop and the customiser's ship stand large in it, not small in its middle.
+// hoop and the customiser's ship stand large in it, not small in its middle, and the ship's fitting reaches down the
+// screen below it.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
+    constexpr float kEmptyShareBelowTheShip = 0.2f;
     const Vec2 screen = Screen::Size();
     const auto expectSpread = [&](const char* menu, const std::vector<std::string>& parts) {
         Shot(menu);
@@ -175,6 +203,11 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     expectSpread("customizer",
                  {"Ships", "ShipsPrevious", "ShipsNext", "WingSelector", "EngineSelector", "CindrelSkins"});
     expectLarge("Cindrel");
+    const std::optional<Rect> ship = rig::ModelsArea(Find("Cindrel"));
+    ASSERT_TRUE(ship);
+    const int emptiest = rig::TallestPlainBand(*this, 0, static_cast<int>(ship->y));
+    EXPECT_LT(emptiest, screen.y * kEmptyShareBelowTheShip)
+        << "below the ship, the customizer leaves " << emptiest << " of " << screen.y << " pixels' rows empty";
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
