@@ -129,13 +129,15 @@ Json Song(std::string_view name, bool unlocked, Json loops) {
             {"m_unlockedByDefault", unlocked}};
 }
 
-/// Ask for drums a second into the song, and wait for them for eight seconds.
+/// Ask for drums a second into the song, and wait for them until half a beat into the sixth bar. A loop joins at the
+/// next bar, so drums tapped while the card runs join before it runs out, but in its last half beat.
 Json DrumsRequest(int character) {
+    constexpr int kBar = 4 * kBeat, kLastBar = 5 * kBar;
     return {{"m_character", character},
             {"m_requestType", 0},
             {"m_requestParams", "DRUMS"},
             {"m_startSample", kRate},
-            {"m_endSample", 9 * kRate}};
+            {"m_endSample", kLastBar + kBeat / 2}};
 }
 
 }  // namespace

@@ -1370,5 +1370,25 @@ INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+// A loop joins at the next bar. A story request's card runs out just after a bar begins, so that a child who answers
+// while it still runs, however late, is counted: all but in its last half beat.
+TEST(Dj, AStoryRequestAnsweredByTouchWhileItsCardRunsIsMet) {
+    for (const float shareOfTheCard : {0.05f, 0.4f, 0.6f, 0.8f, 0.9f}) {
+        rig::Rig rig(Register);
+        ToTheFirstLevel(rig);
+        rig.Tap("IntroCard");
+        rig.RunUntilShown("Request1");
+        const RequestSlot& card = rig.Find<GameManager>().Requests().Slots().front();
+        rig.RunUntil([&] { return card.elapsed >= shareOfTheCard * card.lifetime; });
+        ASSERT_EQ(card.state, RequestSlot::State::WAITING) << "the card still runs";
+        rig.Tap("Loop Tick Button");
+        rig.RunUntilShown("Exit", 15);
+        EXPECT_EQ(rig.TextOf("RequestCount"), "1")
+            << "drums tapped at " << shareOfTheCard << " of the card's time are not counted";
+        EXPECT_NE(rig.TextOf("ResultScoreText"), "0 / 300") << shareOfTheCard;
+        rig.Exit();
+    }
+}
+
 }  // namespace
 }  // namespace Dj

@@ -1708,8 +1708,9 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
                                             {"m_prefabValue", OwnValueOf("StickerTemplate", "TrayStickerButton")}});
     bundle.AddTemplate(std::move(button));
 
-    // In front of the place, in the world that the photo camera films.
-    scene.Add(Node("SceneStickers").At(0, 0, -1));
+    // In front of the place, in the world that the photo camera films. What is placed belongs to the picture being
+    // made: turned off as a place is chosen, the holder lets go of the last picture's characters and stickers.
+    scene.Add(Node("SceneStickers").At(0, 0, -1).With(Kit("DestroyChildObjectsOnDisable")));
     AddColourPuffs(bundle, scene);
     Node& trays = tools.Add(ui::Group("SceneTrays").Inactive());
     trays.Add(SceneTray(bundle, "CharactersTray", {"character-fairy", "character-robot"}, kMakeASceneCharacter));
@@ -1780,6 +1781,8 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
     choice.Add(ui::RoundButton("NextPicture", ">", Call("PictureSteps", "GoNextMemeBackground")).At(-kBackX, 60));
     choice.Add(ui::Button("UsePicture", "Use this one", Call("PictureSteps", "ChooseBackgroundOption"))
                    .On("Button", "onClick", Call("PictureDone", "SetActive", true))
+                   .On("Button", "onClick", Call("SceneStickers", "SetActive", false))
+                   .On("Button", "onClick", Call("SceneStickers", "SetActive", true))
                    .At(0, -480));
     // The sample's picture is made in one step, faces and decorations together, so the photo is the next step, which
     // the keep screen's way back returns from: each way back then leads to a screen of its own.

@@ -510,6 +510,49 @@ TEST_F(Play, PutsTheFaceInAMemeAndMakesAScene) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSceneStickers"));
 }
 
+// The characters and stickers placed belong to the picture being made: a place chosen afresh, after a step back to the
+// choice or after the last scene was kept, stands empty, and the next character pulled out onto it stands there.
+TEST_F(Play, AFreshPlaceStandsEmptyUntilACharacterIsPulledOutOntoIt) {
+    const std::pair<const char*, void (*)(rig::Rig&)> waysToAFreshPlace[] = {
+        {"a step back to the choice", [](rig::Rig& rig) { rig.Tap("PictureBack"); }},
+        {"the scene kept and another begun",
+         [](rig::Rig& rig) {
+             rig.Tap("PictureDone");
+             rig.RunUntilShown("SaveToGallery");
+             rig.Tap("SaveToGallery");
+             rig.RunUntilShown("MakeAScene");
+             rig.Tap("MakeAScene");
+         }},
+    };
+    OpenHub();
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("MakeAScene");
+    rig.Tap("MakeAScene");
+    const auto placed = [&] { return rig.Find("SceneStickers").transform().ChildCount(); };
+    const auto choosePlace = [&] {
+        rig.RunUntilShown("UsePicture");
+        rig.Tap("UsePicture");
+        rig.RunUntilShown("CharactersTray");
+    };
+    const auto pullACharacterOut = [&] {
+        rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(0), rig.ScreenPoint(0.4f, 0.5f));
+        rig.RunFor(0.3f);
+    };
+    choosePlace();
+    pullACharacterOut();
+    ASSERT_EQ(placed(), 1);
+    for (const auto& [way, toAFreshPlace] : waysToAFreshPlace) {
+        toAFreshPlace(rig);
+        choosePlace();
+        EXPECT_EQ(placed(), 0) << "after " << way << ", a character of the last place stands in the new one";
+        EXPECT_FALSE(rig.IsShown("DrawnFace")) << way;
+        pullACharacterOut();
+        EXPECT_EQ(placed(), 1) << way;
+        EXPECT_TRUE(rig.IsShown("DrawnFace")) << "the character pulled out after " << way << " shows";
+    }
+}
+
 // The scene mode's third tab opens the tray of decorations that its graph made from their identifiers and icons; one
 // pulled out onto the place goes into the place's sky spot, and the next one takes its place there.
 TEST_F(Play, ADecorationPulledOutOfItsTrayFillsThePlacesSkySpot) {
