@@ -61,6 +61,11 @@ Node& MovesOnWithoutAr(Node& world, float stopZ = Edition().worldStopZ) {
 // What lies behind a door is drawn where its doorway has marked the stencil, until the camera has crossed the door's
 // plane; the portal then turns the test round. The doorway marks it, unseen, before anything else is drawn.
 constexpr int kPortalMark = 1;
+/// The doorway's mark stands a little past the door's plane, this thick. A world's portal turns the test round only as
+/// the camera leaves the mark behind it: turned sooner, the mark still before the camera would hide the world all over
+/// the doorway and show the room instead.
+constexpr float kOpeningZ = 0.15f;
+constexpr float kOpeningDepth = 0.05f;
 constexpr int kEqual = 3;
 constexpr int kAlways = 8;
 constexpr int kReplace = 2;
@@ -142,14 +147,14 @@ Node Figure(Vec3 at, bool behindTheDoor = false, bool seen = true) {
     return figure;
 }
 
-/// The plane of the door, seen from the world. The fourth edition makes its world with the camera just past the
-/// plane, so its portal reaches further past it: the camera must still stand in the portal's volume when the world
-/// appears, or come to it.
+/// The plane of the door, seen from the world. The fourth edition makes its world as the camera reaches the plane,
+/// which a stalling frame can carry it well past, so its portal reaches further past it: the camera must still stand
+/// in the portal's volume when the world appears, or come to it.
 Node Portal(const std::string& world) {
     constexpr float kBeforeThePlane = 1.5f;
     const float past = Edition().fourDoors ? 1 + kDollySpeed / 3 + 0.5f : kPortalReach;
     Node portal("Portal");
-    portal.At(0, 0, 0.1f).Layer(kPassageLayer);
+    portal.At(0, 0, kOpeningZ + kOpeningDepth / 2).Layer(kPassageLayer);
     TriggerBox(portal, {4, 5, kBeforeThePlane + past}, {{"center", Vec3{0, 2, (past - kBeforeThePlane) / 2}}});
     return portal.With(Our("PortalController"), {{"InnerWorld", world}});
 }
@@ -418,8 +423,8 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
     door.Add("Portal")
         .Add("Opening")
-        .Add(Box("Inner", kWhite, {2.2f, 3.4f, 0.05f}, {{"material", "@portal-mask"}}))
-        .At(0, 1.75f, 0.15f);
+        .Add(Box("Inner", kWhite, {2.2f, 3.4f, kOpeningDepth}, {{"material", "@portal-mask"}}))
+        .At(0, 1.75f, kOpeningZ);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
     TriggerBox(door.Child("DOOR"), {2.6f, 3.6f, 0.6f});
     // The leaf swings open towards the child, and stands ajar all the way from the doorway to a room's width away:
@@ -544,7 +549,9 @@ Node HubGrounds(bool spawnVolume) {
     hub.Add("WorldContainer");
     hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
     Node& spawn = hub.Add("WorldSpawn").Layer(kPassageLayer);
-    if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 1));
+    // Its volume begins at the door's plane, so that a phone walked through meets it before its view crosses the
+    // plane: the world then stands behind the doorway, and no second of the room past the door shows first.
+    if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 0), 1, 0);
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
     // Near enough behind the door that a phone walked back out of a world in the room reaches it wherever the door

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/portals/aiming/Reticle.h"
@@ -10,6 +11,7 @@
 #include "games/portals/tests/PlayThrough.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Json.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
@@ -42,6 +44,36 @@ protected:
             if (puck && puck->activeSelf()) shown.push_back(puck->name());
         }
         return shown;
+    }
+
+    /// With AR: from the landing to the door put on the floor of the room, a few metres off, and the phone levelled.
+    const Transform& PutTheDoorOnTheFloor() {
+        SimulatedDevices& phone = Use<SimulatedDevices>();
+        phone.supportsAr = true;
+        rig.Launch("portals-jinglebarn");
+        rig.Tap("Play");
+        rig.RunUntilScene("Lobby");
+        rig.RunUntilShown("Ok");
+        rig.Tap("Ok");
+        constexpr float kLookingDownAtTheFloor = 40;
+        phone.pitch = kLookingDownAtTheFloor;
+        rig.RunUntilShown("TapOn");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        rig.Step(2);
+        phone.pitch = 0;
+        rig.RunFor(1);
+        return rig.Find("WorldDoor").transform();
+    }
+    /// Carries the phone straight on at a metre a second, as a child walks, until it stands at `z`.
+    void WalkThePhoneTo(float z, FunctionRef<void()> eachFrame = [] {}) {
+        constexpr float kMetresAFrame = 1.f / 60;
+        SimulatedDevices& phone = Use<SimulatedDevices>();
+        const Vec3 from = phone.position;
+        for (float walked = 0; from.z + walked < z; walked += kMetresAFrame) {
+            phone.position = from + Vec3{0, 0, walked};
+            rig.Step();
+            eachFrame();
+        }
     }
 
     void ToTheHub() {
@@ -180,30 +212,10 @@ TEST_F(FourthEdition, WipesAnOutdatedRecordAndStartsAgainAtHome) {
 
 // With AR the child puts the door on the floor and walks through it: the phone's own pose takes the camera in.
 TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
-    SimulatedDevices& phone = Use<SimulatedDevices>();
-    phone.supportsAr = true;
-    rig.Launch("portals-jinglebarn");
-    rig.Tap("Play");
-    rig.RunUntilScene("Lobby");
-    rig.RunUntilShown("Ok");
-    rig.Tap("Ok");
-    phone.pitch = 40;
-    rig.RunUntilShown("TapOn");
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-    rig.Step(2);
+    const Transform& door = PutTheDoorOnTheFloor();
     ASSERT_TRUE(Sent("glimmergatetrips_mode_ar"));
-    phone.pitch = 0;
-    const Vec3 door = rig.Find("WorldDoor").transform().position();
-    rig.RunFor(1);
     rig.Screenshot("fourth-ar-hub");
-
-    // A metre a second, from where the phone stands to two metres past the door.
-    const Vec3 from = phone.position;
-    const float walk = door.z + 2 - from.z;
-    for (float walked = 0; walked < walk; walked += 1.f / 60) {
-        phone.position = from + Vec3{0, 0, walked};
-        rig.Step();
-    }
+    WalkThePhoneTo(door.position().z + 2);
     EXPECT_TRUE(Hub().currentWorld) << "the spawn trigger past the door made the world";
     EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
     EXPECT_TRUE(rig.Find<PortalController>().inOtherWorld) << "past the door, the world is all round";
@@ -215,6 +227,27 @@ TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
     rig.RunFor(1);
     rig.Screenshot("fourth-ar-world");
+}
+
+// From the first step through the doorway the world stands all round: no moment of the room behind the door shows
+// before it, neither while the world is still to be made nor while the doorway's mark is still before the camera.
+TEST_F(FourthEdition, ShowsTheWorldFromTheFirstStepThroughTheDoor) {
+    const Transform& door = PutTheDoorOnTheFloor();
+    std::string firstRoomSeen;
+    WalkThePhoneTo(door.position().z + 1, [&] {
+        const Ref<Camera> camera = Camera::Main();
+        const Transform& view = camera->transform();
+        const float past = door.InverseTransformPoint(view.position() + view.forward() * camera->nearClipPlane).z;
+        if (past <= 0 || !firstRoomSeen.empty()) return;
+        const Color32 below = rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f));
+        if (IsLitMeadow(below)) return;
+        firstRoomSeen = fmt::format(
+            "{:.3f} past the door's plane the screen shows {}, {}, {} below its middle, not "
+            "the meadow; the world is {}",
+            past, below.r, below.g, below.b, Hub().currentWorld ? "made" : "not made yet");
+        rig.Screenshot("fourth-ar-room-past-the-door");
+    });
+    EXPECT_EQ(firstRoomSeen, "");
 }
 
 }  // namespace

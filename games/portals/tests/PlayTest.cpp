@@ -587,8 +587,6 @@ bool Under(const Transform& transform, const Transform& root) {
 /// The world's sky, which no wall, ceiling or floor of the room matches.
 bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
 /// World 1's yellow meadow as it is lit, told apart from the room's tan floor.
-bool IsLitMeadow(Color32 pixel) { return pixel.r > 240 && pixel.g > 195 && pixel.b < 110; }
-
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
 // starts before the room's wall. Inside, the world's sky stands all round where the room would show. The door stands
 // near the child's feet, and walked back out through it, the phone leaves the world before the room's wall.

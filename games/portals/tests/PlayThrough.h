@@ -16,6 +16,9 @@
 
 namespace Portals {
 
+/// World 1's meadow in the sun.
+inline bool IsLitMeadow(engine::Color32 pixel) { return pixel.r > 240 && pixel.g > 195 && pixel.b < 110; }
+
 /// A child who plays a sample by touches: turns the view by finger drags across the sky, double-taps the hub's door
 /// and waits for the dolly, and aims with the reticle.
 class PlayThrough : public testing::Test {
