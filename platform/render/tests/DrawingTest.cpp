@@ -27,7 +27,15 @@
 namespace engine {
 namespace {
 
-using Drawing = Studio;
+struct Drawing : Studio {
+    /// A camera that keeps the width that it sees at 2:1, a red square at `square` and an upright view beside it.
+    UprightView& UprightViewOverASquare(Vec3 square) {
+        Camera& camera = Camera2D();
+        camera.keepsWidthBelowAspect = 2;
+        Square(square, 10, Color::Red);
+        return camera.object().AddComponent<UprightView>();
+    }
+};
 constexpr Rect kWhole{0, 0, 1, 1};
 constexpr Rect kScreen{0, 0, 200, 100};
 
@@ -366,10 +374,8 @@ TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright)
 // length; what the projection draws, the screen's points and the rays agree, and sideways it stands in the middle
 // again.
 TEST_F(Drawing, AnUprightViewKeepsItsViewAtAHeightAboveTheBottomAndSeesTheRestAbove) {
-    Camera& camera = Camera2D();
-    camera.keepsWidthBelowAspect = 2;
-    Square({100, 5, 0}, 10, Color::Red);
-    UprightView& view = camera.object().AddComponent<UprightView>();
+    UprightView& view = UprightViewOverASquare({100, 5, 0});
+    Camera& camera = view.object().RequireComponent<Camera>();
     view.keepsWidthBelowAspect = 1;
     view.keptViewFromBottom = 0.25f;
     // Upright, a unit is a pixel from x = 50 to 150, and the kept square's lower edge stands a quarter of the width up.
@@ -398,10 +404,8 @@ TEST_F(Drawing, AnUprightViewKeepsItsViewAtAHeightAboveTheBottomAndSeesTheRestAb
 // On a screen narrower than it names, an upright view gives its camera a viewport of its own, here the right three
 // quarters of the screen, and the screen's other shapes give it the scene's again.
 TEST_F(Drawing, AnUprightViewGivesANarrowScreenItsOwnViewport) {
-    Camera& camera = Camera2D();
-    camera.keepsWidthBelowAspect = 2;
-    Square({100, 50, 0}, 10, Color::Red);
-    UprightView& view = camera.object().AddComponent<UprightView>();
+    UprightView& view = UprightViewOverASquare({100, 50, 0});
+    Camera& camera = view.object().RequireComponent<Camera>();
     view.narrowerThan = 1.8f;
     view.narrowRect = {0.25f, 0, 0.75f, 1};
     const struct {
