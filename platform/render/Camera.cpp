@@ -28,6 +28,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("keepsWidthBelowAspect", &Camera::keepsWidthBelowAspect)
+        .Field("keptViewFromBottom", &Camera::keptViewFromBottom)
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
@@ -59,6 +60,7 @@ void Camera::CopyFrom(const Camera& other) {
     orthographic = other.orthographic;
     orthographicSize = other.orthographicSize;
     keepsWidthBelowAspect = other.keepsWidthBelowAspect;
+    keptViewFromBottom = other.keptViewFromBottom;
     fieldOfView = other.fieldOfView;
     nearClipPlane = other.nearClipPlane;
     farClipPlane = other.farClipPlane;
@@ -116,25 +118,35 @@ float Camera::HeightGainedByKeepingWidth() const {
     return shape > 0 && shape < keepsWidthBelowAspect ? keepsWidthBelowAspect / shape : 1;
 }
 
+Vec2 Camera::viewportCentre() const {
+    const float gain = HeightGainedByKeepingWidth();
+    if (keptViewFromBottom < 0 || gain == 1) return kCentre;
+    // From the lower edge of the view kept in the middle to where it is asked to stand, as shares of the height.
+    const float keptInTheMiddle = (1 - 1 / gain) / 2;
+    return kCentre + Vec2{0, keptViewFromBottom * aspect() - keptInTheMiddle};
+}
+
+Mat4 Camera::centring() const { return Mat4::Translate(((viewportCentre() - kCentre) * 2).WithZ()); }
+
 Mat4 Camera::worldToView() const {
     return Mat4::Rotate(transform().rotation().Inverse()) * Mat4::Translate(-transform().position());
 }
 
 Mat4 Camera::projection() const {
-    if (!orthographic) return Mat4::Perspective(drawnFieldOfView(), aspect(), nearClipPlane, farClipPlane);
+    if (!orthographic) return centring() * Mat4::Perspective(drawnFieldOfView(), aspect(), nearClipPlane, farClipPlane);
     const Vec2 half = ViewSizeAt(*this, 0) / 2;
-    return Mat4::Orthographic(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+    return centring() * Mat4::Orthographic(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 seen = transform().InverseTransformDirection(world - transform().position());
-    return (Divide(seen.xy(), ViewSizeAt(*this, seen.z)) + kCentre).WithZ(seen.z);
+    return (Divide(seen.xy(), ViewSizeAt(*this, seen.z)) + viewportCentre()).WithZ(seen.z);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    const Vec2 across = (viewport.xy() - kCentre) * ViewSizeAt(*this, viewport.z);
+    const Vec2 across = (viewport.xy() - viewportCentre()) * ViewSizeAt(*this, viewport.z);
     return transform().position() + transform().TransformDirection(across.WithZ(viewport.z));
 }
 
@@ -148,7 +160,8 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const { return pixelRect().PointAt(viewport.xy()).WithZ(viewport.z); }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {
-    const Vec3 way = orthographic ? Vec3::Forward : ((viewport - kCentre) * ViewSizeAt(*this, 1)).WithZ(1).Normalized();
+    const Vec3 way =
+        orthographic ? Vec3::Forward : ((viewport - viewportCentre()) * ViewSizeAt(*this, 1)).WithZ(1).Normalized();
     return {ViewportToWorldPoint(viewport.WithZ(nearClipPlane)), transform().TransformDirection(way)};
 }
 

@@ -75,6 +75,11 @@ public:
     /// The vertical field of view that a perspective camera draws with: `fieldOfView`, or more below
     /// `keepsWidthBelowAspect`.
     float drawnFieldOfView() const;
+    /// Where the point straight ahead of it stands in its viewport: the middle, unless `keptViewFromBottom` lowers
+    /// what it sees.
+    Vec2 viewportCentre() const;
+    /// Moves clip space so that the point straight ahead lands on viewportCentre(); projection() includes it.
+    Mat4 centring() const;
 
     Mat4 worldToView() const;
     Mat4 projection() const;
@@ -115,6 +120,11 @@ public:
     /// Below this width over height, the camera keeps the width that it sees at this shape and sees more height
     /// instead, so that what stands side by side stays in view on narrower screens. At 0 it keeps its height.
     float keepsWidthBelowAspect = 0;
+    /// While it keeps its width, where the lower edge of what it is set to see stands above its viewport's lower edge,
+    /// in widths of the viewport; the rest of the height gained stands above it. A view over controls whose size
+    /// follows the screen's width, as a canvas's held upright, then meets them on a phone of any length. Below zero,
+    /// what it is set to see stays in the middle, the height gained split above and below it.
+    float keptViewFromBottom = -1;
     float fieldOfView = 60;  ///< Vertical, in degrees.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;

@@ -9,6 +9,7 @@ namespace engine {
 
 void UprightView::Describe(Type<UprightView>& type) {
     type.Field("keepsWidthBelowAspect", &UprightView::keepsWidthBelowAspect)
+        .Field("keptViewFromBottom", &UprightView::keptViewFromBottom)
         .Field("movesBy", &UprightView::movesBy)
         .Field("narrowerThan", &UprightView::narrowerThan)
         .Field("narrowRect", &UprightView::narrowRect);
@@ -30,6 +31,7 @@ void UprightView::Apply() {
     // Back to the scene's values first, then to those of the new shape.
     if (shape == ScreenShape::Upright) {
         camera->keepsWidthBelowAspect = sidewaysKeeps;
+        camera->keptViewFromBottom = sidewaysFromBottom;
         place.SetLocalPosition(place.localPosition() - movesBy);
     } else if (shape == ScreenShape::Narrow) {
         camera->rect = sidewaysRect;
@@ -37,6 +39,7 @@ void UprightView::Apply() {
     shape = now;
     if (now == ScreenShape::Upright) {
         sidewaysKeeps = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
+        sidewaysFromBottom = std::exchange(camera->keptViewFromBottom, keptViewFromBottom);
         place.SetLocalPosition(place.localPosition() + movesBy);
     } else if (now == ScreenShape::Narrow) {
         sidewaysRect = std::exchange(camera->rect, narrowRect);

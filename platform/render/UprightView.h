@@ -21,6 +21,7 @@ public:
     static void Describe(Type<UprightView>& type);
 
     float keepsWidthBelowAspect = 0;  ///< 0 keeps the height upright.
+    float keptViewFromBottom = -1;    ///< The camera's, upright: below zero, the view kept stays in the middle.
     Vec3 movesBy;                     ///< Upright, from its sideways place, in its parent's space.
     float narrowerThan = 0;           ///< Width over height; 0 gives no narrow viewport.
     Rect narrowRect{0, 0, 1, 1};      ///< As fractions of the screen.
@@ -32,6 +33,7 @@ private:
 
     ScreenShape shape = ScreenShape::Sideways;
     float sidewaysKeeps = 0;  ///< The scene's values, kept while the screen has another shape.
+    float sidewaysFromBottom = -1;
     Rect sidewaysRect;
 };
 

@@ -107,7 +107,9 @@ void Canvas::Fit() {
     if (IsOverlay()) {
         Place((pixels / 2).WithZ(), Quat::Identity, factor);
     } else if (const Transform& eye = camera->transform(); !eye.IsInside(transform())) {
-        Place(eye.position() + eye.forward() * distance, eye.rotation(),
+        // The screen's middle, which is not straight ahead while the camera's view is lowered.
+        const float below = (camera->viewportCentre().y - 0.5f) * camera->ViewHeightAt(distance);
+        Place(eye.position() + eye.forward() * distance - eye.up() * below, eye.rotation(),
               camera->ViewHeightAt(distance) / pixels.y * factor);
     }
     fitted = Pose::Of(area);

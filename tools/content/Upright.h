@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "tools/content/Node.h"
 
 namespace content {
@@ -7,8 +9,10 @@ namespace content {
 /// Stands the node in a holder at `sideways` from `anchor` of its parent, which on a screen held upright stands at
 /// `upright` instead and grows it by `growth`: a canvas made for a sideways screen is then only as wide as the screen,
 /// and leaves its controls small for a finger. The node's own scale tweens and animations run on top of the growth.
+/// Given `uprightAnchor`, upright it stands at `upright` from that point of its parent instead.
 ///
 ///     canvas.Add(GrownUpright(ui::Button("Go", "Go!"), {0.5f, 0.5f}, {0, -250}, {0, -320}, 1.6f));
-Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright, float growth);
+Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright, float growth,
+                  std::optional<engine::Vec2> uprightAnchor = {});
 
 }  // namespace content

@@ -9,15 +9,17 @@ namespace samples::dance {
 namespace {
 
 constexpr float kSlotPitch = 124;
-// Held upright, the dancers take the width of the screen, and the dance buttons at its sides stand lower, under the
-// stage, grown to a finger's size on a canvas only as wide as the screen.
-constexpr float kUprightDrop = 610, kUprightGrowth = 1.2f;
+// Held upright, the dancers take the width of the screen, and the dance buttons at its sides stand under the stage,
+// just above the track, grown to a finger's size on a canvas only as wide as the screen: from the screen's bottom
+// rather than its middle, and the camera's view stands on them, on a phone of any length.
+constexpr float kUprightRise = 392, kUprightGrowth = 1.2f;
 constexpr engine::Vec2 kLeftSide{0, 0.5f}, kRightSide{1, 0.5f};
 
-/// Stands at `at` from the screen's side, and held upright at `upright`, or lower by the drop.
+/// Stands at `at` from the middle of the screen's side, and held upright at `upright` from the bottom of that side, or
+/// at `at` raised by the rise.
 Node BesideTheStage(Node node, engine::Vec2 side, engine::Vec2 at, std::optional<engine::Vec2> upright = {}) {
-    return GrownUpright(std::move(node), side, at, upright.value_or(at - engine::Vec2{0, kUprightDrop}),
-                        kUprightGrowth);
+    return GrownUpright(std::move(node), side, at, upright.value_or(at + engine::Vec2{0, kUprightRise}), kUprightGrowth,
+                        engine::Vec2{side.x, 0});
 }
 
 std::string PictureOf(int dance) { return fmt::format("dance{}", dance); }
@@ -106,7 +108,7 @@ Node Recording() {
                                                {"gameData", "Game"}});
     // Upright, the buttons grow, and so do the steps between them.
     constexpr float kTop = 110, kStep = 108;
-    const auto upright = [](float y) { return engine::Vec2{-120, kTop - kUprightDrop + (y - kTop) * kUprightGrowth}; };
+    const auto upright = [](float y) { return engine::Vec2{-120, kTop + kUprightRise + (y - kTop) * kUprightGrowth}; };
     record.Add(BesideTheStage(ui::Title("Hint", "Hold!", 36), kRightSide, {-120, 190}, upright(190)));
     for (const int dance : {5, 6, 7}) {
         const float y = kTop - kStep * (dance - 5);

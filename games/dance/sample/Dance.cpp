@@ -106,10 +106,12 @@ Json AddStages(Bundle& bundle, Scene& scene) {
 void AddMain(Bundle& bundle, Scene& scene) {
     // On a screen narrower than 16:9 the camera sees more above and below, so the dancers and the props keep clear of
     // the shelf and the record buttons at the sides. Held upright, those stand under the stage, and the camera keeps a
-    // narrower width: the three dancers then span the screen.
-    constexpr float kUprightKeptAspect = 1.2f;
+    // narrower width: the three dancers then span the screen, and the stage stands on the controls, which keep a
+    // height above the screen's bottom that follows its width; a longer phone sees more of the wall above.
+    constexpr float kUprightKeptAspect = 1.2f, kUprightStageFromBottom = 0.3125f;  // Of the width.
     scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 0.9f, 0}, {{"fieldOfView", 40}, {"keepsWidthBelowAspect", 16.f / 9}}))
-        .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+        .With("UprightView",
+              {{"keepsWidthBelowAspect", kUprightKeptAspect}, {"keptViewFromBottom", kUprightStageFromBottom}})
         .With("PhysicsRaycaster");
     scene.Add(Sun());
     scene.Add("Marks").Holding({Node("Left").At(-45, 0), Node("Centre"), Node("Right").At(45, 0)});

@@ -91,7 +91,21 @@ TEST_P(DanceHeldUpright, TheStageFillsTheScreenAndItsDancersItsWidth) {
         EXPECT_GE(body.height, screen.x / 4) << dancer << " stands " << body.height << " pixels tall";
         EXPECT_TRUE(body.x >= 0 && body.xMax() <= screen.x) << dancer << " is cut by the screen's side";
     }
-    rig::ExpectWholeAndApart(*this, {"Shelf", "Record5", "Record6", "Record7", "Hint", "Track"});
+    rig::ExpectWholeAndApart(*this, {"Shelf", "Record5", "Record6", "Record7", "Hint", "Track", "Dice", "StopTrack"});
+}
+
+// Held upright, the dance buttons stand just above the track and the dancers just above them, on a phone of any length
+// and on a tablet: no empty band parts the moves that a child drags from the track that they go into.
+TEST_P(DanceHeldUpright, TheShelfStandsOnTheTrackAndTheStageOnTheShelf) {
+    PlayTheTrack();
+    const float finger = 0.085f * engine::Screen::Size().x;
+    const engine::Rect shelf = AreaOf(Find("Shelf")), track = AreaOf(Find("Track"));
+    EXPECT_LE(shelf.y - track.yMax(), finger)
+        << "a band of " << shelf.y - track.yMax() << " pixels between the shelf and the track, of "
+        << engine::Screen::Size().y;
+    float feet = engine::Screen::Size().y;
+    for (const char* dancer : {"Ruffo/Body", "Nivra/Body", "Quibb/Body"}) feet = std::min(feet, AreaOf(Find(dancer)).y);
+    EXPECT_LE(feet - shelf.yMax(), finger) << "the dancers stand " << feet - shelf.yMax() << " pixels above the shelf";
 }
 
 // Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button small

@@ -124,7 +124,8 @@ Lighting LightingAt(Vec3 eye, Ref<Environment> environment) {
 /// opaque part it lies at the far plane, and is shaded only where nothing covers it.
 void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterOpaque) {
     const Mat4 turn = Mat4::Rotate(camera.transform().rotation());
-    view.viewProjection = Mat4::Perspective(camera.drawnFieldOfView(), camera.aspect(), 0.5f, 2) * turn.Transposed();
+    view.viewProjection =
+        camera.centring() * Mat4::Perspective(camera.drawnFieldOfView(), camera.aspect(), 0.5f, 2) * turn.Transposed();
     view.eye = {};
     view.hasDepth = isAfterOpaque;
     view.isBackdrop = isAfterOpaque;

@@ -27,7 +27,15 @@
 namespace engine {
 namespace {
 
-using Drawing = Studio;
+struct Drawing : Studio {
+    /// A camera that keeps the width that it sees at 2:1, a red square at `square` and an upright view beside it.
+    UprightView& UprightViewOverASquare(Vec3 square) {
+        Camera& camera = Camera2D();
+        camera.keepsWidthBelowAspect = 2;
+        Square(square, 10, Color::Red);
+        return camera.object().AddComponent<UprightView>();
+    }
+};
 constexpr Rect kWhole{0, 0, 1, 1};
 constexpr Rect kScreen{0, 0, 200, 100};
 
@@ -361,13 +369,43 @@ TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright)
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
 
+// Held upright, a view that keeps its width over controls sized by the screen's width lowers what it keeps to a height
+// above the screen's bottom that follows the width alone, and sees the height gained above it, on a phone of any
+// length; what the projection draws, the screen's points and the rays agree, and sideways it stands in the middle
+// again.
+TEST_F(Drawing, AnUprightViewKeepsItsViewAtAHeightAboveTheBottomAndSeesTheRestAbove) {
+    UprightView& view = UprightViewOverASquare({100, 5, 0});
+    Camera& camera = view.object().RequireComponent<Camera>();
+    view.keepsWidthBelowAspect = 1;
+    view.keptViewFromBottom = 0.25f;
+    // Upright, a unit is a pixel from x = 50 to 150, and the kept square's lower edge stands a quarter of the width up.
+    const struct {
+        Vec2 screen, square;
+    } cases[] = {{{100, 200}, {50, 30}}, {{100, 300}, {50, 30}}, {{200, 400}, {100, 60}}, {{200, 100}, {100, 5}}};
+    for (const bool perspective : {false, true}) {
+        camera.orthographic = !perspective;
+        if (perspective) camera.transform().SetPosition({100, 8, -10});  // Ten units away, the square in sight.
+        for (const auto& [screen, square] : cases) {
+            Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            Shoot();
+            const std::string seen = fmt::format("{}x{}{}", screen.x, screen.y, perspective ? " in perspective" : "");
+            if (!perspective)
+                EXPECT_THAT(At(static_cast<int>(square.x), static_cast<int>(square.y)), Shows(Color::Red)) << seen;
+            EXPECT_THAT(At(Vec3{100, 5, 0}), Shows(Color::Red)) << seen;
+            const Vec3 onScreen = camera.WorldToScreenPoint({100, 5, 0});
+            EXPECT_NEAR(Distance(camera.ScreenToWorldPoint(onScreen), {100, 5, 0}), 0, 0.01f) << seen;
+            const Ray ray = camera.ScreenPointToRay(onScreen.xy());
+            const Vec3 met = ray.origin + ray.direction * ((0 - ray.origin.z) / ray.direction.z);
+            EXPECT_NEAR(Distance(met, {100, 5, 0}), 0, 0.01f) << seen;
+        }
+    }
+}
+
 // On a screen narrower than it names, an upright view gives its camera a viewport of its own, here the right three
 // quarters of the screen, and the screen's other shapes give it the scene's again.
 TEST_F(Drawing, AnUprightViewGivesANarrowScreenItsOwnViewport) {
-    Camera& camera = Camera2D();
-    camera.keepsWidthBelowAspect = 2;
-    Square({100, 50, 0}, 10, Color::Red);
-    UprightView& view = camera.object().AddComponent<UprightView>();
+    UprightView& view = UprightViewOverASquare({100, 50, 0});
+    Camera& camera = view.object().RequireComponent<Camera>();
     view.narrowerThan = 1.8f;
     view.narrowRect = {0.25f, 0, 0.75f, 1};
     const struct {

@@ -383,16 +383,24 @@ TEST_F(UiDrawing, ATouchReachesTheButtonDrawnUnderItInEveryModeAndSize) {
     int clicks = 0;
     Find<Button>("Target").onClick.Add(&shown, [&] { ++clicks; });
 
-    for (const Vec2 size : {Vec2{640, 360}, Vec2{480, 854}, Vec2{1170, 540}}) {
-        Screen::Resize(int(size.x), int(size.y));
-        for (const RenderMode mode : {RenderMode::Overlay, RenderMode::Camera, RenderMode::World}) {
-            shown.SetWorldCamera(Camera::Main());
-            shown.SetRenderMode(mode);
-            if (mode == RenderMode::World) shown.transform().Rotate({0, -30, 10});
-            const Vec2 drawn = Patch(Color::Magenta).second;
-            if (mode != RenderMode::World) EXPECT_LT(Distance(drawn, size * Vec2{0.8f, 0.3f}), 3);
-            Tap(drawn);
-            EXPECT_EQ(std::exchange(clicks, 0), 1) << "mode " << int(mode) << ", width " << size.x;
+    // The second time the camera keeps its width and lowers what it keeps upright: a canvas through it still fills
+    // the screen.
+    for (const bool lowered : {false, true}) {
+        Camera::Main()->keepsWidthBelowAspect = lowered ? 16.f / 9 : 0;
+        Camera::Main()->keptViewFromBottom = lowered ? 0.1f : -1;
+        for (const Vec2 size : {Vec2{640, 360}, Vec2{480, 854}, Vec2{1170, 540}}) {
+            Screen::Resize(int(size.x), int(size.y));
+            for (const RenderMode mode : {RenderMode::Overlay, RenderMode::Camera, RenderMode::World}) {
+                shown.SetWorldCamera(Camera::Main());
+                shown.SetRenderMode(mode);
+                if (mode == RenderMode::World) shown.transform().Rotate({0, -30, 10});
+                const Vec2 drawn = Patch(Color::Magenta).second;
+                const std::string seen =
+                    fmt::format("mode {}, width {}{}", int(mode), size.x, lowered ? ", lowered" : "");
+                if (mode != RenderMode::World) EXPECT_LT(Distance(drawn, size * Vec2{0.8f, 0.3f}), 3) << seen;
+                Tap(drawn);
+                EXPECT_EQ(std::exchange(clicks, 0), 1) << seen;
+            }
         }
     }
 }
