@@ -227,9 +227,10 @@ void AddBoard(content::Game& game) {
     // The camera that follows a piece stands high and far enough behind it that the pieces up to two squares from it
     // stand whole in the picture, even while it zooms in on a walk: the nearest too, which a walk away from the camera
     // leaves two squares behind at the foot of the picture, above the round counter. Held upright, where it sees more
-    // height than width, it stands nearer above the piece, looking down more steeply: the pieces two squares behind
-    // stay whole beside it as it zooms in, and more of the board's ring than of bare grass shows below the piece.
-    const Vec3 cameraOffsets{5.4f, 11, -7.2f}, uprightCameraOffsets{3, 8, -4};
+    // height than width, it stands nearer above the piece, looking down more steeply, and more of the board's ring
+    // than of bare grass shows below the piece; yet far enough back that, where the ring runs across the screen, the
+    // pieces two squares ahead and behind stay whole at its sides all through a zoom in.
+    const Vec3 cameraOffsets{5.4f, 11, -7.2f}, uprightCameraOffsets{3.75f, 10, -5};
     scene.Add("Params")
         .With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
                                                   {"startMaxDistBonus", 4},
