@@ -227,9 +227,10 @@ void AddBoard(content::Game& game) {
     // The camera that follows a piece stands high and far enough behind it that the pieces up to two squares from it
     // stand whole in the picture, even while it zooms in on a walk: the nearest too, which a walk away from the camera
     // leaves two squares behind at the foot of the picture, above the round counter. Held upright, where it sees more
-    // height than width, it stands nearer above the piece, looking down more steeply: the pieces two squares behind
-    // stay whole beside it as it zooms in, and more of the board's ring than of bare grass shows below the piece.
-    const Vec3 cameraOffsets{5.4f, 11, -7.2f}, uprightCameraOffsets{3, 8, -4};
+    // height than width, it stands nearer above the piece, looking down more steeply, and more of the board's ring
+    // than of bare grass shows below the piece; yet far enough back that, where the ring runs across the screen, the
+    // pieces two squares ahead and behind stay whole at its sides all through a zoom in.
+    const Vec3 cameraOffsets{5.4f, 11, -7.2f}, uprightCameraOffsets{3.75f, 10, -5};
     scene.Add("Params")
         .With("QEL.PartyBoard.PartyBoardParams", {{"shortGameMinDist", 3},
                                                   {"startMaxDistBonus", 4},
@@ -301,8 +302,16 @@ void AddTimeJump(content::Game& game) {
     scene.Add(MinigameView({0, 9, -9}, {0, 0, 0}, 0.64f));
 }
 
+/// Moves a node to `upright` while the screen is held upright.
+Node& UprightAt(Node& node, Vec3 upright) {
+    return node.With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", upright}}}});
+}
+
 /// The balloons: four machines of three stations, each with the balloon being pumped in front of its player.
+/// Sideways they stand in a row across the screen; held upright, two by two, the first two players' nearest, each
+/// pair on the side of its button, so that each machine stands large over the height.
 void AddBalloons(content::Game& game) {
+    constexpr float kUprightColumn = 1.7f, kUprightRowDepth = 3.6f;
     Bundle& bundle = game.AddBundle("gameplay_mg_balloonexplosion_scene");
     Scene& scene = bundle.AddScene("BalloonExplosion");
     scene.Add(Sun().Named("Light"));
@@ -312,9 +321,12 @@ void AddBalloons(content::Game& game) {
     const Json still{{"playOnEnable", false}};
     for (int p = 1; p <= 4; ++p) {
         const float x = -4.5f + 3 * static_cast<float>(p - 1);
+        // Where a player's pieces stand, held upright, against where they stand sideways.
+        const Vec3 upright{(p % 2 == 1 ? -kUprightColumn : kUprightColumn) - x, 0, p <= 2 ? 0 : kUprightRowDepth};
+        const auto placed = [&](Node& node, Vec3 at) -> Node& { return UprightAt(node.At(at), at + upright); };
         const Color color = kSlotColors[p - 1];
         Node machine("MachineP" + std::to_string(p));
-        machine.At(x, 0, 1.5f);
+        placed(machine, {x, 0, 1.5f});
         // The machine's first three children hold its stations, each with its balloon model first; its base comes
         // after them.
         for (int station = 0; station < 3; ++station) {
@@ -331,7 +343,7 @@ void AddBalloons(content::Game& game) {
         machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
         scene.Add(std::move(machine));
         Node balloon("BalloonP" + std::to_string(p));
-        balloon.At(x, 1.2f, 0.6f);
+        placed(balloon, {x, 1.2f, 0.6f});
         Node container("BalloonContainer");
         container.Add(Sphere("rubber", color, 1).At(0, 0.5f, 0));
         balloon.Add(std::move(container));
@@ -341,10 +353,10 @@ void AddBalloons(content::Game& game) {
         balloon.Add(ParticleStream(bundle, "FxBalloonWarn2", kRed, 1.4f, still).At(0, 1.6f, 0));
         balloon.Add(ParticleBurst(bundle, "FxJump", kYellow, 1.5f, still));
         scene.Add(std::move(balloon));
-        scene.Add("PlayerAvatarP" + std::to_string(p)).At(x, 0, -0.6f);
+        placed(scene.Add("PlayerAvatarP" + std::to_string(p)), {x, 0, -0.6f});
         // The pump's remote, which the character holds when it has a hand for it.
         Node remote = Shape("Remote" + std::to_string(p), engine::Primitive::Box, kInk, {0.3f, 0.15f, 0.5f});
-        remote.At(x + 0.7f, 0.5f, -0.4f);
+        placed(remote, {x + 0.7f, 0.5f, -0.4f});
         remote.Add(ParticleStream(bundle, "FxRemote", color, 0.4f, still).At(0, 0.2f, 0));
         Graph("Remote")
             .State("Rest")
@@ -355,7 +367,16 @@ void AddBalloons(content::Game& game) {
             .AttachTo(bundle, remote);
         scene.Add(std::move(remote));
     }
-    scene.Add(MinigameView({0, 5, -9}, {0, 1, 0}, 1.3f));
+    // Held upright, the camera looks down on the two rows from high in front of them, through a narrow field, so
+    // that the far row stands nearly as large as the near one, and its balloons at their largest stay below the HUD.
+    constexpr Vec3 kUprightLook{0, 0.5f, 4.1f}, kUprightView{0, 20, -7.9f};
+    constexpr float kUprightKeptAspect = 0.6f, kUprightFieldOfView = 30;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 5, -9}, {0, 1, 0}, 1.3f)
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}})
+                  .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
 }
 
 /// The shell game: a table of four shells in front of the players' stands, each stand with an arrow that steps along

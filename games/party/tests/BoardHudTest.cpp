@@ -13,8 +13,10 @@
 #include "games/party/Register.h"
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardScreens.h"
+#include "games/party/board/BoardSquareInfo.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyBoardItem.h"
+#include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
@@ -1215,6 +1217,77 @@ TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
     EXPECT_GT(looks, 100);
     EXPECT_EQ(cuts, 0) << "times that a piece near the followed one was cut off";
 }
+
+/// While the camera zooms in on a walk, the pieces up to two squares from the walker stand whole, from every square
+/// of the ring and at every moment of the zoom, not only at its ends: held upright, where the ring runs across the
+/// screen, a piece two squares ahead stood cut at the screen's side as the zoom narrowed the view.
+struct BoardCameraZoom : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(BoardCameraZoom, KeepsThePiecesNearAWalkerWholeAllAlongTheZoomFromEverySquare) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+    ASSERT_TRUE(board && board->Camera() && PartyBoard::PartyBoardLayout::instance());
+    PartyBoard::BoardCamera& camera = *board->Camera();
+    std::vector<engine::Vec3> ring;
+    PartyBoard::BoardSquareInfo* square = PartyBoard::PartyBoardLayout::instance()->GetStartSquare();
+    for (int k = 0; square && k < PartyBoard::PartyBoardLayout::instance()->Count(); ++k) {
+        ring.push_back(square->Transform()->position());
+        square = square->NextSquare(0);
+    }
+    ASSERT_GE(ring.size(), 12u);
+    const auto squareAt = [&](int k) {
+        const int n = static_cast<int>(ring.size());
+        return ring[static_cast<std::size_t>(((k % n) + n) % n)];
+    };
+    // The walker walks two squares while the camera zooms in on it; the others stand two squares behind its start,
+    // two ahead of it and two beyond where it stops.
+    constexpr int kWalk = 2, kOthers[] = {-2, 2, 4};
+    constexpr float kFrame = 0.05f;
+    engine::Transform& walker = rig.Find("PlayerAvatarP1").transform();
+    const engine::Vec2 screen = GetParam();
+    int cuts = 0;
+    for (int from = 0; from < static_cast<int>(ring.size()); ++from) {
+        for (int other = 0; other < 3; ++other)
+            rig.Find("PlayerAvatarP" + std::to_string(other + 2))
+                .transform()
+                .SetPosition(squareAt(from + kOthers[other]));
+        walker.SetPosition(squareAt(from));
+        camera.SetTarget(walker.object());
+        camera.ZoomIn({});
+        for (int frame = 0; camera.Zooming() && frame < 100; ++frame) {
+            // The zoom lasts a second, and the walk with it.
+            const float squares = std::min(1.f, static_cast<float>(frame) * kFrame) * kWalk;
+            const int passed = std::min(kWalk - 1, static_cast<int>(squares));
+            const engine::Vec3 a = squareAt(from + passed), b = squareAt(from + passed + 1);
+            walker.SetPosition(a + (b - a) * (squares - static_cast<float>(passed)));
+            rig.RunFor(kFrame);
+            const engine::Vec3 at = walker.position();
+            for (int player = 1; player <= 4; ++player) {
+                const std::string piece = "PlayerAvatarP" + std::to_string(player);
+                const engine::Vec3 stands = rig.Find(piece).transform().position();
+                if (std::hypot(stands.x - at.x, stands.z - at.z) > kNearPiece) continue;
+                const std::optional<engine::Rect> area = PieceArea(rig, piece);
+                if (area && area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y)
+                    continue;
+                if (cuts++ == 0) {
+                    rig.Screenshot(fmt::format("party-board-zoom-cut-{}x{}", screen.x, screen.y));
+                    ADD_FAILURE() << piece << " is cut off at " << (area ? Describe(*area) : std::string("no place"))
+                                  << ", the walker leaving square " << from << ", the zoom at field of view "
+                                  << camera.fieldOfView();
+                }
+            }
+        }
+        camera.ZoomOut({}, true);
+        rig.RunFor(kFrame);
+    }
+    EXPECT_EQ(cuts, 0) << "times that a piece near the walker was cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, BoardCameraZoom,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, BoardCameraView,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),

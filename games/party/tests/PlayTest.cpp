@@ -987,6 +987,53 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// Held upright, the balloons' machines stand large over the screen, each whole and clear of the HUD: in a row across
+/// the width they stood small in a thin band across the middle, the sky above them and the floor below.
+struct UprightBalloons : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightBalloons, StandLargeOverTheScreenClearOfTheHud) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION));
+    rig.Screenshot(fmt::format("party-upright-balloon-machines-{}x{}", GetParam().x, GetParam().y));
+    // The least shares of the screen that a machine stands wide and that the four stand over, top to foot.
+    constexpr float kMachineWidthShare = 0.15f, kMachinesHeightShare = 0.4f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    std::vector<engine::Rect> hud;  // the first player's button and the pause at the foot, the balloon icons at the top
+    for (const std::string& control : {std::string("mcGuiBtnPlayer1"), std::string("mcGuiBtnPause")})
+        if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(control))) hud.push_back(*area);
+    for (int player = 1; player <= 4; ++player)
+        if (const std::optional<engine::Rect> area =
+                ScreenRig::PicturesArea(rig.Find("mcGuiContBallonP" + std::to_string(player))))
+            hud.push_back(*area);
+    ASSERT_EQ(hud.size(), 6u);
+    float top = screen.y, foot = 0;
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> machine = FigureArea(rig.Find("MachineP" + std::to_string(player)));
+        ASSERT_TRUE(machine) << "machine " << player << " is not shown";
+        EXPECT_GE(machine->width, kMachineWidthShare * screen.x)
+            << "machine " << player << " at " << ScreenRig::Describe(*machine) << " stands " << machine->width
+            << " pixels wide on a screen " << screen.x << " wide";
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(player - 1));
+        ASSERT_TRUE(figure) << "player " << player << " is not shown";
+        for (const engine::Rect& part : {*machine, *figure}) {
+            EXPECT_TRUE(part.x >= 0 && part.y >= 0 && part.xMax() <= screen.x && part.yMax() <= screen.y)
+                << "player " << player << "'s machine or figure at " << ScreenRig::Describe(part)
+                << " is cut off by the screen's edge";
+            for (const engine::Rect& control : hud)
+                EXPECT_FALSE(part.Overlaps(control))
+                    << "player " << player << "'s machine or figure at " << ScreenRig::Describe(part)
+                    << " is under the HUD at " << ScreenRig::Describe(control);
+            top = std::min(top, part.y);
+            foot = std::max(foot, part.yMax());
+        }
+    }
+    EXPECT_GE(foot - top, kMachinesHeightShare * screen.y)
+        << "the machines and their players stand over " << foot - top << " of the screen's " << screen.y << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightBalloons, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// Held upright, the gem roulette's ring stands large over the middle of the height: seen from the side as it is
 /// sideways, it lay flat in a band across the upper middle, over an empty lower third.
 struct UprightGemRoulette : testing::TestWithParam<engine::Vec2> {};
