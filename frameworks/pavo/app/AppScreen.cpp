@@ -1,5 +1,7 @@
 #include "frameworks/pavo/app/AppScreen.h"
 
+#include <algorithm>
+
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
@@ -41,6 +43,10 @@ void NotifyResolution() {
 float AppScreen::width() { return Traits().referenceSize.x; }
 float AppScreen::height() { return Traits().referenceSize.y; }
 int AppScreen::RealHeight() { return state->height; }
+
+float AppScreen::PixelsPerUnit() {
+    return std::min(static_cast<float>(state->width) / width(), static_cast<float>(state->height) / height());
+}
 int AppScreen::screenOrientation() { return state->orientation; }
 bool AppScreen::isLTR() { return state->isLTR; }
 void AppScreen::SetLTR(bool leftToRight) { state->isLTR = leftToRight; }

@@ -22,6 +22,9 @@ public:
     static float relativeHeight() { return height(); }
 
     static int RealHeight();  ///< In pixels, as last measured.
+    /// Screen pixels to a canvas unit, as last measured: the framework's canvases are never smaller than the reference,
+    /// so they scale with the height where the screen is wider than the reference, and with the width elsewhere.
+    static float PixelsPerUnit();
     static int screenOrientation();
     static bool isLandscape() { return screenOrientation() == ORIENTATION_LANDSCAPE; }
     static bool isPortrait() { return screenOrientation() == ORIENTATION_PORTRAIT; }

@@ -92,8 +92,8 @@ void InputControl::Swipe(Vec2 position) {
         initialPosition += (position - initialPosition).Normalized() * firstSwipeDistance;
         lastMoves.Clear();
     }
-    const float toVirtual = AppScreen::relativeHeight() / static_cast<float>(AppScreen::RealHeight());
-    const Vec2 step = (position - initialPosition) * toVirtual;
+    // In the canvas's units, so that what the finger drags keeps under it.
+    const Vec2 step = (position - initialPosition) / AppScreen::PixelsPerUnit();
     initialPosition = position;
     const float now = engine::Time::Now();
     lastMoves.Add({lastMoves.Count() >= 2 ? lastMoves[1].timeStamp : now - timeTouching, now, step});

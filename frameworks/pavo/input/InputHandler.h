@@ -13,7 +13,7 @@ public:
     virtual void OnRelease(engine::Vec2 position, int touchId) = 0;
     virtual void OnTap(engine::Vec2 position) = 0;
     virtual void OnHold(engine::Vec2 position) = 0;
-    /// `direction` is the way since the last call, in virtual units.
+    /// `direction` is the way since the last call, in the canvas's units.
     virtual void OnSwipe(engine::Vec2 direction, engine::Vec2 position) = 0;
     virtual void OnSwipeFinish(engine::Vec2 momentum) = 0;
 

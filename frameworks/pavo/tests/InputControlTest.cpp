@@ -23,10 +23,14 @@ struct Listener final : engine::Object, InputHandler {
     void OnRelease(Vec2, int) override { calls += "release"; }
     void OnTap(Vec2) override { calls += "tap "; }
     void OnHold(Vec2) override { calls += "hold "; }
-    void OnSwipe(Vec2 direction, Vec2) override { calls += fmt::format("swipe{:.0f} ", direction.x); }
+    void OnSwipe(Vec2 direction, Vec2) override {
+        calls += fmt::format("swipe{:.0f} ", direction.x);
+        step = direction;
+    }
     void OnSwipeFinish(Vec2 momentum) override { fling = momentum.x; }
 
     std::string calls;
+    Vec2 step;
     float fling = -1;
 };
 
@@ -80,6 +84,32 @@ TEST_F(Gestures, SwipeBeginsAt30PixelsAndItsMomentumFades) {
         Finger(Kind::FingerUp, {150, 50});
         EXPECT_EQ(std::exchange(listener.calls, ""), "press-1 move move swipe0 move swipe10 release");
         EXPECT_NEAR(listener.fling, kMeanSpeed * std::max(0.f, 1 - restFrames * kFrame * 8), 0.01f);
+    }
+}
+
+// A swipe's steps are in the canvas's units, so that what the finger drags keeps under it: the canvas scales with the
+// height where the screen is wider than the reference, and with the width where it is narrower, as upright.
+TEST_F(Gestures, SwipeStepsInTheUnitsOfTheCanvasAtEveryShape) {
+    constexpr float kDrag = 60;  // pixels, after the swipe has begun
+    const struct {
+        const char* shape;
+        Vec2 pixels;
+        float pixelsPerUnit;
+    } shapes[] = {
+        {"a wider screen", {3240, 1440}, 2},
+        {"an upright screen", {1440, 3240}, 1440 / 1080.f},
+        {"a squarer screen", {2160, 1800}, 2},
+    };
+    for (const auto& [shape, pixels, pixelsPerUnit] : shapes) {
+        engine::Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        AppScreen::MeasureScreen();
+        control.emplace(listener);
+        Finger(Kind::FingerDown, {100, 200});
+        for (const Vec2 at : {Vec2{130, 200}, Vec2{130 + kDrag, 200 - kDrag}}) Finger(Kind::FingerMove, at);
+        Finger(Kind::FingerUp, {130 + kDrag, 200 - kDrag});
+        EXPECT_NEAR(listener.step.x, kDrag / pixelsPerUnit, 0.01f) << shape;
+        EXPECT_NEAR(listener.step.y, -kDrag / pixelsPerUnit, 0.01f) << shape;
+        listener.calls.clear();
     }
 }
 

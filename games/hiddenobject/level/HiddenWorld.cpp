@@ -1,7 +1,9 @@
 #include "games/hiddenobject/level/HiddenWorld.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "frameworks/pavo/app/AppScreen.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
@@ -58,6 +60,7 @@ void HiddenWorld::Build(const std::string& clipName) {
     m_clip = SApplication::GetAnimation(clipName);
     m_canvas->AddChild(*m_clip);
     info.emplace(ContextOf(*m_game), clipName, SApplication::GetJSONData("config"));
+    if (m_game->isMiniGame) SpreadOverTheHeight();
     CreateActors();
     m_waveManager.emplace(*info, [](const std::string& name) { ShellsMiniGame::targetName() = name; });
     FillSlots();
@@ -70,6 +73,32 @@ void HiddenWorld::Build(const std::string& clipName) {
 HiddenActor& HiddenWorld::Add(engine::Owned<HiddenActor> actor) {
     actor->Build();
     return *m_actors.emplace_back(std::move(actor));
+}
+
+// A mini-game's world is laid out for the design's height. Where the screen shows more of it, as upright, its things
+// and slots above and below the row of characters stand further from that row by as much, so that they spread over the
+// screen as they do sideways. What stands within the row, the characters and anything over them, keeps its place.
+void HiddenWorld::SpreadOverTheHeight() {
+    const float spread = static_cast<float>(AppScreen::RealHeight()) / AppScreen::PixelsPerUnit() / AppScreen::height();
+    if (spread <= 1) return;
+    std::vector<engine::Ref<DisplayObject>> placed;
+    std::optional<std::pair<float, float>> row;  // the top and the foot of the characters' places
+    for (int index = 0; index < m_clip->GetTotalLayers(); ++index) {
+        const engine::Ref<DisplayObject> layer = m_clip->GetLayerFromIndex(index);
+        if (!layer) continue;
+        const std::string key = KeyOf(layer->name());
+        if (!IsSlotLayer(key) && !SApplication::ExistsAnimation(key + "_stand")) continue;
+        placed.push_back(layer);
+        if (!key.starts_with(Slot::TYPE_CHARACTER)) continue;
+        const float y = layer->y();
+        row = row ? std::pair{std::min(row->first, y), std::max(row->second, y)} : std::pair{y, y};
+    }
+    if (!row) return;
+    for (const engine::Ref<DisplayObject>& layer : placed) {
+        const float y = layer->y();
+        const float edge = std::clamp(y, row->first, row->second);
+        layer->SetY(edge + (y - edge) * spread);
+    }
 }
 
 void HiddenWorld::CreateActors() {

@@ -46,6 +46,7 @@ public:
 
 private:
     void Build(const std::string& clipName);
+    void SpreadOverTheHeight();
     void CreateActors();
     void FillSlots();
     void InitializeShadows();

@@ -111,13 +111,22 @@ void GuiContentSlider::OnSwipeFinish(engine::Vec2) { OnStopFreeMovement(); }
 
 void GuiContentSlider::OnSwipe(engine::Vec2 direction, engine::Vec2) {
     if (!std::exchange(m_hasSwiped, true)) OnStartSlide.Raise();
-    m_xOffset -= direction.y;
+    m_xOffset -= direction.y / CanvasUnitsPerOwnUnit();
     // A step past either end stops the list at that end. A window draws fewer frames than a finger moves through, so
     // one step can be longer than a cell: dropping it would keep the end cells out of reach.
     const auto here = static_cast<float>(m_currIndex * itemDistance);
     const auto end =
         static_cast<float>(std::max(itemDistance * (static_cast<int>(m_screens.size()) - itemShownMax), 0));
     m_xOffset = here - std::clamp(here - m_xOffset, 0.f, end);
+}
+
+/// The steps of a drag come in the canvas's units; a strip that stands grown, as upright, moves by fewer of its own, so
+/// that it keeps under the finger.
+float GuiContentSlider::CanvasUnitsPerOwnUnit() const {
+    const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(*gameObject());
+    const float own = gameObject()->transform().worldScale().y;
+    const float root = canvas ? canvas->root().transform().worldScale().y : own;
+    return own > 0 && root > 0 ? own / root : 1;
 }
 
 void GuiContentSlider::OnStopFreeMovement() {

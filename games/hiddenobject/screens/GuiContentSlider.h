@@ -81,6 +81,7 @@ private:
     void OnCreate() override;
     void LayOut();
     void Place(Pavo::SScreen& item, float y, float distance);
+    float CanvasUnitsPerOwnUnit() const;
     void OnStopFreeMovement();
     void OnSnapComplete();
 

@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frameworks/pavo/app/AppScreen.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiControl.h"
@@ -644,6 +643,41 @@ void FindByTouch(rig::Rig& rig, const GuiContentHud& cell) {
     rig.RunFor(0.2f);
 }
 
+/// How many pixels part two neighbouring cells of the strip on the screen.
+float CellPitch(rig::Rig& rig, const GuiContentPanel& panel) {
+    const auto picture = [&](int index) {
+        return rig.PositionOf(
+            *panel.itemList().at(static_cast<std::size_t>(index))->GetControl("mcCharacter")->gameObject());
+    };
+    return engine::Distance(picture(0), picture(1));
+}
+
+// The strip keeps under the finger that slides it, at every shape: upright it lagged to a quarter of the finger's way,
+// on the tablet to three quarters, for a slide's pixels counted in units of the reference height.
+TEST_P(LevelShapes, TheStripKeepsUnderTheFingerThatSlidesIt) {
+    OpenLevel();
+    const engine::Ref<HiddenGame> game = GuiGame::Instance()->game();
+    for (int step = 0; step < 100 && game->intro()->state != GameScene::ST_NONE; ++step) rig.RunFor(0.1f);
+    const engine::Ref<GuiContentPanel> panel = game->hudGame()->panel();
+    ASSERT_GT(panel->itemList().size(), GuiContentPanel::kItemShownMax);
+    const float pitch = CellPitch(rig, *panel);
+    // Most of a cell's way, towards the first cells where there are some before the window, else towards the last.
+    constexpr float kShare = 0.8f;
+    const engine::Vec2 slide{0, (panel->slider()->GetIndex() > 0 ? -kShare : kShare) * pitch};
+    engine::SceneObject& cell = *panel->itemList().front()->GetControl("mcCharacter")->gameObject();
+    const engine::Vec2 before = rig.PositionOf(cell);
+    const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+    rig.Press(strip);
+    rig.MoveTo(strip + slide, 0.4f);
+    rig.RunFor(0.1f);
+    const engine::Vec2 moved = rig.PositionOf(cell) - before;
+    rig.Release();
+    constexpr float kLag = 0.1f;  // of a cell: the few pixels before the strip starts to follow
+    EXPECT_NEAR(moved.y, slide.y, kLag * pitch)
+        << "the finger slid " << slide.y << " pixels, the strip " << moved.y << ", a cell being " << pitch;
+    EXPECT_NEAR(moved.x, 0, 1);
+}
+
 // A find moves the strip only to keep the found cell in view. So once the child has found every thing that the strip
 // shows, it shows ticks until the child slides it, or finds a thing whose cell is out of view.
 TEST_P(LevelShapes, AStripOfTicksSlidesByTouchToTheThingsLeftAndFollowsAFindOutOfView) {
@@ -662,11 +696,9 @@ TEST_P(LevelShapes, AStripOfTicksSlidesByTouchToTheThingsLeftAndFollowsAFindOutO
     }
     const auto unfoundInView = [&] { return !AllFound(CellsInView(*panel)); };
 
-    // A slide towards the first cells, where the pop-in left things to find, and one back to the last. A slide's
-    // pixels count in units of the reference height, whatever the canvas's scale.
+    // A slide towards the first cells, where the pop-in left things to find, and one back to the last.
     const auto& cells = panel->itemList();
-    const float pixelsPerUnit = rig.ScreenPoint(0, 1).y / Pavo::AppScreen::relativeHeight();
-    const engine::Vec2 oneCell{0, pixelsPerUnit * GuiContentPanel::kItemDistance};
+    const engine::Vec2 oneCell{0, CellPitch(rig, *panel)};
     const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
     const int last = static_cast<int>(cells.size()) - GuiContentPanel::kItemShownMax;
     rig.Drag(strip, strip - 2.5f * oneCell, 0.4f);

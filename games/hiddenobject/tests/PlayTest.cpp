@@ -539,6 +539,28 @@ void ExpectAtTheTop(rig::Rig& rig, const std::string& name, const std::string& w
         << " of a screen of " << screen.x << " by " << screen.y;
 }
 
+/// A mini-game's things and friends spread over most of the screen's height, each wholly on it: upright they stood in
+/// a band across the middle, the rest of the screen plain wall and counter.
+void ExpectTheThingsSpreadOverTheHeight(const HiddenWorld& world, const std::string& what) {
+    constexpr float kLeast = 0.5f;  // of the height, from the top of the highest thing to the foot of the lowest
+    const engine::Vec2 screen = engine::Screen::Size();
+    std::optional<std::pair<float, float>> spanned;  // the lowest foot and the highest top
+    for (const auto& actor : world.actorList()) {
+        const engine::Ref<Pavo::SAnimation> clip = actor->clip();
+        const std::optional<engine::Rect> area = clip ? rig::Sight::PicturesArea(*clip->gameObject()) : std::nullopt;
+        if (!area) continue;
+        EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y)
+            << what << ": " << actor->name() << " takes x " << area->x << " to " << area->xMax() << " and y " << area->y
+            << " to " << area->yMax() << " of a screen of " << screen.x << " by " << screen.y;
+        spanned = spanned ? std::pair{std::min(spanned->first, area->y), std::max(spanned->second, area->yMax())}
+                          : std::pair{area->y, area->yMax()};
+    }
+    ASSERT_TRUE(spanned) << what << " shows nothing";
+    const float band = spanned->second - spanned->first;
+    EXPECT_GE(band, screen.y * kLeast) << what << ": its things stand in a band " << band << " pixels tall, of "
+                                       << screen.y;
+}
+
 /// The strip's panel draws nothing far below the cells in view: a strip of one friend is not a tall empty panel.
 void ExpectTheStripEndsAtItsCells(GuiContentPanel& panel, const std::string& what) {
     const auto& cells = panel.itemList();
@@ -592,6 +614,8 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
         ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, type));
         rig.Screenshot("hiddenobject-minigame-" + std::to_string(type) + "-" + size);
         ExpectThePictureCoversTheScreen(*GuiMiniGame::Instance()->game()->world(), "mini-game " + std::to_string(type));
+        ExpectTheThingsSpreadOverTheHeight(*GuiMiniGame::Instance()->game()->world(),
+                                           "mini-game " + std::to_string(type));
         if (type == MiniGame::TYPE_CHARACTER) ExpectAtTheTop(rig, "mcGuiClock", "the clock");
         ExpectTheStripEndsAtItsCells(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(),
                                      "mini-game " + std::to_string(type));
