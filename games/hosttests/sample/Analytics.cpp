@@ -13,20 +13,42 @@ Node ShowsSent(Node button) {
         .On("Button", "onClick", Call("Sent:TweenAnimation", "Restart"));
 }
 
-Node ReadyMade(std::string name, const char* title, const char* show, const char* event, engine::Color color) {
-    Node button = ShowsSent(ui::Button(std::move(name), "", {}, color).Size(300, 130));
-    button.Child("Label").Set("Text", {{"fontSize", 26}});
-    return button.With("OSTRIN.AnalyticsTest.EventData",
-                       {{"GameTitle", title}, {"ShowName", show}, {"GameEvent", event}});
+// Held upright, the form stands at the top and the ready-made buttons one above the other under it, grown to fill the
+// width as they fill the height sideways, and the room that the screen's length leaves is shared evenly above, between
+// and below the buttons, so that no wide band of plain backdrop parts the form from them on a long phone. "Sent!"
+// stands beside the middle one.
+constexpr float kUprightGrowth = 1.45f, kUprightMargin = 60, kSentBesideButtons = 480;
+constexpr float kFormHalfHeight = 310, kReadyMadeWidth = 300, kReadyMadeHeight = 130, kReadyMadeApart = 150;
+constexpr int kReadyMadeCount = 3;
+constexpr float kUprightForm = 2 * kFormHalfHeight * kUprightGrowth;
+constexpr float kUprightButton = kReadyMadeHeight * kUprightGrowth;
+
+Json UprightPlace(engine::Vec2 anchor, engine::Vec2 position, float scale) {
+    return {{"anchor", anchor}, {"position", position}, {"scale", scale}};
 }
 
-// Held upright, the form stands at the top and the ready-made buttons at the foot, grown to fill the width as they
-// fill the height sideways, with "Sent!" beside the buttons.
-constexpr float kUprightGrowth = 1.45f, kUprightMargin = 60;
-constexpr float kFormHalfHeight = 310, kReadyMadeHalfHeight = 220, kSentBesideButtons = 430;
+/// Upright, the buttons' holder spans from the foot of the lowest button to the top of the highest. With a gap a
+/// quarter of what the margins, the form and the buttons leave of the height, that is the middle half of the height,
+/// less half the margins and the form, with half the buttons, below the form's half.
+Json UprightReadyMade() {
+    constexpr float kSpan = -kUprightMargin - kUprightForm / 2 + kUprightButton * kReadyMadeCount / 2;
+    return {{"anchor", engine::Vec2{0.5f, 0.25f}},
+            {"anchorMax", engine::Vec2{0.5f, 0.75f}},
+            {"position", engine::Vec2{0, -kUprightForm / 2}},
+            {"size", engine::Vec2{kReadyMadeWidth * kUprightGrowth, kSpan}}};
+}
 
-Json UprightPlace(engine::Vec2 anchor, engine::Vec2 position) {
-    return {{"anchor", anchor}, {"position", position}, {"scale", kUprightGrowth}};
+Node ReadyMade(std::string name, const char* title, const char* show, const char* event, engine::Color color,
+               int fromTheTop) {
+    Node button = ShowsSent(ui::Button(std::move(name), "", {}, color).Size(kReadyMadeWidth, kReadyMadeHeight));
+    button.Child("Label").Set("Text", {{"fontSize", 26}});
+    const float middle = static_cast<float>(kReadyMadeCount - 1) / 2 - static_cast<float>(fromTheTop);
+    // Upright, the lowest stands on the holder's foot, the middle one in its middle, the highest under its top.
+    const float upright = middle / (kReadyMadeCount - 1) * 2;
+    return button.At(0, middle * kReadyMadeApart)
+        .With("OSTRIN.AnalyticsTest.EventData", {{"GameTitle", title}, {"ShowName", show}, {"GameEvent", event}})
+        .With("UprightLayout",
+              UprightPlace({0.5f, (1 + upright) / 2}, {0, -upright * kUprightButton / 2}, kUprightGrowth));
 }
 
 }  // namespace
@@ -46,22 +68,24 @@ void Analytics(Game& game) {
                                                     {"GameEventField", "GameEvent"},
                                                     {"EventSummaryText", "Summary"}})
         .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}})
-        .With("UprightLayout", UprightPlace({0.5f, 1}, {0, -kUprightMargin - kFormHalfHeight * kUprightGrowth}));
-    const float buttonsHeight = kUprightMargin + kReadyMadeHalfHeight * kUprightGrowth;
+        .With("UprightLayout", UprightPlace({0.5f, 1}, {0, -kUprightMargin - kUprightForm / 2}, kUprightGrowth));
     // Sideways under the ready-made buttons, clear of the form.
     Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48)
                           .At(360, -290)
                           .Inactive()
                           .With("CanvasGroup")
-                          .With("UprightLayout", UprightPlace({0.5f, 0}, {kSentBesideButtons, buttonsHeight}))),
+                          .With("UprightLayout",
+                                UprightPlace({0.5f, 0.5f}, {kSentBesideButtons, -kUprightForm / 2}, kUprightGrowth))),
            TweenKind::Fade, 0, 0.5f, {{"delay", 1.5f}});
     canvas
-        .Add(ui::Column("ReadyMade", {ReadyMade("Start", "Fruit Fair", "Episode 1", "Start", kBlue),
-                                      ReadyMade("Win", "Fruit Fair", "Episode 1", "Level 2 won!", kTeal),
-                                      ReadyMade("Quit", "Sky Race", "Pilot", "Quit (v1.2)", kPurple)}))
+        .Add(Node("ReadyMade")
+                 .Size(kReadyMadeWidth, kReadyMadeApart * (kReadyMadeCount - 1) + kReadyMadeHeight)
+                 .Holding({ReadyMade("Start", "Fruit Fair", "Episode 1", "Start", kBlue, 0),
+                           ReadyMade("Win", "Fruit Fair", "Episode 1", "Level 2 won!", kTeal, 1),
+                           ReadyMade("Quit", "Sky Race", "Pilot", "Quit (v1.2)", kPurple, 2)}))
         .At(360, 0)
         .With("OSTRIN.AnalyticsTest.PreCreatedEvents")
-        .With("UprightLayout", UprightPlace({0.5f, 0}, {0, buttonsHeight}));
+        .With("UprightLayout", UprightReadyMade());
 }
 
 }  // namespace samples

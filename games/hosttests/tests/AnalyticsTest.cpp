@@ -64,6 +64,13 @@ TEST_P(UprightFormScreens, FillTheScreen) {
     rig::Rig rig(HostTests::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;  // The host app says how the phone is held.
     rig.Launch("analytics");
+    // Nor, on the tallest phones, does a wide band of plain backdrop part the form from the buttons.
+    constexpr float kWidestBand = 0.15f;  // of the height
+    const float height = engine::Screen::Size().y;
+    const engine::Rect form = rig::InkedArea(rig.Find("Form")), buttons = rig::InkedArea(rig.Find("ReadyMade"));
+    const int band = rig::TallestPlainBand(rig, static_cast<int>(buttons.yMax()) + 1, static_cast<int>(form.y));
+    EXPECT_LT(static_cast<float>(band), height * kWidestBand)
+        << "a plain band " << band << " pixels tall stands between the form and its buttons, of " << height;
     rig.Tap("Quit");
     rig.Screenshot(fmt::format("analytics-upright-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Form"}, {"ReadyMade", "Sent"});

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "games/kart/sample/KartSample.h"
+#include "platform/core/math/Quat.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -16,22 +17,38 @@ constexpr const char* kBundle = "zpw_anim_viewer_scene";
 constexpr float kDriverHeight = 1.25f;  ///< Where the menu model seats its driver.
 
 /// The cameras, in the order that the rules number them: the kart, the driver close up, and a wide view for jumps.
+/// Held sideways each looks past what it shows, which stands right of the panel; `shows` is that point.
 struct ViewerCamera {
     const char* name;
-    engine::Vec3 at, lookAt;
+    engine::Vec3 at, lookAt, shows;
 };
 const ViewerCamera kCameras[] = {
-    {"CameraKart", {3.4f, 2.5f, 4.9f}, {0.85f, 0.9f, -2.0f}},
-    {"CameraDriver", {1.4f, 2.1f, 2.6f}, {0.7f, 1.5f, -1.0f}},
-    {"CameraWide", {5.5f, 3.2f, 8.5f}, {1.3f, 1.6f, -3.2f}},
+    {"CameraKart", {3.4f, 2.5f, 4.9f}, {0.85f, 0.9f, -2.0f}, {0, 0.8f, 0}},
+    {"CameraDriver", {1.4f, 2.1f, 2.6f}, {0.7f, 1.5f, -1.0f}, {0, 1.6f, 0}},
+    {"CameraWide", {5.5f, 3.2f, 8.5f}, {1.3f, 1.6f, -3.2f}, {0, 1.3f, 0}},
 };
 constexpr int kDriverCamera = 1, kWideCamera = 2;
-/// Held upright, the cameras see as wide as on a 16:9 screen, so that the racer beside the panel stays whole.
-constexpr float kUprightKeptAspect = 16.0f / 9;
+/// Held upright, the cameras see as wide as a screen a little narrower than square, so that the racer fills most of
+/// the width. Each moves aside, keeping its distance, so that what it shows stands in the middle of the width, and
+/// looks down at a point below it, this much of its distance, so that it stands above the panel; it keeps its height,
+/// and so the floor under it.
+constexpr float kUprightKeptAspect = 0.75f, kUprightDrop = 0.27f;
+
+/// Upright, where `camera` stands and how it turns: the fields of its transform.
+Json UprightPose(const ViewerCamera& camera) {
+    const engine::Vec3 forward = (camera.lookAt - camera.at).Normalized();
+    const engine::Vec3 toShown = camera.shows - camera.at;
+    const float distance = engine::Dot(toShown, forward);
+    const engine::Vec3 at = camera.at + toShown - forward * distance;
+    const engine::Vec3 below = camera.shows - engine::Vec3{0, kUprightDrop * distance, 0};
+    return {{"localPosition", at}, {"localEulerAngles", engine::Quat::LookRotation(below - at).EulerAngles()}};
+}
 
 /// Held upright, the panel stands grown in the bottom left corner, under the racer.
 constexpr engine::Vec2 kPanelSize{360, 680};
-constexpr float kUprightPanelGrowth = 1.3f, kUprightPanelMargin = 40;
+constexpr float kUprightPanelGrowth = 1.2f, kUprightPanelMargin = 40;
+/// Held upright, how much the racer's name and clip grow, and where they stand from the top edge.
+constexpr float kUprightTitleGrowth = 1.7f, kUprightNameFromTop = -88, kUprightClipFromTop = -195;
 
 /// A racer's moves, named "<racer>_<move>", and how each plays.
 std::vector<std::pair<std::string, Clip>> Moves() {
@@ -106,7 +123,8 @@ void samples::KartAnimations(Game& game) {
     for (const ViewerCamera& camera : kCameras) {
         scene.Add(Camera3D(camera.at, camera.lookAt)
                       .Named(camera.name)
-                      .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}}));
+                      .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                      .With("UprightFields", {{"target", ".:Transform"}, {"values", UprightPose(camera)}}));
         cameras.Add(camera.name);
     }
     scene.Add(Sun());
@@ -114,8 +132,18 @@ void samples::KartAnimations(Game& game) {
     for (const Racer& racer : kRacers) scene.Add(RacerModel(bundle, racer));
 
     Node& canvas = scene.Add(ui::Canvas("ViewerCanvas"));
-    canvas.Add(ui::Title("txtCharName", "", 56).Anchor(0.5f, 1).At(180, -56));
-    canvas.Add(ui::Label("txtClipName", "", 40, kInk).Anchor(0.5f, 1).At(180, -120));
+    // Held upright, the racer's name and its clip stand grown over the middle of the width, above the racer.
+    const auto uprightAtTop = [](float fromTop, float growth) {
+        return Json{{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, fromTop}}, {"scale", growth}};
+    };
+    canvas.Add(ui::Title("txtCharName", "", 56)
+                   .Anchor(0.5f, 1)
+                   .At(180, -56)
+                   .With("UprightLayout", uprightAtTop(kUprightNameFromTop, kUprightTitleGrowth)));
+    canvas.Add(ui::Label("txtClipName", "", 40, kInk)
+                   .Anchor(0.5f, 1)
+                   .At(180, -120)
+                   .With("UprightLayout", uprightAtTop(kUprightClipFromTop, kUprightTitleGrowth)));
     canvas.Add(ui::Label("HideHint", "H hides the panel", 24, kInk).Anchor(1, 0).At(-130, 30));
     canvas.Add(SidePanel());
 

@@ -131,23 +131,24 @@ constexpr float kUprightButtonsRow = 80;
 constexpr float kUprightTitleKarts = 1.5f, kUprightTitleKartsAnchor = 0.76f;
 
 /// The road that the title's karts stand at the far end of: it widens from under their wheels past the foot of the
-/// screen, behind Play. Held upright it grows, from under the raised karts, down the tall screen, its sides running off
-/// the screen's edges, so that no wide band of plain grass parts the karts from Play.
-constexpr Vec2 kTitleRoad{1280, 480};
-constexpr float kTitleRoadTop = -55, kUprightTitleRoadTop = -100, kUprightTitleRoad = 5.5f;
+/// screen, behind Play. Held upright it grows, from under the raised karts, down the tall screen to past its foot, so
+/// that no wide band of plain grass parts the karts from Play. It widens slowly enough that grass shows beside it down
+/// to the foot of a tall upright screen, where a faster road would cover most of it in grey.
+constexpr Vec2 kTitleRoad{540, 900};
+constexpr float kTitleRoadTop = -55, kUprightTitleRoadTop = -100, kUprightTitleRoad = 2;
 
 Picture TitleRoad() {
-    constexpr float kFarHalf = 50, kNearHalf = 640, kEdge = 10;
+    constexpr float kFarHalf = 62, kNearHalf = kTitleRoad.x / 2, kEdge = 8;
     const float top = kTitleRoad.y / 2, bottom = -top;
     Picture road(kTitleRoad.x, kTitleRoad.y);
     road.Polygon({{-kNearHalf, bottom}, {kNearHalf, bottom}, {kFarHalf, top}, {-kFarHalf, top}}, kGrey);
     for (const float side : {-1.f, 1.f})
-        road.Line({{side * (kNearHalf - kEdge), bottom}, {side * (kFarHalf - kEdge / 4), top}}, kWhite, kEdge);
+        road.Line({{side * (kNearHalf - kEdge), bottom}, {side * (kFarHalf - kEdge / 2), top}}, kWhite, kEdge);
     // The middle line's dashes, longer and wider as they come nearer.
-    constexpr int kDashes = 5;
+    constexpr int kDashes = 9;
     for (int dash = 0; dash < kDashes; ++dash) {
         const float near = static_cast<float>(dash) / kDashes, far = (static_cast<float>(dash) + 0.5f) / kDashes;
-        road.Line({{0, bottom + near * kTitleRoad.y}, {0, bottom + far * kTitleRoad.y}}, kWhite, 14 - 2 * dash);
+        road.Line({{0, bottom + near * kTitleRoad.y}, {0, bottom + far * kTitleRoad.y}}, kWhite, 12 - dash);
     }
     return road;
 }

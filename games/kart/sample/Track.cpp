@@ -544,8 +544,11 @@ Model Cup() {
     return cup;
 }
 
-/// The racer standing on the podium, with the cup's trophy beside it, shown only to the winner.
+/// The racer standing on the podium, with the cup's trophy beside it, shown only to the winner: grown to stand taller
+/// than the racer, beside it on the stand, on the side away from the card of the cup's end.
 Node PodiumModel(Bundle& bundle, const Racer& racer) {
+    constexpr float kTrophyGrowth = 1.4f;
+    constexpr Vec3 kTrophyAt{-1.2f, 0, 0.2f};  // its plinth inside the stand's top, of radius 1.6
     const std::string name = "podium_" + std::string(racer.id);
     Model figure;
     figure.Add(Primitive::Sphere, racer.color, {0, 0.6f, 0}, {1.1f, 1.1f, 1.1f})
@@ -555,7 +558,8 @@ Node PodiumModel(Bundle& bundle, const Racer& racer) {
     Node model(name);
     model.Add(ModelNode(bundle, name + "_figure", figure)).Layer(kTrackLayer);
     model.Add(ModelNode(bundle, name + "_trophy", trophy, {{"enabled", false}}).Named("PodiumAcorn"))
-        .At(0.9f, 0, 0.3f)
+        .At(kTrophyAt.x, kTrophyAt.y, kTrophyAt.z)
+        .Scaled(kTrophyGrowth, kTrophyGrowth, kTrophyGrowth)
         .Layer(kTrackLayer);
     return model;
 }

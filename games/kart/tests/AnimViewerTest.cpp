@@ -12,6 +12,7 @@
 #include "testing/fixture/TestEngine.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "tools/content/Palette.h"
 
 namespace Zipwick {
 namespace {
@@ -238,6 +239,34 @@ TEST_P(ViewerScreens, ShowTheRacerWholeBesideThePanel) {
     rig.RunFor(0.2f);
     rig.Screenshot(fmt::format("kart-animations-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectModelWholeAndClear(rig, "Bofflin", {"SidePanel"});
+    if (rig.host.landscape) return;
+    // Held upright, the racer and its name stood small above the panel, in a corner of a wide view.
+    constexpr float kRacerAcross = 0.45f;  // of the width
+    constexpr float kNameTall = 0.075f;    // of the width
+    const engine::Vec2 screen = engine::Screen::Size();
+    const std::optional<engine::Rect> racer = rig::ModelsArea(rig.Find("Bofflin"));
+    ASSERT_TRUE(racer);
+    EXPECT_GT(racer->width, screen.x * kRacerAcross)
+        << "the racer stands " << racer->width << " of " << screen.x << " pixels wide";
+    const engine::Rect name = rig::InkedArea(rig.Find("txtCharName"));
+    EXPECT_GT(name.height, screen.x * kNameTall) << "the racer's name stands " << name.height << " pixels tall";
+    rig::ExpectWholeAndApart(rig, {"txtCharName", "txtClipName", "SidePanel"});
+
+    // The wide camera of a jump, turned upright to stand the racer above the panel, still sees the floor to the foot of
+    // the screen: it does not graze the floor, whose near part its near plane would cut away to the sky.
+    rig.Tap("btnPlayChar");
+    rig.RunUntil([&] { return rig.TextOf("txtClipName") == "Jump"; }, 20);
+    rig.Step();
+    rig.Screenshot(fmt::format("kart-animations-jump-{}x{}", GetParam().x, GetParam().y));
+    const engine::Color32 sky = engine::Color32::From(content::kSky);
+    const engine::Bitmap pixels = rig.Pixels();
+    int skyBelow = 0;
+    for (int x = 0; x < pixels.width(); ++x) {
+        const engine::Color32 pixel = pixels.GetPixel(x, 0);
+        if (pixel.r == sky.r && pixel.g == sky.g && pixel.b == sky.b) ++skyBelow;
+    }
+    EXPECT_EQ(skyBelow, 0) << "the sky shows under the floor at the foot of the screen, " << skyBelow
+                           << " pixels of its bottom row";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ViewerScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -81,6 +81,7 @@
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
+#include "tools/content/Palette.h"
 
 namespace Zipwick {
 namespace {
@@ -2287,6 +2288,22 @@ TEST_P(KartMenus, FillTheScreen) {
         const int sky = rig::TallestPlainBand(rig, static_cast<int>(karts->yMax()) + 1, static_cast<int>(words.y));
         EXPECT_LT(static_cast<float>(sky), height * kWidestBand)
             << "a plain band " << sky << " pixels tall stands between the title and the karts, of " << height;
+        // The road that parts neither is a road with grass beside it, not a grey area over most of the screen.
+        constexpr float kMostRoad = 0.4f;  // of the screen
+        constexpr int kNear = 6;           // in each of red, green and blue
+        const engine::Color32 grey = engine::Color32::From(content::kGrey);
+        const engine::Bitmap screen = rig.Pixels();
+        int road = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                const engine::Color32 pixel = screen.GetPixel(x, y);
+                if (std::abs(pixel.r - grey.r) <= kNear && std::abs(pixel.g - grey.g) <= kNear &&
+                    std::abs(pixel.b - grey.b) <= kNear)
+                    ++road;
+            }
+        }
+        const float covered = static_cast<float>(road) / static_cast<float>(screen.width() * screen.height());
+        EXPECT_LT(covered, kMostRoad) << "the title's road covers " << covered << " of the screen in grey";
     }
     rig.Tap("mcGuiBtnPlay");
     PassTheTutorial();
@@ -3065,6 +3082,11 @@ TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideTh
     EXPECT_GT(static_cast<float>(bowl), kBowlOverStem * static_cast<float>(stem))
         << "the trophy is a block: " << bowl << " pixels across above its middle, " << stem
         << " at its narrowest below";
+    // And it stands tall beside the racer, a prize to be proud of rather than a toy at its feet.
+    constexpr float kCupOverRacer = 1.1f;  // of the drawn heights
+    const float racerHeight = DrawnPlaceOf(racer).height;
+    EXPECT_GT(static_cast<float>(height), kCupOverRacer * racerHeight)
+        << "the cup stands " << height << " pixels tall beside a racer " << racerHeight << " tall";
 
     // The card comes beside them, and leaves both in sight.
     rig.RunUntilShown("mcGuiTextMessage", 30);
