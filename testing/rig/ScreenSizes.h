@@ -143,27 +143,46 @@ inline void ExpectMenuFillsTheScreen(Rig& rig, const std::vector<std::string>& r
     EXPECT_GT(highest, screen.y * (1 - kNearEdge)) << "the menu begins far from the top";
 }
 
-/// The tallest run of rows of pixels from the row `low` up to the row `high` that show nothing but the backdrop, whose
-/// colour changes only down the screen: each of them one colour across the whole width.
-inline int TallestPlainBand(Rig& rig, int low, int high) {
-    constexpr int kNear = 6;  // in each of red, green and blue
+namespace detail {
+
+/// The tallest run of rows from the row `low` up to the row `high` for which `isPlain(screen, row)` holds.
+template <typename IsPlain>
+int TallestBand(Rig& rig, int low, int high, IsPlain isPlain) {
     const engine::Bitmap screen = rig.Pixels();
-    const auto isPlain = [&](int row) {
-        const engine::Color32 edge = screen.GetPixel(0, row);
-        for (int x = 1; x < screen.width(); ++x) {
-            const engine::Color32 pixel = screen.GetPixel(x, row);
-            if (std::abs(pixel.r - edge.r) > kNear || std::abs(pixel.g - edge.g) > kNear ||
-                std::abs(pixel.b - edge.b) > kNear)
-                return false;
-        }
-        return true;
-    };
     int tallest = 0, run = 0;
     for (int row = std::max(low, 0); row <= high && screen.Contains(0, row); ++row) {
-        run = isPlain(row) ? run + 1 : 0;
+        run = isPlain(screen, row) ? run + 1 : 0;
         tallest = std::max(tallest, run);
     }
     return tallest;
+}
+
+inline bool Near(engine::Color32 a, engine::Color32 b) {
+    constexpr int kNear = 6;  // in each of red, green and blue
+    return std::abs(a.r - b.r) <= kNear && std::abs(a.g - b.g) <= kNear && std::abs(a.b - b.b) <= kNear;
+}
+
+}  // namespace detail
+
+/// The tallest run of rows of pixels from the row `low` up to the row `high` that show nothing but the backdrop, whose
+/// colour changes only down the screen: each of them one colour across the whole width.
+inline int TallestPlainBand(Rig& rig, int low, int high) {
+    return detail::TallestBand(rig, low, high, [](const engine::Bitmap& screen, int row) {
+        const engine::Color32 edge = screen.GetPixel(0, row);
+        for (int x = 1; x < screen.width(); ++x)
+            if (!detail::Near(screen.GetPixel(x, row), edge)) return false;
+        return true;
+    });
+}
+
+/// As TallestPlainBand, for a backdrop that may also change smoothly across the screen, as a sky seen through a wide
+/// camera does: in each row no pixel stands apart from the one beside it.
+inline int TallestSmoothBand(Rig& rig, int low, int high) {
+    return detail::TallestBand(rig, low, high, [](const engine::Bitmap& screen, int row) {
+        for (int x = 1; x < screen.width(); ++x)
+            if (!detail::Near(screen.GetPixel(x, row), screen.GetPixel(x - 1, row))) return false;
+        return true;
+    });
 }
 
 }  // namespace rig

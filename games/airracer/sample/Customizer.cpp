@@ -111,17 +111,18 @@ void AddShipSlider(Node& canvas) {
 
 /// Held upright, the ship's name, its arrows and the fitting below it grow and stand further apart round the ship,
 /// which the menus' camera shows larger there, and below the corners' stats and buttons, which a tablet brings close.
-/// The fitting stands at shares of the screen's height, so that on a long phone it reaches down the screen as the
-/// screen grows, and on a tablet it stays clear of the ship.
+/// The name and the fitting stand at shares of the screen's height, so that on a long phone they reach up and down the
+/// screen as it grows, rather than leave wide bands of sky above and below; on a tablet they stay clear of the ship.
 void PlaceUpright(Node& canvas) {
     constexpr float kGrowth = 1.4f;
     constexpr float kArrowsX = 480, kShipY = 110, kSelectorsX = 330;
-    constexpr Vec2 kMiddle{0.5f, 0.5f}, kSelectorsRow{0.5f, 0.3f}, kSkinsRow{0.5f, 0.12f};
+    constexpr float kNameInItsPage = 170 * kGrowth;
+    constexpr Vec2 kMiddle{0.5f, 0.5f}, kNameRow{0.5f, 0.75f}, kSelectorsRow{0.5f, 0.3f}, kSkinsRow{0.5f, 0.12f};
     const struct {
         const char* part;
         Vec2 upright;
         Vec2 anchor;
-    } parts[] = {{"Ships", {0, 180}, kMiddle},
+    } parts[] = {{"Ships", {0, -kNameInItsPage}, kNameRow},
                  {"ShipsPrevious", {-kArrowsX, kShipY}, kMiddle},
                  {"ShipsNext", {kArrowsX, kShipY}, kMiddle},
                  {"Dots", {0, -110}, kMiddle},

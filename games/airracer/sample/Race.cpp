@@ -32,6 +32,11 @@ vec4 Shade(Surface s) {
 }
 )";
 
+/// Where the camera follows from: behind the ship and only a little above it, so that a ring level with the ship is
+/// drawn close to the ship all the way in, and a thumb that steers the ship onto the ring's picture flies through it.
+/// From higher up the ring stands above the ship's picture until the last moment, and that thumb climbs over it.
+constexpr Vec3 kChaseDistance{0, 1, -10};
+
 /// The camera swings round the ship, and stays with it until it begins to follow by itself.
 Node CameraRig(Bundle& bundle) {
     Node rig = Node("CameraRig")
@@ -40,7 +45,7 @@ Node CameraRig(Bundle& bundle) {
     rig.Add(Camera3D(kChasePlace, {0, 4, 0},
                      {{"farClipPlane", 3500}, {"nearClipPlane", 1}, {"keepsWidthBelowAspect", kLaidOutAspect}}))
         .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-        .With(Our("FollowCam"), {{"target", "Player"}, {"defaultDistance", Vec3{0, 7, -10}}})
+        .With(Our("FollowCam"), {{"target", "Player"}, {"defaultDistance", kChaseDistance}})
         .With(Our("SmoothFollow3D"))
         .With(Our("CameraController"));
     const Clip spin = Clip()

@@ -70,15 +70,15 @@ Node Hud() {
 }
 
 /// Touches pass through its shade to the stick, which takes the race up again. Its buttons stand above the sky where
-/// the rings come, and its words over the ship, so that the child sees the ring ahead before flying on; held upright,
-/// they grow and stand above and below the ship.
+/// the rings come, which the camera close behind the ship draws about the middle, and its words low over the ship, so
+/// that the child sees the ring ahead before flying on; held upright, they grow and stand above and below the ship.
 Node PauseOverlay() {
     Node overlay = ui::Untouchable(ui::Shade("Paused")).Inactive();
     overlay.Holding({ui::Title("Title", "Paused", 80)
-                         .At(0, -120)
+                         .At(0, -150)
                          .With("UprightLayout", {{"position", Vec2{0, 700}}, {"scale", kUprightPauseScale}}),
                      ui::Title("Advice", "Hold a thumb down to fly on", 38)
-                         .At(0, -200)
+                         .At(0, -255)
                          .With("UprightLayout", {{"position", Vec2{0, -420}}, {"scale", kUprightPauseScale}}),
                      ui::Row("Choices", {ui::Button("Leave", "Leave race", Call("Paused", "Restart"), kOrange),
                                          ui::Button("Home", "Home", Call("Paused", "Home"), kBlue),

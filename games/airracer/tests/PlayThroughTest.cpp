@@ -91,7 +91,7 @@ TEST_P(AirRacerByHand, WinsTheFirstRace) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
                          testing::Values(Hand{0.5f, true, 1}, Hand{0.8f, true, 0.5f}, Hand{0.3f, false, 2},
-                                         Hand{0.5f, true, 1, {1080, 2400}}),
+                                         Hand{0.5f, false, 1}, Hand{0.5f, true, 1, {1080, 2400}}),
                          [](const testing::TestParamInfo<Hand>& info) {
                              return fmt::format("Every{}ms{}{}", std::lround(info.param.lookSeconds * 1000),
                                                 info.param.leads ? "Leading" : "ChasingThePicture",

@@ -169,11 +169,11 @@ class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
-// hoop and the customiser's ship stand large in it, not small in its middle, and the ship's fitting reaches down the
-// screen below it.
+// hoop and the customiser's ship stand large in it, not small in its middle, and the customiser leaves no wide plain
+// band of sky above the ship or below it.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
-    constexpr float kEmptyShareBelowTheShip = 0.2f;
+    constexpr float kEmptyShare = 0.2f;
     const Vec2 screen = Screen::Size();
     const auto expectSpread = [&](const char* menu, const std::vector<std::string>& parts) {
         Shot(menu);
@@ -205,9 +205,12 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     expectLarge("Cindrel");
     const std::optional<Rect> ship = rig::ModelsArea(Find("Cindrel"));
     ASSERT_TRUE(ship);
-    const int emptiest = rig::TallestPlainBand(*this, 0, static_cast<int>(ship->y));
-    EXPECT_LT(emptiest, screen.y * kEmptyShareBelowTheShip)
-        << "below the ship, the customizer leaves " << emptiest << " of " << screen.y << " pixels' rows empty";
+    const int emptiestBelow = rig::TallestPlainBand(*this, 0, static_cast<int>(ship->y));
+    EXPECT_LT(emptiestBelow, screen.y * kEmptyShare)
+        << "below the ship, the customizer leaves " << emptiestBelow << " of " << screen.y << " pixels' rows empty";
+    const int emptiestAbove = rig::TallestSmoothBand(*this, static_cast<int>(ship->yMax()), static_cast<int>(screen.y));
+    EXPECT_LT(emptiestAbove, screen.y * kEmptyShare)
+        << "above the ship, the customizer leaves " << emptiestAbove << " of " << screen.y << " pixels' rows empty";
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);

@@ -65,9 +65,10 @@ constexpr float kStickSize = 240;
 constexpr Vec2 kStickPlace{190, 190};  ///< Its middle, from the screen's bottom-left corner.
 // Held upright, the sticks and the arrows grow the same way as Keep and Delete, to stay a thumb's size.
 constexpr float kUprightControlsScale = 1.6f;
-// Held upright, the stick stands in from the left and up from the foot by the reach of the arrow to a car out of sight
-// and of the car's picture beyond it, so that neither lies on the stick wherever the car leaves the picture.
-constexpr Vec2 kUprightStickPlace{420, 560};
+// Held upright, the stick stands up from the foot by the reach of the arrow to a car out of sight and of the car's
+// picture beyond it, so that neither lies on the stick wherever the car leaves the picture; and in from the left past
+// where the car starts on the largest world seen straight down, as a child looks to see it whole.
+constexpr Vec2 kUprightStickPlace{600, 560};
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts

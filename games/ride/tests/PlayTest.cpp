@@ -111,9 +111,14 @@ protected:
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
         rig.RunUntilShown("Done");
     }
-    /// Looking down at the floor, places the world at the pin and drags its size card to the largest world.
-    void PlaceTheLargestWorld() {
+    /// Looking down at the floor, places the world at the pin and drags its size card to the largest world; `pitch`
+    /// degrees down, or as LookDownAtTheFloor looks.
+    void PlaceTheLargestWorld(std::optional<float> pitch = {}) {
         LookDownAtTheFloor();
+        if (pitch) {
+            phone().pitch = *pitch;
+            rig.RunFor(0.5f);
+        }
         TapThePin();
         const Rect track = ScreenRectOf("Size");
         rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
@@ -1137,6 +1142,25 @@ TEST_F(Ride, AfterARaceOnTheFloorTheCarStandsClearOfTheHudsButtons) {
             EXPECT_FALSE(ScreenRectOf(car).Overlaps(ScreenRectOf(button))) << "the car under " << button;
     }
     rig.Screenshot("ride-ar-after-race");
+}
+
+// Held upright and looking straight down at the floor, as a child does to see the largest world whole, the driving
+// lesson leaves the car clear of the stick that it teaches: the thumb that puts the stick to use then hides nothing.
+TEST_F(Ride, LookingStraightDownAtTheLargestWorldTheLessonLeavesTheCarClearOfTheStick) {
+    rig.host.landscape = false;
+    Screen::Resize(1080, 2340);
+    constexpr float kStraightDown = 90;
+    OpenPlay(true);
+    PlaceTheLargestWorld(kStraightDown);
+    rig.Tap("Done");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    rig.RunFor(0.5f);
+    rig.Screenshot("ride-ar-lesson-straight-down");
+    const std::string car = rig.Find<VehicleController>().object().name();
+    const Rect stick = ScreenRectOf("SingleStick");
+    EXPECT_FALSE(ScreenRectOf(car).Overlaps(stick))
+        << "the car at " << ScreenRectOf(car).x << "," << ScreenRectOf(car).y << " under the stick at " << stick.x
+        << "," << stick.y << " " << stick.width << "x" << stick.height;
 }
 
 // Held any way, the placing messages leave the pin and its picture in sight; the pin stands on the floor as a small
