@@ -326,6 +326,15 @@ TEST_F(PlayThrough, ATapAnywhereOnTheShutDoorOpensIt) {
     Carry("Dough", ScreenOf({0, -3.5f}));
     EXPECT_EQ(oven.ItemCount(), 0u) << "the dough could not be taken out of the open oven";
     EXPECT_TRUE(oven.OvenDoorIsOpen()) << "a press in the open oven's mouth shut its door";
+
+    // Shut on the dough, the oven bakes, and the window's tap leaves the door shut until the bake opens it.
+    Carry("Dough", rig.PositionOf("Oven"));
+    rig.Tap(ScreenOf(door + kHangingDoor));
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(oven.Baking());
+    rig.Tap(ScreenOf(door + kOnTheShutDoor[1].at));
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(oven.OvenDoorIsOpen()) << "a tap on the window opened the door during a bake";
 }
 
 TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBalloons) {
