@@ -55,7 +55,8 @@ constexpr float kRoomWidth = 24;
 constexpr float kRoomPixelsPerUnit = 100;
 constexpr int kRoomPixels = static_cast<int>(kRoomWidth * kRoomPixelsPerUnit);
 
-/// Where the open oven door lies in its picture, in pixels from the picture's middle.
+/// Where the shut and the open oven door lie in their pictures, in pixels from the picture's middle.
+constexpr engine::Vec2 kShutDoorAt{0, -20}, kShutDoorSize{236, 206};
 constexpr engine::Vec2 kOpenDoorAt{0, -128}, kOpenDoorSize{236, 36};
 
 /// The brands' pictures on the carousel are painted from shapes, as large as the tallest screen shows them, and stand
@@ -109,7 +110,7 @@ void AddArt(Bundle& shared) {
                            .Disc({-50, 120}, 12, kYellow));
     // The door covers the oven's mouth; open, it hangs down in front of it.
     shared.Add("door_closed", Picture(300, 300)
-                                  .Box({0, -20}, {236, 206}, engine::Color::Hex(0x6B7785), 16)
+                                  .Box(kShutDoorAt, kShutDoorSize, engine::Color::Hex(0x6B7785), 16)
                                   .Box({-20, -10}, {150, 110}, engine::Color::Hex(0xFFB74D), 12)
                                   .Box({100, -20}, {24, 150}, kInk, 10));
     shared.Add("door_open", Picture(300, 300).Box(kOpenDoorAt, kOpenDoorSize, engine::Color::Hex(0x6B7785), 10));
@@ -1276,8 +1277,20 @@ void AddBakery(Game& game, const Bundle& shared) {
         .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"door_closed", "door_open"})}})
         .With(TypeOf("CycleTap"),
               {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", false),
+                                                                       Call("OvenDoorFace", "SetActive", true),
                                                                        Call("Oven", "StartBake")})}},
-                                         Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", true)})}}})}})
+                                         Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", true),
+                                                                       Call("OvenDoorFace", "SetActive", false)})}}})}})
+        .With(TypeOf("FerritObject"), {{"SortingOverideIncrement", 40}});
+    // Shut, the door takes a tap anywhere on it, its window as much as its handle, as its own tap: a bake still locks
+    // it. Open, its face stands aside, so that a press in the oven's mouth reaches what stands inside.
+    scene.Add("OvenDoorFace")
+        .At(kOvenAt.x, kOvenAt.y)
+        .With("SpriteRenderer", {{"sprite", "clear"}})
+        .With("BoxCollider2D",
+              {{"size", kShutDoorSize / kRoomPixelsPerUnit}, {"offset", kShutDoorAt / kRoomPixelsPerUnit}})
+        .With(TypeOf("TapInvokeEvent"),
+              {{"m_tapEvent", Json::Array({Call("OvenDoor:" + TypeOf("FerritObject"), "Tap")})}})
         .With(TypeOf("FerritObject"), {{"SortingOverideIncrement", 40}});
 
     // The shelf mirrors the oven across the room's middle, so that held upright both stand whole on the screen.

@@ -291,6 +291,52 @@ TEST_F(PlayThrough, ATapOnTheOpenDoorShutsItAndTheOvenBakes) {
     rig.Screenshot("playset-baked-by-the-door");
 }
 
+// A child taps the shut door wherever it shows, its window as much as its handle, and it opens; open, the oven's
+// mouth is free again, so that what stands inside can be taken out.
+TEST_F(PlayThrough, ATapAnywhereOnTheShutDoorOpensIt) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    constexpr engine::Vec2 kHangingDoor{0, -1.28f};
+    const struct {
+        const char* where;
+        engine::Vec2 at;  // world units from the door's middle
+    } kOnTheShutDoor[] = {
+        {"the handle", {1, -0.2f}},
+        {"the window's middle", {-0.2f, -0.1f}},
+        {"the window's top left", {-0.85f, 0.35f}},
+        {"the door's lower left", {-0.95f, -1.05f}},
+    };
+    const engine::Vec2 door = rig.Find("OvenDoor").transform().position().xy();
+    const Oven& oven = rig.Find<Oven>("Oven");
+    for (const auto& tap : kOnTheShutDoor) {
+        rig.Tap(ScreenOf(door + tap.at));
+        rig.RunFor(0.2f);
+        EXPECT_TRUE(oven.OvenDoorIsOpen()) << "a tap on " << tap.where << " of the shut door left it shut";
+        if (!oven.OvenDoorIsOpen()) continue;
+        rig.Tap(ScreenOf(door + kHangingDoor));
+        rig.RunFor(0.2f);
+        ASSERT_FALSE(oven.OvenDoorIsOpen()) << "the hanging door did not shut";
+    }
+
+    rig.Tap(ScreenOf(door + kOnTheShutDoor[1].at));
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(oven.OvenDoorIsOpen());
+    Carry("Dough", rig.PositionOf("Oven"));
+    ASSERT_EQ(oven.ItemCount(), 1u);
+    Carry("Dough", ScreenOf({0, -3.5f}));
+    EXPECT_EQ(oven.ItemCount(), 0u) << "the dough could not be taken out of the open oven";
+    EXPECT_TRUE(oven.OvenDoorIsOpen()) << "a press in the open oven's mouth shut its door";
+
+    // Shut on the dough, the oven bakes, and the window's tap leaves the door shut until the bake opens it.
+    Carry("Dough", rig.PositionOf("Oven"));
+    rig.Tap(ScreenOf(door + kHangingDoor));
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(oven.Baking());
+    rig.Tap(ScreenOf(door + kOnTheShutDoor[1].at));
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(oven.OvenDoorIsOpen()) << "a tap on the window opened the door during a bake";
+}
+
 TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBalloons) {
     rig.Launch("playset");
     EnterBakery(rig);
