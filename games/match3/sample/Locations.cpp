@@ -360,14 +360,14 @@ void AddOverlook(content::Game& game) {
     Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);
     // The sights are pictures of their own, which take no touches, clear of the HUD's corners. The intro plays as the
     // place opens, and its line asks the child to look at the town: sideways the telescope and the town stand between
-    // the speakers, above the box, and the fireworks in the sky above the owl, right of the spells also on a phone
-    // narrower than most, which cuts more of the picture's sides. Held upright the picture grows to cover the height
+    // the speakers, above the box, and the fireworks in the sky between the two, below the sign, so that a pan to
+    // either end of the picture leaves them clear of the HUD's row. Held upright the picture grows to cover the height
     // and shows only its middle, so they gather there, smaller, with the two friends.
     Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 200))).At(-170, 45), {-130, 60},
             0.6f);
     Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 230))).At(170, 45), {110, 60}, 0.55f);
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 140))).At(-310, 280), {-120, 330},
-            0.5f);
+    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 110))).At(-10, 95), {-120, 330},
+            0.64f);
     Node& characters = picture.Add(ui::Group("Characters"));
     Upright(characters.Add(ui::Icon("OverlookVeska", "character_veska", 170)).At(-150, -200), {-120, -200}, 0.8f);
     Upright(characters.Add(ui::Icon("OverlookBrisa", "character_brisa", 170)).At(60, -200), {90, -200}, 0.8f);

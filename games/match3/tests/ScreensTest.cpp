@@ -459,6 +459,18 @@ TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
         rig, {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign", "OverlookTelescope",
               "OverlookTown", "OverlookFireworks", "OverlookVeska", "OverlookBrisa"});
     rig.Screenshot(fmt::format("match3-overlook-{}x{}", GetParam().x, GetParam().y));
+
+    // Panned to either end, the sky's fireworks pass under none of the HUD's controls.
+    const engine::Vec2 middle = GetParam() / 2.0f;
+    for (const float pixels : {-3000.0f, 6000.0f}) {
+        rig.Swipe(middle, {pixels, 0}, 0.3f);
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("match3-overlook-panned-{}-{}x{}", pixels, GetParam().x, GetParam().y));
+        const engine::Rect fireworks = rig::InkedArea(rig.Find("OverlookFireworks"));
+        for (const char* control : {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign"})
+            EXPECT_FALSE(fireworks.Overlaps(rig::InkedArea(rig.Find(control))))
+                << "panned by " << pixels << ", the fireworks pass under " << control;
+    }
     rig.Exit();
 }
 

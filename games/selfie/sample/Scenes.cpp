@@ -1909,7 +1909,8 @@ void AddHubTutorials(Bundle& bundle, Node& canvas) {
     Node& player = canvas.Add(ui::Group("HubTutorial"));
     Node& swipe = player.Add(ui::Group("SwipeHint").Inactive());
     swipe.Add(ui::Untouchable(ui::Icon("SwipeHand", "hub_hand", 120).At(0, -220)));
-    swipe.Add(ui::Untouchable(ui::Title("SwipeHintText", "Swipe to pick a world!", 48).At(0, 320)));
+    // Under the hub's title and above the modes' X, which may open while it plays.
+    swipe.Add(ui::Untouchable(ui::Title("SwipeHintText", "Swipe to pick a world!", 48).At(0, 375)));
     Node& faceFirst = player.Add(ui::Group("FaceFirstHint").Inactive());
     faceFirst.Add(ui::Untouchable(ui::Title("FaceFirstText", "Make your face first!", 48).At(0, -330)));
     Clip sway;

@@ -147,6 +147,17 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Playback");
 }
 
+// The hub's swipe hint may still play while the modes are open: its caption keeps clear of their card and its X.
+TEST_P(SelfieScreens, TheHubsSwipeHintLiesClearOfTheModes) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("SwipeHintText");
+    rig.RunUntilShown("CloseModes");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-hub-hint-" + Shape());
+    rig::ExpectWholeAndApart(rig, {"HubTitle", "SwipeHintText", "CloseModes"});
+    rig::ExpectWholeAndApart(rig, {"SwipeHintText", "ModeMenu"});
+}
+
 // The scene mode's prompt lies above the place to choose, which shows whole, and its tabs and tray keep clear of its
 // camera and back buttons once a place is chosen.
 TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
