@@ -195,14 +195,15 @@ Node RoundPanels() {
 }
 
 /// The hint to tap the door twice. It waits unseen under the help, and comes once the help is closed or the guide has
-/// said the same in the hub; in the room, where the door is walked through, it never comes.
+/// said the same in the hub; in the room, where the door is walked through, it never comes. It is only a picture: seen
+/// or not, it catches no touch, which goes on to the door or the puck drawn behind it.
 Node DoubleTapHint() {
     Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
     constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
     Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
         .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
     return ui::Group("DoubleTap")
-        .With("CanvasGroup", {{"alpha", 0}})
+        .With("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})
         .With(Our("DoubleTapHandler"))
         .Holding({std::move(hint)});
 }

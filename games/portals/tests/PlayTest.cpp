@@ -59,6 +59,19 @@ protected:
         rig.RunFor(0.2f);
     }
 
+    /// Turns the phone until `point` is drawn at `place` on the screen.
+    void TurnUntilDrawnAt(const Vec3& point, Vec2 place) {
+        constexpr int kLooks = 20;
+        for (int look = 0; look < kLooks; ++look) {
+            const Vec3 at = Camera::Main()->WorldToScreenPoint(point);
+            const Vec2 off = Vec2{at.x, at.y} - place;
+            const float degreesPerPixel = Camera::Main()->fieldOfView / static_cast<float>(Screen::Size().y);
+            phone().yaw += off.x * degreesPerPixel;
+            phone().pitch -= off.y * degreesPerPixel;
+            rig.Step();
+        }
+    }
+
     /// Walks the phone forward until it has crossed a door into what sends `level`, and on a step past the door,
     /// whose open leaf and frame still stand beside it, clear of them.
     void WalkThroughTheDoorInto(std::string_view level) {
@@ -482,6 +495,25 @@ TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
     }
 }
 
+// With AR, back from World 1, a tap on the trophy puck's picture changes the door at once, wherever it is drawn: the
+// hint to tap the door twice, which waits unseen in the room, catches no touch meant for the puck behind it, and the
+// ring, resting on the room above the puck, takes nothing from the tap.
+TEST_P(AdventureOnScreens, ATapOnThePuckWhereTheUnseenHintWaitsChangesTheDoor) {
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    constexpr float kAFewStepsOff = 20;
+    PutTheDoorInTheRoom(kAFewStepsOff);
+    rig.RunFor(1);
+    const Vec3 puck = rig.Find("TrophyPuck").transform().position();
+    const Vec2 hint = rig.PositionOf("Hint");
+    TurnUntilDrawnAt(puck, hint);
+    rig.RunFor(0.3f);
+    ASSERT_FALSE(rig.Find<ReticleFill>().isIncrementing) << "the ring rests on the puck";
+    rig.Tap(hint);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.Find("TrophyDoor").activeSelf())
+        << "a tap on the puck at " << hint.x << ", " << hint.y << " left World 1's door standing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
                          rig::SizeName);
@@ -857,15 +889,7 @@ TEST_F(Adventure, StartsTheRingOnEveryHidingPlaceWithAR) {
     ASSERT_GE(places.size(), 3u);
     const ReticleFill& fill = rig.Find<ReticleFill>();
     for (const Ref<SceneObject>& place : places) {
-        // Turns the phone until the place stands in the middle of the screen.
-        for (int look = 0; look < 20; ++look) {
-            const Vec3 at = Camera::Main()->WorldToScreenPoint(place->transform().position());
-            const Vec2 off = Vec2{at.x, at.y} - rig.ScreenPoint(0.5f, 0.5f);
-            const float degreesPerPixel = Camera::Main()->fieldOfView / static_cast<float>(Screen::Size().y);
-            phone().yaw += off.x * degreesPerPixel;
-            phone().pitch -= off.y * degreesPerPixel;
-            rig.Step();
-        }
+        TurnUntilDrawnAt(place->transform().position(), rig.ScreenPoint(0.5f, 0.5f));
         rig.RunFor(0.3f);
         EXPECT_TRUE(fill.isIncrementing) << "no fill on " << place->name();
         // A find takes the ring away until it has flown to the counter.
