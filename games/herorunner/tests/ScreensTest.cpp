@@ -245,6 +245,35 @@ TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatRunsIntoTheBarrierInSightOverIt) {
     rig.Exit();
 }
 
+// A hero that crosses into an outer lane and jumps on the way stays whole in the picture: held upright, a camera that
+// followed it slowly let it reach past the screen's edge.
+TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatJumpsIntoAnOuterLaneInThePicture) {
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.RunUntilShown("HudWindow/Bolts");
+    constexpr float kSettle = 0.6f, kJump = 0.6f, kStep = 0.05f;
+    // From the middle lane one stroke to the left, then two to the right.
+    const struct {
+        engine::Vec2 swipe;
+        int strokes;
+        const char* lane;
+    } kOuterLanes[] = {{kLeft, 1, "left"}, {kRight, 2, "right"}};
+    for (const auto& [swipe, strokes, lane] : kOuterLanes) {
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            rig.RunFor(kSettle);
+            Swipe(rig, swipe);
+        }
+        // The jump starts while the hero still crosses into the lane, ahead of the camera that follows it.
+        rig.RunFor(kStep);
+        Swipe(rig, kUp);
+        for (float t = 0; t < kJump; t += kStep) {
+            ExpectInThePicture(rig, kHeroBody, fmt::format("{:.2f} s into a jump in the {} lane", t, lane));
+            rig.RunFor(kStep);
+        }
+    }
+    rig.Exit();
+}
+
 /// The pixels of the picture in the orange of a barrier, lit or in shade: a hue that nothing else of a level shows.
 int OrangePixels(const engine::Bitmap& shot) {
     int orange = 0;
