@@ -53,6 +53,30 @@ Node Dancer(Bundle& bundle, std::string name, engine::Color color) {
         .With(Nivra("Interact.Touchanimation"), {{"animator", "."}, {"tapEffect", "Sparks"}});
 }
 
+/// The stage's own emoji in staggered rows, on the wall above the sign. Only an upright view reaches that high: a
+/// longer phone sees more of it, where the wall would otherwise stand plain. Sideways it has no size.
+Node Wallpaper(Bundle& bundle, const Stage& stage) {
+    constexpr int kSide = 512, kRows = 4;
+    constexpr float kPitch = static_cast<float>(kSide) / kRows, kEmojiSize = 100;
+    constexpr engine::Vec3 kUprightScale{3, 3, 1}, kAbove{0, 12, 7.5f};
+    constexpr engine::Color kFaded{1, 1, 1, 0.45f};
+    Picture wall(kSide, kSide);
+    for (int row = 0; row < kRows; ++row) {
+        const int columns = row % 2 == 0 ? kRows : kRows + 1;  // Staggered: every other row meets the edges.
+        for (int column = 0; column < columns; ++column) {
+            const engine::Vec2 at{(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kPitch,
+                                  (static_cast<float>(kRows - 1) / 2 - static_cast<float>(row)) * kPitch};
+            wall.Emoji(stage.emoji, at, kEmojiSize);
+        }
+    }
+    const std::string name = fmt::format("{}Wallpaper", stage.name);
+    bundle.Add(name, wall);
+    return WorldSprite("Wallpaper", name, 0, {{"color", kFaded}})
+        .At(kAbove)
+        .Scaled(0)
+        .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightScale}}}});
+}
+
 }  // namespace
 
 Node StageNode(Bundle& bundle, int index) {
@@ -69,6 +93,7 @@ Node StageNode(Bundle& bundle, int index) {
         .Scaled(70, 34)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightScale}}}});
     node.Add(WorldText("Sign", stage.name, 1, kInk)).At(0, 4, 5);
+    node.Add(Wallpaper(bundle, stage));
     node.Add(Shape("Floor", engine::Primitive::Cylinder, stage.color, {7.5f, 0.1f, 3.5f})).At(0, -0.1f);
     for (float side : {-1.f, 1.f}) node.Add(WorldSprite("Prop", prop, 1)).At(4.2f * side, 2.6f, 5).Scaled(2);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "games/dance/Register.h"
 #include "platform/core/Screen.h"
@@ -106,6 +107,38 @@ TEST_P(DanceHeldUpright, TheShelfStandsOnTheTrackAndTheStageOnTheShelf) {
     float feet = engine::Screen::Size().y;
     for (const char* dancer : {"Ruffo/Body", "Nivra/Body", "Quibb/Body"}) feet = std::min(feet, AreaOf(Find(dancer)).y);
     EXPECT_LE(feet - shelf.yMax(), finger) << "the dancers stand " << feet - shelf.yMax() << " pixels above the shelf";
+}
+
+/// Whether the middle of the row, where no curtain's edge reaches, shows one colour across.
+bool IsPlainRow(const engine::Bitmap& screen, int y) {
+    constexpr int kSameColour = 8;  // Of 255, in each channel: a gradient changes down a wall, not across it.
+    const int from = screen.width() / 10, to = screen.width() - from;
+    const engine::Color32 first = screen.GetPixel(from, y);
+    for (int x = from; x < to; ++x) {
+        const engine::Color32 pixel = screen.GetPixel(x, y);
+        if (std::abs(pixel.r - first.r) > kSameColour || std::abs(pixel.g - first.g) > kSameColour ||
+            std::abs(pixel.b - first.b) > kSameColour)
+            return false;
+    }
+    return true;
+}
+
+// Held upright, the stage stands on the controls at the bottom, and the height that a longer phone gains is wall
+// above the stage's sign: it must not stand there as a plain band.
+TEST_P(DanceHeldUpright, TheWallAboveTheSignIsNotLeftPlain) {
+    PlayTheTrack();
+    Screenshot(fmt::format("wall-{}x{}", GetParam().x, GetParam().y));
+
+    constexpr float kLongestPlainShare = 0.1f;  // Of the screen's height.
+    const engine::Bitmap screen = Pixels();
+    const engine::Rect sign = AreaOf(Find("Stage4/Sign"));
+    int longest = 0, run = 0;
+    for (int y = static_cast<int>(sign.yMax()); y < screen.height(); ++y) {
+        run = IsPlainRow(screen, y) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LE(longest, kLongestPlainShare * screen.height())
+        << "a plain band of wall " << longest << " pixels tall above the sign, of " << screen.height();
 }
 
 // Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button small

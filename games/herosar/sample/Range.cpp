@@ -239,7 +239,7 @@ void AddRange(Bundle& bundle, Scene& scene) {
                   Location("Park", {kGreen, kTeal, kGreen, kTeal, kGreen}, "@Tulip")})
         .With(Own("TargetRangeSettingManager"), {{"city", "City"}, {"park", "Park"}});
     range.Holding({PopupSpots("BackSpots", {-1.6f, -0.8f, 0, 0.8f, 1.6f}, 1.72f, 2.9f),
-                   PopupSpots("RuvikSpots", {-1.2f, 0, 1.2f}, kRailHeight, 1.45f), Node("Targets"),
+                   PopupSpots("RuvikSpots", {-0.9f, 0, 0.9f}, kRailHeight, 1.45f), Node("Targets"),
                    Node("Stand").At(0, 0, -2), Node("Far").At(0, 0, 7)});
     Node& hooks = range.Add("Hooks");
     for (const float x : {-1.2f, 0.f, 1.2f}) hooks.Add("Hook").At(x, 2.35f, 2.2f).With(Own("TargetRangeSpot"));
@@ -254,9 +254,10 @@ void AddRange(Bundle& bundle, Scene& scene) {
 
 void BuildRange(Bundle& bundle) {
     Scene& scene = bundle.AddScene(StringConst::Scenes::TargetRange);
-    // Held upright, each view sees as much across as a square screen would, so that the placement ring and the
-    // range, which are wider than they are tall, stand within the width.
-    const Json keepsWidth = {{"keepsWidthBelowAspect", 1}};
+    // Held upright, each view sees as much across as a screen of 6:5 would, so that the placement ring and the
+    // range, which are wider than they are tall, stand within the width, even placed on the floor at the child's feet.
+    constexpr float kUprightKeptAspect = 1.2f;
+    const Json keepsWidth = {{"keepsWidthBelowAspect", kUprightKeptAspect}};
     Node& ar = scene.Add(ArRig());
     ar.Child("ArSession").Set("ArSession", {{"enabled", false}});
     ar.Child("ArOrigin/ArCamera").Set("Camera", keepsWidth);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/herosar/targets/TargetRangeSpot.h"
 #include "games/herosar/tests/Player.h"
 #include "platform/devices/FaceTracker.h"
 #include "platform/ui/Text.h"
@@ -152,12 +153,36 @@ TEST_P(HerosarScreens, ThePhotoAndPlacementButtonsFitAFinger) {
     rig.Screenshot(fmt::format("placed-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Reject", "Accept"});
     ExpectFingerSized(rig, {"Reject", "Accept"});
-    // Where the targets pop up, across the range, is all in view.
+}
+
+// The child finds the floor by looking down at it, and then holds the phone level to play. Wherever the ring was
+// tapped, from the farthest floor that it shows on to a steep look at the floor by the child's feet, the boards that
+// pop up and hang must stand whole in that level view: the hero shoots only at what the middle of the screen points at.
+TEST_P(HerosarScreens, TheRangesTargetsStandInTheLevelViewWhereverItIsPlaced) {
+    constexpr float kBoardHalf = 0.3f;  // Metres, of every board.
+    OpenRangeAs("Ruvik");
     const engine::Camera& camera = control().GetActiveCamera();
-    for (const engine::Ref<engine::SceneObject>& spot : rig.FindAll("Spot")) {
-        const engine::Vec3 point = camera.WorldToScreenPoint(spot->transform().position());
-        EXPECT_TRUE(point.x > 0 && point.x < GetParam().x)
-            << "a target's spot lies at x " << point.x << ", out of view";
+    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
+        phone().pitch = pitch;
+        rig.RunUntilShown("TapPrompt");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        phone().pitch = 0;
+        rig.RunFor(2.5f);
+        rig.Screenshot(fmt::format("level-{}-{}x{}", pitch, GetParam().x, GetParam().y));
+        for (const engine::Ref<TargetRangeSpot>& spot : engine::FindComponents<TargetRangeSpot>()) {
+            const engine::Transform& place = spot->transform();
+            for (const float side : {-1.f, 1.f}) {
+                const engine::Vec3 corner = place.position() + side * kBoardHalf * (place.right() + place.up());
+                const engine::Vec3 point = camera.WorldToScreenPoint(corner);
+                EXPECT_TRUE(screen.Contains({point.x, point.y}))
+                    << "placed from a look " << pitch << " degrees down, a board at " << spot->object().name()
+                    << " reaches " << point.x << ", " << point.y << ", out of the view of " << screen.width << "x"
+                    << screen.height;
+            }
+        }
+        rig.Tap("Reject");
+        rig.RunFor(1);
     }
 }
 
