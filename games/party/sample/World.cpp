@@ -465,8 +465,11 @@ Node JumpFrog(Bundle& bundle, int colour) {
     return frog;
 }
 
-/// Count-and-react: a ring of frogs around a pond, turning slowly, with the four players in front of it.
+/// Count-and-react: a ring of frogs around a pond, turning slowly, with the four players in front of it. Held upright,
+/// the players stand two by two, the first two players' before the pond and the others' beyond it, under a camera that
+/// looks down steeply: the pond and the players then stand over the height, not in a band across it.
 void AddCountReact(content::Game& game) {
+    constexpr float kUprightNearZ = -4.8f, kUprightFarZ = 5.2f, kUprightX = 1.6f;
     Bundle& assets = game.AddBundle("gameplay_mg_countreact_assets");
     for (int colour = 1; colour <= 4; ++colour) assets.AddTemplate(JumpFrog(assets, colour));
     Bundle& bundle = game.AddBundle("gameplay_mg_countreact_scene");
@@ -488,11 +491,18 @@ void AddCountReact(content::Game& game) {
         const float x = -3.9f + 2.6f * static_cast<float>(p - 1);
         Node holder("PlayerAvatar" + std::to_string(p));
         holder.At(x, 0, -4.8f).Rotated(0, 180, 0);
+        UprightAt(holder, {p % 2 == 1 ? -kUprightX : kUprightX, 0, p <= 2 ? kUprightNearZ : kUprightFarZ});
         holder.Add(ParticleBurst(bundle, "FxGood", kYellow, 1.5f));
         holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
         scene.Add(std::move(holder));
     }
-    scene.Add(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}, 1.2f));
+    constexpr Vec3 kUprightView{0, 10, -6.5f}, kUprightLook{0, 0, 0};
+    constexpr float kUprightKeptAspect = 0.8f;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}, 1.2f)
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
