@@ -17,30 +17,33 @@ constexpr const char* kBundle = "zpw_anim_viewer_scene";
 constexpr float kDriverHeight = 1.25f;  ///< Where the menu model seats its driver.
 
 /// The cameras, in the order that the rules number them: the kart, the driver close up, and a wide view for jumps.
-/// Held sideways each looks past what it shows, which stands right of the panel; `shows` is that point.
+/// Held sideways each looks past what it shows, which stands right of the panel; `shows` is that point. Held upright,
+/// a camera stands `uprightBack` times as far from it and looks `uprightDrop` of that distance below it: the driver's
+/// close-up stands back and looks lower, so that the narrow view keeps the kart under the driver whole, above the
+/// panel.
 struct ViewerCamera {
     const char* name;
     engine::Vec3 at, lookAt, shows;
+    float uprightBack = 1, uprightDrop = 0.27f;
 };
 const ViewerCamera kCameras[] = {
     {"CameraKart", {3.4f, 2.5f, 4.9f}, {0.85f, 0.9f, -2.0f}, {0, 0.8f, 0}},
-    {"CameraDriver", {1.4f, 2.1f, 2.6f}, {0.7f, 1.5f, -1.0f}, {0, 1.6f, 0}},
+    {"CameraDriver", {1.4f, 2.1f, 2.6f}, {0.7f, 1.5f, -1.0f}, {0, 1.6f, 0}, 2.1f, 0.4f},
     {"CameraWide", {5.5f, 3.2f, 8.5f}, {1.3f, 1.6f, -3.2f}, {0, 1.3f, 0}},
 };
 constexpr int kDriverCamera = 1, kWideCamera = 2;
 /// Held upright, the cameras see as wide as a screen a little narrower than square, so that the racer fills most of
-/// the width. Each moves aside, keeping its distance, so that what it shows stands in the middle of the width, and
-/// looks down at a point below it, this much of its distance, so that it stands above the panel; it keeps its height,
-/// and so the floor under it.
-constexpr float kUprightKeptAspect = 0.75f, kUprightDrop = 0.27f;
+/// the width. Each moves aside, so that what it shows stands in the middle of the width, and looks down at a point
+/// below it, so that it stands above the panel; it stays above the floor, which it sees to the screen's foot.
+constexpr float kUprightKeptAspect = 0.75f;
 
 /// Upright, where `camera` stands and how it turns: the fields of its transform.
 Json UprightPose(const ViewerCamera& camera) {
     const engine::Vec3 forward = (camera.lookAt - camera.at).Normalized();
     const engine::Vec3 toShown = camera.shows - camera.at;
-    const float distance = engine::Dot(toShown, forward);
+    const float distance = engine::Dot(toShown, forward) * camera.uprightBack;
     const engine::Vec3 at = camera.at + toShown - forward * distance;
-    const engine::Vec3 below = camera.shows - engine::Vec3{0, kUprightDrop * distance, 0};
+    const engine::Vec3 below = camera.shows - engine::Vec3{0, camera.uprightDrop * distance, 0};
     return {{"localPosition", at}, {"localEulerAngles", engine::Quat::LookRotation(below - at).EulerAngles()}};
 }
 

@@ -255,6 +255,11 @@ TEST_P(ViewerScreens, ShowTheRacerWholeBesideThePanel) {
     // The wide camera of a jump, turned upright to stand the racer above the panel, still sees the floor to the foot of
     // the screen: it does not graze the floor, whose near part its near plane would cut away to the sky.
     rig.Tap("btnPlayChar");
+    // The driver's close-up keeps the kart under it whole, and clear of the panel.
+    rig.RunUntil([&] { return rig.TextOf("txtClipName") == "Wave"; }, 20);
+    rig.Step();
+    rig.Screenshot(fmt::format("kart-animations-wave-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectModelWholeAndClear(rig, "Bofflin", {"SidePanel"});
     rig.RunUntil([&] { return rig.TextOf("txtClipName") == "Jump"; }, 20);
     rig.Step();
     rig.Screenshot(fmt::format("kart-animations-jump-{}x{}", GetParam().x, GetParam().y));

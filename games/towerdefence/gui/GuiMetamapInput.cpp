@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/app/AppScreen.h"
 #include "games/towerdefence/core/Motion.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -21,8 +22,9 @@ void GuiMetamapInput::OnRelease(engine::Vec2, int) {
 }
 
 void GuiMetamapInput::OnSwipe(engine::Vec2 direction, engine::Vec2) {
+    // The way comes in the canvas's units, and the camera's scale is in screen pixels.
     const float pixels = PixelsPerUnit();
-    if (pixels > 0) m_offset += -direction.y / pixels;
+    if (pixels > 0) m_offset += -direction.y * Pavo::AppScreen::PixelsPerUnit() / pixels;
     if (m_currIndex == 0) m_offset = std::max(m_offset, 0.f);
     if (m_currIndex == Count() - 1) m_offset = std::min(m_offset, 0.f);
 }

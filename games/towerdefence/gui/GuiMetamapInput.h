@@ -35,7 +35,8 @@ public:
     void OnRelease(engine::Vec2 position, int touchId) override;
     void OnTap(engine::Vec2) override {}
     void OnHold(engine::Vec2) override {}
-    /// Only the vertical part of the way scrolls, at the rate at which the camera shows the follow object's depth.
+    /// Only the vertical part of the way scrolls, by as many screen pixels as the finger went at the follow object's
+    /// depth, so that the map keeps under the finger.
     void OnSwipe(engine::Vec2 direction, engine::Vec2 position) override;
     void OnSwipeFinish(engine::Vec2 momentum) override;
 

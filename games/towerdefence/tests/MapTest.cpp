@@ -193,6 +193,27 @@ TEST(Map, OpensWithAFlyInToTheNewestLevelsAreaAndADragScrollsOnlyToTheAreasThatA
     EXPECT_EQ(Global::Current().level, 5);
 }
 
+TEST(Map, KeepsUnderTheFingerThatDragsIt) {
+    // The phone and the tablet, whose canvases are grown from the design's by 1.5 and 1.6.
+    for (const engine::Vec2 size : {engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        rig::Rig rig{Register, rig::ScreenOf(size)};
+        LaunchWithLevelsWon(rig, 4);
+        rig.Tap("mcGuiBtnResume");
+        rig.RunUntilShown("mcGuiBtnBack", kPatience);
+        // Past the distance at which a drag starts, then a slow way down with the finger held.
+        const engine::Vec2 start = rig.ScreenPoint(0.5f, 0.3f);
+        rig.Press(start);
+        rig.MoveTo(start + engine::Vec2{0, 60}, 0.2f);
+        const float before = rig.PositionOf("Node5/mcGuiBtn").y;
+        const float finger = 0.2f * size.y;
+        rig.MoveTo(start + engine::Vec2{0, 60 + finger}, 0.6f);
+        const float moved = rig.PositionOf("Node5/mcGuiBtn").y - before;
+        rig.Release();
+        EXPECT_NEAR(moved, finger, 0.05f * finger) << "the finger moved " << finger << " pixels, the map " << moved;
+    }
+}
+
 TEST(Map, TheFirstWinOfAnAreasLastLevelLightsThePathOnAndTheMapScrollsThereBeforeTheRobotWalks) {
     rig::Rig rig = Upright();
     LaunchWithLevelsWon(rig, 3);
