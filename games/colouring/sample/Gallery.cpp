@@ -25,13 +25,16 @@ engine::Vec2 SlotPlace(int slot) {
 // larger in the frame's own shape, with the last alone in the middle of its row; the controls grow too.
 constexpr int kUprightColumns = 2;
 constexpr engine::Vec2 kUprightSlotSize{520, 323};
+/// A painting shown whole keeps its 870 x 540 but is drawn larger upright, so that it takes most of the width: each
+/// slot stands at this scale there, its list size shrunk to match.
+constexpr float kUprightSlotScale = 1.35f;
 constexpr engine::Vec2 kUprightSlotsApart{560, 360};
 constexpr float kUprightSlotsMiddle = -60;
 constexpr float kUprightControlsScale = 1.4f;
 constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
-constexpr float kUprightButtonRow = -390;  ///< Under a painting shown whole, which ends 270 below the middle.
+constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
 
 engine::Vec2 UprightSlotPlace(int slot) {
     const int row = slot / kUprightColumns, column = slot % kUprightColumns;
@@ -66,7 +69,8 @@ void AddGallery(Game& game) {
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));
     canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -60), {0, -90}, kUprightControlsScale,
+    // Clear above a painting shown whole, whose top stands 90 under the screen's.
+    canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -42), {0, -90}, kUprightControlsScale,
                        {0.5f, 1}));
     Node& items = canvas.Add(Node("GalleryItems").Stretch());
     // Behind a painting shown whole. It holds what acts on that painting alone, clear of it: the close button and
@@ -76,7 +80,7 @@ void AddGallery(Game& game) {
                           .Anchor(0.5f, 0.5f)
                           .At(570, 300)
                           .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
-                      {540, 360}));
+                      {540, 470}));
     block.Add(
         Upright(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
                     .Size(300, 70)
@@ -88,7 +92,9 @@ void AddGallery(Game& game) {
         const std::string name = fmt::format("Slot{}", slot + 1);
         Node item = ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
                         .At(SlotPlace(slot) + engine::Vec2{0, -30})
-                        .With("UprightLayout", {{"position", UprightSlotPlace(slot)}, {"size", kUprightSlotSize}})
+                        .With("UprightLayout", {{"position", UprightSlotPlace(slot)},
+                                                {"size", kUprightSlotSize / kUprightSlotScale},
+                                                {"scale", kUprightSlotScale}})
                         .With("Button");
         item.Add(ui::Untouchable(ui::Image(name + "Frame", "slot_frame", 0, 0)).Stretch());
         item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});

@@ -96,8 +96,13 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("EditButton");
     book.rig.Screenshot(fmt::format("colouring-zoomed-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(book.rig,
-                             {"Slot1", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+    // Shown whole, the painting keeps clear of the gallery's title, and held upright it takes most of the width.
+    rig::ExpectWholeAndApart(
+        book.rig, {"Slot1", "Title", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+    constexpr float kUprightShareOfWidth = 0.85f;
+    if (engine::Screen::Height() > engine::Screen::Width())
+        EXPECT_GT(rig::InkedArea(book.rig.Find("Slot1")).width, kUprightShareOfWidth * engine::Screen::Width())
+            << "the painting shown whole is small";
     // Closed, the painting goes back to its place among the others.
     book.rig.Tap("CloseItem");
     book.rig.RunFor(0.5f);
