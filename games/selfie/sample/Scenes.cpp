@@ -1909,7 +1909,7 @@ void AddHubTutorials(Bundle& bundle, Node& canvas) {
     Node& player = canvas.Add(ui::Group("HubTutorial"));
     Node& swipe = player.Add(ui::Group("SwipeHint").Inactive());
     swipe.Add(ui::Untouchable(ui::Icon("SwipeHand", "hub_hand", 120).At(0, -220)));
-    // Under the hub's title and above the modes' X, which may open while it plays.
+    // Under the hub's title.
     swipe.Add(ui::Untouchable(ui::Title("SwipeHintText", "Swipe to pick a world!", 48).At(0, 375)));
     Node& faceFirst = player.Add(ui::Group("FaceFirstHint").Inactive());
     faceFirst.Add(ui::Untouchable(ui::Title("FaceFirstText", "Make your face first!", 48).At(0, -330)));
@@ -1981,6 +1981,7 @@ void AddHub(Game& game, Bundle& permanent) {
                              .At(-60, 50)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
+                                                 {"m_hubTutorialController", "HubTutorial"},
                                                  {"m_photoScene", ScenePath("Photo")},
                                                  {"m_galleryScene", ScenePath("Gallery")},
                                                  {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
