@@ -1906,6 +1906,8 @@ void AddTitle(Game& game, Bundle& permanent) {
 /// swipes across the brands.
 void AddHubTutorials(Bundle& bundle, Node& canvas) {
     constexpr float kSwipeSeconds = 3, kFaceFirstSeconds = 2.5f, kHidden = 0.2f;
+    // Stopped when the modes open, it takes what it shows away with it.
+    const Json hubTutorialPlayer = {{"playOnEnable", false}, {"hidesShownOnStop", true}};
     Node& player = canvas.Add(ui::Group("HubTutorial"));
     Node& swipe = player.Add(ui::Group("SwipeHint").Inactive());
     swipe.Add(ui::Untouchable(ui::Icon("SwipeHand", "hub_hand", 120).At(0, -220)));
@@ -1920,11 +1922,11 @@ void AddHubTutorials(Bundle& bundle, Node& canvas) {
         .Show("SwipeHint", 0, kSwipeSeconds)
         .Animate(".", 0, sway.Loop(), kSwipeSeconds)
         .Lasting(kSwipeSeconds + kHidden)
-        .AttachTo(bundle, player, {{"playOnEnable", false}});
+        .AttachTo(bundle, player, hubTutorialPlayer);
     Timeline("HubMakeAFace")
         .Show("FaceFirstHint", 0, kFaceFirstSeconds)
         .Lasting(kFaceFirstSeconds + kHidden)
-        .AttachTo(bundle, player, {{"playOnEnable", false}});
+        .AttachTo(bundle, player, hubTutorialPlayer);
     player.With(Own("TutorialController_Hub"), {{"m_director", "HubTutorial"},
                                                 {"m_modeSelectMenu", "ModeMenu"},
                                                 {"m_hubSwipeTutorial", "@HubSwipe"},

@@ -168,6 +168,19 @@ TEST_P(SelfieScreens, TheHubsSwipeHintGivesWayToTheModes) {
         EXPECT_FALSE(rig.IsShown(hint)) << hint << " shows over the modes on " << Shape();
 }
 
+// Opening the modes as the swipe hint plays takes it off the screen at once.
+TEST_P(SelfieScreens, TheHubsSwipeHintStopsWhenTheModesOpenAsItPlays) {
+    rig.Launch("selfie");
+    SelfieRig::GoFromTheTitleToTheHub(rig);
+    rig.RunUntilShown("SwipeHintText");
+    rig.Tap("Strip");
+    rig.RunUntilShown("CloseModes");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-hub-modes-as-it-plays-" + Shape());
+    for (const char* hint : {"SwipeHand", "SwipeHintText"})
+        EXPECT_FALSE(rig.IsShown(hint)) << hint << " shows over the modes on " << Shape();
+}
+
 // The scene mode's prompt lies above the place to choose, which shows whole, and its tabs and tray keep clear of its
 // camera and back buttons once a place is chosen.
 TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
