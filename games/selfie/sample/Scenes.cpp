@@ -1906,10 +1906,12 @@ void AddTitle(Game& game, Bundle& permanent) {
 /// swipes across the brands.
 void AddHubTutorials(Bundle& bundle, Node& canvas) {
     constexpr float kSwipeSeconds = 3, kFaceFirstSeconds = 2.5f, kHidden = 0.2f;
+    // Stopped when the modes open, it takes what it shows away with it.
+    const Json hubTutorialPlayer = {{"playOnEnable", false}, {"hidesShownOnStop", true}};
     Node& player = canvas.Add(ui::Group("HubTutorial"));
     Node& swipe = player.Add(ui::Group("SwipeHint").Inactive());
     swipe.Add(ui::Untouchable(ui::Icon("SwipeHand", "hub_hand", 120).At(0, -220)));
-    // Under the hub's title and above the modes' X, which may open while it plays.
+    // Under the hub's title.
     swipe.Add(ui::Untouchable(ui::Title("SwipeHintText", "Swipe to pick a world!", 48).At(0, 375)));
     Node& faceFirst = player.Add(ui::Group("FaceFirstHint").Inactive());
     faceFirst.Add(ui::Untouchable(ui::Title("FaceFirstText", "Make your face first!", 48).At(0, -330)));
@@ -1920,11 +1922,11 @@ void AddHubTutorials(Bundle& bundle, Node& canvas) {
         .Show("SwipeHint", 0, kSwipeSeconds)
         .Animate(".", 0, sway.Loop(), kSwipeSeconds)
         .Lasting(kSwipeSeconds + kHidden)
-        .AttachTo(bundle, player, {{"playOnEnable", false}});
+        .AttachTo(bundle, player, hubTutorialPlayer);
     Timeline("HubMakeAFace")
         .Show("FaceFirstHint", 0, kFaceFirstSeconds)
         .Lasting(kFaceFirstSeconds + kHidden)
-        .AttachTo(bundle, player, {{"playOnEnable", false}});
+        .AttachTo(bundle, player, hubTutorialPlayer);
     player.With(Own("TutorialController_Hub"), {{"m_director", "HubTutorial"},
                                                 {"m_modeSelectMenu", "ModeMenu"},
                                                 {"m_hubSwipeTutorial", "@HubSwipe"},
@@ -1981,6 +1983,7 @@ void AddHub(Game& game, Bundle& permanent) {
                              .At(-60, 50)})
                    .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
                                                  {"m_topLevelButtons", "TopButtons"},
+                                                 {"m_hubTutorialController", "HubTutorial"},
                                                  {"m_photoScene", ScenePath("Photo")},
                                                  {"m_galleryScene", ScenePath("Gallery")},
                                                  {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},

@@ -147,15 +147,38 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Playback");
 }
 
-// The hub's swipe hint may still play while the modes are open: its caption keeps clear of their card and its X.
-TEST_P(SelfieScreens, TheHubsSwipeHintLiesClearOfTheModes) {
-    OpenTheHubsModes();
+// The hub's swipe hint stands under its title, clear of the hub's buttons.
+TEST_P(SelfieScreens, TheHubsSwipeHintLiesUnderItsTitle) {
+    rig.Launch("selfie");
+    SelfieRig::GoFromTheTitleToTheHub(rig);
     rig.RunUntilShown("SwipeHintText");
-    rig.RunUntilShown("CloseModes");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-hub-hint-" + Shape());
-    rig::ExpectWholeAndApart(rig, {"HubTitle", "SwipeHintText", "CloseModes"});
-    rig::ExpectWholeAndApart(rig, {"SwipeHintText", "ModeMenu"});
+    rig::ExpectWholeAndApart(rig, {"HubTitle", "SwipeHintText", "ToGallery", "MuteToggle"});
+}
+
+// Opening the modes before the swipe hint comes stops the hub's guidance, so that no swipe hand or caption is drawn
+// over their card.
+TEST_P(SelfieScreens, TheHubsSwipeHintGivesWayToTheModes) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("CloseModes");
+    rig.RunFor(4);  // Past the make-a-face word, when the swipe hint would come.
+    rig.Screenshot("selfie-hub-modes-" + Shape());
+    for (const char* hint : {"SwipeHand", "SwipeHintText"})
+        EXPECT_FALSE(rig.IsShown(hint)) << hint << " shows over the modes on " << Shape();
+}
+
+// Opening the modes as the swipe hint plays takes it off the screen at once.
+TEST_P(SelfieScreens, TheHubsSwipeHintStopsWhenTheModesOpenAsItPlays) {
+    rig.Launch("selfie");
+    SelfieRig::GoFromTheTitleToTheHub(rig);
+    rig.RunUntilShown("SwipeHintText");
+    rig.Tap("Strip");
+    rig.RunUntilShown("CloseModes");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-hub-modes-as-it-plays-" + Shape());
+    for (const char* hint : {"SwipeHand", "SwipeHintText"})
+        EXPECT_FALSE(rig.IsShown(hint)) << hint << " shows over the modes on " << Shape();
 }
 
 // The scene mode's prompt lies above the place to choose, which shows whole, and its tabs and tray keep clear of its
