@@ -23,7 +23,12 @@ constexpr float kLaneOffset = 1;
 constexpr float kHeroSpotRadius = 0.75f;  // The hero and the ground about it, short of the nearest tiles.
 constexpr int kLaneLength = 6;
 constexpr float kBoardKeptAspect = 1.6f;  // Below it, the battle's camera keeps the width that it sees at this shape.
-constexpr int kPostGame = 128;            // The session's state at a level's end.
+constexpr float kViewHalfHeight = 4;
+// Held upright the lanes bound the board's size: the view keeps their width, out to their outermost tiles' edges and
+// a small margin, so that the board fills the screen's width.
+constexpr float kUprightBoardMargin = 0.1f;
+constexpr float kUprightBoardHalfWidth = kLaneOffset + kTileSize * (kLaneLength - 0.5f) + kUprightBoardMargin;
+constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
 constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
@@ -682,8 +687,8 @@ Node SpecialButton(Bundle& bundle) {
 
 // Held upright, the result card, the team that played and the pause grow, so that their buttons keep a finger's size.
 constexpr float kUprightCardScale = 1.3f, kUprightMenuScale = 1.4f;
-// Upright the screen's width holds the lanes out to their outermost tiles, so the card reaches nearly across it.
-constexpr engine::Vec2 kUprightCardSize{1220, 1200};
+// Upright the lanes fill the screen's width out to their outermost tiles, so the card reaches nearly across it.
+constexpr engine::Vec2 kUprightCardSize{1270, 1200};
 
 /// The end of a level: its headline, the stars won, the score and the muffins, and the ways on. Its widgets fill
 /// themselves in as it shows; "Team" brings up the team that played.
@@ -1216,8 +1221,9 @@ void AddBattle(Game& game) {
 
     Scene& scene = bundle.AddScene("Game");
     // On a tablet or held upright the view keeps the lanes' whole width, out to their outermost tiles.
-    scene.Add(Camera2D(4, kGreen))
+    scene.Add(Camera2D(kViewHalfHeight, kGreen))
         .Set("Camera", {{"keepsWidthBelowAspect", kBoardKeptAspect}})
+        .With("UprightView", {{"keepsWidthBelowAspect", kUprightBoardHalfWidth / kViewHalfHeight}})
         .With(Our("CameraController"));
 
     scene.Add(Systems(bundle));

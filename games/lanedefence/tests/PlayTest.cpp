@@ -480,7 +480,8 @@ void OnTheMapOfEveryShape(Play play) {
 }
 
 // On a phone held either way and on a tablet, the map shows every level's marker whole, clear of the screen's top,
-// and the battle shows its lanes out to their outermost tiles.
+// and the battle shows its lanes out to their outermost tiles. Held upright, where the lanes bound the board's size,
+// those tiles reach nearly to the screen's edges, so that the board fills its width.
 TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
     OnTheMapOfEveryShape([](rig::Rig& rig, int width, int height) {
         for (const char* marker : {"LevelMarker - 1", "LevelMarker - 2", "LevelMarker - 3"}) {
@@ -496,6 +497,13 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
             const float size = lane->tileSize();
             EXPECT_TRUE(OnTheScreen({outermost->transform().position(), {size, size, 0}}))
                 << "lane " << static_cast<int>(lane->direction());
+            if (width > height) continue;
+            constexpr float kUprightGap = 0.02f;  // Of the width, at most, between a lane's end and the screen's edge.
+            const engine::Rect tile = rig::InkedArea(outermost->object());
+            const float gap = std::min(tile.x, static_cast<float>(width) - tile.xMax());
+            EXPECT_LT(gap, kUprightGap * static_cast<float>(width))
+                << "lane " << static_cast<int>(lane->direction()) << " ends " << gap
+                << " pixels from the screen's edge";
         }
     });
 }
