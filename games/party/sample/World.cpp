@@ -717,7 +717,15 @@ void AddCloseGates(content::Game& game) {
             scene.Add(std::move(bumper));
         }
     }
-    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.3f}, 1.0f));
+    // Held upright, the camera looks down on the arena from nearer above it and keeps a narrower width, so that the
+    // arena and the players at its gates stand large over the middle of the height rather than in a band across it.
+    constexpr Vec3 kUprightView{0, 14, -5}, kUprightLook{0, 0, 0};
+    constexpr float kUprightKeptAspect = 0.8f;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.3f}, 1.0f)
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// A fish that jumps out at the end of a round; a fake shows one of two other things.
@@ -866,7 +874,12 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("BakeryDash");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24}));
+    // Held upright, the view looks far enough along the floor that the sky would show at the top: it runs on past it.
+    constexpr float kUprightFloorScale = 6;
+    scene.Add(
+        Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightFloorScale, 1, kUprightFloorScale}}}}}));
     scene.Add(Shape("Table", engine::Primitive::Cylinder, Lerp(kInk, kCream, 0.6f), {6.6f, 0.2f, 6.6f}));
     scene.Add("Params").With("QEL.Bakery.BakeryDashParams");
     scene.Add(Bots("QEL.Bakery.BakeryDashAIParams"));
@@ -914,7 +927,15 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
     scene.Add(std::move(book));
-    scene.Add(MinigameView({0, 9, -7}, {0, 0, 0.9f}, 1.05f));
+    // Held upright, the camera looks down on the table from nearer above it and keeps a narrower width, so that the
+    // table, the stations about it and the book stand large over the middle of the height.
+    constexpr Vec3 kUprightView{0, 12, -4}, kUprightLook{0, 0, 0.4f};
+    constexpr float kUprightKeptAspect = 0.7f;
+    const Json upright{{"localPosition", kUprightView},
+                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
+    scene.Add(MinigameView({0, 9, -7}, {0, 0, 0.9f}, 1.05f)
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
 }
 
 /// A hazard of the dive, with the zone ahead of it that warns the bots.

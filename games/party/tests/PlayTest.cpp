@@ -1107,7 +1107,8 @@ Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engin
 /// Held upright, a minigame laid out as a band across the middle stands large over the height: seen as it is sideways,
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
 /// height, and the racers' track a small oval under a band of sky; looking across the oval, which is wider than deep,
-/// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth. A
+/// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth;
+/// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth. A
 /// field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky. And the play
 /// keeps clear of the buttons at the foot: on a tablet the Dive's shark lay under the pause.
 struct UprightBand {
@@ -1166,11 +1167,15 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
-    testing::Combine(testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f, true},
-                                     UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
-                                     UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
-                                     UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f}),
-                     testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
+    testing::Combine(
+        testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f, true},
+                        UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
+                        UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
+                        UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f},
+                        UprightBand{6, Global::MINIGAME_CLOSEGAP, "closegates", {"Floor"}, 0.33f},
+                        UprightBand{
+                            8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
+        testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     UprightBandName);
 
 /// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
