@@ -241,8 +241,11 @@ void AddRange(Bundle& bundle, Scene& scene) {
     range.Holding({PopupSpots("BackSpots", {-1.6f, -0.8f, 0, 0.8f, 1.6f}, 1.72f, 2.9f),
                    PopupSpots("RuvikSpots", {-0.9f, 0, 0.9f}, kRailHeight, 1.45f), Node("Targets"),
                    Node("Stand").At(0, 0, -2), Node("Far").At(0, 0, 7)});
+    // The middle hook hangs past the back boards, higher: placed by the child's feet, a board hanging from the top bar
+    // there would look as high as the score box, and one hung lower would stand in front of the middle back board.
+    const Vec3 hookPlaces[] = {{-1.2f, 2.35f, 2.2f}, {0, 2.6f, 4}, {1.2f, 2.35f, 2.2f}};
     Node& hooks = range.Add("Hooks");
-    for (const float x : {-1.2f, 0.f, 1.2f}) hooks.Add("Hook").At(x, 2.35f, 2.2f).With(Own("TargetRangeSpot"));
+    for (const Vec3 place : hookPlaces) hooks.Add("Hook").At(place).With(Own("TargetRangeSpot"));
     range.Add("Carrier")
         .At(0, 3.15f, 2.2f)
         .With(Own("TargetRangeTargetSpecific"))

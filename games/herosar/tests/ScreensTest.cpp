@@ -186,6 +186,52 @@ TEST_P(HerosarScreens, TheRangesTargetsStandInTheLevelViewWhereverItIsPlaced) {
     }
 }
 
+/// Where a board at `spot` lies on the screen, seen from `camera`.
+engine::Rect BoardOnScreen(const engine::Camera& camera, const TargetRangeSpot& spot) {
+    constexpr float kBoardHalf = 0.3f;  // Metres, of every board.
+    const engine::Transform& place = spot.transform();
+    const engine::Vec3 reach = kBoardHalf * (place.right() + place.up());
+    const engine::Vec3 a = camera.WorldToScreenPoint(place.position() + reach);
+    const engine::Vec3 b = camera.WorldToScreenPoint(place.position() - reach);
+    return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+// Placed close, the range's hooks look high: a board hanging there must stay clear of the score box, and must not
+// stand in front of the boards that pop up at the back.
+TEST_P(HerosarScreens, TheHangingBoardsKeepClearOfTheScoreAndTheBackBoards) {
+    OpenRangeAs("Ruvik");
+    const engine::Camera& camera = control().GetActiveCamera();
+    const engine::Rect score = AreaOf("ScoreBox");
+    for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
+        phone().pitch = pitch;
+        rig.RunUntilShown("TapPrompt");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        phone().pitch = 0;
+        rig.RunFor(2.5f);
+        std::vector<engine::Rect> hooks;
+        std::vector<engine::Rect> backs;
+        for (const engine::Ref<TargetRangeSpot>& spot : engine::FindComponents<TargetRangeSpot>()) {
+            if (spot->object().name() == "Hook") hooks.push_back(BoardOnScreen(camera, *spot));
+            if (spot->transform().parent()->object().name() == "BackSpots")
+                backs.push_back(BoardOnScreen(camera, *spot));
+        }
+        ASSERT_FALSE(hooks.empty());
+        ASSERT_FALSE(backs.empty());
+        for (const engine::Rect& hook : hooks) {
+            EXPECT_FALSE(hook.Overlaps(score))
+                << "placed from a look " << pitch << " degrees down, a hanging board at " << hook.x << ", " << hook.y
+                << " to " << hook.xMax() << ", " << hook.yMax() << " meets the score box from " << score.y;
+            for (const engine::Rect& back : backs) {
+                EXPECT_FALSE(hook.Overlaps(back))
+                    << "placed from a look " << pitch << " degrees down, a hanging board at " << hook.x << ", "
+                    << hook.y << " stands in front of a back board at " << back.x << ", " << back.y;
+            }
+        }
+        rig.Tap("Reject");
+        rig.RunFor(1);
+    }
+}
+
 // Held upright the sideways canvas shrinks these below a finger's size, and the pause card with them.
 TEST_P(HerosarScreens, TheTitleRoundAndPauseButtonsFitAFinger) {
     rig.Launch("herosar");

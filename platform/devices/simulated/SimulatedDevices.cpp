@@ -81,9 +81,9 @@ void SimulatedDevices::FollowControls() {
 
     Vec2 turn =
         Vec2{Axis(Key::Left, Key::Right), Axis(Key::Down, Key::Up)} * kKeyDegreesPerSecond * Time::UnscaledDelta();
-    const auto pointer = Input::MouseHeld(kRightButton) ? std::optional(Input::MousePosition()) : std::nullopt;
-    if (const auto before = std::exchange(dragPoint, pointer); before && pointer) {
-        turn += (*pointer - *before) * (kDegreesPerScreenHeight / Screen::Size().y);
+    // A quick drag can press, move and lift within one frame: the pixels moved count, not where the pointer was seen.
+    if (Input::MouseHeld(kRightButton) || Input::MouseUp(kRightButton)) {
+        turn += Input::MouseDelta() * (kDegreesPerScreenHeight / Screen::Size().y);
     }
     yaw += turn.x;
     if (turn.y != 0) pitch = Math::Clamp(pitch - turn.y, -kMaxPitch, kMaxPitch);

@@ -64,7 +64,6 @@ private:
     void Walk();
     void AdvanceSound();
 
-    std::optional<Vec2> dragPoint;
     std::deque<float> comingSound;
     std::vector<float> sounding;
     double samplesDue = 0;

@@ -218,6 +218,34 @@ TEST_F(Devices, TheMotionSensorsFollowTheMouse) {
     EXPECT_THAT(Accelerometer::Acceleration(), Near({0, -0.866f, -0.5f}));
 }
 
+// However the host's events fall into frames, a drag turns the phone by the pixels it moved: a quarter of the screen's
+// height across is a turn of 22.5 degrees, and as much down tips it as far.
+TEST_F(Devices, ARightButtonDragTurnsThePhoneByThePixelsMovedHoweverQuick) {
+    const float quarter = Screen::Size().y / 4;
+    const InputEvent press{.kind = Kind::MouseDown, .id = 1, .x = 200, .y = 600};
+    const InputEvent move{.kind = Kind::MouseMove, .x = 200 + quarter, .y = 600 - quarter};
+    const InputEvent lift{.kind = Kind::MouseUp, .id = 1, .x = move.x, .y = move.y};
+    const struct {
+        const char* drag;
+        std::vector<std::vector<InputEvent>> frames;
+    } drags[] = {
+        {"a frame for each", {{press}, {move}, {lift}}},
+        {"pressed and moved in one frame", {{press, move}, {lift}}},
+        {"moved and lifted in one frame", {{press}, {move, lift}}},
+        {"all in one frame", {{press, move, lift}}},
+    };
+    for (const auto& [drag, frames] : drags) {
+        phone.yaw = phone.pitch = 0;
+        for (const auto& frame : frames) {
+            for (const InputEvent& event : frame) Input::Post(event);
+            Step();
+        }
+        Step(2);
+        EXPECT_NEAR(phone.yaw, 22.5f, 0.01f) << drag;
+        EXPECT_NEAR(phone.pitch, 22.5f, 0.01f) << drag;
+    }
+}
+
 TEST_F(Devices, ArFindsTheFloorAndShowsIt) {
     LoadArScene();
     phone.pitch = 45;
