@@ -52,6 +52,14 @@ Node MinigameView(Vec3 position, Vec3 lookAt, float keptAspect = kMinigameKeptAs
     return Camera3D(position, lookAt, {{"keepsWidthBelowAspect", keptAspect}}).With("Korvane.QEL.Game.MinigameCamera");
 }
 
+/// Held upright, a minigame's camera looks at `at` from `from`, and with a `keptAspect` keeps that width of its own.
+Node LookingDownUpright(Node view, Vec3 from, Vec3 at, float keptAspect = 0) {
+    if (keptAspect > 0) view.With("UprightView", {{"keepsWidthBelowAspect", keptAspect}});
+    const Json upright{{"localPosition", from}, {"localRotation", engine::Quat::LookRotation(at - from)}};
+    view.With("UprightFields", {{"target", ".:Transform"}, {"values", upright}});
+    return view;
+}
+
 Node Body(Color color, float size = 0.8f) { return Sphere("body", color, size).At(0, size / 2, 0); }
 
 Node Head(Color color) {
@@ -371,12 +379,9 @@ void AddBalloons(content::Game& game) {
     // that the far row stands nearly as large as the near one, and its balloons at their largest stay below the HUD.
     constexpr Vec3 kUprightLook{0, 0.5f, 4.1f}, kUprightView{0, 20, -7.9f};
     constexpr float kUprightKeptAspect = 0.6f, kUprightFieldOfView = 30;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 5, -9}, {0, 1, 0}, 1.3f)
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}})
-                  .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
+    scene.Add(
+        LookingDownUpright(MinigameView({0, 5, -9}, {0, 1, 0}, 1.3f), kUprightView, kUprightLook, kUprightKeptAspect)
+            .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
 }
 
 /// The shell game: a table of four shells in front of the players' stands, each stand with an arrow that steps along
@@ -498,11 +503,8 @@ void AddCountReact(content::Game& game) {
     }
     constexpr Vec3 kUprightView{0, 10, -6.5f}, kUprightLook{0, 0, 0};
     constexpr float kUprightKeptAspect = 0.8f;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}, 1.2f)
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 9.5f, -9}, {0, 0, 0.2f}, 1.2f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
@@ -641,10 +643,7 @@ void AddGemRoulette(content::Game& game) {
     // Held upright, the camera looks down on the ring from nearer above it, so that the ring stands round and large
     // over the middle of the height rather than flat in a band, its players at the sides of the width.
     constexpr Vec3 kUprightView{0, 10, -3}, kUprightLook{0, 0, 0.3f};
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f)
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 9.5f, -8}, {0, 0, -0.4f}, 1.0f), kUprightView, kUprightLook));
 }
 
 /// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the
@@ -721,11 +720,8 @@ void AddCloseGates(content::Game& game) {
     // arena and the players at its gates stand large over the middle of the height rather than in a band across it.
     constexpr Vec3 kUprightView{0, 14, -5}, kUprightLook{0, 0, 0};
     constexpr float kUprightKeptAspect = 0.8f;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.3f}, 1.0f)
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 12, -9}, {0, 0, -0.3f}, 1.0f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// A fish that jumps out at the end of a round; a fake shows one of two other things.
@@ -815,11 +811,8 @@ void AddFishing(content::Game& game) {
     // and the boats along its shore stand large over the middle of the height.
     constexpr Vec3 kUprightView{0, 9, -2.5f}, kUprightLook{0, 0, 0.6f};
     constexpr float kUprightKeptAspect = 1.15f;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}, 1.35f)
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}, 1.35f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The bakery dash: a wheel of ingredients in the middle of the table, a station at each quadrant with its baker and
@@ -931,11 +924,8 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     // table, the stations about it and the book stand large over the middle of the height.
     constexpr Vec3 kUprightView{0, 12, -4}, kUprightLook{0, 0, 0.4f};
     constexpr float kUprightKeptAspect = 0.7f;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 9, -7}, {0, 0, 0.9f}, 1.05f)
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 9, -7}, {0, 0, 0.9f}, 1.05f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// A hazard of the dive, with the zone ahead of it that warns the bots.
@@ -1030,11 +1020,8 @@ void AddDive(content::Game& game) {
     // tablet the shark stays above the buttons at the foot.
     constexpr Vec3 kUprightView{-10, 11, 0}, kUprightLook{1, 0, 0};
     constexpr float kUprightKeptAspect = 0.6f;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f})
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f}), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that
@@ -1489,10 +1476,7 @@ void AddPizza(content::Game& game) {
     // Held upright, the camera looks down on the pizza from nearer above it, so that the pizza stands round and large
     // in the lower middle of the height, its slices in sight, and the players in their row above it.
     constexpr Vec3 kUprightView{0, 6.6f, -0.9f}, kUprightLook{0, 0, 1.7f};
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f)
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f), kUprightView, kUprightLook));
 }
 
 /// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a
@@ -1607,11 +1591,8 @@ void AddZpwRace(content::Game& game) {
     // at its near end: the oval and the drivers below it stand over most of the height.
     constexpr Vec3 kUprightView{8.3f, 16, 0}, kUprightLook{1.8f, 0, 0};
     constexpr float kUprightKeptAspect = 0.5f;
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f)
-                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The rolling balls: four players in a row, seen from the side, and the balls that roll in from either edge of the
@@ -1726,10 +1707,7 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
     // Close enough that held sideways the row spans most of the screen and a figure a fifth of its height, with room
     // above for a jump.
     constexpr Vec3 kUprightView{0, 1.95f, -3.45f}, kUprightLook{0, 1.35f, 0};
-    const Json upright{{"localPosition", kUprightView},
-                       {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightView)}};
-    scene.Add(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f)
-                  .With("UprightFields", {{"target", ".:Transform"}, {"values", upright}}));
+    scene.Add(LookingDownUpright(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f), kUprightView, kUprightLook));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
