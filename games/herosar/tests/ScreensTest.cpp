@@ -19,6 +19,22 @@ struct HerosarScreens : Herosar, testing::WithParamInterface<engine::Vec2> {
     HerosarScreens() : Herosar(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
 
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}); }
+
+    /// Builds the range from looks at the floor from 30 to 75 degrees down, each time holding the phone level to play
+    /// and handing the look to `check` before taking the range away.
+    template <typename Check>
+    void PlaceFromEveryLookDown(Check&& check) {
+        for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
+            phone().pitch = pitch;
+            rig.RunUntilShown("TapPrompt");
+            rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+            phone().pitch = 0;
+            rig.RunFor(2.5f);
+            check(pitch);
+            rig.Tap("Reject");
+            rig.RunFor(1);
+        }
+    }
 };
 
 // The photo has the shape of the screen, so on a tablet it is taller than on a phone.
@@ -163,12 +179,7 @@ TEST_P(HerosarScreens, TheRangesTargetsStandInTheLevelViewWhereverItIsPlaced) {
     OpenRangeAs("Ruvik");
     const engine::Camera& camera = control().GetActiveCamera();
     const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
-    for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
-        phone().pitch = pitch;
-        rig.RunUntilShown("TapPrompt");
-        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-        phone().pitch = 0;
-        rig.RunFor(2.5f);
+    PlaceFromEveryLookDown([&](float pitch) {
         rig.Screenshot(fmt::format("level-{}-{}x{}", pitch, GetParam().x, GetParam().y));
         for (const engine::Ref<TargetRangeSpot>& spot : engine::FindComponents<TargetRangeSpot>()) {
             const engine::Transform& place = spot->transform();
@@ -181,9 +192,7 @@ TEST_P(HerosarScreens, TheRangesTargetsStandInTheLevelViewWhereverItIsPlaced) {
                     << screen.height;
             }
         }
-        rig.Tap("Reject");
-        rig.RunFor(1);
-    }
+    });
 }
 
 /// Where a board at `spot` lies on the screen, seen from `camera`.
@@ -202,12 +211,7 @@ TEST_P(HerosarScreens, TheHangingBoardsKeepClearOfTheScoreAndTheBackBoards) {
     OpenRangeAs("Ruvik");
     const engine::Camera& camera = control().GetActiveCamera();
     const engine::Rect score = AreaOf("ScoreBox");
-    for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
-        phone().pitch = pitch;
-        rig.RunUntilShown("TapPrompt");
-        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-        phone().pitch = 0;
-        rig.RunFor(2.5f);
+    PlaceFromEveryLookDown([&](float pitch) {
         std::vector<engine::Rect> hooks;
         std::vector<engine::Rect> backs;
         for (const engine::Ref<TargetRangeSpot>& spot : engine::FindComponents<TargetRangeSpot>()) {
@@ -227,9 +231,7 @@ TEST_P(HerosarScreens, TheHangingBoardsKeepClearOfTheScoreAndTheBackBoards) {
                     << hook.y << " stands in front of a back board at " << back.x << ", " << back.y;
             }
         }
-        rig.Tap("Reject");
-        rig.RunFor(1);
-    }
+    });
 }
 
 // Held upright the sideways canvas shrinks these below a finger's size, and the pause card with them.
