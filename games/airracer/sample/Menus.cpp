@@ -139,19 +139,21 @@ void AddLevelSelect(Bundle& bundle) {
     canvas.Add(ui::Title("CupName", "", 60).At(0, 155));
     canvas.Add(ui::Column("Races", {RaceListing(0), RaceListing(1)}).At(0, -65)).With("CanvasGroup");
     canvas.Add(ui::Title("Footer", "", 34).At(0, -285));
-    // Held upright, the cups, their name, the races and the footer grow and stand further apart over the tall screen,
-    // below the corner buttons, which a tablet's screen brings close.
+    // Held upright, the cups, their name, the races and the footer grow and stand at shares of the screen's height, so
+    // that on a long phone they reach down the screen as it grows, rather than leave a wide band of backdrop below the
+    // footer and above the cups; on a tablet they stay below the corner buttons, which its screen brings close.
+    constexpr float kCupsRow = 0.79f, kNameRow = 0.6f, kRacesRow = 0.37f, kFooterRow = 0.15f;
     const struct {
         const char* part;
-        Vec2 upright;
-    } uprightParts[] = {{"Cups", {0, 520}},
-                        {"CupsPrevious", {-kCupsReach * kUprightListScale, 520}},
-                        {"CupsNext", {kCupsReach * kUprightListScale, 520}},
-                        {"CupName", {0, 330}},
-                        {"Races", {0, 0}},
-                        {"Footer", {0, -330}}};
-    for (const auto& [part, upright] : uprightParts)
-        canvas.Child(part).With("UprightLayout", UprightPlace(upright, kUprightListScale));
+        float x, row;
+    } uprightParts[] = {{"Cups", 0, kCupsRow},
+                        {"CupsPrevious", -kCupsReach * kUprightListScale, kCupsRow},
+                        {"CupsNext", kCupsReach * kUprightListScale, kCupsRow},
+                        {"CupName", 0, kNameRow},
+                        {"Races", 0, kRacesRow},
+                        {"Footer", 0, kFooterRow}};
+    for (const auto& [part, x, row] : uprightParts)
+        canvas.Child(part).With("UprightLayout", UprightPlace({x, 0}, kUprightListScale, {0.5f, row}));
     canvas.Add(
         SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(110, -70), kCustomizer));
     canvas.Add(SceneButton(ui::Button("Home", "Home", {}, kOrange).Size(160, 84).Anchor(1, 1).At(-110, -70), kLanding));

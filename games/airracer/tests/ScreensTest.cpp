@@ -169,8 +169,8 @@ class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
-// hoop and the customiser's ship stand large in it, not small in its middle, and the customiser leaves no wide plain
-// band of sky above the ship or below it.
+// hoop and the customiser's ship stand large in it, not small in its middle, and neither the customiser nor the level
+// select leaves a wide plain band of sky or backdrop.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
     constexpr float kEmptyShare = 0.2f;
@@ -215,6 +215,9 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     RunUntilScene("LevelSelect");
     RunFor(1);
     expectSpread("levels", {"Cups", "CupName", "Races", "Footer"});
+    const int emptiestLevels = rig::TallestPlainBand(*this, 0, static_cast<int>(screen.y));
+    EXPECT_LT(emptiestLevels, screen.y * kEmptyShare)
+        << "the level select leaves " << emptiestLevels << " of " << screen.y << " pixels' rows empty";
     Tap("Race1");
     RunUntil(&IsRaceInProgress);
     FlyOffCourse();

@@ -69,6 +69,12 @@ constexpr float kUprightControlsScale = 1.6f;
 // picture beyond it, so that neither lies on the stick wherever the car leaves the picture; and in from the left past
 // where the car starts on the largest world seen straight down, as a child looks to see it whole.
 constexpr Vec2 kUprightStickPlace{600, 560};
+// The car starts at the lower left, as far in from the middle as the screen is tall: seen from any look down at the
+// largest world, on a sideways screen less than twice as wide as tall, as a tablet's or a 16:9 phone's, it starts
+// over the stick's corner. There the one stick stands in the lower right corner, which the car never starts in; the
+// stick with arrows keeps its place, the arrows taking the right.
+constexpr float kStickBesideTheCarFrom = 2;                       ///< Width over height.
+constexpr Vec2 kNarrowStickPlace{-kStickPlace.x, kStickPlace.y};  ///< From the bottom-right corner.
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts
@@ -284,11 +290,19 @@ Node DriveStick(std::string name) {
               {{"anchor", Vec2{0, 0}}, {"position", kUprightStickPlace}, {"scale", kUprightControlsScale}});
 }
 
+/// The one stick, which stands in the lower right corner of a screen too narrow beside the car where it starts.
+Node SingleStick() {
+    return DriveStick("SingleStick")
+        .Set("UprightLayout", {{"narrowerThan", kStickBesideTheCarFrom},
+                               {"narrowAnchor", Vec2{1, 0}},
+                               {"narrowPosition", kNarrowStickPlace}});
+}
+
 /// The two layouts that the pause panel chooses between: one stick, or a stick to drive and arrows to steer. The one
 /// not chosen waits below the screen.
 Node DriveControls() {
     Node controls = ui::Group("DriveControls");
-    controls.Add(ui::Group("SingleStickControls")).Add(DriveStick("SingleStick"));
+    controls.Add(ui::Group("SingleStickControls")).Add(SingleStick());
     controls.Add(ui::Group("StickAndArrowsControls"))
         .With(Our("DriveComboButtonController"), {{"turnspeed", kSteerEasing}})
         .Holding({DriveStick("ComboStick"), SteerButton("SteerLeft", "<", -1, -kSteerButtonsApart * 1.5f),

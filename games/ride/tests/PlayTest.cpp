@@ -1163,6 +1163,36 @@ TEST_F(Ride, LookingStraightDownAtTheLargestWorldTheLessonLeavesTheCarClearOfThe
         << "," << stick.y << " " << stick.width << "x" << stick.height;
 }
 
+// On a tablet, however steeply the child looks down at the largest world, the driving lesson leaves the car clear of
+// the stick that it teaches. The car starts at the lower left, where a phone's wide screen leaves room for the stick
+// beside it and a tablet's does not; on the phone the stick keeps the thumb's lower left corner.
+TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
+    OpenPlay(true);
+    PlaceTheLargestWorld();
+    rig.Tap("Done");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    const std::string car = rig.Find<VehicleController>().object().name();
+    for (const Vec2 shape : {Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1280, 720}, Vec2{2340, 1080}}) {
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        for (float pitch = 30; pitch <= 90; pitch += 10) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", looking " << pitch << " degrees down");
+            phone().pitch = pitch;
+            rig.RunFor(0.3f);
+            const Rect stick = ScreenRectOf("SingleStick"), seen = ScreenRectOf(car);
+            EXPECT_FALSE(seen.Overlaps(stick))
+                << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
+                << " under the stick at " << stick.x << "," << stick.y << " " << stick.width << "x" << stick.height;
+        }
+    }
+    const Rect phonesStick = ScreenRectOf("SingleStick");
+    EXPECT_LT(phonesStick.xMax(), Screen::Width() / 4.f) << "the phone's stick left the lower left corner";
+    EXPECT_LT(phonesStick.yMax(), Screen::Height() / 2.f) << "the phone's stick left the lower left corner";
+    Screen::Resize(2048, 1536);
+    phone().pitch = 40;
+    rig.RunFor(0.3f);
+    rig.Screenshot("ride-ar-lesson-tablet");
+}
+
 // Held any way, the placing messages leave the pin and its picture in sight; the pin stands on the floor as a small
 // marker, its picture drawn no larger than it is painted, so it is sharp.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
