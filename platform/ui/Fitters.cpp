@@ -69,6 +69,17 @@ void CoverFitter::Apply() {
     if (transform().localScale() != scale) transform().SetLocalScale(scale);
 }
 
+void FitInsideFitter::Apply() {
+    if (!IsActiveAndEnabled()) return;
+    const Ref<Transform> parent = transform().parent();
+    const Vec2 size = rect().size();
+    if (!parent || !parent->FindRect() || size.x <= 0 || size.y <= 0) return;
+    const Vec2 room = parent->FindRect()->size();
+    const float factor = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, 1.f);
+    const Vec3 scale{factor, factor, transform().localScale().z};
+    if (transform().localScale() != scale) transform().SetLocalScale(scale);
+}
+
 void UprightLayout::Describe(Type<UprightLayout>& type) {
     type.Field("anchor", &UprightLayout::anchor)
         .Field("anchorMax", &UprightLayout::anchorMax)

@@ -51,6 +51,17 @@ private:
     void OnEnable() override { Apply(); }
 };
 
+/// Scales its object evenly until it fits inside its parent, so that a panel laid out for a roomy screen stands whole
+/// where its parent leaves less room: its parts shrink together and keep their places on it. It never grows the
+/// object, and it scales about the object's pivot, so an object pinned by its top edge keeps that edge where it is.
+class FitInsideFitter final : public LayoutController {
+public:
+    void Apply() override;
+
+private:
+    void OnEnable() override { Apply(); }
+};
+
 /// Gives its object a second place for a screen that stands upright (taller than wide), so that a layout made
 /// sideways can stand its parts in a column: anchored at `anchor` of its parent, `position` from it, of `size` where
 /// that is not zero, and scaled evenly by `scale`. With `anchorMax` set, the object spans from `anchor` to it, and

@@ -31,7 +31,7 @@ void RegisterUi(TypeRegistry& types) {
     types.Add<Canvas, CanvasScaler, CanvasGroup, Mask, RectMask, SoftMask>()
         .Add<Image, RawImage, Text, Shadow, Outline>()
         .Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement>()
-        .Add<ContentSizeFitter, AspectRatioFitter, CoverFitter, UprightLayout, SafeAreaFitter>()
+        .Add<ContentSizeFitter, AspectRatioFitter, CoverFitter, FitInsideFitter, UprightLayout, SafeAreaFitter>()
         .Add<GraphicRaycaster, PhysicsRaycaster, Physics2DRaycaster, EventTrigger, DragToMove, TwistToRotate>()
         .Add<Selectable, Button, Toggle, ToggleGroup, Slider, InputField, Dropdown>()
         .Add<ScrollView, PagedScrollView, Scrollbar, OnScreenStick, SwipeTrigger>();

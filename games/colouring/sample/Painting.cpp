@@ -33,30 +33,38 @@ constexpr float kUprightControlsScale = 1.4f;
 // screen: a phone's page leaves bands above and below it that the controls would otherwise leave empty.
 constexpr float kUprightTopRowFromTop = 140;
 constexpr float kUprightToolRowFromFoot = 150;
-constexpr float kUprightColourRow = -400;  ///< Under the page, which ends 308 below the middle of an upright screen.
+constexpr float kUprightPageFoot = -308;  ///< Of the page, from the middle of an upright screen.
 constexpr float kUprightToolsApart = 210;
 constexpr float kUprightEraserSizesOverTools = 160;
 // Held upright, the tutorial's hand and what it points at under the page (the colour button and the palette) stand
-// this much lower than sideways.
-constexpr float kUprightGuideDown = 115;
+// this much lower than sideways: the palette at the top of the colour panel, which opens under the page.
+constexpr float kUprightGuideDown = 232;
+constexpr engine::Vec2 kColourButtonPlace{-55, -285};  ///< Where the tutorial's hand shows it, sideways.
+constexpr float kUprightColourRow = kColourButtonPlace.y - kUprightGuideDown;
 // Held upright, the panels that open over the page grow as far as the screen's width allows: the tool panel and the
 // camera panel that covers it as wide as they can stand.
 constexpr float kUprightToolPanelScale = 1.35f;
 constexpr float kUprightQuestionScale = 1.6f;
-// The colour panel, in a row sideways. Held upright its holder gives it a taller shape of the screen's width, and its
-// colours stand in two rows of a finger's size each above the palettes, which stay where the tutorial's hand shows
-// them, and under the palettes there is room for a page's numbered palette, which comes below the last of them. The
-// panel springs open within its holder.
+// The colour panel, in a row sideways. Held upright its holder takes the screen's width under the page, down to the
+// screen's foot, so that the page stays whole while the panel is open. Its choices stand at the holder's top: the
+// palettes first, where the tutorial's hand shows them, then room for a page's numbered palette, which comes below the
+// last of them, then the colours in two rows of a finger's size each. Where the screen leaves less room under the page
+// than they take, as a tablet's does, they shrink together, and stay a finger's size. The panel springs open within
+// its holder.
 constexpr engine::Vec2 kColourPanelPlace{0, -190};
 constexpr engine::Vec2 kColourPanelSize{1100, 290};
-constexpr engine::Vec2 kUprightColourPanelPlace{0, -78};
-constexpr engine::Vec2 kUprightColourPanelSize{1240, 1024};
+constexpr float kUprightColourPanelWidth = 1240;
+constexpr float kUprightColourPanelUnderThePage = 22;
+constexpr float kUprightColourPanelOverTheFoot = 20;
+constexpr float kUprightPanelTop = -kUprightPageFoot + kUprightColourPanelUnderThePage;  ///< Under the middle.
+constexpr engine::Vec2 kUprightColourChoicesSize{kUprightColourPanelWidth, 774};
 constexpr float kSwatchesApart = 70;
-constexpr engine::Vec2 kUprightSwatchesPlace{0, 100};
+constexpr engine::Vec2 kUprightSwatchesPlace{0, -167};
 constexpr float kUprightSwatchScale = 3.2f;
 constexpr int kUprightSwatchesInTopRow = 5;
-/// Which stands the franchise's palette at (5, -315) from the middle of the screen.
-constexpr engine::Vec2 kUprightPalettesPlace{-405, -237};
+/// Which stands the franchise's palette at (5, -432) from the middle of the screen, where the panel's choices take
+/// their own size.
+constexpr engine::Vec2 kUprightPalettesPlace{-405, 285};
 constexpr float kUprightPaletteScale = 2;
 // The recent colours' button stands beside the franchise's palette in the same place however the screen is held: the
 // numbered palette takes its place from it when the page opens, while the colour panel is still closed.
@@ -66,7 +74,7 @@ constexpr engine::Vec2 kRecentSize{160, 64};
 // the numbered palette, 83 below the recent colours, stays clear of them.
 constexpr float kUprightPaletteHeight = 90;
 constexpr float kUprightPaletteColourHeight = 58;
-constexpr engine::Vec2 kUprightCloseColoursPlace{-75, -75};  ///< From the panel's top right corner.
+constexpr engine::Vec2 kUprightCloseColoursPlace{75, -75};  ///< From the panel's top left corner, beside the palettes.
 constexpr float kUprightCloseColoursScale = 1.6f;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
 constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
@@ -335,8 +343,15 @@ engine::Vec2 UprightSwatchPlace(int i) {
 Node ColourPanel() {
     // The franchise's palette lies where the tutorial's hand shows it, at (5, -200) from the middle of the screen.
     Node panel = ui::Panel("ColorUI", 0, 0).Stretch();
+    // Held upright the choices keep their size at the top of the panel, shrunk only to fit in it.
+    Node& choices =
+        panel.Add(Node("ColourChoices")
+                      .Stretch()
+                      .Pivot(0.5f, 1)
+                      .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}}, {"size", kUprightColourChoicesSize}})
+                      .With("FitInsideFitter"));
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
-    Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * kSwatchesApart, kSwatchesApart));
+    Node& swatches = choices.Add(Node("Swatches").At(-90, 90).Size(8 * kSwatchesApart, kSwatchesApart));
     Upright(swatches, kUprightSwatchesPlace, kUprightSwatchScale);
     for (int i = 0; i < 8; ++i) {
         Node swatch =
@@ -349,8 +364,8 @@ Node ColourPanel() {
     Upright(water, kUprightSwatchesPlace + UprightSwatchPlace(8) * kUprightSwatchScale, kUprightSwatchScale);
     water.Add(ui::Icon("Drop", "water_icon", 50));
     water.On("Button", "onClick", Call(kScene, "EnableAquaBlush"));
-    panel.Add(std::move(water));
-    Node& palettes = panel.Add(Node("Palettes").At(-200, -10).Size(600, 80));
+    choices.Add(std::move(water));
+    Node& palettes = choices.Add(Node("Palettes").At(-200, -10).Size(600, 80));
     Upright(palettes, kUprightPalettesPlace, kUprightPaletteScale);
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
@@ -399,12 +414,12 @@ Node ColourPanel() {
     std::vector<Json> cbnButtons;
     for (int i = 0; i < 8; ++i) cbnButtons.push_back(fmt::format("Colour{}", i));
     panel.With(Our("CBNScrollview"), {{"cbnButtons", cbnButtons}, {"contentView", "Swatches"}});
-    panel.Add(ui::RoundButton("CloseColours", "✕", Call(kScene, "CloseColorButtonPressed"), kOrange)
-                  .Anchor(1, 1)
-                  .At(-30, -30)
-                  .With("UprightLayout", {{"anchor", engine::Vec2{1, 1}},
-                                          {"position", kUprightCloseColoursPlace},
-                                          {"scale", kUprightCloseColoursScale}}));
+    choices.Add(ui::RoundButton("CloseColours", "✕", Call(kScene, "CloseColorButtonPressed"), kOrange)
+                    .Anchor(1, 1)
+                    .At(-30, -30)
+                    .With("UprightLayout", {{"anchor", engine::Vec2{0, 1}},
+                                            {"position", kUprightCloseColoursPlace},
+                                            {"scale", kUprightCloseColoursScale}}));
     return panel.Inactive();
 }
 
@@ -619,8 +634,8 @@ void AddPainting(Game& game) {
     done.Child("Label").Set("Text", {{"fontSize", 34}});
     OnTablets(done, kTabletDonePlace);
     canvas.Add(SideBar());
-    // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
-    canvas.Add(Guided("ColorButtonPlace", {-55, -285},
+    // Under the page, where the tutorial's hand shows it.
+    canvas.Add(Guided("ColorButtonPlace", kColourButtonPlace,
                       Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86),
                                {"FirstPage,pickcolor"}),
                       kUprightControlsScale));
@@ -644,7 +659,12 @@ void AddPainting(Game& game) {
                  .Anchor(0.5f, 0.5f)
                  .At(kColourPanelPlace)
                  .Size(kColourPanelSize.x, kColourPanelSize.y)
-                 .With("UprightLayout", {{"position", kUprightColourPanelPlace}, {"size", kUprightColourPanelSize}})
+                 .With("UprightLayout",
+                       {{"anchor", engine::Vec2{0.5f, 0}},
+                        {"anchorMax", engine::Vec2{0.5f, 0.5f}},
+                        {"position", engine::Vec2{0, (kUprightColourPanelOverTheFoot - kUprightPanelTop) / 2}},
+                        {"size",
+                         engine::Vec2{kUprightColourPanelWidth, -kUprightPanelTop - kUprightColourPanelOverTheFoot}}})
                  .Set("UprightLayout",
                       {{"narrowerThan", kPhoneShape}, {"narrowPosition", kColourPanelPlace + kTabletGuideMove}}))
         .Add(ColourPanel());

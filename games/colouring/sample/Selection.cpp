@@ -8,6 +8,10 @@ namespace content::colouring {
 namespace {
 
 constexpr float kTileSize = 300;
+// A page's tile is wider than its picture, clear at its sides: the carousel gives its middle, and the page that a
+// let-go drag settles on, to the tile whose rectangle lies under it, so tiles as narrow as their pictures left the
+// middle to none over much of the way between two pages and a slow drag past half way snapped back.
+constexpr float kPageTileWidth = 550;
 // The rainbow arches over the franchise tile, its feet behind the tile's upper half.
 constexpr float kRainbowRadius = 220;
 constexpr float kRainbowBand = 20;
@@ -67,6 +71,20 @@ Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
     // The carousel places and scales its tiles itself, so upright a tile only takes a larger size.
     tile.With("UprightLayout",
               {{"anchor", engine::Vec2{0, 0.5f}}, {"size", engine::Vec2{kUprightTileSize, kUprightTileSize}}});
+    for (const auto& [type, fields] : extra.members()) tile.With(type, fields);
+    return tile;
+}
+
+/// A page's tile: its picture takes the finger and the tile's button answers it. Upright, where the tiles stand
+/// closer, it is as wide as its picture.
+Node PageTile(std::string name, std::string_view sprite, Json extra) {
+    const engine::Vec2 upright{kUprightTileSize, kUprightTileSize};
+    Node tile = Node(std::move(name))
+                    .Size(kPageTileWidth, kTileSize)
+                    .With("Button", {{"targetGraphic", "Picture"}})
+                    .With("Vexlo.CarouselItem")
+                    .With("UprightLayout", {{"anchor", engine::Vec2{0, 0.5f}}, {"size", upright}});
+    tile.Add(ui::Image("Picture", sprite, kTileSize, kTileSize).With("UprightLayout", {{"size", upright}}));
     for (const auto& [type, fields] : extra.members()) tile.With(type, fields);
     return tile;
 }
@@ -152,8 +170,8 @@ void AddSelection(Game& game) {
     const std::pair<const char*, const char*> choices[] = {
         {kPlainPage, "page_house"}, {kWandPage, "page_garden"}, {kNumbersPage, "page_numbers"}};
     for (const auto& [page, sprite] : choices) {
-        tiles.push_back(CarouselTile(std::string("Page_") + page, sprite,
-                                     {{Our("PageSelectionItem"), {{"page", std::string("qrtnx_") + page}}}}));
+        tiles.push_back(PageTile(std::string("Page_") + page, sprite,
+                                 {{Our("PageSelectionItem"), {{"page", std::string("qrtnx_") + page}}}}));
     }
     pagesBundle.AddTemplate(Carousel(kFranchise, std::move(tiles)));
 }

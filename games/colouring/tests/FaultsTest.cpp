@@ -14,6 +14,7 @@
 #include "games/colouring/tests/Book.h"
 #include "games/colouring/textures/Texture2DHelper.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Screen.h"
 #include "platform/render/PngClaiming.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "testing/fixture/FullDisk.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -436,6 +438,35 @@ TEST(ColouringCarousel, SettlesOnAPageWhenADragIsLetGoAtRest) {
     book.rig.RunFor(1.5f);
     const float along = -content.localPosition().x / pages.Spacing();
     EXPECT_NEAR(along, std::round(along), 0.01f) << "the carousel rests between two pages";
+}
+
+// A slow drag held still before it is let go turns the carousel to the page that it brought nearer the middle: past
+// half way to the next page, or most of the way back to the last, on a phone's screen and on a tablet's. The carousel
+// hands its middle to a tile only while that tile's rectangle is under it, and tiles as narrow as their pictures left
+// the middle to nobody over much of the way, so that the page snapped back.
+TEST(ColouringCarousel, ASlowDragMostOfTheWayTurnsThePage) {
+    const struct {
+        float from, share;  ///< Of the screen's width; of the way between two pages, leftwards below zero.
+        int page;
+    } kDrags[] = {{0.8f, -0.55f, 1}, {0.2f, 0.7f, 0}};
+    for (const engine::Vec2 screen : {engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Book book{rig::ScreenOf(screen)};
+        book.ToThePages();
+        const Vexlo::CarouselView& pages = book.rig.Find<Vexlo::CarouselView>("abc1(Clone)");
+        const engine::Transform& content = book.rig.Find("abc1(Clone)/Viewport/Content").transform();
+        const float apart = engine::Screen::Width() / 2;  // The tiles stand half the carousel's width apart.
+        for (const auto& [from, share, page] : kDrags) {
+            const engine::Vec2 start = book.rig.ScreenPoint(from, 0.5f);
+            book.rig.Press(start);
+            book.rig.MoveTo(start + engine::Vec2{share * apart, 0}, 0.6f);
+            book.rig.RunFor(0.3f);  // Held still.
+            book.rig.Release();
+            book.rig.RunFor(1.5f);
+            EXPECT_EQ(pages.GetCurrentItem(), page) << "after a slow drag " << share << " of the way between two pages";
+            EXPECT_NEAR(-content.localPosition().x / pages.Spacing(), page, 0.01f) << "the carousel did not settle";
+        }
+    }
 }
 
 // The page carousel reports its centred page to the selection scene as the franchise carousel does: the pages are

@@ -214,7 +214,8 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
 // stand in its middle, small. Each is whole on the screen with its close button, and the page's Back and Done stay
 // clear of the two that leave them to be pressed. Held upright, the colour panel's colours and its palette buttons
 // are each a finger's size (100 pixels: about 8 mm on the smallest of these phones, and more on the larger ones, whose
-// canvas is as wide), whole and apart from each other and the close button.
+// canvas is as wide), whole and apart from each other and the close button, and the panel opens under the page,
+// which stays whole.
 TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
     book.OpenPage("Page_abc2");
     constexpr float kFingerPixels = 100;
@@ -229,12 +230,12 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
         const char* panel;
         float shareOfNarrowSide;
         const char* closer;
-        bool keepsBackAndDone;
+        bool keepsBackAndDone, keepsThePageUpright;
         std::vector<std::string> fingerSizedUpright, wholeAndApart;
     } kPanels[] = {
-        {"ToolButton", "BrushUI", 0.9f, "CloseTools", true, {}, {"CloseTools"}},
-        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true, colourButtons, colourPanel},
-        {"DoneButton", "DoneConfirmation/Panel", 0.4f, "DoneNo", false, {}, {"DoneNo"}},
+        {"ToolButton", "BrushUI", 0.9f, "CloseTools", true, false, {}, {"CloseTools"}},
+        {"ColorButton", "ColorUI", 0.9f, "CloseColours", true, true, colourButtons, colourPanel},
+        {"DoneButton", "DoneConfirmation/Panel", 0.4f, "DoneNo", false, false, {}, {"DoneNo"}},
     };
     const float narrow = std::min(engine::Screen::Width(), engine::Screen::Height());
     const bool upright = engine::Screen::Height() > engine::Screen::Width();
@@ -244,7 +245,7 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
             EXPECT_GT(std::min(area.width, area.height), kFingerPixels) << control << " is smaller than a finger";
         }
     };
-    for (const auto& [opener, panel, share, closer, keepsBackAndDone, fingerSized, apart] : kPanels) {
+    for (const auto& [opener, panel, share, closer, keepsBackAndDone, keepsThePage, fingerSized, apart] : kPanels) {
         SCOPED_TRACE(panel);
         book.rig.Tap(opener);
         book.rig.RunFor(1);  // The panel springs open.
@@ -255,6 +256,7 @@ TEST_P(ColouringScreens, ThePanelsOverThePageAreLargeAndWhole) {
             rig::ExpectWholeAndApart(book.rig, {panel});
         }
         rig::ExpectWholeAndApart(book.rig, apart);
+        if (upright && keepsThePage) rig::ExpectWholeAndApart(book.rig, {panel, "Page/Outline"});
         if (upright) expectFingerSized(fingerSized);
         book.rig.Tap(closer);
         book.rig.RunFor(0.5f);

@@ -431,6 +431,22 @@ TEST_F(UiDrawing, ACoverFitterFillsEveryShapeOfScreenCutEvenlyAndNeverShrinksAPi
               Color32::From(Color::Blue));
 }
 
+TEST_F(UiDrawing, AFitInsideFitterShrinksItsObjectIntoItsParentAboutItsPivotAndNeverGrowsIt) {
+    canvas.Add(content::Node("Room").Size(600, 300))
+        .Add(ui::Box("Panel", 1200, 400, Color::Red).Anchor(0.5f, 1).Pivot(0.5f, 1).With("FitInsideFitter"));
+    Show();
+    const Rect room = Where("Canvas/Room");
+    const Rect shrunk = Where("Canvas/Room/Panel");
+    EXPECT_NEAR(shrunk.width, room.width, 1) << "the narrower way of the room bounds it";
+    EXPECT_NEAR(shrunk.height, room.width / 3, 1) << "it keeps its shape";
+    EXPECT_NEAR(shrunk.yMax(), room.yMax(), 1) << "its top edge stays at its pivot";
+
+    Find("Canvas/Room").transform().FindRect()->SetSize({2400, 1000});
+    Step();
+    const Rect roomy = Where("Canvas/Room");
+    EXPECT_NEAR(Where("Canvas/Room/Panel").width, roomy.width / 2, 1) << "it grew past its own size";
+}
+
 TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStandsUpright) {
     canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
                    .At(-400, 0)
