@@ -667,8 +667,9 @@ void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
     // The camera follows the hero sideways as far as the outer lanes, so that a narrow picture, held upright, still
     // shows it there; and below the width over height of a tablet held upright it keeps that width and sees more
     // height, so that the road ahead stays whole in view, with the boss over its middle lane. It keeps up with a hero
-    // that crosses into an outer lane: a slower follow let the hero reach past a narrow picture's edge on its way.
-    constexpr float kKeptAspect = 0.75f, kFollowSeconds = 0.08f;
+    // that crosses into an outer lane, which takes it about a tenth of a second: a slower follow let the hero reach
+    // past a narrow picture's edge on its way, the more so when it jumped as it crossed.
+    constexpr float kKeptAspect = 0.75f, kFollowSeconds = 0.03f;
     bundle.AddData("CameraData", "Kestro.KestroCameraData",
                    {{"offset", Vec3{0, 4, -6}}, {"limitX", kLane}, {"smoothXSpeed", kFollowSeconds}});
     const std::string glowOver =

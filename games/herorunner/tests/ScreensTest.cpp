@@ -44,11 +44,13 @@ int BossPixels(const engine::Bitmap& shot, const engine::Rect& area) {
 }
 
 /// Whether the object at `path` is drawn whole within the picture.
-void ExpectInThePicture(rig::Rig& rig, const char* path, const std::string& when) {
+bool ExpectInThePicture(rig::Rig& rig, const char* path, const std::string& when) {
     const engine::Rect area = rig::Sight::AreaOf(rig.Find(path)).value_or(engine::Rect{});
     const engine::Vec2 screen = engine::Screen::Size();
-    EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= screen.x && area.y >= 0 && area.yMax() <= screen.y)
-        << path << " leaves the picture " << when;
+    const bool whole =
+        area.width > 0 && area.x >= 0 && area.xMax() <= screen.x && area.y >= 0 && area.yMax() <= screen.y;
+    EXPECT_TRUE(whole) << path << " leaves the picture " << when << ": x " << area.x << " to " << area.xMax();
+    return whole;
 }
 
 void ExpectTheHeroInThePicture(rig::Rig& rig, const char* when) { ExpectInThePicture(rig, kHeroBody, when); }
@@ -245,30 +247,36 @@ TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatRunsIntoTheBarrierInSightOverIt) {
     rig.Exit();
 }
 
-// A hero that crosses into an outer lane and jumps on the way stays whole in the picture: held upright, a camera that
-// followed it slowly let it reach past the screen's edge.
+// A hero that crosses into an outer lane and jumps on the way stays whole in the picture, however soon after the
+// stroke the jump comes: held upright, a camera that followed it slowly let it reach past the screen's edge, and a jump
+// begun in the crossing's first tenth of a second turned it past the edge as it went.
 TEST_P(HeroRunnerOnEveryScreen, KeepsAHeroThatJumpsIntoAnOuterLaneInThePicture) {
     StoreProgression(1);
     PlayFromTheMap(rig, "Level1");
     rig.RunUntilShown("HudWindow/Bolts");
-    constexpr float kSettle = 0.6f, kJump = 0.6f, kStep = 0.05f;
-    // From the middle lane one stroke to the left, then two to the right.
+    constexpr float kSettle = 0.6f, kQuickStroke = 0.03f;
+    constexpr int kJumpFrames = 36;
+    constexpr float kJumpsAfter[] = {0, 0.05f};
     const struct {
-        engine::Vec2 swipe;
-        int strokes;
+        engine::Vec2 swipe, back;
         const char* lane;
-    } kOuterLanes[] = {{kLeft, 1, "left"}, {kRight, 2, "right"}};
-    for (const auto& [swipe, strokes, lane] : kOuterLanes) {
-        for (int stroke = 0; stroke < strokes; ++stroke) {
+    } kOuterLanes[] = {{kLeft, kRight, "left"}, {kRight, kLeft, "right"}};
+    const engine::Vec2 stroke = rig.ScreenPoint(0.5f, 0.4f);
+    for (const auto& [swipe, back, lane] : kOuterLanes) {
+        for (const float after : kJumpsAfter) {
             rig.RunFor(kSettle);
-            Swipe(rig, swipe);
-        }
-        // The jump starts while the hero still crosses into the lane, ahead of the camera that follows it.
-        rig.RunFor(kStep);
-        Swipe(rig, kUp);
-        for (float t = 0; t < kJump; t += kStep) {
-            ExpectInThePicture(rig, kHeroBody, fmt::format("{:.2f} s into a jump in the {} lane", t, lane));
-            rig.RunFor(kStep);
+            rig.Swipe(stroke, swipe, kQuickStroke);
+            rig.RunFor(after);
+            rig.Swipe(stroke, kUp, kQuickStroke);
+            for (int frame = 0; frame < kJumpFrames; ++frame) {
+                if (!ExpectInThePicture(rig, kHeroBody,
+                                        fmt::format("{} frames into a jump {:.2f} s after a stroke into the {} lane",
+                                                    frame, after, lane)))
+                    break;
+                rig.Step();
+            }
+            rig.RunFor(kSettle);
+            rig.Swipe(stroke, back, kQuickStroke);
         }
     }
     rig.Exit();
