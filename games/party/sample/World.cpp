@@ -534,7 +534,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_bumpercups_scene");
     Scene& scene = bundle.AddScene("BumperCups");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kPink, kCream, 0.6f), {24, 24}));
+    scene.Add(Ground("Ground", Lerp(kPink, kCream, 0.6f), {100, 100}));
     scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
     scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
     scene.Add(Bots("QEL.BumperCups.BumperCupsAIParams"));
@@ -572,7 +572,11 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add("FlowerPathPosition" + std::to_string(point))
             .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
     }
-    scene.Add(MinigameView({0, 11, -9}, {0, 0, 0.3f}, 0.76f));
+    // The camera looks at a point nearer than the arena's middle, so that the arena stands high in the picture: at the
+    // start the near cups stand above the ready banner, which lies across the screen just below its middle, and the
+    // near wall under it. The ground reaches past every edge of the picture.
+    constexpr float kViewNearer = 3.2f;
+    scene.Add(MinigameView({0, 11, -9 - kViewNearer}, {0, 0, 0.3f - kViewNearer}, 0.76f));
 }
 
 /// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the
@@ -1027,7 +1031,12 @@ void AddDive(content::Game& game) {
 /// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that
 /// travel with the view, and the finish line.
 void AddKayakRace(content::Game& game) {
-    constexpr float kLanes[] = {-3, -1, 1, 3};
+    // Sideways the camera looks across the river, so the kayaks stand one behind the other: their lanes lie far enough
+    // apart, and they start far enough ahead of the camera's middle, that at the start each stands clear of the others
+    // and right of the ready banner, the farther lanes wider apart as they stand smaller. Held upright, where the lanes
+    // lie across the width, they start at the camera's middle, two apart.
+    constexpr float kLanes[] = {-4, -1, 1.8f, 4.8f}, kUprightLanes[] = {-3, -1, 1, 3};
+    constexpr float kStartAhead = 8.5f;
     // A child who strokes on every star crosses the line in about ten seconds; the bots alone take about a minute.
     constexpr float kCourse = 600;
     Bundle& assets = game.AddBundle("gameplay_mg_kayakrace_assets");
@@ -1060,9 +1069,10 @@ void AddKayakRace(content::Game& game) {
                                                        {"recoveryPoint", "RecoveryPoint"}});
     scene.Add(Bots("QEL.Kayak.KayakRaceAIParams"));
     // The rig follows the leader, which runs up to a third of the way from the recovery mark to the front mark ahead
-    // of it, while a kayak left behind is held at the rear mark. The camera looks straight across the river, centred
-    // between the two, so that at a tablet's width both show whole on the nearest lane.
-    constexpr Vec3 kNearView{-1.5f, 7.5f, -11}, kFarView{-1.5f, 10.5f, -15};
+    // of it, while a kayak left behind is held at the rear mark. The camera looks down across the river, steeply
+    // enough that the lanes stand apart, centred between the two, so that at a tablet's width both show whole on the
+    // nearest lane.
+    constexpr Vec3 kNearView{-1.5f, 10.5f, -11}, kFarView{-1.5f, 14.3f, -15};
     // Held upright, the camera looks down the river from behind the pack instead, the four lanes across the screen's
     // width and the race up its height, so that the kayaks stand large side by side, and a kayak left at the rear
     // mark shows whole at the foot, clear of the buttons, while the leader runs on near the top, even before the view
@@ -1085,19 +1095,19 @@ void AddKayakRace(content::Game& game) {
                 .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightPlace}})
                 .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
     // The marks that travel with the view: the rear edge, the recovery, the front.
-    const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
+    const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -32},
                                                    {"OutOfBounds", -10},
                                                    {"MinPlayerPoint", -8},
                                                    {"RecoveryPoint", -3},
                                                    {"MaxPlayerPoint", 12}};
-    for (const auto& [name, x] : marks) rig.Add(Node(name).At(x, 0, std::string(name) == "MinEnvPoint" ? 6.f : 0.f));
+    for (const auto& [name, x] : marks) rig.Add(Node(name).At(x, 0, std::string(name) == "MinEnvPoint" ? 7.f : 0.f));
     scene.Add(std::move(rig));
     scene.Add("InitialTentaclePoint").At(12, 0, 0);
     scene.Add("Sides");
     scene.Add("Tentacles");
     for (int p = 1; p <= 4; ++p) {
         Node kayak("KayakP" + std::to_string(p));
-        kayak.At(0, 0, kLanes[p - 1]);
+        UprightAt(kayak.At(kStartAhead, 0, kLanes[p - 1]), {0, 0, kUprightLanes[p - 1]});
         SolidBox(kayak, {2, 0.6f, 0.8f}, {{"center", Json::Array({0, 0.3f, 0})}});
         kayak.Add(Shape("hull", engine::Primitive::Sphere, kSlotColors[p - 1], {2.2f, 0.35f, 0.7f}).At(0, 0.1f, 0));
         kayak.Add(Node("Char").At(0, 0.1f, 0).Rotated(0, 90, 0).Scaled(100, 100, 100));

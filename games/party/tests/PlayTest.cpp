@@ -906,6 +906,70 @@ std::optional<engine::Rect> FigureArea(engine::SceneObject& figure) {
     return whole;
 }
 
+/// The screen pixels that a shown message's panel and words cover, without its hints over the players' buttons.
+std::optional<engine::Rect> BannerArea(engine::SceneObject& message) {
+    std::optional<engine::Rect> whole;
+    for (const engine::Ref<engine::Transform>& child : message.transform().Children()) {
+        if (child->object().name().find("mcGuiClipAlert") != std::string::npos) continue;
+        const std::optional<engine::Rect> area = ScreenRig::PicturesArea(child->object());
+        if (!area) continue;
+        whole =
+            whole ? engine::Rect::MinMax(engine::Min(whole->min(), area->min()), engine::Max(whole->max(), area->max()))
+                  : area;
+    }
+    return whole;
+}
+
+/// A minigame's pieces, one a player, as "Ready?" shows over its start.
+struct ReadyStart {
+    int turns, minigameId;
+    const char* name;
+    const char* piece;  ///< each player's piece is this name and the player's number
+};
+
+/// While "Ready?" shows over a minigame's start, each player's piece stands apart from the others and clear of the
+/// banner, so that a child finds its own. Looking across the river, the four kayaks stood in one file, each on the one
+/// behind it, the nearest, the child's, under the banner; on a tablet the banner lay over the two near bumper cups.
+struct ReadyBanner : testing::TestWithParam<std::tuple<ReadyStart, engine::Vec2>> {};
+
+std::string ReadyBannerName(const testing::TestParamInfo<ReadyBanner::ParamType>& info) {
+    const engine::Vec2 shape = std::get<1>(info.param);
+    return fmt::format("{}_{}x{}", std::get<0>(info.param).name, shape.x, shape.y);
+}
+
+TEST_P(ReadyBanner, LeavesEachPlayersPieceApartAndClearOfIt) {
+    const auto& [start, shape] = GetParam();
+    rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+    rig.host.landscape = shape.x > shape.y;
+    StartFreeGame(rig, start.turns, start.minigameId);
+    rig.RunUntilShown("KINETRA_mcGuiMessageReady", kPatience);
+    rig.RunFor(0.3f);
+    rig.Screenshot(fmt::format("party-{}-ready-{}x{}", start.name, shape.x, shape.y));
+    const std::optional<engine::Rect> banner = BannerArea(rig.Find("KINETRA_mcGuiMessageReady"));
+    ASSERT_TRUE(banner) << "the ready banner is not shown";
+    std::vector<engine::Rect> pieces;
+    for (int player = 1; player <= 4; ++player) {
+        const std::string name = start.piece + std::to_string(player);
+        const std::optional<engine::Rect> area = FigureArea(rig.Find(name));
+        ASSERT_TRUE(area) << name << " is not shown";
+        EXPECT_FALSE(area->Overlaps(*banner)) << name << " at " << ScreenRig::Describe(*area)
+                                              << " lies under the banner at " << ScreenRig::Describe(*banner);
+        for (std::size_t other = 0; other < pieces.size(); ++other)
+            EXPECT_FALSE(area->Overlaps(pieces[other]))
+                << name << " at " << ScreenRig::Describe(*area) << " stands on " << start.piece << other + 1 << " at "
+                << ScreenRig::Describe(pieces[other]);
+        pieces.push_back(*area);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ReadyBanner,
+    testing::Combine(testing::Values(ReadyStart{-7, Global::MINIGAME_KAYAKRACE, "kayakrace", "KayakP"},
+                                     ReadyStart{4, Global::MINIGAME_BUMPERCUPS, "bumpercups", "PlayerCupP"}),
+                     testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{1080, 2340},
+                                     engine::Vec2{2048, 1536})),
+    ReadyBannerName);
+
 /// Held sideways, the rolling balls' players stand large enough for a child to follow their own: the row spans most
 /// of the screen's width and each figure a good share of its height, and at a jump's peak each figure still stands
 /// whole on the screen, however it is held. Held upright, the row fills the width, and each figure stood a tenth of it
