@@ -1027,10 +1027,12 @@ TEST(PartyPanels, CrownTheLeaderAsSoonAsTheBoardComesBack) {
     PartyModeManager& party = *PartyModeManager::instance();
     party.AddGems(1, 40);
     // The board comes back, as after a minigame, with no gems changing hands.
-    const Hud* before = Hud::instance().Get();
+    // Held weakly: the old HUD is gone once the new one stands, and the new one may take its address.
+    const engine::Ref<Hud> before = Hud::instance();
+    const auto newHud = [&] { return Hud::instance() && Hud::instance().Get() != before.Get(); };
     Pavo::SApplication::guiManager()->GotoScreen(GuiManager::SC_PARTY_BOARD);
-    for (int step = 0; step < 600 && (!Hud::instance() || Hud::instance().Get() == before); ++step) rig.RunFor(0.1f);
-    ASSERT_TRUE(Hud::instance() && Hud::instance().Get() != before) << "no new board HUD";
+    for (int step = 0; step < 600 && !newHud(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(newHud()) << "no new board HUD";
     Hud& hud = *Hud::instance();
     EXPECT_NE(hud.playersCrown.at(1), 0);
     hud.OnSetParyBoardTarget(2);
