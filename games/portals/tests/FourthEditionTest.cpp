@@ -253,20 +253,14 @@ TEST_F(FourthEdition, ShowsTheWorldFromTheFirstStepThroughTheDoor) {
     EXPECT_EQ(firstRoomSeen, "");
 }
 
-}  // namespace
-}  // namespace Portals
-
-namespace Portals {
-namespace {
-
 /// The fourth edition with AR on phones and tablets held upright.
 class FourthEditionHeldUpright : public FourthEdition, public testing::WithParamInterface<Vec2> {
 protected:
     FourthEditionHeldUpright() : FourthEdition(rig::ScreenOf(GetParam())) { rig.host.landscape = false; }
 };
 
-// A child carries the phone a step through the door of a world of scenery, held level or tipped down a little as it
-// walks, and sees that world's sights whole below the pause button: none stands at the screen's top edge. Their
+// A child carries the phone a few steps through the door of a world of scenery, held level or tipped down a little as
+// it walks, and sees that world's sights whole below the pause button: none stands at the screen's top edge. Their
 // pictures have dark outlines and features, and the band from the pause button up holds only the sky and the button.
 TEST_P(FourthEditionHeldUpright, AWorldOfSceneryShowsItsSightsBelowThePauseButton) {
     const struct {
