@@ -487,8 +487,13 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
     const float depth = GroundEnd(15);
     BehindTheDoor(atTheDoor.Add(Ground("Ground", ground, {kWorldWidth, depth}))).At(0, 0.01f, depth / 2);
     atTheDoor.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, depth - kFenceInset));
+    // The sights stand on the ground with their tops a little above the eye, so that a phone held upright and tipped
+    // down as the child walks in still shows them whole below the controls at the screen's top.
+    constexpr float kSightScale = 1.75f;
+    constexpr float kSightHalfHeight = kPictureUnits * kSightScale / 2;
     for (const float x : {-6.f, 0.f, 6.f}) {
-        world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
+        world.Add(
+            SpriteBehindTheDoor("Sight", sight).At(x, kSightHalfHeight, FindZ() + std::abs(x) / 2).Scaled(kSightScale));
     }
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
     atTheDoor.Add(SkyBehindTheDoor(depth / 2));

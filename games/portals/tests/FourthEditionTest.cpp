@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Portals {
 namespace {
@@ -28,6 +29,8 @@ constexpr const char* kKey = "Portals_Jinglebarn_PlayerProgress";
 /// A child with the fourth edition's sample on a phone without AR: its hub of four doors and a carousel of pucks.
 class FourthEdition : public PlayThrough {
 protected:
+    using PlayThrough::PlayThrough;
+
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
     static bool Cookie(std::string_view name) { return Stored().At("cookies").At(name).AsBool(); }
 
@@ -249,6 +252,58 @@ TEST_F(FourthEdition, ShowsTheWorldFromTheFirstStepThroughTheDoor) {
     });
     EXPECT_EQ(firstRoomSeen, "");
 }
+
+/// The fourth edition with AR on phones and tablets held upright.
+class FourthEditionHeldUpright : public FourthEdition, public testing::WithParamInterface<Vec2> {
+protected:
+    FourthEditionHeldUpright() : FourthEdition(rig::ScreenOf(GetParam())) { rig.host.landscape = false; }
+};
+
+// A child carries the phone a few steps through the door of a world of scenery, held level or tipped down a little as
+// it walks, and sees that world's sights whole below the pause button: none stands at the screen's top edge. Their
+// pictures have dark outlines and features, and the band from the pause button up holds only the sky and the button.
+TEST_P(FourthEditionHeldUpright, AWorldOfSceneryShowsItsSightsBelowThePauseButton) {
+    const struct {
+        const char* world;
+        int stepsLeftOfTheFirstWorld;
+    } worlds[] = {{"Snow", 2}, {"Ocean", -1}};
+    for (const auto [world, stepsLeft] : worlds) {
+        StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+        const Transform& door = PutTheDoorOnTheFloor();
+        for (int step = 0; step < std::abs(stepsLeft); ++step) {
+            if (stepsLeft > 0)
+                Hub().LeftArrow();
+            else
+                Hub().RightArrow();
+            rig.RunFor(0.5f);
+        }
+        constexpr float kAFewStepsPastTheDoor = 3;
+        WalkThePhoneTo(door.position().z + kAFewStepsPastTheDoor);
+        rig.RunFor(1.5f);
+        const float bandFrom = rig::InkedArea(rig.Find("PauseBtn")).y;
+        const auto isOutline = [](Color32 pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 110; };
+        constexpr float kMostTippedDown = 20;
+        for (float down = 0; down <= kMostTippedDown; down += 5) {
+            Use<SimulatedDevices>().pitch = down;
+            rig.Step(2);
+            const Bitmap screen = rig.Pixels();
+            int outlined = 0;
+            for (int y = static_cast<int>(bandFrom); y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x) outlined += isOutline(screen.GetPixel(x, y));
+            EXPECT_EQ(outlined, 0) << "tipped " << down << " degrees down, " << outlined << " pixels of the " << world
+                                   << " world's sights stand in the band from the pause button up, from " << bandFrom;
+            if (outlined > 0) {
+                rig.Screenshot(fmt::format("fourth-{}-sights-{}", world, down));
+                break;
+            }
+        }
+        rig.Exit();
+        Use<SimulatedDevices>().position = {};
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FourthEditionHeldUpright, testing::Values(Vec2{1080, 2400}, Vec2{1536, 2048}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace Portals
