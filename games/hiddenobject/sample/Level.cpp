@@ -218,17 +218,19 @@ void AddMiniGameMap(ClipFile& clips, int type) {
     stall.Box({0, (kCounterTop - kPainted.y / 2) / 2}, {kPainted.x, kPainted.y / 2 + kCounterTop},
               engine::Color::Hex(0xB07A4A));
     world.Add("background", {stall, {0, 0}}, {.at = -kOrigin - kBleed});
-    // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover.
+    // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover. The three
+    // friends stand on one row, so that the shells' covers, which stand over them and trade places, keep to it.
+    constexpr float kFriendsRow = 400;
     const std::pair<const char*, Vec2> slots[] = {
-        {"HOZ04S_1", {160, 590}},   {"HOZ04S_2", {380, 590}},   {"HOZ04S_3", {580, 590}},
-        {"HOZ04S_4", {780, 590}},   {"HOZ04M_1", {380, 200}},   {"HOZ04M_2", {760, 200}},
-        {"CHZ04DNC_1", {920, 400}}, {"CHZ04DNC_2", {560, 420}}, {"CHZ04DNC_3", {200, 400}},
+        {"HOZ04S_1", {160, 590}},           {"HOZ04S_2", {380, 590}},           {"HOZ04S_3", {580, 590}},
+        {"HOZ04S_4", {780, 590}},           {"HOZ04M_1", {380, 200}},           {"HOZ04M_2", {760, 200}},
+        {"CHZ04DNC_1", {920, kFriendsRow}}, {"CHZ04DNC_2", {560, kFriendsRow}}, {"CHZ04DNC_3", {200, kFriendsRow}},
     };
     for (const auto& [name, at] : slots)
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at - kOrigin);
     if (type == kCooking) AddDishSign(world, kDishSign - kOrigin);
     if (type != 4) return;
-    const Vec2 covers[] = {{920, 400}, {560, 420}, {200, 400}};
+    const Vec2 covers[] = {{920, kFriendsRow}, {560, kFriendsRow}, {200, kFriendsRow}};
     for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i] - kOrigin);
 }
 

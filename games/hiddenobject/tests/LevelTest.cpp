@@ -913,6 +913,24 @@ TEST_P(LevelShapes, TheShellsCoversHideTheirFriendsWhole) {
     EXPECT_EQ(shown, 0) << "pixels of the friends show beside their covers";
 }
 
+// The three covers stand on one row of the stall, at rest and once shuffled: the middle one stood lower than the
+// other two.
+TEST_P(LevelShapes, TheShellsCoversStandInOneRow) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_SHELLS);
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
+    constexpr float kSameRow = 2;  // pixels
+    std::optional<float> row;
+    for (int cover = 0; cover < ShellsMiniGame::kGroups; ++cover) {
+        const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*shells->cover(cover)->clip()->gameObject());
+        ASSERT_TRUE(drawn) << "cover " << cover << " is not drawn";
+        if (!row) row = drawn->y;
+        EXPECT_NEAR(drawn->y, *row, kSameRow) << "cover " << cover << " stands apart from the row of cover 0";
+    }
+}
+
 // A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock
 // leaves the child the time to watch the new turn and guess again.
 TEST_F(Level, AWrongGuessInTheShellsLeavesTimeToGuessAgain) {

@@ -739,10 +739,12 @@ void AddCupSelect(ScreenSet& screens) {
     screens.Add("mcGuiTrackGP")
         .Clip("mcGuiTrack", "track_cards", {0, 10})
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -66}, {.size = 22, .box = {200, 34}});
-    // Held upright, the cup with its arrows, its stars and its tracks stand one under the other, grown.
+    // Held upright, the cup, its stars and its tracks stand one under the other, grown; the arrows stand beside the
+    // stars, so that before the cup is won the stars' place is no wide band of plain sky between the cup and its
+    // tracks.
     constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.66f, .scale = 1.4f};
     constexpr UprightGroup kTracks{.middle = {0, -215}, .anchor = 0.3f, .scale = 1.4f};
-    constexpr float kArrowsBesideTheCup = 420;
+    constexpr float kStarsAnchor = 0.47f, kArrowsBesideTheStars = 300;
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
@@ -756,16 +758,16 @@ void AddCupSelect(ScreenSet& screens) {
     kCup.Add(screen.Clip("guiFxCupGlow", "cup_glow", {0, 90}), {0, 90});
     kCup.Add(screen.Content("mcGuiCup02", {0, 90}, {280, 280}), {0, 90});
     // The stars stand in the gap between the cup and its tracks, clear of both.
-    screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -88}).Upright({0, 0}, 1.5f, 0.47f);
+    screen.Clip("mcGuiStars", "gui_selectcup_star_03", {0, -88}).Upright({0, 0}, 1.5f, kStarsAnchor);
     constexpr float kCardsApart = 210;
     for (int card = 0; card < kCupRaces; ++card) {
         const Vec2 at{kCardsApart * static_cast<float>(card - (kCupRaces - 1) / 2), -215};
         kTracks.Add(screen.Content(fmt::format("mcGuiTrack{:02}", card + 1), at, {200, 160}), at);
     }
     screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
-        .Upright({-kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
+        .Upright({-kArrowsBesideTheStars, 0}, kUprightArrows, kStarsAnchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
-        .Upright({kArrowsBesideTheCup, 0}, kUprightArrows, kCup.anchor)
+        .Upright({kArrowsBesideTheStars, 0}, kUprightArrows, kStarsAnchor)
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)

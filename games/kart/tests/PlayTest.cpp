@@ -2553,6 +2553,17 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
     ExpectUprightLayout(rig, {"mcGuiCup02", "mcGuiTrack01", "mcGuiTrack02", "mcGuiTrack03"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
+    // Before the cup is won it has no stars, and the place that holds them stood as a wide band of plain sky between
+    // the cup and its tracks.
+    ASSERT_FALSE(rig.IsShown("mcGuiStars"));
+    constexpr float kWidestBand = 0.2f;  // of the height
+    const float height = engine::Screen::Size().y;
+    const std::optional<engine::Rect> cup = rig::Sight::PicturesArea(rig.Find("mcGuiCup02"));
+    ASSERT_TRUE(cup) << "the cup select shows no cup";
+    const engine::Rect tracks = rig::InkedArea(rig, {"mcGuiTrack01", "mcGuiTrack02", "mcGuiTrack03"});
+    const int band = rig::TallestPlainBand(rig, static_cast<int>(tracks.yMax()) + 1, static_cast<int>(cup->y));
+    EXPECT_LT(static_cast<float>(band), height * kWidestBand)
+        << "a plain band " << band << " pixels tall stands between the cup and its tracks, of " << height;
 }
 
 // Held upright, the trophies kept their sideways layout too: their row and the chosen one's card in a band across the
