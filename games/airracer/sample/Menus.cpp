@@ -11,10 +11,17 @@ namespace {
 
 constexpr int kLanding = 0;
 constexpr int kCustomizer = 2;
-/// Held upright, the landing's and the pilots' words and cards stand larger and further apart, over the tall screen.
-constexpr float kUprightTitleScale = 1.7f, kUprightCardScale = 1.4f;
-constexpr Vec2 kUprightTitle{0, 640}, kUprightPlay{0, -560}, kUprightPilotsTitle{0, 560};
-constexpr float kUprightCardX = 300, kUprightCardY = -140;
+/// Held upright, the landing's and the pilots' words stand larger and further apart, over the tall screen.
+constexpr float kUprightTitleScale = 1.7f, kUprightPilotsTitleScale = 1.4f;
+constexpr Vec2 kUprightTitle{0, 640}, kUprightPlay{0, -560};
+/// Held upright, the pilots' cards stand one above the other, each as wide as most of the screen with the face beside
+/// the words, and with the title at shares of the screen's height: side by side they left wide bands of sky above and
+/// below them on a long phone.
+constexpr float kUprightPilotsScale = 1.3f;
+constexpr float kUprightPilotsTitleRow = 0.86f;
+constexpr float kUprightCardRows[] = {0.58f, 0.25f};
+constexpr Vec2 kUprightCardSize{820, 400};
+constexpr float kUprightCardWordsX = 110;
 constexpr float kUprightListScale = 1.4f;
 
 void AddLanding(Game& game) {
@@ -49,11 +56,16 @@ void AddLanding(Game& game) {
         .On("Button", "onClick", Call(".", "Tap"));
 }
 
+/// Held upright, a card's face stands at its left and its words beside it.
+Node CardPart(Node part, Vec2 upright) { return part.With("UprightLayout", UprightPlace(upright, 1)); }
+
 Node PilotCard(const std::string& id, int index) {
     const float side = index == 0 ? -1 : 1;
     return ui::Panel(id + "Card", 380, 440)
         .At(side * 220, -50)
-        .With("UprightLayout", UprightPlace({side * kUprightCardX, kUprightCardY}, kUprightCardScale))
+        .With("UprightLayout", {{"anchor", Vec2{0.5f, kUprightCardRows[index]}},
+                                {"size", kUprightCardSize},
+                                {"scale", kUprightPilotsScale}})
         .On("Button", "onClick", Call("Pilots", "Choose", index))
         .With(Our("CharacterPanelController"), {{"playerData", "@" + id},
                                                 {"profileImage", "Face"},
@@ -61,9 +73,11 @@ Node PilotCard(const std::string& id, int index) {
                                                 {"teamText", "Team"},
                                                 {"personalityText", "Nature"},
                                                 {"quoteText", "Quote"}})
-        .Holding({ui::Icon("Face", "", 170).At(0, 110), ui::Label("Name", "", 56).At(0, -15),
-                  ui::Label("Team", "", 30, kBlue).At(0, -75), ui::Label("Nature", "", 28).At(0, -120),
-                  ui::Label("Quote", "", 28, kPurple).At(0, -165)});
+        .Holding({CardPart(ui::Icon("Face", "", 170).At(0, 110), {-250, 0}),
+                  CardPart(ui::Label("Name", "", 56).At(0, -15), {kUprightCardWordsX, 105}),
+                  CardPart(ui::Label("Team", "", 30, kBlue).At(0, -75), {kUprightCardWordsX, 30}),
+                  CardPart(ui::Label("Nature", "", 28).At(0, -120), {kUprightCardWordsX, -30}),
+                  CardPart(ui::Label("Quote", "", 28, kPurple).At(0, -165), {kUprightCardWordsX, -90})});
 }
 
 void AddCharacterSelect(Bundle& bundle) {
@@ -71,10 +85,11 @@ void AddCharacterSelect(Bundle& bundle) {
     Scene& scene = MenuScene(bundle, "CharacterSelect");
     Node& pilots = scene.Child("Canvas").Add(ui::Group("Pilots"));
     pilots.Add(ui::Group("Cards"))
-        .Holding({ui::Title("Title", "Choose your pilot")
-                      .At(0, 270)
-                      .With("UprightLayout", UprightPlace(kUprightPilotsTitle, kUprightCardScale)),
-                  PilotCard("dorv", 0), PilotCard("yemm", 1)});
+        .Holding(
+            {ui::Title("Title", "Choose your pilot")
+                 .At(0, 270)
+                 .With("UprightLayout", UprightPlace({}, kUprightPilotsTitleScale, {0.5f, kUprightPilotsTitleRow})),
+             PilotCard("dorv", 0), PilotCard("yemm", 1)});
     pilots.Add(ui::Group("Chosen").Inactive())
         .Holding({ui::Icon("ChosenFace", "").Scaled(2).At(0, 50), ui::Title("ChosenName", "", 90).At(0, -160)});
     pilots.With(Our("CharacterSelectManager"), {{"players", List({"@dorv", "@yemm"})},

@@ -51,6 +51,10 @@ constexpr Vec3 kGodViewAim{
     kLineAside, -kAimBelow,
     (kGodViewFrom.y + kAimBelow) * (kLineAhead - kGodViewFrom.z) / kGodViewFrom.y + kGodViewFrom.z};
 constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
+// A thing is made at the crosshair in the middle of the screen, lifted towards the phone: on the largest world seen
+// steeply down, a line made there reaches from the car to the right edge across the middle. Keep and Delete stand
+// below it.
+constexpr float kSelectionButtonsHigh = 0.25f;  ///< Of the screen's height, from its foot to their middle.
 constexpr float kSelectionButtonsApart = 40;
 constexpr Vec2 kSelectionButtons{300, 220};  ///< The kit's two buttons, one above the other.
 // Held upright the canvas keeps its sideways width over fewer pixels: the two grow to stay a finger's size, and stand
@@ -319,14 +323,14 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     controls.Child("SingleStickControls").Child("SingleStick").With(Our("SingleJoystick"));
     controls.Child("StickAndArrowsControls").Child("ComboStick").With(Our("ComboJoystickLeft"));
     canvas.Add(RaceTimer(bundle));
-    // One above the other by the right edge, where the HUD hides while something is placed: the thing stands at the
-    // crosshair in the middle, lifted, and the car lies below it and to its left.
+    // One above the other low by the right edge, where the HUD hides while something is placed: the thing stands at
+    // the crosshair in the middle, lifted, and the car lies below it and to its left.
     canvas
         .Add(ui::Column("SelectionButtons",
                         {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
                          ui::Button("Delete", "Delete", Call("Selection", "DeleteObject"), kRed)},
                         kSelectionButtonsApart)
-                 .Anchor(1, 0.5f)
+                 .Anchor(1, kSelectionButtonsHigh)
                  .Size(kSelectionButtons.x, kSelectionButtons.y)
                  .At(-kSelectionButtonsIn, 0)
                  .With("UprightLayout", {{"anchor", Vec2{1, kUprightSelectionButtonsHigh}},

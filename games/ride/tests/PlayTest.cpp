@@ -562,8 +562,9 @@ TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
     EXPECT_LT(marker.height, marker.width * kFlatShare) << marker.width << " wide, " << marker.height << " high";
 }
 
-// On a tablet in the room, with the world made as large as its size card goes, a line being placed hovers near its pad
-// and below the HUD, as it does in a world of the first size: the child sees where it will lie.
+// On a tablet in the room, with the world made as large as its size card goes, a line being placed hovers near its pad,
+// below the HUD and clear of Keep and Delete, as it does in a world of the first size: the child sees where it will
+// lie.
 TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
     constexpr float kNearShare = 0.2f;  ///< Of the screen's height, from the middle of the line to that of its pad.
     Screen::Resize(2048, 1536);
@@ -581,6 +582,25 @@ TEST_F(Ride, InTheLargestWorldOnATabletALineBeingPlacedHoversNearItsPad) {
     EXPECT_LT(line.center().y - pad.center().y, Screen::Height() * kNearShare)
         << "the line at " << line.center().y << ", its pad at " << pad.center().y;
     EXPECT_FALSE(line.Overlaps(ScreenRectOf("Pause"))) << "the line under the HUD";
+    // However far down the phone looks as the line is made, the line, nearer the phone the steeper the look, stays
+    // clear of the buttons that keep or remove it.
+    for (const float pitch : {33.f, 50.f, 70.f, 90.f}) {
+        rig.Tap("Delete");
+        rig.RunFor(1);
+        phone().pitch = pitch;
+        rig.RunFor(0.5f);
+        rig.Hold("StartSlot", 1.6f);
+        rig.RunUntilShown("Keep");
+        rig.RunFor(0.5f);
+        rig.Screenshot("ride-ar-largest-line-" + std::to_string(static_cast<int>(pitch)));
+        const Rect made = ScreenRectOf("StartLine(Clone)/Stripe");
+        for (const char* button : {"Keep", "Delete"}) {
+            const Rect area = ScreenRectOf(button);
+            EXPECT_FALSE(made.Overlaps(area))
+                << "looking " << pitch << " degrees down, the line from " << made.x << "," << made.y << " to "
+                << made.xMax() << "," << made.yMax() << " under " << button << " at " << area.x << "," << area.y;
+        }
+    }
 }
 
 // Whichever way the view looks as a line is placed, the pad under it lies square with it: the line is set across the
