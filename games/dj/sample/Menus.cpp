@@ -262,6 +262,9 @@ void AddVenues(Game& game, const Bundle& shared) {
                                        {"m_unlocks", Asset("UnlockTable")}});
 }
 
+/// Of a cutscene's line, held upright: as wide on the screen as a slide's line, in its panel's own units.
+constexpr float kUprightComicLineWidth = kUprightLineWidth * kUprightSlideGrowth / kUprightSlideScale;
+
 void AddCutscene(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Cutscene");
     Node& canvas = scene.Add(ui::Canvas());
@@ -277,7 +280,10 @@ void AddCutscene(Game& game, const Bundle& shared) {
         Node& slide = Upright(comic.Add(ui::Group(name)), {0, 0}, kUprightSlideScale);
         slide.Add(
             SlidePart(ui::Icon(name + "Face", kPanels[i].face, 200), {0, 120}, {0, kUprightFaceY}, kUprightFaceScale));
-        slide.Add(SlidePart(ui::Title(name + "Line", kPanels[i].line, 52), {0, -50}, {0, 40}, 1));
+        // Held upright, the line wraps inside the screen's width, as the first run's lines do.
+        Upright(slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50).Set("Text", {{"wrap", true}})),
+                {0, 40}, 1)
+            .Set("UprightLayout", {{"size", engine::Vec2{kUprightComicLineWidth, 140}}});
         slide.Add(SlidePart(ui::Button(name + "Next", "Next"), {0, -240}, {0, kUprightNextY}, kUprightNextScale));
         slide.With(DjType("CutsceneSlide"), {{"m_nextButton", name + "Next"}});
     }

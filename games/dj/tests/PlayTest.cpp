@@ -1353,6 +1353,14 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
         EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)
             << "the cutscene's column";
     rig.Tap("Comic1Next");
+    // The longer line wraps clear of the screen's sides.
+    rig.RunUntilShown("Comic2Next");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"Comic2Face", "Comic2Line", "Comic2Next"});
+    const engine::Rect line = rig::InkedArea(rig.Find("Comic2Line"));
+    constexpr float kMargin = 0.03f;
+    EXPECT_GT(line.x, kMargin * screen.x) << "the cutscene's second line";
+    EXPECT_LT(line.xMax(), (1 - kMargin) * screen.x) << "the cutscene's second line";
     rig.Tap("Comic2Next");
     rig.RunUntilShown("TapToStart");
     rig.Tap("IntroCard");
