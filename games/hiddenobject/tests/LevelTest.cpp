@@ -161,6 +161,14 @@ protected:
         ASSERT_TRUE(GuiMiniGame::Instance());
     }
 
+    /// Opens the shells and waits until their covers take taps.
+    auto OpenTheShells() {
+        OpenMiniGame(MiniGame::TYPE_SHELLS);
+        auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+        for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+        return shells;
+    }
+
     rig::Rig rig;
 };
 
@@ -895,9 +903,7 @@ TEST_F(Level, PlaysOnWhenThePauseCameUpWhileAFriendAskedForHelp) {
 // While the covers are down, nothing of the friends under them shows: the friend sought is not given away.
 TEST_P(LevelShapes, TheShellsCoversHideTheirFriendsWhole) {
     OpenLevel();
-    OpenMiniGame(MiniGame::TYPE_SHELLS);
-    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
-    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    const auto shells = OpenTheShells();
     ASSERT_TRUE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
     std::vector<engine::Ref<engine::SceneObject>> friends;
     for (const auto& actor : GuiMiniGame::Instance()->game()->world()->actorList())
@@ -917,9 +923,7 @@ TEST_P(LevelShapes, TheShellsCoversHideTheirFriendsWhole) {
 // other two.
 TEST_P(LevelShapes, TheShellsCoversStandInOneRow) {
     OpenLevel();
-    OpenMiniGame(MiniGame::TYPE_SHELLS);
-    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
-    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    const auto shells = OpenTheShells();
     ASSERT_TRUE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
     constexpr float kSameRow = 2;  // pixels
     std::optional<float> row;
@@ -957,9 +961,7 @@ TEST_F(Level, AWrongGuessInTheShellsLeavesTimeToGuessAgain) {
 
 TEST_F(Level, LeavesAShellGameFromItsPauseWhileTheCoversAreUp) {
     OpenLevel();
-    OpenMiniGame(MiniGame::TYPE_SHELLS);
-    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
-    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    const auto shells = OpenTheShells();
     // A wrong guess lifts the covers for a new look.
     rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
     rig.RunFor(0.5f);
