@@ -103,6 +103,14 @@ Json VillainLooks(Bundle& bundle) {
     return {{"targetSprite", "Face"}, {"targetSettings", looks}};
 }
 
+/// The carrier's rider is the villain of the round.
+Json RiderLooks() {
+    Json looks;
+    for (const Villain& villain : kVillains)
+        looks.Add({{"requiredVillain", villain.pick}, {"useSprite", villain.name}});
+    return {{"targetSprite", "Rider"}, {"targetSettings", looks}};
+}
+
 /// The special target: the child's photo, cut round to the white of its board, and the board alone until there is one.
 /// The photo is fitted to a square wide enough that even a photo from a 2.7:1 screen covers that circle.
 void AddPortrait(Bundle& bundle) {
@@ -248,7 +256,7 @@ void AddRange(Bundle& bundle, Scene& scene) {
     for (const Vec3 place : hookPlaces) hooks.Add("Hook").At(place).With(Own("TargetRangeSpot"));
     range.Add("Carrier")
         .At(0, 3.15f, 2.2f)
-        .With(Own("TargetRangeTargetSpecific"))
+        .With(Own("TargetRangeTargetSpecific"), RiderLooks())
         .Holding({Box("Cord", kCream, {0.02f, 0.6f, 0.02f}).At(0, -0.3f),
                   WorldSprite("Rider", "Zan").At(0, -0.75f).Scaled(0.3f)});
 }

@@ -1,6 +1,7 @@
 #include "games/herosar/session/SharedUtilities.h"
 #include "games/herosar/tests/Player.h"
 #include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace com::lantermoss::kestroar {
 namespace {
@@ -141,6 +142,24 @@ TEST_F(Herosar, LaterRoundsBringThePhotoTheTimeTargetAndTheCarrierOnSchedule) {
     rig.RunUntil([&] { return !control().rounds.IsActive(); });
     rig.RunFor(1.1f);
     EXPECT_TRUE(FindComponents<TargetRangeTarget>().empty());
+}
+
+TEST_F(Herosar, TheCarrierBringsTheRoundsOwnVillain) {
+    // With no villain met in the selfie, each hero faces its own.
+    const struct {
+        const char* hero;
+        const char* villain;
+    } cases[] = {{"Kestro", "Zan"}, {"Wynde", "Wraxle"}, {"Ruvik", "Tuskor"}};
+    for (const auto [hero, villain] : cases) {
+        StartEmptyRoundAs(hero);
+        TargetRangeSpawner& spawner = *control().spawner;
+        spawner.specialTargetChance = spawner.timeTargetChance = -1;
+        spawner.SetRound(1);
+        spawner.SetSpawnerActive(true);
+        rig.RunUntil([] { return static_cast<bool>(SceneObject::Find("Carrier")); });
+        EXPECT_EQ(rig.Find<SpriteRenderer>("Carrier/Rider").sprite->name(), villain) << "the carrier of " << hero;
+        rig.Exit();
+    }
 }
 
 TEST_F(Herosar, FromTheFourthRoundSomeTargetsSwayOrLeanOver) {

@@ -4,6 +4,7 @@
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
 #include "tools/content/Tweens.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::recorder {
@@ -56,6 +57,19 @@ constexpr Vec2 kUprightCardAt{-330, -640};
 constexpr Vec2 kLightTitleAt{420, 20}, kUprightLightTitleAt{0, -500};
 
 Node StandsUprightAt(Node node, Vec2 upright) { return node.With("UprightLayout", {{"position", upright}}); }
+
+// Held upright, the canvas keeps about a sideways screen's width, which leaves its controls small for a finger: they
+// grow by this much. The corners keep their places; at the bottom, the buttons keep a row of their own, and the music
+// slider and the progress bar stand in a row above them.
+constexpr float kUprightGrowth = 1.4f;
+constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottom{0.5f, 0}, kBottomLeft{0, 0};
+constexpr float kUprightTopRow = -100, kUprightButtonRow = 110, kUprightSliderRow = 250;
+
+/// The control at `sideways` from the anchor, and upright at `upright` from it and larger. Its own animations scale
+/// it within its holder.
+Node GrownUpright(Node control, Vec2 anchor, Vec2 sideways, Vec2 upright) {
+    return content::GrownUpright(std::move(control), anchor, sideways, upright, kUprightGrowth);
+}
 
 /// A card that stands left of the child's face, `x` from the middle.
 Node BesideTheFace(Node card, float x = -420) { return StandsUprightAt(card.At(x, kCardY), kUprightCardAt); }
@@ -201,9 +215,13 @@ Node RehearsalPanel(Bundle& bundle) {
     panel.Add(BesideTheFace(ui::Untouchable(ui::Panel("PropDevice", 280, 280))))
         .Holding(
             {ui::Icon("Picture", "phone", 140).At(0, 45), ui::Label("Caption", "Prop up\nthe phone", 34).At(0, -80)});
-    panel.Add(ui::Button("Rehearse", "Rehearse", Call("Record", "SetState", kRehearsal)).Anchor(0.5f, 0).At(0, 90));
-    Node& skip = panel.Add(ui::Button("Skip", "I'm ready", Call("Record", "SetState", kReady), kOrange));
-    skip.Anchor(1, 0).At(-200, 90).On("Button", "onClick", Call("Sparkles", "active", false));
+    panel.Add(GrownUpright(ui::Button("Rehearse", "Rehearse", Call("Record", "SetState", kRehearsal)), kBottom, {0, 90},
+                           {-40, kUprightButtonRow}));
+    Node& skip = panel
+                     .Add(GrownUpright(ui::Button("Skip", "I'm ready", Call("Record", "SetState", kReady), kOrange),
+                                       {1, 0}, {-200, 90}, {-240, kUprightButtonRow}))
+                     .Child("Skip");
+    skip.On("Button", "onClick", Call("Sparkles", "active", false));
     Graph("Skip").State("Rest").State("Wiggle", Clip::Wiggle()).OnTrigger("wiggle").Then("Rest").AttachTo(bundle, skip);
     return panel;
 }
@@ -226,7 +244,10 @@ Node RecordPanel(Bundle& bundle) {
 
     panel.Add(
         StandsUprightAt(ui::Title("RecordTitle", "Stand in\nthe light!", 48).At(kLightTitleAt), kUprightLightTitleAt));
-    panel.Add(ui::Button("RecordButton", "Record", Call("Record", "ShowCountdown"), kRed).Anchor(0.5f, 0).At(0, 90))
+    panel
+        .Add(GrownUpright(ui::Button("RecordButton", "Record", Call("Record", "ShowCountdown"), kRed), kBottom, {0, 90},
+                          {0, kUprightButtonRow}))
+        .Child("RecordButton")
         .On("Button", "onClick", Call(".", "interactable", false));
     return panel;
 }
@@ -244,24 +265,26 @@ Node ClapPrompt(Bundle& bundle) {
 }
 
 Node MusicSlider(Bundle& bundle) {
-    Node slider = ui::Slider("Music", 1, {}, kPink).Size(280, 48).Anchor(0, 0).At(260, 90).Inactive();
+    Node slider = ui::Slider("Music", 1, {}, kPink).Size(280, 48).Inactive();
     Graph("Note")
         .State("Rest")
         .State("Swell", Clip::Pulse(0.8f, 1.5f))
         .OnTrigger("scale")
         .Then("Rest")
         .AttachTo(bundle, slider.Add(ui::Icon("Note", "note", 60).At(-180, 0)));
-    return ShrinksAway(slider);
+    return GrownUpright(ShrinksAway(slider), kBottomLeft, {260, 90}, {330, kUprightSliderRow});
 }
 
 void AddCornerButtons(Bundle& bundle, Node& canvas) {
-    const auto add = [&](Node button) -> Node& {
-        return ShrinksAway(canvas.Add(button.With("CanvasGroup").With(Own("DelayedFadeButton"))));
+    const auto add = [&](Node button, Vec2 anchor, float sidewaysX, float uprightX) -> Node& {
+        const std::string name = button.name();
+        Node& holder = canvas.Add(GrownUpright(button.With("CanvasGroup").With(Own("DelayedFadeButton")), anchor,
+                                               {sidewaysX, -80}, {uprightX, kUprightTopRow}));
+        return ShrinksAway(holder.Child(name));
     };
-    add(HomeButton(Call("Record", "GoHome")));
-    add(ui::PictureButton("Settings", "settings", Call("Record", "ShowSettings"), 92).Anchor(1, 1).At(-80, -80));
-    Node& tips =
-        add(ui::PictureButton("Tips", "tips", Call("Record", "ShowTips", true), 92).Anchor(1, 1).At(-190, -80));
+    add(HomeButton(Call("Record", "GoHome")).Anchor(0.5f, 0.5f).At(0, 0), kTopLeft, 80, 100);
+    add(ui::PictureButton("Settings", "settings", Call("Record", "ShowSettings"), 92), kTopRight, -80, -100);
+    Node& tips = add(ui::PictureButton("Tips", "tips", Call("Record", "ShowTips", true), 92), kTopRight, -190, -250);
     tips.With(Own("TipReminder"), {{"enabled", false}, {"recordController", "Record"}});
     Graph("Tips").State("Beckon", Clip::Wiggle(1).Loop()).AttachTo(bundle, tips, {{"enabled", false}});
 }
@@ -273,14 +296,15 @@ Node Controls(Bundle& bundle) {
     bundle.Add("border", Picture(640, 360).Frame({}, {640, 360}, kWhite, 7));
     canvas.Add(ui::Untouchable(ui::Image("Border", "border", 0, 0)).Stretch());
     // Sideways, the child's head can stand high in the picture and the ears reach the top edge: the header stands by
-    // the logo, clear of them. Upright, the picture has room above the ears, and the header stands in the middle.
-    constexpr Vec2 kTopLeft{0, 1}, kHeaderAt{400, -62}, kTopMiddle{0.5f, 1}, kUprightHeaderAt{0, -62};
+    // the logo, clear of them. Upright, the picture has room above the ears, and the header stands in the middle, at
+    // its own size: grown, it would reach the ears on a tablet.
+    constexpr Vec2 kHeaderAt{400, -62}, kTopMiddle{0.5f, 1}, kUprightHeaderAt{0, -62};
     canvas.Add(ui::Untouchable(ui::Image("SectionTitle", "", 320, 64)).Anchor(kTopLeft.x, kTopLeft.y).At(kHeaderAt))
         .With("UprightLayout", {{"anchor", kTopMiddle}, {"position", kUprightHeaderAt}});
-    canvas.Add(ui::Icon("Logo", "mouse", 80).Anchor(0, 1).At(190, -80));
-    canvas.Add(ui::Bar("Progress").Anchor(0.5f, 0).At(0, 90))
-        .With("CanvasGroup")
-        .With(Own("ProgressBarController"), {{"recordController", "Record"}});
+    canvas.Add(GrownUpright(ui::Icon("Logo", "mouse", 80), kTopLeft, {190, -80}, {250, kUprightTopRow}));
+    canvas.Add(GrownUpright(
+        ui::Bar("Progress").With("CanvasGroup").With(Own("ProgressBarController"), {{"recordController", "Record"}}),
+        kBottom, {0, 90}, {280, kUprightSliderRow}));
     AddCornerButtons(bundle, canvas);
     Tweens(canvas.Add(ui::Untouchable(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
     return canvas.Holding({SettingsPanel(bundle)});

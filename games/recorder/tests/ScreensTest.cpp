@@ -235,6 +235,32 @@ TEST_P(RecorderUpright, TheCardsStarsAndTitleKeepClearOfTheChildAndTheLight) {
         << "x" << light.height;
 }
 
+// Held upright, the canvas keeps about the width of a sideways one: its buttons stay a finger across, and its corners
+// and the row of controls at the bottom lie whole and apart, in every state of the record screen.
+TEST_P(RecorderUpright, TheControlsAreAFingerAcrossAndLieApart) {
+    constexpr float kFinger = 0.085f;  // Of the screen's short side.
+    const float finger = kFinger * std::min(GetParam().x, GetParam().y);
+    const std::vector<std::string> corners = {"Home", "SectionTitle", "Tips", "Settings"};
+    const auto expectInReach = [&](std::vector<std::string> row, const std::vector<std::string>& buttons) {
+        rig.RunFor(1);
+        row.insert(row.end(), corners.begin(), corners.end());
+        rig::ExpectWholeAndApart(rig, row);
+        for (const std::string& name : buttons) {
+            const engine::Rect area = AreaOf(rig.Find(name));
+            EXPECT_GE(std::min(area.width, area.height), finger)
+                << name << " is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
+        }
+    };
+    OpenRecordScreen(false);
+    expectInReach({"Logo", "Rehearse", "Skip"}, {"Home", "Tips", "Settings", "Rehearse", "Skip"});
+    rig.Tap("Rehearse");
+    rig.RunUntilShown("Progress");
+    expectInReach({"Logo", "Music", "Progress", "Skip"}, {"Skip"});
+    rig.Tap("Skip");
+    rig.RunUntilShown("RecordButton");
+    expectInReach({"Music", "RecordButton"}, {"RecordButton"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
