@@ -120,10 +120,14 @@ Node Narration(Bundle& bundle) {
         .AttachTo(bundle, screen);
 }
 
+/// The tutorial asks the child to look around, so its words stand above the middle of the view and the picture of the
+/// input, with its hand, below: the middle, where the lens will stand, stays open to the place.
 Node Tutorial() {
+    constexpr float kWordsHeight = 220, kPictureHeight = -230;
     Node body = Node("body").Size(kBodyWidth, 600);
-    body.Add(ui::Untouchable(ui::Panel("header", 520, 100)).At(0, 220)).Add(ui::Label("header_text", "", 56));
-    body.Holding({ui::Icon("image", "@byGyro", 170), ui::Icon("hand", "@pointer", 160)});
+    body.Add(ui::Untouchable(ui::Panel("header", 520, 100)).At(0, kWordsHeight)).Add(ui::Label("header_text", "", 56));
+    body.Holding({ui::Icon("image", "@byGyro", 150).At(0, kPictureHeight),
+                  ui::Icon("hand", "@pointer", 140).At(0, kPictureHeight)});
     return Screen("ScreenTutorial", {{"dragIcon", "@byDrag"}, {"gyroIcon", "@byGyro"}})
         .Holding({ui::Untouchable(ui::Shade("bg", kInk.WithAlpha(0.25f))), body});
 }

@@ -55,8 +55,12 @@ TEST_P(DetectiveScreens, TheHeroinesWordsLieWholeOnTheScreen) {
     expectWordsWhole("ScreenNarration");
 }
 
-// The tutorial and the pause panel grow with the screen's width, so on a long phone they would reach past its top.
+// The tutorial and the pause panel grow with the screen's width, so on a long phone they would reach past its top. The
+// tutorial asks the child to look around, so its panel, picture and hand leave the middle of the view, where the lens
+// then stands, open to the place.
 TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
+    const std::vector<std::string> tutorial{"ScreenTutorial/header", "ScreenTutorial/body/image",
+                                            "ScreenTutorial/body/hand"};
     Launch("detective");
     GoHome();
     Tap("Next");
@@ -65,10 +69,17 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
     RunFor(0.5f);
     Screenshot(fmt::format("tutorial-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(*this, {"ScreenTutorial/header"});
+    rig::ExpectWholeAndApart(*this, tutorial);
+    std::vector<engine::Rect> tutorialAreas;
+    for (const std::string& name : tutorial) tutorialAreas.push_back(AreaOf(name.c_str()));
 
     DoTutorial();
     WaitForScreen(SCREEN::CLUES);
+    const engine::Rect lens = AreaOf("ScreenClues/reticle");
+    for (std::size_t i = 0; i < tutorial.size(); ++i)
+        EXPECT_FALSE(tutorialAreas[i].Overlaps(lens))
+            << tutorial[i] << " at " << tutorialAreas[i].y << " to " << tutorialAreas[i].yMax()
+            << " stands over the middle of the view, where the lens stands from " << lens.y << " to " << lens.yMax();
     Tap("Pause");
     WaitForScreen(SCREEN::PAUSE);
     Screenshot(fmt::format("pause-{}x{}", GetParam().x, GetParam().y));
