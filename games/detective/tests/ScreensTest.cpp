@@ -15,8 +15,9 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
-// off the top.
+// off the top, and held upright, a narrow screen would leave its answers small.
 TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
+    constexpr float kUprightAnswerShare = 0.25f;
     Launch("detective");
     GoHome();
     StartMystery(1);
@@ -27,11 +28,16 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     RunFor(1.4f);
     Screenshot(fmt::format("quiz-{}x{}", GetParam().x, GetParam().y));
 
-    for (const char* name : {"ScreenQuiz/Question", "Answer1", "Answer2", "Answer3", "ScreenQuiz/Portrait"}) {
+    for (const char* name :
+         {"ScreenQuiz/Question", "Answer1", "Answer2", "Answer3", "ScreenQuiz/Portrait", "ScreenQuiz/dialogue"}) {
         const engine::Rect area = AreaOf(name);
         EXPECT_GT(area.width, 0) << name;
         EXPECT_EQ(area.Intersection(screen()), area) << name << " is cut off";
     }
+    if (GetParam().x > GetParam().y) return;
+    for (const char* name : {"Answer1", "Answer2", "Answer3"})
+        EXPECT_GE(AreaOf(name).width, GetParam().x * kUprightAnswerShare)
+            << name << " stands " << AreaOf(name).width << " pixels wide on a screen " << GetParam().x << " wide";
 }
 
 // The heroine's bubble stands beside her, so on a narrow screen its words would run past the edge: at the home's
