@@ -120,10 +120,14 @@ Node Narration(Bundle& bundle) {
         .AttachTo(bundle, screen);
 }
 
+/// The tutorial asks the child to look around, so its words stand above the middle of the view and the picture of the
+/// input, with its hand, below: the middle, where the lens will stand, stays open to the place.
 Node Tutorial() {
+    constexpr float kWordsHeight = 220, kPictureHeight = -230;
     Node body = Node("body").Size(kBodyWidth, 600);
-    body.Add(ui::Untouchable(ui::Panel("header", 520, 100)).At(0, 220)).Add(ui::Label("header_text", "", 56));
-    body.Holding({ui::Icon("image", "@byGyro", 170), ui::Icon("hand", "@pointer", 160)});
+    body.Add(ui::Untouchable(ui::Panel("header", 520, 100)).At(0, kWordsHeight)).Add(ui::Label("header_text", "", 56));
+    body.Holding({ui::Icon("image", "@byGyro", 150).At(0, kPictureHeight),
+                  ui::Icon("hand", "@pointer", 140).At(0, kPictureHeight)});
     return Screen("ScreenTutorial", {{"dragIcon", "@byDrag"}, {"gyroIcon", "@byGyro"}})
         .Holding({ui::Untouchable(ui::Shade("bg", kInk.WithAlpha(0.25f))), body});
 }
@@ -173,8 +177,15 @@ Node Gameplay() {
                                                          .Holding({ui::Label("Words", "Let's look for clues!")})});
 }
 
+/// The quiz grows its answers and its footer with the screen's width over that of the answers' row. Held upright, the
+/// row is laid out narrower, so that the answers stand large enough for a small finger on a narrow screen, and the
+/// heroine stands above her bubble, which alone then fills the width.
 Node Quiz() {
-    Node options = Node("options").Size(1280, 400).Holding({Glow("glow", 400), ui::Title("Question", "").At(0, 190)});
+    constexpr float kRowWidth = 1280, kUprightRowWidth = 900;
+    Node options = Node("options")
+                       .Size(kRowWidth, 400)
+                       .With("UprightLayout", {{"size", engine::Vec2{kUprightRowWidth, 400}}})
+                       .Holding({Glow("glow", 400), ui::Title("Question", "").At(0, 190)});
     std::vector<std::string> answers;
     for (int i = 0; i < 3; ++i) {
         answers.push_back(fmt::format("Answer{}", i + 1));
@@ -182,8 +193,15 @@ Node Quiz() {
             .At(static_cast<float>(i - 1) * 300, -20)
             .Add(ui::Icon("icon", "@lens", 1));
     }
-    Node footer = Node("footer").Size(1280, 240).Anchor(0.5f, 0).Pivot(0.5f, 0).Holding(
-        {ui::Icon("Portrait", "@heroine", 240).At(-460, 0), Bubble("dialogue", 800).At(80, 0)});
+    Node footer =
+        Node("footer")
+            .Size(kRowWidth, 240)
+            .Anchor(0.5f, 0)
+            .Pivot(0.5f, 0)
+            .Holding({ui::Icon("Portrait", "@heroine", 240)
+                          .At(-460, 0)
+                          .With("UprightLayout", {{"position", engine::Vec2{-250, 190}}}),
+                      Bubble("dialogue", 800).At(80, 0).With("UprightLayout", {{"position", engine::Vec2{0, 0}}})});
     return Screen("ScreenQuiz", {{"optionButtons", answers},
                                  {"holder", "holder"},
                                  {"labelText", "Question"},

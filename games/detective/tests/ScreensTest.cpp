@@ -15,8 +15,9 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
-// off the top.
+// off the top, and held upright, a narrow screen would leave its answers small.
 TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
+    constexpr float kUprightAnswerShare = 0.25f;
     Launch("detective");
     GoHome();
     StartMystery(1);
@@ -27,11 +28,16 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     RunFor(1.4f);
     Screenshot(fmt::format("quiz-{}x{}", GetParam().x, GetParam().y));
 
-    for (const char* name : {"ScreenQuiz/Question", "Answer1", "Answer2", "Answer3", "ScreenQuiz/Portrait"}) {
+    for (const char* name :
+         {"ScreenQuiz/Question", "Answer1", "Answer2", "Answer3", "ScreenQuiz/Portrait", "ScreenQuiz/dialogue"}) {
         const engine::Rect area = AreaOf(name);
         EXPECT_GT(area.width, 0) << name;
         EXPECT_EQ(area.Intersection(screen()), area) << name << " is cut off";
     }
+    if (GetParam().x > GetParam().y) return;
+    for (const char* name : {"Answer1", "Answer2", "Answer3"})
+        EXPECT_GE(AreaOf(name).width, GetParam().x * kUprightAnswerShare)
+            << name << " stands " << AreaOf(name).width << " pixels wide on a screen " << GetParam().x << " wide";
 }
 
 // The heroine's bubble stands beside her, so on a narrow screen its words would run past the edge: at the home's
@@ -55,8 +61,12 @@ TEST_P(DetectiveScreens, TheHeroinesWordsLieWholeOnTheScreen) {
     expectWordsWhole("ScreenNarration");
 }
 
-// The tutorial and the pause panel grow with the screen's width, so on a long phone they would reach past its top.
+// The tutorial and the pause panel grow with the screen's width, so on a long phone they would reach past its top. The
+// tutorial asks the child to look around, so its panel, picture and hand leave the middle of the view, where the lens
+// then stands, open to the place.
 TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
+    const std::vector<std::string> tutorial{"ScreenTutorial/header", "ScreenTutorial/body/image",
+                                            "ScreenTutorial/body/hand"};
     Launch("detective");
     GoHome();
     Tap("Next");
@@ -65,10 +75,17 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
     RunFor(0.5f);
     Screenshot(fmt::format("tutorial-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(*this, {"ScreenTutorial/header"});
+    rig::ExpectWholeAndApart(*this, tutorial);
+    std::vector<engine::Rect> tutorialAreas;
+    for (const std::string& name : tutorial) tutorialAreas.push_back(AreaOf(name.c_str()));
 
     DoTutorial();
     WaitForScreen(SCREEN::CLUES);
+    const engine::Rect lens = AreaOf("ScreenClues/reticle");
+    for (std::size_t i = 0; i < tutorial.size(); ++i)
+        EXPECT_FALSE(tutorialAreas[i].Overlaps(lens))
+            << tutorial[i] << " at " << tutorialAreas[i].y << " to " << tutorialAreas[i].yMax()
+            << " stands over the middle of the view, where the lens stands from " << lens.y << " to " << lens.yMax();
     Tap("Pause");
     WaitForScreen(SCREEN::PAUSE);
     Screenshot(fmt::format("pause-{}x{}", GetParam().x, GetParam().y));
