@@ -495,7 +495,9 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
         world.Add(
             SpriteBehindTheDoor("Sight", sight).At(x, kSightHalfHeight, FindZ() + std::abs(x) / 2).Scaled(kSightScale));
     }
-    world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
+    // The guide stands in the gap between the middle sight and the left one, a little behind the middle one, so that
+    // from anywhere on the way in it is seen beside them, never in front of one.
+    world.Add(Figure({-2.8f, 2.4f, FindZ() + 1.5f}, true));
     atTheDoor.Add(SkyBehindTheDoor(depth / 2));
     atTheDoor.Add(Portal(name));
     bundle.AddTemplate(world);

@@ -109,6 +109,47 @@ protected:
         DoubleTapDoor();
         WaitForTheDolly();
     }
+    /// With AR, from a save whose onboarding has ended: the door of the world `stepsLeft` puck steps left of the first
+    /// world's (right where negative), walked `past` metres through.
+    void WalkIntoAWorldOfScenery(int stepsLeft, float past) {
+        StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+        const Transform& door = PutTheDoorOnTheFloor();
+        for (int step = 0; step < std::abs(stepsLeft); ++step) {
+            if (stepsLeft > 0)
+                Hub().LeftArrow();
+            else
+                Hub().RightArrow();
+            rig.RunFor(0.5f);
+        }
+        WalkThePhoneTo(door.position().z + past);
+        rig.RunFor(1.5f);
+    }
+    /// Walked a few steps into each world of scenery, the phone held level, the guide's figure stands clear of every
+    /// sight on the screen: in front of none of them. A view as wide as `guideInView`'s shows the guide too.
+    void ExpectTheGuideClearOfTheSights(bool guideInView) {
+        const struct {
+            const char* world;
+            int stepsLeftOfTheFirstWorld;
+        } worlds[] = {{"Snow", 2}, {"Ocean", -1}};
+        for (const auto [world, stepsLeft] : worlds) {
+            for (const float past : {1.f, 3.f, 5.f}) {
+                WalkIntoAWorldOfScenery(stepsLeft, past);
+                const std::optional<Rect> guide = rig::ModelsArea(rig.Find(fmt::format("{}/WendleSpr_Global", world)));
+                EXPECT_TRUE(guide || !guideInView) << "the " << world << " world's guide is not in view";
+                for (const Ref<SceneObject>& sight : rig::Sight::Matches(fmt::format("{}/Sight", world))) {
+                    const std::optional<Rect> area = rig::ModelsArea(*sight);
+                    if (!guide || !area || !area->Overlaps(*guide)) continue;
+                    ADD_FAILURE() << past << " m past the " << world << " door, the guide at " << guide->x << ","
+                                  << guide->y << " " << guide->width << "x" << guide->height
+                                  << " stands in front of the sight at " << area->x << "," << area->y << " "
+                                  << area->width << "x" << area->height;
+                    rig.Screenshot(fmt::format("fourth-{}-guide-{}", world, past));
+                }
+                rig.Exit();
+                Use<SimulatedDevices>().position = {};
+            }
+        }
+    }
 };
 
 TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrophyRoomAndTheOcean) {
@@ -268,18 +309,8 @@ TEST_P(FourthEditionHeldUpright, AWorldOfSceneryShowsItsSightsBelowThePauseButto
         int stepsLeftOfTheFirstWorld;
     } worlds[] = {{"Snow", 2}, {"Ocean", -1}};
     for (const auto [world, stepsLeft] : worlds) {
-        StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
-        const Transform& door = PutTheDoorOnTheFloor();
-        for (int step = 0; step < std::abs(stepsLeft); ++step) {
-            if (stepsLeft > 0)
-                Hub().LeftArrow();
-            else
-                Hub().RightArrow();
-            rig.RunFor(0.5f);
-        }
         constexpr float kAFewStepsPastTheDoor = 3;
-        WalkThePhoneTo(door.position().z + kAFewStepsPastTheDoor);
-        rig.RunFor(1.5f);
+        WalkIntoAWorldOfScenery(stepsLeft, kAFewStepsPastTheDoor);
         const float bandFrom = rig::InkedArea(rig.Find("PauseBtn")).y;
         const auto isOutline = [](Color32 pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 110; };
         constexpr float kMostTippedDown = 20;
@@ -302,7 +333,26 @@ TEST_P(FourthEditionHeldUpright, AWorldOfSceneryShowsItsSightsBelowThePauseButto
     }
 }
 
+TEST_P(FourthEditionHeldUpright, AWorldOfSceneryShowsItsGuideClearOfItsSights) {
+    constexpr bool kNarrowViewMayLeaveTheGuideAside = false;
+    ExpectTheGuideClearOfTheSights(kNarrowViewMayLeaveTheGuideAside);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FourthEditionHeldUpright, testing::Values(Vec2{1080, 2400}, Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The fourth edition with AR on phones and tablets held sideways.
+class FourthEditionSideways : public FourthEdition, public testing::WithParamInterface<Vec2> {
+protected:
+    FourthEditionSideways() : FourthEdition(rig::ScreenOf(GetParam())) {}
+};
+
+TEST_P(FourthEditionSideways, AWorldOfSceneryShowsItsGuideClearOfItsSights) {
+    constexpr bool kWideViewShowsTheGuide = true;
+    ExpectTheGuideClearOfTheSights(kWideViewShowsTheGuide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FourthEditionSideways, testing::Values(Vec2{2340, 1080}, Vec2{2048, 1536}),
                          rig::SizeName);
 
 }  // namespace
