@@ -1336,6 +1336,15 @@ protected:
         return blurred;
     }
 
+    /// Held upright, the menu spreads over the tall screen: no run of rows of plain sky takes a fifth of its height.
+    void ExpectNoWideEmptyBand(const char* menu) {
+        if (rig.host.landscape) return;
+        constexpr float kEmptyShare = 0.2f;
+        const int band = rig::TallestPlainBand(rig, 0, Screen::Height());
+        EXPECT_LT(band, Screen::Height() * kEmptyShare)
+            << "the " << menu << " leaves " << band << " of " << Screen::Height() << " pixels' rows empty";
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -1361,9 +1370,18 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
+    ExpectNoWideEmptyBand("vehicle menu");
+    rig.Tap("Select");
+    rig.RunUntilShown("WorldImage");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("ride-worlds-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
+                                  {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
+    ExpectNoWideEmptyBand("world menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus,
+                         testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}, Vec2{1536, 2048}),
                          rig::SizeName);
 
 }  // namespace
