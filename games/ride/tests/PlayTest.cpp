@@ -1213,6 +1213,33 @@ TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
     rig.Screenshot("ride-ar-lesson-tablet");
 }
 
+// The driving lesson's first card, which stays until a tap, leaves the car that it tells of in sight however steeply
+// the child looks down at the largest world, on a phone as on a tablet.
+TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarInSight) {
+    OpenPlay(true);
+    PlaceTheLargestWorld();
+    rig.Tap("Done");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    const std::string car = rig.Find<VehicleController>().object().name();
+    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{2732, 2048}}) {
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        for (float pitch = 30; pitch <= 90; pitch += 10) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", looking " << pitch << " degrees down");
+            phone().pitch = pitch;
+            rig.RunFor(0.3f);
+            const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+            const Rect seen = ScreenRectOf(car);
+            EXPECT_FALSE(seen.Overlaps(card))
+                << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
+                << " under the lesson's card at " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+        }
+    }
+    Screen::Resize(1280, 720);
+    phone().pitch = 50;
+    rig.RunFor(0.3f);
+    rig.Screenshot("ride-ar-lesson-card-phone");
+}
+
 // Held any way, the placing messages leave the pin and its picture in sight; the pin stands on the floor as a small
 // marker, its picture drawn no larger than it is painted, so it is sharp.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
