@@ -19,16 +19,17 @@ Node Modal(const std::string& name, float width, float height, std::vector<Node>
     return Modal(name, ui::Panel("Board", width, height), std::move(parts));
 }
 
-/// A lesson's card stands by the right edge, held sideways: the car starts at the lower left, and as the child looks
-/// further down at a large world it climbs the screen's left half, which the card leaves in sight. Upright it stands in
-/// the middle, as wide as the other cards there.
+/// A lesson's card stands by the right edge, held sideways, above the stick and below the HUD's buttons: the car starts
+/// at the lower left, and as the child looks further down at a large world it climbs the screen's left half, which the
+/// card leaves in sight. Upright it stands in the middle, as wide as the other cards there.
 constexpr engine::Vec2 kPage{640, 260};
 constexpr float kUprightPageWidth = 760;  ///< Before its growth.
 constexpr float kUprightPageScale = kUprightCardScale * kUprightPageWidth / kPage.x;
-constexpr float kPageIn = 40;  ///< From the right edge.
+constexpr float kPageIn = 40;       ///< From the right edge.
+constexpr float kPageHigh = 0.63f;  ///< Its middle, a share of the screen's height up from the foot.
 
 Node Page(const std::string& name, std::string_view text) {
-    return Modal(name, ui::Panel("Board", kPage.x, kPage.y).Anchor(1, 0.5f).At(-kPageIn - kPage.x / 2, 0),
+    return Modal(name, ui::Panel("Board", kPage.x, kPage.y).Anchor(1, kPageHigh).At(-kPageIn - kPage.x / 2, 0),
                  {ui::Paragraph("Text", text, kPage.x - 70, 150, 40).At(0, 20),
                   ui::Label("Hint", "Tap to go on", 28, kBlue).At(0, -90)},
                  kUprightPageScale)

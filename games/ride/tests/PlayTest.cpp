@@ -1213,9 +1213,9 @@ TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
     rig.Screenshot("ride-ar-lesson-tablet");
 }
 
-// The driving lesson's first card, which stays until a tap, leaves the car that it tells of in sight however steeply
-// the child looks down at the largest world, on a phone as on a tablet.
-TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarInSight) {
+// The driving lesson's first card, which stays until a tap, leaves the car and the stick that it tells of in sight
+// however steeply the child looks down at the largest world, on a phone as on a tablet, and the HUD's buttons too.
+TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarAndTheStickInSight) {
     OpenPlay(true);
     PlaceTheLargestWorld();
     rig.Tap("Done");
@@ -1232,6 +1232,13 @@ TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarInSight) {
             EXPECT_FALSE(seen.Overlaps(card))
                 << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
                 << " under the lesson's card at " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+        }
+        const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+        for (const char* control : {"SingleStick", "Pause"}) {
+            const Rect shown = rig::InkedArea(rig.Find(control));
+            EXPECT_FALSE(shown.Overlaps(card))
+                << shape.x << "x" << shape.y << ": the lesson's card at " << card.x << "," << card.y << " "
+                << card.width << "x" << card.height << " covers " << control << " at " << shown.x << "," << shown.y;
         }
     }
     Screen::Resize(1280, 720);
