@@ -17,14 +17,17 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
 }
 
 /// The box car of the title, painted with shapes as large as it stands held upright, where the emoji's small bitmap
-/// would blur: the blue of its body in the chooser, a cream cabin and dark wheels.
+/// would blur: the blue of its body in the chooser, a cream cabin and dark wheels. The shapes are drawn on a square of
+/// 640 and painted at the size that an upright tablet shows it.
 Picture TitleCar() {
-    constexpr int kSize = 640;
+    constexpr int kSize = 1024;
+    constexpr float kGrows = kSize / 640.f;
+    const auto v = [](float x, float y) { return engine::Vec2{x * kGrows, y * kGrows}; };
     Picture car(kSize, kSize);
-    car.Box({-20, 80}, {340, 170}, kBlue, 60).Box({0, -40}, {580, 180}, kBlue, 56);
-    car.Box({-105, 85}, {130, 105}, kCream, 22).Box({55, 85}, {130, 105}, kCream, 22);
-    car.Box({275, -20}, {30, 44}, kYellow, 10).Box({-280, -20}, {24, 44}, kOrange, 8);
-    for (const float x : {-165.f, 165.f}) car.Disc({x, -135}, 72, kInk).Disc({x, -135}, 30, kGrey);
+    car.Box(v(-20, 80), v(340, 170), kBlue, 60 * kGrows).Box(v(0, -40), v(580, 180), kBlue, 56 * kGrows);
+    car.Box(v(-105, 85), v(130, 105), kCream, 22 * kGrows).Box(v(55, 85), v(130, 105), kCream, 22 * kGrows);
+    car.Box(v(275, -20), v(30, 44), kYellow, 10 * kGrows).Box(v(-280, -20), v(24, 44), kOrange, 8 * kGrows);
+    for (const float x : {-165.f, 165.f}) car.Disc(v(x, -135), 72 * kGrows, kInk).Disc(v(x, -135), 30 * kGrows, kGrey);
     return car;
 }
 
@@ -47,30 +50,54 @@ void AddHome(Game& game) {
         .On("Button", "onClick", Call("Home", "PlayNow"));
 }
 
+/// Held upright, the menu stands its parts at shares of the screen's height, the picture large under the prompt, so
+/// that a tall phone shows no wide band of sky and an upright tablet, whose canvas is the shortest, still holds them
+/// apart. The panels stretch over the screen, so their parts are placed by the same shares.
+struct UprightMenu {
+    static constexpr float kNameRow = 0.4f, kDots = 0.335f, kChosenVehicle = 0.225f, kSelect = 0.12f;
+    /// A vehicle's picture is shown at its own size, an emoji's, which is smaller than the world's icon; and a car
+    /// is lower than it is wide and drawn low in its square, so it grows more and its square stands higher.
+    static constexpr engine::Vec2 kVehicleAt{0.5f, 0.75f}, kVehicleUp{0, -80}, kWorldAt{0.5f, 0.58f}, kWorldUp{0, 110};
+    static constexpr float kVehicleGrows = 4, kWorldGrows = 2.4f, kChosenVehicleGrows = 1;
+    static constexpr float kRowGrows = 1.5f, kSelectGrows = 1.4f, kArrowsIn = 100;
+};
+
+Node Upright(Node node, engine::Vec2 anchor, float scale, engine::Vec2 position = {}) {
+    return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
+}
+
 /// A panel that shows one entry: its picture and, below, the menu's name label.
-Node ChoicePanel(const std::string& name, const std::string& image) {
-    return ui::Group(name).Holding({ui::Icon(image, "", 220).At(0, 40)});
+Node ChoicePanel(const std::string& name, const std::string& image, engine::Vec2 at, engine::Vec2 up, float grows) {
+    return ui::Group(name).Holding({Upright(ui::Icon(image, "", 220).At(0, 40), at, grows, up)});
 }
 
 void AddMenu(Bundle& bundle) {
+    using M = UprightMenu;
     bundle.Add("dotOff", Panel(28, 28, kGrey)).Add("dotOn", Panel(28, 28, kBlue));
     Scene& scene = ScreenScene(bundle, "Menu");
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Prompt", "", 64).Anchor(0.5f, 1).At(0, -80));
-    canvas.Add(ChoicePanel("Vehicles", "VehicleImage"));
-    // The chosen car stands by the world's name, clear of the arrows and of the way back on a screen of any shape.
-    canvas.Add(ChoicePanel("Worlds", "WorldImage").Inactive()).Add(ui::Icon("ChosenVehicle", "", 110).At(-250, -130));
-    canvas.Add(ui::Label("Name", "", 48).At(0, -130));
-    canvas.Add(ui::Row("Dots", {ui::Icon("Dot0", "dotOn", 28)}).At(0, -190).Size(200, 40));
-    canvas.Add(ui::RoundButton("Nav_Left", "<", Call("Menu", "Navigate", RefTo("Nav_Left:Button")))
-                   .Anchor(0, 0.5f)
-                   .At(180, 40));
-    canvas.Add(ui::RoundButton("Nav_Right", ">", Call("Menu", "Navigate", RefTo("Nav_Right:Button")))
-                   .Anchor(1, 0.5f)
-                   .At(-180, 40));
+    canvas.Add(ChoicePanel("Vehicles", "VehicleImage", M::kVehicleAt, M::kVehicleUp, M::kVehicleGrows));
+    // The chosen car stands by the world's name, clear of the arrows and of the way back on a screen of any shape;
+    // held upright, below the dots.
+    canvas.Add(ChoicePanel("Worlds", "WorldImage", M::kWorldAt, M::kWorldUp, M::kWorldGrows).Inactive())
+        .Add(Upright(ui::Icon("ChosenVehicle", "", 110).At(-250, -130), {0.5f, M::kChosenVehicle},
+                     M::kChosenVehicleGrows));
+    canvas.Add(Upright(ui::Label("Name", "", 48).At(0, -130), {0.5f, M::kNameRow}, M::kRowGrows));
+    canvas.Add(Upright(ui::Row("Dots", {ui::Icon("Dot0", "dotOn", 28)}).At(0, -190).Size(200, 40), {0.5f, M::kDots},
+                       M::kRowGrows));
+    canvas.Add(Upright(ui::RoundButton("Nav_Left", "<", Call("Menu", "Navigate", RefTo("Nav_Left:Button")))
+                           .Anchor(0, 0.5f)
+                           .At(180, 40),
+                       {0, M::kNameRow}, M::kRowGrows, {M::kArrowsIn, 0}));
+    canvas.Add(Upright(ui::RoundButton("Nav_Right", ">", Call("Menu", "Navigate", RefTo("Nav_Right:Button")))
+                           .Anchor(1, 0.5f)
+                           .At(-180, 40),
+                       {1, M::kNameRow}, M::kRowGrows, {-M::kArrowsIn, 0}));
     canvas.Add(
         ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive());
-    canvas.Add(ui::Button("Select", "Choose", Call("Menu", "Select")).Anchor(0.5f, 0).At(0, 80));
+    canvas.Add(Upright(ui::Button("Select", "Choose", Call("Menu", "Select")).Anchor(0.5f, 0).At(0, 80),
+                       {0.5f, M::kSelect}, M::kSelectGrows));
     scene.Add("Menu")
         .With(Our("MenuController"))
         .With(Our("MenuNavigation"), {{"menuController", "Menu"},

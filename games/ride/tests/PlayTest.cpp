@@ -1213,6 +1213,40 @@ TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
     rig.Screenshot("ride-ar-lesson-tablet");
 }
 
+// The driving lesson's first card, which stays until a tap, leaves the car and the stick that it tells of in sight
+// however steeply the child looks down at the largest world, on a phone as on a tablet, and the HUD's buttons too.
+TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarAndTheStickInSight) {
+    OpenPlay(true);
+    PlaceTheLargestWorld();
+    rig.Tap("Done");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    const std::string car = rig.Find<VehicleController>().object().name();
+    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{2732, 2048}}) {
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        for (float pitch = 30; pitch <= 90; pitch += 10) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", looking " << pitch << " degrees down");
+            phone().pitch = pitch;
+            rig.RunFor(0.3f);
+            const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+            const Rect seen = ScreenRectOf(car);
+            EXPECT_FALSE(seen.Overlaps(card))
+                << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
+                << " under the lesson's card at " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+        }
+        const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+        for (const char* control : {"SingleStick", "Pause"}) {
+            const Rect shown = rig::InkedArea(rig.Find(control));
+            EXPECT_FALSE(shown.Overlaps(card))
+                << shape.x << "x" << shape.y << ": the lesson's card at " << card.x << "," << card.y << " "
+                << card.width << "x" << card.height << " covers " << control << " at " << shown.x << "," << shown.y;
+        }
+    }
+    Screen::Resize(1280, 720);
+    phone().pitch = 50;
+    rig.RunFor(0.3f);
+    rig.Screenshot("ride-ar-lesson-card-phone");
+}
+
 // Held any way, the placing messages leave the pin and its picture in sight; the pin stands on the floor as a small
 // marker, its picture drawn no larger than it is painted, so it is sharp.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
@@ -1336,6 +1370,15 @@ protected:
         return blurred;
     }
 
+    /// Held upright, the menu spreads over the tall screen: no run of rows of plain sky takes a fifth of its height.
+    void ExpectNoWideEmptyBand(const char* menu) {
+        if (rig.host.landscape) return;
+        constexpr float kEmptyShare = 0.2f;
+        const int band = rig::TallestPlainBand(rig, 0, Screen::Height());
+        EXPECT_LT(band, Screen::Height() * kEmptyShare)
+            << "the " << menu << " leaves " << band << " of " << Screen::Height() << " pixels' rows empty";
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -1361,9 +1404,18 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
+    ExpectNoWideEmptyBand("vehicle menu");
+    rig.Tap("Select");
+    rig.RunUntilShown("WorldImage");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("ride-worlds-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
+                                  {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
+    ExpectNoWideEmptyBand("world menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus,
+                         testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}, Vec2{1536, 2048}),
                          rig::SizeName);
 
 }  // namespace
