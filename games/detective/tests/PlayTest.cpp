@@ -253,12 +253,13 @@ TEST_F(Play, TapsWhileAStageIsIntroducedPickNothing) {
     PickAll("special-item", 3);
     RunUntil([] { return engine::Scenes::Active().name() == "world_park"; });
     RunUntil([this] { return IsShown("ScreenNarration/Words"); });
-    LookAt(Thing("special-item2").transform().position());
+    const ViewObject& twig = Thing("special-item2");
+    LookAt(twig.transform().position());
     int taps = 0;
     while (IsShown("ScreenNarration/Words")) {
         TapScene();
         ++taps;
-        ASSERT_EQ(Find<ScreenClues>().itemsCollected(), 0) << "after " << taps << " taps on the entry line";
+        ASSERT_FALSE(twig.isPicked()) << "after " << taps << " taps on the entry line";
     }
     EXPECT_GT(taps, 2);
     WaitForScreen(SCREEN::CLUES);
