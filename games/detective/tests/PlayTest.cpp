@@ -226,6 +226,48 @@ TEST_F(Play, TheWayOfLookingCanBeChanged) {
     EXPECT_EQ(Find<Tween>("ScreenGameplay/Tray").anchoredY(), -450);
 }
 
+TEST_F(Play, EachPixelOfADragTurnsTheViewATenthOfADegreeHoweverSlowItIs) {
+    engine::Use<engine::SimulatedDevices>().hasGyroscope = false;
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    for (const float pixels : {10.f, 50.f, 150.f, -80.f}) {
+        for (const float seconds : {0.1f, 1.f, 3.f}) {
+            const float yaw = camera().eulerAngles().y;
+            const engine::Vec2 from = ScreenPoint(0.5f, 0.5f);
+            Press(from);
+            MoveTo(from + engine::Vec2{pixels, 0}, seconds);
+            Release();
+            Step();
+            EXPECT_NEAR(engine::Math::DeltaAngle(yaw, camera().eulerAngles().y), -pixels / 10, 0.01)
+                << pixels << " pixels over " << seconds << " s";
+        }
+    }
+}
+
+TEST_F(Play, TapsWhileAStageIsIntroducedPickNothing) {
+    engine::Use<engine::SimulatedDevices>().hasGyroscope = false;
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    PickAll("special-item", 3);
+    RunUntil([] { return engine::Scenes::Active().name() == "world_park"; });
+    RunUntil([this] { return IsShown("ScreenNarration/Words"); });
+    const ViewObject& twig = Thing("special-item2");
+    LookAt(twig.transform().position());
+    int taps = 0;
+    while (IsShown("ScreenNarration/Words")) {
+        TapScene();
+        ++taps;
+        ASSERT_FALSE(twig.isPicked()) << "after " << taps << " taps on the entry line";
+    }
+    EXPECT_GT(taps, 2);
+    WaitForScreen(SCREEN::CLUES);
+    RunFor(1);
+    TapScene();
+    EXPECT_EQ(Find<ScreenClues>().itemsCollected(), 1) << "once the search is open, the twig ahead is picked";
+}
+
 }  // namespace
 
 }  // namespace NivraOstrell
