@@ -35,6 +35,9 @@ constexpr float kUprightTopRowFromTop = 140;
 constexpr float kUprightToolRowFromFoot = 150;
 constexpr float kUprightPageFoot = -308;  ///< Of the page, from the middle of an upright screen.
 constexpr float kUprightToolsApart = 210;
+constexpr engine::Vec2 kSideBarPlace{80, 0};  ///< From the middle of the screen's left side.
+constexpr float kToolButtonInTheBar = 200;    ///< Over the bar's middle, sideways.
+constexpr float kUprightToolButtonX = -340;   ///< In the top row, beside Back.
 constexpr float kUprightEraserSizesOverTools = 160;
 // Held upright, the tutorial's hand and what it points at under the page (the colour button and the palette) stand
 // this much lower than sideways: the palette at the top of the colour panel, which opens under the page.
@@ -494,12 +497,10 @@ Node EraserSizes() {
 
 /// The tool buttons: a column by the page's left side, and a row along the screen's foot held upright.
 Node SideBar() {
-    Node bar = Node("SideBar").Anchor(0, 0.5f).At(80, 0).Size(140, 720);
+    Node bar = Node("SideBar").Anchor(0, 0.5f).At(kSideBarPlace).Size(140, 720);
     bar.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},
                                {"position", engine::Vec2{0, kUprightToolRowFromFoot}},
                                {"size", engine::Vec2{1280, 160}}});
-    bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 200),
-                     {"FirstPage,choosepaint"}));
     Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, 100);
     undo.On("Button", "onClick", Call(kScene, "PlayUndoSound"));
     undo.On("Button", "onClick", Call(kScene, "UndoCBNState"));
@@ -515,9 +516,21 @@ Node SideBar() {
     Node zoom = ui::PictureButton("ZoomToggle", "zoom_icon", Call(kScene, "ScaleButtonToggle"), 76).At(0, -250);
     zoom.Add(Node("ZoomedOut"));
     bar.Add(std::move(zoom));
-    const char* row[] = {"ToolButton", "UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"};
-    for (int i = 0; const char* button : row) Upright(bar.Child(button), {(i++ - 2.5f) * kUprightToolsApart, 0});
+    const char* row[] = {"UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"};
+    for (int i = 0; const char* button : row) Upright(bar.Child(button), {(i++ - 2.f) * kUprightToolsApart, 0});
     return bar;
+}
+
+/// The tool button heads the tools' column sideways. Held upright it stands in the top row beside Back, above the
+/// page: the colour panel, which stays open while a child fills with a chosen colour, covers the row along the foot,
+/// and the tutorial's hand shows the tool button next.
+Node ToolButton() {
+    Node button = Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96)
+                               .Anchor(0, 0.5f)
+                               .At(kSideBarPlace.x, kToolButtonInTheBar),
+                           {"FirstPage,choosepaint"});
+    UprightUnderTheTop(button, {kUprightToolButtonX, -kUprightTopRowFromTop});
+    return button;
 }
 
 Node Swatch() {
@@ -634,6 +647,7 @@ void AddPainting(Game& game) {
     done.Child("Label").Set("Text", {{"fontSize", 34}});
     OnTablets(done, kTabletDonePlace);
     canvas.Add(SideBar());
+    canvas.Add(ToolButton());
     // Under the page, where the tutorial's hand shows it.
     canvas.Add(Guided("ColorButtonPlace", kColourButtonPlace,
                       Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86),

@@ -190,12 +190,12 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
     std::vector<std::string> apart = {"Page/Outline", "Swatch", "BackButton", "DoneButton", "ToolButton", "ZoomToggle"};
     if (screen.y > screen.x) apart.push_back("ColorButton");
     rig::ExpectWholeAndApart(book.rig, apart);
-    // Held upright the page takes the width and leaves room above and below it: Back and Done stand near the top and
-    // the tools along the foot, rather than in a band round the page.
+    // Held upright the page takes the width and leaves room above and below it: Back, the tool button and Done stand
+    // near the top and the other tools along the foot, rather than in a band round the page.
     if (screen.y > screen.x)
-        rig::ExpectMenuFillsTheScreen(
-            book.rig, {"ToolButton", "UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"},
-            {"BackButton", "DoneButton", "ColorButton", "Swatch"});
+        rig::ExpectMenuFillsTheScreen(book.rig,
+                                      {"UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"},
+                                      {"BackButton", "ToolButton", "DoneButton", "ColorButton", "Swatch"});
     if (screen.y > screen.x) return;
     // Sideways, Back and Done stand in the margins beside the page, in from the screen's sides; where the screen leaves
     // room above the page, as a tablet's does, Back stands up in it, well clear of the tools' column.

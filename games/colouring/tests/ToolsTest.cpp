@@ -573,5 +573,31 @@ TEST(ColouringTutorial, TheHandShowsEachControlAndTheToolsItPresses) {
     }
 }
 
+// A child who picks a colour, rather than the palette, leaves the colour panel open while filling the page: each
+// control that the hand shows next still lies whole and clear of it, sideways, upright and on a tablet held either way.
+TEST(ColouringTutorial, TheHandNeverShowsAControlThatTheOpenColourPanelCovers) {
+    for (const engine::Vec2 shape :
+         {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Book book{rig::ScreenOf(shape)};
+        book.OpenPage("Page_abc2");
+        book.rig.RunUntilShown("TapHand");
+        book.rig.Tap("ColorButton");
+        book.rig.RunFor(0.6f);
+        book.rig.Tap("Colour2");
+        book.rig.RunFor(0.5f);
+        ASSERT_TRUE(book.rig.IsShown("ColorUI")) << "choosing a colour keeps the panel open";
+        book.TapPage(0.5f, 0.85f);  // Clear of the panel, which covers the page's foot sideways.
+        book.rig.RunFor(1.5f);      // The hand moves for a second.
+        EXPECT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "choosepaint");
+        EXPECT_TRUE(HandOn(book, "ToolButton"));
+        rig::ExpectWholeAndApart(book.rig, {"ToolButton", "ColorUI"});
+        book.rig.Tap("ToolButton");
+        book.rig.RunFor(1.1f);
+        EXPECT_TRUE(HandOn(book, "BucketTab"));
+        if (book.rig.IsShown("ColorUI")) rig::ExpectWholeAndApart(book.rig, {"BucketTab", "ColorUI"});
+    }
+}
+
 }  // namespace
 }  // namespace VelmoraColoring
