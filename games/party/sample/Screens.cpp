@@ -1106,8 +1106,9 @@ void AddHuds(ScreenSet& screens) {
             .AtTopOrBottom();
     }
     // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
-    // for the games played by holding it. It stands at the top, over the scores' row, which reads nothing yet: the
-    // players of one minigame or another stand everywhere below it, however the screen is held.
+    // for the games played by holding it. Sideways it stands at the top, over the scores' row, which reads nothing
+    // yet; upright, in the upper third under the scores: the players of one minigame or another stand everywhere
+    // below it.
     constexpr Vec2 kReadyAt{0, 310};
     constexpr float kUprightReadyAnchor = 0.72f;
     for (const auto& [name, text] :
