@@ -1106,12 +1106,18 @@ void AddHuds(ScreenSet& screens) {
             .AtTopOrBottom();
     }
     // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
-    // for the games played by holding it.
+    // for the games played by holding it. Sideways it stands at the top, over the scores' row, which reads nothing
+    // yet; upright, in the upper third under the scores: the players of one minigame or another stand everywhere
+    // below it.
+    constexpr Vec2 kReadyAt{0, 310};
+    constexpr float kUprightReadyAnchor = 0.72f;
     for (const auto& [name, text] :
          {std::pair{"mcGuiMessageReady", "Ready?"}, std::pair{"mcGuiMessageReadyHold", "Ready? Hold your button!"}}) {
         screens.Add(name, kMessage)
-            .Panel({0, -100}, {660, 100}, kYellow)
-            .Text("mcGuiText", text, {0, -100}, {.size = 40, .box = {600, 80}})
+            .Panel(kReadyAt, {660, 80}, kYellow)
+            .Upright({0, 0}, 1, kUprightReadyAnchor)
+            .Text("mcGuiText", text, kReadyAt, {.size = 40, .box = {600, 70}})
+            .Upright({0, 0}, 1, kUprightReadyAnchor)
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
             .AtTopOrBottom()
             .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170})

@@ -920,55 +920,73 @@ std::optional<engine::Rect> BannerArea(engine::SceneObject& message) {
     return whole;
 }
 
-/// A minigame's pieces, one a player, as "Ready?" shows over its start.
-struct ReadyStart {
-    int turns, minigameId;
-    const char* name;
-    const char* piece;  ///< each player's piece is this name and the player's number
+/// The pieces that stand for the players as "Ready?" shows over a minigame's start, where they are not the players'
+/// characters themselves; and whether they must stand apart from each other, as the racers who start side by side.
+struct ReadyPieces {
+    const char* piece = nullptr;  ///< each player's piece is this name and the player's number
+    bool apart = false;
 };
 
-/// While "Ready?" shows over a minigame's start, each player's piece stands apart from the others and clear of the
-/// banner, so that a child finds its own. Looking across the river, the four kayaks stood in one file, each on the one
-/// behind it, the nearest, the child's, under the banner; on a tablet the banner lay over the two near bumper cups.
-struct ReadyBanner : testing::TestWithParam<std::tuple<ReadyStart, engine::Vec2>> {};
+ReadyPieces ReadyPiecesOf(int minigameId) {
+    switch (minigameId) {
+        case Global::MINIGAME_KAYAKRACE: return {"KayakP", true};
+        case Global::MINIGAME_BUMPERCUPS: return {"PlayerCupP", true};
+        default: return {};
+    }
+}
+
+/// The ready message that the minigame shows: the hold form for the games played by holding the button.
+std::string ReadyMessageOf(int minigameId) {
+    constexpr int kHeld[] = {Global::MINIGAME_ZPW, Global::MINIGAME_BALLOONEXPLOSION, Global::MINIGAME_MOONSTRUCK};
+    return std::ranges::find(kHeld, minigameId) != std::end(kHeld) ? "KINETRA_mcGuiMessageReadyHold"
+                                                                   : "KINETRA_mcGuiMessageReady";
+}
+
+/// While "Ready?" shows over a minigame's start, each player's piece stands clear of the banner, so that a child finds
+/// its own, and the racers who start side by side stand apart. Looking across the river, the four kayaks stood in one
+/// file, the nearest under the banner; the banner, a band across the screen just below its middle, lay over the dive's
+/// swimmers, the rolling balls' whole row and the obstacle course's runners, and on a tablet over the near bumper cups.
+struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec2>> {};
 
 std::string ReadyBannerName(const testing::TestParamInfo<ReadyBanner::ParamType>& info) {
     const engine::Vec2 shape = std::get<1>(info.param);
     return fmt::format("{}_{}x{}", std::get<0>(info.param).name, shape.x, shape.y);
 }
 
-TEST_P(ReadyBanner, LeavesEachPlayersPieceApartAndClearOfIt) {
-    const auto& [start, shape] = GetParam();
+TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
+    const auto& [minigame, shape] = GetParam();
     rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
     rig.host.landscape = shape.x > shape.y;
-    StartFreeGame(rig, start.turns, start.minigameId);
-    rig.RunUntilShown("KINETRA_mcGuiMessageReady", kPatience);
+    StartFreeGame(rig, minigame.turns, minigame.id);
+    const std::string message = ReadyMessageOf(minigame.id);
+    rig.RunUntilShown(message, kPatience);
     rig.RunFor(0.3f);
-    rig.Screenshot(fmt::format("party-{}-ready-{}x{}", start.name, shape.x, shape.y));
-    const std::optional<engine::Rect> banner = BannerArea(rig.Find("KINETRA_mcGuiMessageReady"));
+    rig.Screenshot(fmt::format("party-{}-ready-{}x{}", minigame.name, shape.x, shape.y));
+    const std::optional<engine::Rect> banner = BannerArea(rig.Find(message));
     ASSERT_TRUE(banner) << "the ready banner is not shown";
-    std::vector<engine::Rect> pieces;
-    for (int player = 1; player <= 4; ++player) {
-        const std::string name = start.piece + std::to_string(player);
-        const std::optional<engine::Rect> area = FigureArea(rig.Find(name));
+    const ReadyPieces pieces = ReadyPiecesOf(minigame.id);
+    std::vector<std::pair<std::string, engine::Rect>> seen;
+    for (const int slot : minigame.slots) {
+        engine::SceneObject& figure = pieces.piece ? rig.Find(pieces.piece + std::to_string(slot + 1))
+                                                   : *BaseMinigame::instance()->avatarOf(slot);
+        const std::string name = figure.name() + " of player " + std::to_string(slot + 1);
+        const std::optional<engine::Rect> area = FigureArea(figure);
         ASSERT_TRUE(area) << name << " is not shown";
         EXPECT_FALSE(area->Overlaps(*banner)) << name << " at " << ScreenRig::Describe(*area)
                                               << " lies under the banner at " << ScreenRig::Describe(*banner);
-        for (std::size_t other = 0; other < pieces.size(); ++other)
-            EXPECT_FALSE(area->Overlaps(pieces[other]))
-                << name << " at " << ScreenRig::Describe(*area) << " stands on " << start.piece << other + 1 << " at "
-                << ScreenRig::Describe(pieces[other]);
-        pieces.push_back(*area);
+        if (!pieces.apart) continue;
+        for (const auto& [otherName, other] : seen)
+            EXPECT_FALSE(area->Overlaps(other)) << name << " at " << ScreenRig::Describe(*area) << " stands on "
+                                                << otherName << " at " << ScreenRig::Describe(other);
+        seen.emplace_back(name, *area);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ReadyBanner,
-    testing::Combine(testing::Values(ReadyStart{-7, Global::MINIGAME_KAYAKRACE, "kayakrace", "KayakP"},
-                                     ReadyStart{4, Global::MINIGAME_BUMPERCUPS, "bumpercups", "PlayerCupP"}),
-                     testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{1080, 2340},
-                                     engine::Vec2{2048, 1536})),
-    ReadyBannerName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadyBanner,
+                         testing::Combine(testing::ValuesIn(FreeMinigames()),
+                                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720},
+                                                          engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536})),
+                         ReadyBannerName);
 
 /// Held sideways, the rolling balls' players stand large enough for a child to follow their own: the row spans most
 /// of the screen's width and each figure a good share of its height, and at a jump's peak each figure still stands
