@@ -1,4 +1,5 @@
 #include "games/recorder/sample/Scenes.h"
+#include "platform/ui/Image.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Media.h"
 #include "tools/content/Scenery.h"
@@ -293,8 +294,16 @@ void AddCornerButtons(Bundle& bundle, Node& canvas) {
 Node Controls(Bundle& bundle) {
     Node canvas = ui::Canvas("Controls");
     canvas.Holding({RehearsalPanel(bundle), RecordPanel(bundle), ClapPrompt(bundle), MusicSlider(bundle)});
-    bundle.Add("border", Picture(640, 360).Frame({}, {640, 360}, kWhite, 7));
-    canvas.Add(ui::Untouchable(ui::Image("Border", "border", 0, 0)).Stretch());
+    // The border keeps one thickness all round on any screen's shape: only the middle of its picture stretches, so
+    // held upright it leaves the film's mark in the lower corner whole.
+    constexpr int kBorderSide = 64;
+    constexpr float kBorderThickness = 14;
+    bundle.Add(
+        "border",
+        Picture(kBorderSide, kBorderSide).Frame({}, {float(kBorderSide), float(kBorderSide)}, kWhite, kBorderThickness),
+        {{"border", engine::Vec4{kBorderThickness, kBorderThickness, kBorderThickness, kBorderThickness}}});
+    canvas.Add(ui::Untouchable(ui::Image("Border", "border", 0, 0)).Stretch())
+        .Set("Image", {{"imageType", engine::ImageType::Sliced}});
     // Sideways, the child's head can stand high in the picture and the ears reach the top edge: the header stands by
     // the logo, clear of them. Upright, the picture has room above the ears, and the header stands in the middle, at
     // its own size: grown, it would reach the ears on a tablet.

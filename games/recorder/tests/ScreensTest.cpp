@@ -165,6 +165,29 @@ TEST_P(RecorderScreens, TheStarsAndTheHeaderKeepOffTheEarsAsTheyBob) {
     rig.Screenshot(fmt::format("recorder-ears-{}x{}", GetParam().x, GetParam().y));
 }
 
+// While a recording runs, the film's mark in its lower corner shows whole on every screen, clear of the state's
+// border around the screen: the border keeps one thickness all round, whatever the screen's shape.
+TEST_P(RecorderScreens, TheFilmsMarkShowsWholeInsideTheBorder) {
+    OpenRecordScreen(false);
+    CountDownToRecording();
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("recorder-mark-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect mark = rig::InkedArea(rig.Find("WaterMark"));
+    ASSERT_GT(mark.width, 0) << "the mark does not show";
+    EXPECT_TRUE(screen().Contains(mark.min()) && screen().Contains(mark.max()))
+        << "the mark is cut by the screen's edge";
+    const engine::Color32 border = engine::Color32::From(content::kRed);
+    const engine::Bitmap shown = rig.Pixels();
+    int covered = 0;
+    for (int y = std::max(0, int(mark.y)); y < std::min(shown.height(), int(mark.yMax())); ++y) {
+        for (int x = std::max(0, int(mark.x)); x < std::min(shown.width(), int(mark.xMax())); ++x)
+            covered += shown.GetPixel(x, y) == border ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 0) << "the border covers " << covered << " pixels of the mark at " << mark.x << "," << mark.y
+                          << " " << mark.width << "x" << mark.height;
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 using RecorderUpright = RecorderScreens;
