@@ -15,6 +15,20 @@ void Resize(RectTransform& box, Vec2 size) {
     if (box.size() != size) box.SetSize(size);
 }
 
+/// Scales the fitter's object evenly by what `factorOf` makes of the room that its parent leaves, each way a share of
+/// the object's own size. Nothing changes until both sizes are known.
+void ScaleEvenlyInParent(Component& fitter, float (*factorOf)(Vec2 room)) {
+    if (!fitter.IsActiveAndEnabled()) return;
+    const Ref<Transform> parent = fitter.transform().parent();
+    const Vec2 size = fitter.rect().size();
+    if (!parent || !parent->FindRect() || size.x <= 0 || size.y <= 0) return;
+    const Vec2 room = parent->FindRect()->size();
+    const float factor = factorOf({room.x / size.x, room.y / size.y});
+    Transform& transform = fitter.transform();
+    const Vec3 scale{factor, factor, transform.localScale().z};
+    if (transform.localScale() != scale) transform.SetLocalScale(scale);
+}
+
 }  // namespace
 
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
@@ -59,25 +73,11 @@ void AspectRatioFitter::Apply() {
 }
 
 void CoverFitter::Apply() {
-    if (!IsActiveAndEnabled()) return;
-    const Ref<Transform> parent = transform().parent();
-    const Vec2 size = rect().size();
-    if (!parent || !parent->FindRect() || size.x <= 0 || size.y <= 0) return;
-    const Vec2 room = parent->FindRect()->size();
-    const float factor = std::max({1.f, room.x / size.x, room.y / size.y});
-    const Vec3 scale{factor, factor, transform().localScale().z};
-    if (transform().localScale() != scale) transform().SetLocalScale(scale);
+    ScaleEvenlyInParent(*this, [](Vec2 room) { return std::max({1.f, room.x, room.y}); });
 }
 
 void FitInsideFitter::Apply() {
-    if (!IsActiveAndEnabled()) return;
-    const Ref<Transform> parent = transform().parent();
-    const Vec2 size = rect().size();
-    if (!parent || !parent->FindRect() || size.x <= 0 || size.y <= 0) return;
-    const Vec2 room = parent->FindRect()->size();
-    const float factor = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, 1.f);
-    const Vec3 scale{factor, factor, transform().localScale().z};
-    if (transform().localScale() != scale) transform().SetLocalScale(scale);
+    ScaleEvenlyInParent(*this, [](Vec2 room) { return std::clamp(std::min(room.x, room.y), 0.f, 1.f); });
 }
 
 void UprightLayout::Describe(Type<UprightLayout>& type) {

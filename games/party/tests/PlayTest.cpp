@@ -942,16 +942,18 @@ std::string ReadyMessageOf(int minigameId) {
                                                                    : "KINETRA_mcGuiMessageReady";
 }
 
+/// A case's name in a table of cases at several shapes of screen: the case's own name and the shape.
+template <class Case>
+std::string NameAndShape(const testing::TestParamInfo<std::tuple<Case, engine::Vec2>>& info) {
+    const engine::Vec2 shape = std::get<1>(info.param);
+    return fmt::format("{}_{}x{}", std::get<0>(info.param).name, shape.x, shape.y);
+}
+
 /// While "Ready?" shows over a minigame's start, each player's piece stands clear of the banner, so that a child finds
 /// its own, and the racers who start side by side stand apart. Looking across the river, the four kayaks stood in one
 /// file, the nearest under the banner; the banner, a band across the screen just below its middle, lay over the dive's
 /// swimmers, the rolling balls' whole row and the obstacle course's runners, and on a tablet over the near bumper cups.
 struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec2>> {};
-
-std::string ReadyBannerName(const testing::TestParamInfo<ReadyBanner::ParamType>& info) {
-    const engine::Vec2 shape = std::get<1>(info.param);
-    return fmt::format("{}_{}x{}", std::get<0>(info.param).name, shape.x, shape.y);
-}
 
 TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
     const auto& [minigame, shape] = GetParam();
@@ -986,7 +988,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReadyBanner,
                          testing::Combine(testing::ValuesIn(FreeMinigames()),
                                           testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720},
                                                           engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536})),
-                         ReadyBannerName);
+                         NameAndShape<FreeMinigame>);
 
 /// Held sideways, the rolling balls' players stand large enough for a child to follow their own: the row spans most
 /// of the screen's width and each figure a good share of its height, and at a jump's peak each figure still stands
@@ -1203,11 +1205,6 @@ struct UprightBand {
 
 struct UprightBands : testing::TestWithParam<std::tuple<UprightBand, engine::Vec2>> {};
 
-std::string UprightBandName(const testing::TestParamInfo<UprightBands::ParamType>& info) {
-    const engine::Vec2 shape = std::get<1>(info.param);
-    return fmt::format("{}_{}x{}", std::get<0>(info.param).name, shape.x, shape.y);
-}
-
 TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
     const auto& [band, shape] = GetParam();
     rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
@@ -1258,7 +1255,7 @@ INSTANTIATE_TEST_SUITE_P(
                         UprightBand{
                             8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
-    UprightBandName);
+    NameAndShape<UprightBand>);
 
 /// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
 /// where its throws land. The second player's flag was blue and its toppings green, the fourth's red and purple.

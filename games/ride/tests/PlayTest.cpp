@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -123,6 +126,28 @@ protected:
         const Rect track = ScreenRectOf("Size");
         rig.Drag("Size/Range/Handle", Vec2{track.xMax() + 100, track.center().y});
         rig.Step(2);
+    }
+    /// The driving lesson on the largest world, seen at each of `shapes` from 30 to 90 degrees down: `atLook` is called
+    /// with the car's name at every look, and `atShape` once a shape's looks are done.
+    void AtEveryLookDownOnTheLargestWorld(std::initializer_list<Vec2> shapes,
+                                          const std::function<void(const std::string& car)>& atLook,
+                                          const std::function<void(Vec2 shape)>& atShape = {}) {
+        OpenPlay(true);
+        PlaceTheLargestWorld();
+        rig.Tap("Done");
+        rig.RunUntil([&] { return rig.IsShown("Hint"); });
+        const std::string car = rig.Find<VehicleController>().object().name();
+        for (const Vec2 shape : shapes) {
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            for (float pitch = 30; pitch <= 90; pitch += 10) {
+                SCOPED_TRACE(testing::Message()
+                             << shape.x << "x" << shape.y << ", looking " << pitch << " degrees down");
+                phone().pitch = pitch;
+                rig.RunFor(0.3f);
+                atLook(car);
+            }
+            if (atShape) atShape(shape);
+        }
     }
     /// Looks down at the simulated floor, taps where the pin shows, and keeps the size.
     void PlaceWorldOnTheFloor() {
@@ -1187,23 +1212,13 @@ TEST_F(Ride, LookingStraightDownAtTheLargestWorldTheLessonLeavesTheCarClearOfThe
 // the stick that it teaches. The car starts at the lower left, where a phone's wide screen leaves room for the stick
 // beside it and a tablet's does not; on the phone the stick keeps the thumb's lower left corner.
 TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
-    OpenPlay(true);
-    PlaceTheLargestWorld();
-    rig.Tap("Done");
-    rig.RunUntil([&] { return rig.IsShown("Hint"); });
-    const std::string car = rig.Find<VehicleController>().object().name();
-    for (const Vec2 shape : {Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1280, 720}, Vec2{2340, 1080}}) {
-        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
-        for (float pitch = 30; pitch <= 90; pitch += 10) {
-            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", looking " << pitch << " degrees down");
-            phone().pitch = pitch;
-            rig.RunFor(0.3f);
+    AtEveryLookDownOnTheLargestWorld(
+        {Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1280, 720}, Vec2{2340, 1080}}, [&](const std::string& car) {
             const Rect stick = ScreenRectOf("SingleStick"), seen = ScreenRectOf(car);
             EXPECT_FALSE(seen.Overlaps(stick))
                 << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
                 << " under the stick at " << stick.x << "," << stick.y << " " << stick.width << "x" << stick.height;
-        }
-    }
+        });
     const Rect phonesStick = ScreenRectOf("SingleStick");
     EXPECT_LT(phonesStick.xMax(), Screen::Width() / 4.f) << "the phone's stick left the lower left corner";
     EXPECT_LT(phonesStick.yMax(), Screen::Height() / 2.f) << "the phone's stick left the lower left corner";
@@ -1216,31 +1231,26 @@ TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
 // The driving lesson's first card, which stays until a tap, leaves the car and the stick that it tells of in sight
 // however steeply the child looks down at the largest world, on a phone as on a tablet, and the HUD's buttons too.
 TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarAndTheStickInSight) {
-    OpenPlay(true);
-    PlaceTheLargestWorld();
-    rig.Tap("Done");
-    rig.RunUntil([&] { return rig.IsShown("Hint"); });
-    const std::string car = rig.Find<VehicleController>().object().name();
-    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{2732, 2048}}) {
-        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
-        for (float pitch = 30; pitch <= 90; pitch += 10) {
-            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", looking " << pitch << " degrees down");
-            phone().pitch = pitch;
-            rig.RunFor(0.3f);
-            const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
-            const Rect seen = ScreenRectOf(car);
+    const auto lessonsCard = [&] {
+        return Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+    };
+    AtEveryLookDownOnTheLargestWorld(
+        {Vec2{1280, 720}, Vec2{2340, 1080}, Vec2{2048, 1536}, Vec2{2732, 2048}},
+        [&](const std::string& car) {
+            const Rect card = lessonsCard(), seen = ScreenRectOf(car);
             EXPECT_FALSE(seen.Overlaps(card))
                 << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
                 << " under the lesson's card at " << card.x << "," << card.y << " " << card.width << "x" << card.height;
-        }
-        const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
-        for (const char* control : {"SingleStick", "Pause"}) {
-            const Rect shown = rig::InkedArea(rig.Find(control));
-            EXPECT_FALSE(shown.Overlaps(card))
-                << shape.x << "x" << shape.y << ": the lesson's card at " << card.x << "," << card.y << " "
-                << card.width << "x" << card.height << " covers " << control << " at " << shown.x << "," << shown.y;
-        }
-    }
+        },
+        [&](Vec2 shape) {
+            const Rect card = lessonsCard();
+            for (const char* control : {"SingleStick", "Pause"}) {
+                const Rect shown = rig::InkedArea(rig.Find(control));
+                EXPECT_FALSE(shown.Overlaps(card))
+                    << shape.x << "x" << shape.y << ": the lesson's card at " << card.x << "," << card.y << " "
+                    << card.width << "x" << card.height << " covers " << control << " at " << shown.x << "," << shown.y;
+            }
+        });
     Screen::Resize(1280, 720);
     phone().pitch = 50;
     rig.RunFor(0.3f);
