@@ -171,6 +171,26 @@ TEST_P(HerosarScreens, ThePhotoAndPlacementButtonsFitAFinger) {
     ExpectFingerSized(rig, {"Reject", "Accept"});
 }
 
+// The prompt to build the range stands clear of the ring that shows where it would go, however steeply the child
+// looks down at the floor, and whole on the screen, on every screen.
+TEST_P(HerosarScreens, TheTapPromptKeepsOffThePlacementRing) {
+    OpenSelfie();
+    PhotographAs("Kestro");
+    KeepPhoto();
+    for (const float pitch : {30.f, 45.f, 60.f, 75.f, 90.f}) {
+        phone().pitch = pitch;
+        rig.RunUntilShown("TapPrompt");
+        rig.RunFor(1);
+        const engine::Rect prompt = rig::InkedArea(rig.Find("TapPrompt/Text")), ring = AreaOf("Ring");
+        ASSERT_GT(ring.width * prompt.width, 0) << "the ring or the prompt does not show at " << pitch << " degrees";
+        EXPECT_FALSE(prompt.Overlaps(ring))
+            << "the prompt, from " << prompt.y << " to " << prompt.yMax() << ", lies over the ring, from " << ring.y
+            << " to " << ring.yMax() << ", looking " << pitch << " degrees down";
+    }
+    rig::ExpectWholeAndApart(rig, {"TapPrompt/Text", "Home"});
+    rig.Screenshot(fmt::format("prompt-{}x{}", GetParam().x, GetParam().y));
+}
+
 // The child finds the floor by looking down at it, and then holds the phone level to play. Wherever the ring was
 // tapped, from the farthest floor that it shows on to a steep look at the floor by the child's feet, the boards that
 // pop up and hang must stand whole in that level view: the hero shoots only at what the middle of the screen points at.
