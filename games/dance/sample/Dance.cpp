@@ -21,16 +21,23 @@ Node& Poster(Scene& scene, std::string_view title) {
 }
 
 void AddLaunch(Bundle& bundle, Scene& scene) {
-    bundle.Add("hello", Voice("Hello, let us dance")).Add("go", Melody({0, 7})).Add("dancer", Emoji("💃"));
+    constexpr int kDancerPixels = 512;  // Drawn large on a tall screen.
+    bundle.Add("hello", Voice("Hello, let us dance"))
+        .Add("go", Melody({0, 7}))
+        .Add("dancer", Emoji("💃", kDancerPixels));
     scene.Add(SoundSource("Greeting", "hello"));
     scene.Add(SoundSource("Press", "go"));
     Node& canvas = Poster(scene, "Dance with Nivra");
-    canvas.Add(ui::Icon("Dancer", "dancer", 180));
-    // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size.
-    constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kBelowTheDancer{0, -190}, kUprightBelowTheDancer{0, -200};
-    constexpr float kUprightGrowth = 1.4f;
-    canvas.Add(
-        GrownUpright(ui::Button("Start", "Play"), kMiddle, kBelowTheDancer, kUprightBelowTheDancer, kUprightGrowth));
+    // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size, and the title,
+    // the dancer and the button stand at shares of the tall screen's height rather than in a band across its middle.
+    constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kBelowTheDancer{0, -190};
+    constexpr engine::Vec2 kUprightTitleRow{0.5f, 0.8f}, kUprightButtonRow{0.5f, 0.2f};
+    constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 1.4f, kUprightDancerSize = 600;
+    canvas.Child("Title").With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
+    canvas.Add(ui::Icon("Dancer", "dancer", 180))
+        .With("UprightLayout", {{"anchor", kMiddle}, {"size", engine::Vec2{kUprightDancerSize, kUprightDancerSize}}});
+    canvas.Add(GrownUpright(ui::Button("Start", "Play"), kMiddle, kBelowTheDancer, {}, kUprightButtonGrowth,
+                            kUprightButtonRow));
     canvas.With(Nivra("Launch.LaunchView"),
                 {{"playButton", "Start"}, {"playAudio", "Press"}, {"nivraAudio", "Greeting"}});
 }

@@ -154,6 +154,22 @@ TEST_P(DanceScreens, TheLaunchButtonFitsAFinger) {
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
 }
 
+// Held upright the first screen is much taller than wide: its title, dancer and button spread down it rather than
+// stand as a small band in its middle between two plain bands of backdrop.
+TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
+    Launch("dance");
+    RunUntilShown("Start");
+    RunFor(1);
+    Screenshot(fmt::format("launch-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
+    const int height = static_cast<int>(GetParam().y);
+    EXPECT_LE(rig::TallestPlainBand(*this, 0, height - 1), kLongestPlainShare * height)
+        << "the first screen leaves " << rig::TallestPlainBand(*this, 0, height - 1) << " of " << height
+        << " pixels' rows plain";
+    const float finger = 0.085f * GetParam().x;
+    EXPECT_GE(AreaOf(Find("Dancer")).height, 2 * finger) << "the dancer is small on the tall screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DanceScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, DanceScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, DanceHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

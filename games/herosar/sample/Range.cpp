@@ -254,8 +254,11 @@ void AddRange(Bundle& bundle, Scene& scene) {
     const Vec3 hookPlaces[] = {{-1.2f, 2.35f, 2.2f}, {0, 2.6f, 4}, {1.2f, 2.35f, 2.2f}};
     Node& hooks = range.Add("Hooks");
     for (const Vec3 place : hookPlaces) hooks.Add("Hook").At(place).With(Own("TargetRangeSpot"));
+    // The carrier swings its rider out to its pivot's height at the ends of its arc: the pivot stands below the top
+    // bar, a little below the side hooks, so that placed by the child's feet the rider keeps clear of the score box.
+    constexpr Vec3 kCarrierPivot{0, 2.15f, 2.2f};
     range.Add("Carrier")
-        .At(0, 3.15f, 2.2f)
+        .At(kCarrierPivot)
         .With(Own("TargetRangeTargetSpecific"), RiderLooks())
         .Holding({Box("Cord", kCream, {0.02f, 0.6f, 0.02f}).At(0, -0.3f),
                   WorldSprite("Rider", "Zan").At(0, -0.75f).Scaled(0.3f)});

@@ -24,7 +24,14 @@ Json AddPlacement(Node& hud) {
     hud.Add(Fading("Help").At(0, 200))
         .Holding({ui::Title("Text", "Point at the floor", 60),
                   ui::Title("Hint", "With a mouse: drag with the right button", 30).At(0, -64)});
-    hud.Add(Fading("TapPrompt").At(0, 220)).Add(ui::Title("Text", "Tap to build the range!", 60));
+    // Looked at steeply, the ring stands near the child's feet, large, and reaches up to near the top of the screen:
+    // the prompt stands above it, under the top edge, where the score box shows only once the range is built.
+    constexpr Vec2 kTop{0.5f, 1}, kUnderTheTop{0, -70}, kUprightUnderTheTop{0, -230};
+    hud.Add(Fading("TapPrompt")
+                .Anchor(kTop.x, kTop.y)
+                .At(kUnderTheTop)
+                .With("UprightLayout", {{"anchor", kTop}, {"position", kUprightUnderTheTop}}))
+        .Add(ui::Title("Text", "Tap to build the range!", 60));
     hud.Add(
         GrownUpright(Springy(ui::Button("Reject", "Move it", Call("Control", "PlacementReject"), kOrange)).Inactive(),
                      {-180, -260}, {-260, -300}));

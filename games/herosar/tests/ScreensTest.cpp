@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "games/herosar/targets/TargetMotion.h"
+#include "games/herosar/targets/TargetRangeSpawner.h"
 #include "games/herosar/targets/TargetRangeSpot.h"
 #include "games/herosar/tests/Player.h"
 #include "platform/devices/FaceTracker.h"
@@ -18,7 +20,8 @@ struct HerosarScreens : Herosar, testing::WithParamInterface<engine::Vec2> {
     // The phone app holds the game sideways; a child may hold it upright.
     HerosarScreens() : Herosar(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
 
-    engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}); }
+    engine::Rect AreaOf(const char* name) { return AreaOf(rig.Find(name)); }
+    engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
 
     /// Builds the range from looks at the floor from 30 to 75 degrees down, each time holding the phone level to play
     /// and handing the look to `check` before taking the range away.
@@ -171,6 +174,26 @@ TEST_P(HerosarScreens, ThePhotoAndPlacementButtonsFitAFinger) {
     ExpectFingerSized(rig, {"Reject", "Accept"});
 }
 
+// The prompt to build the range stands clear of the ring that shows where it would go, however steeply the child
+// looks down at the floor, and whole on the screen, on every screen.
+TEST_P(HerosarScreens, TheTapPromptKeepsOffThePlacementRing) {
+    OpenSelfie();
+    PhotographAs("Kestro");
+    KeepPhoto();
+    for (const float pitch : {30.f, 45.f, 60.f, 75.f, 90.f}) {
+        phone().pitch = pitch;
+        rig.RunUntilShown("TapPrompt");
+        rig.RunFor(1);
+        const engine::Rect prompt = rig::InkedArea(rig.Find("TapPrompt/Text")), ring = AreaOf("Ring");
+        ASSERT_GT(ring.width * prompt.width, 0) << "the ring or the prompt does not show at " << pitch << " degrees";
+        EXPECT_FALSE(prompt.Overlaps(ring))
+            << "the prompt, from " << prompt.y << " to " << prompt.yMax() << ", lies over the ring, from " << ring.y
+            << " to " << ring.yMax() << ", looking " << pitch << " degrees down";
+    }
+    rig::ExpectWholeAndApart(rig, {"TapPrompt/Text", "Home"});
+    rig.Screenshot(fmt::format("prompt-{}x{}", GetParam().x, GetParam().y));
+}
+
 // The child finds the floor by looking down at it, and then holds the phone level to play. Wherever the ring was
 // tapped, from the farthest floor that it shows on to a steep look at the floor by the child's feet, the boards that
 // pop up and hang must stand whole in that level view: the hero shoots only at what the middle of the screen points at.
@@ -232,6 +255,52 @@ TEST_P(HerosarScreens, TheHangingBoardsKeepClearOfTheScoreAndTheBackBoards) {
             }
         }
     });
+}
+
+// The carrier brings its villain to a hook swinging: out to its pivot's height at each end of its arc. Over each hook,
+// placed from any look down, the villain swings clear of the score box.
+TEST_P(HerosarScreens, TheCarriersVillainSwingsClearOfTheScoreBox) {
+    constexpr float kSwingEnd = 89.9f;  // Degrees, to either side.
+    constexpr int kSteps = 18;
+    for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
+        OpenRangeAs("Kestro");
+        phone().pitch = pitch;
+        rig.RunUntilShown("TapPrompt");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        phone().pitch = 0;
+        rig.RunFor(2.5f);
+        rig.Tap("Accept");
+        StartRound();
+        control().spawner->SetSpawnerActive(false);
+        rig.RunFor(1);
+        const engine::Rect score = AreaOf("ScoreBox");
+        ASSERT_GT(score.width, 0) << "the score box does not show";
+        engine::Transform& carrier = control().spawner->targetSwingObject->transform();
+        carrier.object().SetActive(true);
+        engine::SceneObject& rider = carrier.Find("Rider")->object();
+        const float height = carrier.localPosition().y;
+        const auto expectClear = [&](std::string_view where) {
+            const engine::Rect area = AreaOf(rider);
+            EXPECT_FALSE(area.Overlaps(score))
+                << "placed from a look " << pitch << " degrees down, the villain " << where << " at " << area.x << ", "
+                << area.y << " to " << area.xMax() << ", " << area.yMax() << " meets the score box from " << score.x
+                << ", " << score.y;
+        };
+        for (const engine::Ref<TargetRangeSpot>& hook : engine::FindComponents<TargetRangeSpot>()) {
+            if (hook->object().name() != "Hook") continue;
+            carrier.SetLocalPosition(hook->transform().localPosition().WithY(height));
+            carrier.SetLocalEulerAngles({});
+            TargetMotion::TurnAwayFrom(carrier, control().spawner->facingPoint->position());
+            const engine::Vec3 rest = carrier.localEulerAngles();
+            const std::string at = fmt::format("over the hook at {}", hook->transform().localPosition().x);
+            for (int step = 0; step <= kSteps; ++step) {
+                const float angle = kSwingEnd * (2.f * static_cast<float>(step) / kSteps - 1);
+                carrier.SetLocalEulerAngles(rest.WithZ(angle));
+                expectClear(fmt::format("{} swung {} degrees", at, angle));
+            }
+        }
+        rig.Exit();
+    }
 }
 
 // Held upright the sideways canvas shrinks these below a finger's size, and the pause card with them.
