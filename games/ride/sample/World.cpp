@@ -127,7 +127,7 @@ void AddMeadow(Bundle& bundle) {
     bundle.AddData("MeadowData", Our("WorldData"),
                    {{"name", "Meadow"},
                     {"template", "@Meadow"},
-                    {"menuImage", "meadow"},
+                    {"menuImage", "meadowPicture"},
                     {"aRPinImage", "meadow"},
                     {"musicName", "meadow"},
                     {"raceName", "race"},
@@ -188,7 +188,7 @@ void AddWorld(Bundle& bundle) {
     AddPlaceables(bundle);
     AddMeadow(bundle);
     bundle.AddData("BoxCarData", Our("VehicleData"),
-                   {{"name", "Box Car"}, {"template", "@BoxCar"}, {"menuImage", "car"}});
+                   {{"name", "Box Car"}, {"template", "@BoxCar"}, {"menuImage", "carPicture"}});
     bundle.AddData("Content", Our("ContentData"),
                    {{"worldData", List({"@MeadowData"})},
                     {"vehicleData", List({"@BoxCarData"})},

@@ -1362,14 +1362,14 @@ protected:
         return first ? static_cast<float>(*last - *first + 1) : 0;
     }
 
-    /// How many pixels the picture's outline takes, along the row through `middle` from the left, to go from the
-    /// background to the colour well inside it: a picture painted small and drawn large blurs over several.
-    int OutlineBlurAcross(Vec2 middle) {
+    /// How many pixels the picture's outline takes, along the row through `middle` from `from` rightwards, to go from
+    /// the background to the colour well inside it: a picture painted small and drawn large blurs over several.
+    int OutlineBlurAcross(Vec2 middle, int from = 0) {
         constexpr int kWellInside = 12, kLookedAround = 10;
         constexpr float kFaintest = 0.15f, kFullest = 0.85f;
         const Bitmap shot = rig.Pixels();
         const Row row(shot, middle);
-        int edge = 0;
+        int edge = std::max(from, 0);
         while (edge < shot.width() && row.Away(edge) <= Row::kPlainlyOther) ++edge;
         const auto inside = static_cast<float>(row.Away(edge + kWellInside));
         int blurred = 0;
@@ -1401,6 +1401,12 @@ TEST_P(RideMenus, FillTheScreen) {
     // However large it stands, the car is painted at least as large, so its outline is sharp.
     constexpr int kSharpOutline = 2;
     EXPECT_LE(OutlineBlurAcross(rig.PositionOf("Car")), kSharpOutline) << "a soft car, its picture drawn larger";
+    // So are the menu's pictures, from the left edge of their own boxes (the arrows share their row sideways).
+    const auto expectSharp = [&](const char* picture) {
+        const Rect box = ScreenRectOf(picture);
+        EXPECT_LE(OutlineBlurAcross(box.center(), Math::ToInt(box.x)), kSharpOutline)
+            << "a soft " << picture << ", its picture drawn larger";
+    };
     if (!rig.host.landscape) {
         EXPECT_GT(ScreenRectOf("Title").yMax(), Screen::Height() * 0.85f) << "the title hangs from the top";
         EXPECT_LT(ScreenRectOf("Play").y, Screen::Height() * 0.15f) << "Play stands on the bottom";
@@ -1415,6 +1421,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     ExpectNoWideEmptyBand("vehicle menu");
+    expectSharp("VehicleImage");
     rig.Tap("Select");
     rig.RunUntilShown("WorldImage");
     rig.RunFor(0.5f);
@@ -1422,6 +1429,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
                                   {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
     ExpectNoWideEmptyBand("world menu");
+    expectSharp("WorldImage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus,
