@@ -573,6 +573,34 @@ TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     EXPECT_TRUE(rig.IsShown("Along")) << "the meadow's edge is marked on the floor";
 }
 
+// On a tablet in the room, the meadow's far edge marked on the floor is a band that reads as the world's border, not a
+// thin seam across the floor's tiles, however low or steeply the child looks at it.
+TEST_F(Ride, InTheRoomTheMeadowsEdgeShowsAsABandAcrossTheFloor) {
+    constexpr float kLeastShareOfTheHeight = 0.015f;
+    constexpr float kColumnAt = 0.6f;  ///< Across the screen: clear of the crosshair, the car and the HUD's buttons.
+    Screen::Resize(2048, 1536);
+    OpenPlay(true);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    for (const float pitch : {15.f, 20.f, 25.f}) {
+        phone().pitch = pitch;
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("ride-ar-edge-{}", pitch));
+        // The tallest run of green down one column: the band's thickness where the column crosses it.
+        const Bitmap shot = rig.Pixels();
+        const int x = Math::ToInt(Screen::Width() * kColumnAt);
+        int run = 0, band = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            run = pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40 ? run + 1 : 0;
+            band = std::max(band, run);
+        }
+        ASSERT_GT(band, 0) << "looking " << pitch << " degrees down, the meadow's edge is out of sight";
+        EXPECT_GE(band, Screen::Height() * kLeastShareOfTheHeight)
+            << "looking " << pitch << " degrees down, the meadow's edge is a seam " << band << " pixels thick";
+    }
+}
+
 // The marker under a thing being placed lies flat on the floor, as a pad round its foot, and does not stand up from
 // the floor like a box.
 TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
