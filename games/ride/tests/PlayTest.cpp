@@ -721,6 +721,22 @@ TEST_F(Ride, TheMarkerUnderALineBeingPlacedShowsOnTheGrass) {
     EXPECT_GT(std::abs(pad.r - grass.r) + std::abs(pad.g - grass.g) + std::abs(pad.b - grass.b), kApart);
 }
 
+// Without the camera Keep stands over the meadow: its face is plainly not the grass's colour, so that the child finds
+// it.
+TEST_F(Ride, KeepStandsOutFromTheGrassBehindIt) {
+    constexpr int kApart = 60;  ///< Of the summed red, green and blue.
+    constexpr float kInsideFace = 0.08f, kBeside = 20;
+    OpenPlay(false);
+    HoldTheLineFromTheTray();
+    rig.Step(2);
+    const Rect keep = ScreenRectOf("Keep");
+    const Color32 face = rig.PixelAt(Vec2{keep.x + keep.width * kInsideFace, keep.center().y});
+    const Color32 grass = rig.PixelAt(Vec2{keep.x - kBeside, keep.center().y});
+    EXPECT_GT(std::abs(face.r - grass.r) + std::abs(face.g - grass.g) + std::abs(face.b - grass.b), kApart)
+        << "Keep's face " << +face.r << "," << +face.g << "," << +face.b << " on grass " << +grass.r << "," << +grass.g
+        << "," << +grass.b;
+}
+
 // Held any way, the card that asks to start the race leaves the car at its line in sight.
 TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
     OpenPlay(false);
