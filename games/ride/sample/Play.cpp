@@ -129,6 +129,7 @@ constexpr float kPinPictureScale = 0.13f;
 // whichever way it turns. A cylinder is a unit across and two high.
 constexpr Vec3 kMarkerPad{2.4f, 0.025f, 2.4f};
 constexpr Color kKeepPad = Color::Hex(0xB2EB8C);  ///< A pale green, apart from the meadow's grass and a room's floor.
+constexpr Color kKeep = Color::Hex(0x2E7D32);     ///< A deep green, apart from the meadow's grass that it stands over.
 
 /// A slider whose handle is `kSliderHandle` across, lying along x or standing along y.
 Node FingerSized(Node slider, bool standing, float length = kSliderLength) {
@@ -327,7 +328,7 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
     // the crosshair in the middle, lifted, and the car lies below it and to its left.
     canvas
         .Add(ui::Column("SelectionButtons",
-                        {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
+                        {ui::Button("Keep", "Keep", Call("Selection", "KeepObject"), kKeep),
                          ui::Button("Delete", "Delete", Call("Selection", "DeleteObject"), kRed)},
                         kSelectionButtonsApart)
                  .Anchor(1, kSelectionButtonsHigh)

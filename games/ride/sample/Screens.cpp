@@ -1,4 +1,8 @@
 #include "games/ride/sample/Content.h"
+
+#include <cmath>
+
+#include "platform/core/math/Math.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 
@@ -16,19 +20,41 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
     return scene;
 }
 
-/// The box car of the title, painted with shapes as large as it stands held upright, where the emoji's small bitmap
-/// would blur: the blue of its body in the chooser, a cream cabin and dark wheels. The shapes are drawn on a square of
-/// 640 and painted at the size that an upright tablet shows it.
-Picture TitleCar() {
-    constexpr int kSize = 1024;
-    constexpr float kGrows = kSize / 640.f;
+/// Painted at the size that an upright tablet shows the largest of them, where an emoji's small bitmap would blur.
+constexpr int kPaintedSize = 1024;
+/// An emoji's own size, in units: the vehicle's picture in the menu is shown at it.
+constexpr float kEmojiUnits = 128;
+
+/// The box car of the title and of the menu, painted with shapes: the blue of its body in the chooser, a cream cabin
+/// and dark wheels. The shapes are drawn on a square of 640.
+Picture PaintedCar() {
+    constexpr float kGrows = kPaintedSize / 640.f;
     const auto v = [](float x, float y) { return engine::Vec2{x * kGrows, y * kGrows}; };
-    Picture car(kSize, kSize);
-    car.Box(v(-20, 80), v(340, 170), kBlue, 60 * kGrows).Box(v(0, -40), v(580, 180), kBlue, 56 * kGrows);
+    Picture car(kPaintedSize, kPaintedSize);
+    car.Box(v(-20, 80), v(340, 170), kBlue, 60 * kGrows).Box(v(0, -40), v(580, 180), kBlue, 40 * kGrows);
     car.Box(v(-105, 85), v(130, 105), kCream, 22 * kGrows).Box(v(55, 85), v(130, 105), kCream, 22 * kGrows);
-    car.Box(v(275, -20), v(30, 44), kYellow, 10 * kGrows).Box(v(-280, -20), v(24, 44), kOrange, 8 * kGrows);
+    car.Box(v(275, -30), v(30, 44), kYellow, 10 * kGrows).Box(v(-280, -30), v(24, 44), kOrange, 8 * kGrows);
     for (const float x : {-165.f, 165.f}) car.Disc(v(x, -135), 72 * kGrows, kInk).Disc(v(x, -135), 30 * kGrows, kGrey);
     return car;
+}
+
+/// The meadow's flower, painted with shapes: a ring of round yellow petals about an orange heart.
+Picture PaintedFlower() {
+    constexpr int kPetals = 8;
+    constexpr float kRing = 0.3f * kPaintedSize, kPetal = 0.13f * kPaintedSize, kHeart = 0.18f * kPaintedSize;
+    Picture flower(kPaintedSize, kPaintedSize);
+    for (int i = 0; i < kPetals; ++i) {
+        const float turn = 2 * engine::Math::kPi * static_cast<float>(i) / kPetals;
+        flower.Disc({kRing * std::cos(turn), kRing * std::sin(turn)}, kPetal, kYellow);
+    }
+    return flower.Disc({}, kHeart, kOrange);
+}
+
+/// The pictures of the title's car and of the menu's vehicle and world, mipmapped, since the chosen vehicle stands
+/// small beside the world. The vehicle's keeps an emoji's size in units, at which the menu shows it.
+void AddMenuPictures(Bundle& bundle) {
+    bundle.Add("carPicture", PaintedCar(), {{"pixelsPerUnit", 100 * kPaintedSize / kEmojiUnits}});
+    bundle.Add("meadowPicture", PaintedFlower());
 }
 
 void AddHome(Game& game) {
@@ -42,8 +68,7 @@ void AddHome(Game& game) {
     canvas.Add(ui::Title("Title", "Trundle Ride", 96).Anchor(0.5f, 1).At(0, -160));
     // Held upright, the car grows to fill the column between the title and Play.
     constexpr float kCarGrowsUpright = 3;
-    bundle.Add("titleCar", TitleCar());
-    canvas.Add(ui::Icon("Car", "titleCar", 200)
+    canvas.Add(ui::Icon("Car", "carPicture", 200)
                    .At(0, 20)
                    .With("UprightLayout", {{"position", Vec2{0, 20}}, {"scale", kCarGrowsUpright}}));
     canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).Anchor(0.5f, 0).At(0, 160))
@@ -120,6 +145,7 @@ void AddMenu(Bundle& bundle) {
 }  // namespace
 
 void AddScreens(Game& game) {
+    AddMenuPictures(game.bundle());
     AddHome(game);
     AddMenu(game.bundle());
 }

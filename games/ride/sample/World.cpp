@@ -96,11 +96,14 @@ void AddMeadow(Bundle& bundle) {
     SolidBox(ground, {10, 0.02f, 10});
     ground.With(Our("Ground"));
     world.Add(ground);
-    constexpr float kEdgeWidth = 0.3f;
+    // A border as wide as a lane inside the meadow's edge, so that on the room's floor it reads as the world's edge and
+    // not as a seam between the floor's tiles.
+    constexpr float kEdgeWidth = 2;
+    constexpr float kEdgeAt = kMeadow / 2 - kEdgeWidth / 2;
     Node& edge = world.Add("ARGround");
     for (const float side : {-1.f, 1.f}) {
-        edge.Add(Box("Across", kGreen, {kMeadow, 0.02f, kEdgeWidth})).At(0, 0, side * kMeadow / 2);
-        edge.Add(Box("Along", kGreen, {kEdgeWidth, 0.02f, kMeadow})).At(side * kMeadow / 2, 0, 0);
+        edge.Add(Box("Across", kGreen, {kMeadow, 0.02f, kEdgeWidth})).At(0, 0, side * kEdgeAt);
+        edge.Add(Box("Along", kGreen, {kEdgeWidth, 0.02f, kMeadow})).At(side * kEdgeAt, 0, 0);
     }
     edge.Inactive();
     // Unseen walls just inside the meadow's edges keep the car on the grass, whichever way it is driven.
@@ -127,7 +130,7 @@ void AddMeadow(Bundle& bundle) {
     bundle.AddData("MeadowData", Our("WorldData"),
                    {{"name", "Meadow"},
                     {"template", "@Meadow"},
-                    {"menuImage", "meadow"},
+                    {"menuImage", "meadowPicture"},
                     {"aRPinImage", "meadow"},
                     {"musicName", "meadow"},
                     {"raceName", "race"},
@@ -188,7 +191,7 @@ void AddWorld(Bundle& bundle) {
     AddPlaceables(bundle);
     AddMeadow(bundle);
     bundle.AddData("BoxCarData", Our("VehicleData"),
-                   {{"name", "Box Car"}, {"template", "@BoxCar"}, {"menuImage", "car"}});
+                   {{"name", "Box Car"}, {"template", "@BoxCar"}, {"menuImage", "carPicture"}});
     bundle.AddData("Content", Our("ContentData"),
                    {{"worldData", List({"@MeadowData"})},
                     {"vehicleData", List({"@BoxCarData"})},

@@ -573,6 +573,34 @@ TEST_F(Ride, PutsTheWorldOnTheFloorAsAToy) {
     EXPECT_TRUE(rig.IsShown("Along")) << "the meadow's edge is marked on the floor";
 }
 
+// On a tablet in the room, the meadow's far edge marked on the floor is a band that reads as the world's border, not a
+// thin seam across the floor's tiles, however low or steeply the child looks at it.
+TEST_F(Ride, InTheRoomTheMeadowsEdgeShowsAsABandAcrossTheFloor) {
+    constexpr float kLeastShareOfTheHeight = 0.015f;
+    constexpr float kColumnAt = 0.6f;  ///< Across the screen: clear of the crosshair, the car and the HUD's buttons.
+    Screen::Resize(2048, 1536);
+    OpenPlay(true);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    for (const float pitch : {15.f, 20.f, 25.f}) {
+        phone().pitch = pitch;
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("ride-ar-edge-{}", pitch));
+        // The tallest run of green down one column: the band's thickness where the column crosses it.
+        const Bitmap shot = rig.Pixels();
+        const int x = Math::ToInt(Screen::Width() * kColumnAt);
+        int run = 0, band = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            run = pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40 ? run + 1 : 0;
+            band = std::max(band, run);
+        }
+        ASSERT_GT(band, 0) << "looking " << pitch << " degrees down, the meadow's edge is out of sight";
+        EXPECT_GE(band, Screen::Height() * kLeastShareOfTheHeight)
+            << "looking " << pitch << " degrees down, the meadow's edge is a seam " << band << " pixels thick";
+    }
+}
+
 // The marker under a thing being placed lies flat on the floor, as a pad round its foot, and does not stand up from
 // the floor like a box.
 TEST_F(Ride, TheMarkerUnderAThingBeingPlacedLiesFlatOnTheFloor) {
@@ -691,6 +719,22 @@ TEST_F(Ride, TheMarkerUnderALineBeingPlacedShowsOnTheGrass) {
     const Color32 pad = rig.PixelAt(marker.center());
     const Color32 grass = rig.PixelAt(Vec2{marker.x - marker.width / 2, marker.center().y});
     EXPECT_GT(std::abs(pad.r - grass.r) + std::abs(pad.g - grass.g) + std::abs(pad.b - grass.b), kApart);
+}
+
+// Without the camera Keep stands over the meadow: its face is plainly not the grass's colour, so that the child finds
+// it.
+TEST_F(Ride, KeepStandsOutFromTheGrassBehindIt) {
+    constexpr int kApart = 60;  ///< Of the summed red, green and blue.
+    constexpr float kInsideFace = 0.08f, kBeside = 20;
+    OpenPlay(false);
+    HoldTheLineFromTheTray();
+    rig.Step(2);
+    const Rect keep = ScreenRectOf("Keep");
+    const Color32 face = rig.PixelAt(Vec2{keep.x + keep.width * kInsideFace, keep.center().y});
+    const Color32 grass = rig.PixelAt(Vec2{keep.x - kBeside, keep.center().y});
+    EXPECT_GT(std::abs(face.r - grass.r) + std::abs(face.g - grass.g) + std::abs(face.b - grass.b), kApart)
+        << "Keep's face " << +face.r << "," << +face.g << "," << +face.b << " on grass " << +grass.r << "," << +grass.g
+        << "," << +grass.b;
 }
 
 // Held any way, the card that asks to start the race leaves the car at its line in sight.
@@ -1362,14 +1406,14 @@ protected:
         return first ? static_cast<float>(*last - *first + 1) : 0;
     }
 
-    /// How many pixels the picture's outline takes, along the row through `middle` from the left, to go from the
-    /// background to the colour well inside it: a picture painted small and drawn large blurs over several.
-    int OutlineBlurAcross(Vec2 middle) {
+    /// How many pixels the picture's outline takes, along the row through `middle` from `from` rightwards, to go from
+    /// the background to the colour well inside it: a picture painted small and drawn large blurs over several.
+    int OutlineBlurAcross(Vec2 middle, int from = 0) {
         constexpr int kWellInside = 12, kLookedAround = 10;
         constexpr float kFaintest = 0.15f, kFullest = 0.85f;
         const Bitmap shot = rig.Pixels();
         const Row row(shot, middle);
-        int edge = 0;
+        int edge = std::max(from, 0);
         while (edge < shot.width() && row.Away(edge) <= Row::kPlainlyOther) ++edge;
         const auto inside = static_cast<float>(row.Away(edge + kWellInside));
         int blurred = 0;
@@ -1401,6 +1445,12 @@ TEST_P(RideMenus, FillTheScreen) {
     // However large it stands, the car is painted at least as large, so its outline is sharp.
     constexpr int kSharpOutline = 2;
     EXPECT_LE(OutlineBlurAcross(rig.PositionOf("Car")), kSharpOutline) << "a soft car, its picture drawn larger";
+    // So are the menu's pictures, from the left edge of their own boxes (the arrows share their row sideways).
+    const auto expectSharp = [&](const char* picture) {
+        const Rect box = ScreenRectOf(picture);
+        EXPECT_LE(OutlineBlurAcross(box.center(), Math::ToInt(box.x)), kSharpOutline)
+            << "a soft " << picture << ", its picture drawn larger";
+    };
     if (!rig.host.landscape) {
         EXPECT_GT(ScreenRectOf("Title").yMax(), Screen::Height() * 0.85f) << "the title hangs from the top";
         EXPECT_LT(ScreenRectOf("Play").y, Screen::Height() * 0.15f) << "Play stands on the bottom";
@@ -1415,6 +1465,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     ExpectNoWideEmptyBand("vehicle menu");
+    expectSharp("VehicleImage");
     rig.Tap("Select");
     rig.RunUntilShown("WorldImage");
     rig.RunFor(0.5f);
@@ -1422,6 +1473,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
                                   {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
     ExpectNoWideEmptyBand("world menu");
+    expectSharp("WorldImage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus,
