@@ -1,6 +1,7 @@
 #include "games/colouring/carousel/CarouselView.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "container/Debug.h"
@@ -37,6 +38,7 @@ void CarouselView::Describe(Type<CarouselView>& type) {
         .Field("indexChangedDelegate", &CarouselView::indexChangedDelegate)
         .Field("selectedIndex", &CarouselView::selectedIndex)
         .Field("overrideItemPositions", &CarouselView::overrideItemPositions)
+        .Field("fitTileWidths", &CarouselView::fitTileWidths)
         .Method("Next", &CarouselView::Next)
         .Method("Previous", &CarouselView::Previous)
         .Method("snappingOff", &CarouselView::snappingOff);
@@ -72,9 +74,20 @@ void CarouselView::OnStart() {
             Transform& tile = contentT->transform().Child(k);
             const Vec3 place = tile.localPosition();
             tile.SetLocalPosition({Spacing() * (k + 1), place.y, place.z});
+            if (fitTileWidths) FitTileWidth(tile.object().rect());
         }
     }
     if (scrollT) scrollT->onValueChanged.Add(this, &CarouselView::ScrollChanged);
+}
+
+void CarouselView::FitTileWidth(RectTransform& tile) const {
+    // A tile claims the middle while it stands from half its width left of the middle to half its width and the
+    // window's extra right of it. A tile as wide on the screen as the spacing less that extra has its window begin
+    // where its neighbour's ends: a drag turns to the next tile as far short of half way as it turns back to the
+    // last one past it, and no narrower or wider tile brings both turns nearer half way.
+    const float canvasScale = parentCanvas ? parentCanvas->transform().localScale().x : 1;
+    const float width = std::max(0.f, Spacing() - kRightWindowExtra / canvasScale);
+    tile.SetSize({width, tile.size().y});
 }
 
 void CarouselView::ReportIndex() {

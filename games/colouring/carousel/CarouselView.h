@@ -32,6 +32,10 @@ public:
     engine::Ref<engine::SceneObject> selectedItem;
     engine::Event<int> OnItemClick;
     bool overrideItemPositions = false;
+    /// With `overrideItemPositions`, each tile's rectangle also takes the width that turns the carousel to the next
+    /// tile and back to the last as near half way between them as the window's fixed extra on the right allows, on
+    /// any screen. The tile's pictures, its children, keep their own sizes.
+    bool fitTileWidths = false;
 
 private:
     friend class CarouselItem;
@@ -50,6 +54,7 @@ private:
     void snappingOff() { isSnapping = false; }
     void ReportIndex();
     void ReadViewWidth();
+    void FitTileWidth(engine::RectTransform& tile) const;
     engine::Ref<engine::Transform> Tile(int index) const;
 
     engine::Ref<engine::RectTransform> contentT;

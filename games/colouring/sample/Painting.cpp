@@ -663,11 +663,6 @@ void AddPainting(Game& game) {
         canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 0.5f).At(0, 320)),
         {0, -kUprightTopRowFromTop})
         .Inactive();
-    // The tool panel springs open from its own scale; its holder grows it upright, with the camera panel that covers
-    // it and the places of its tabs, where the tutorial's hand heads while the panel still springs open.
-    Node& tools = canvas.Add(Node("ToolPanelPlace").Anchor(0.5f, 0.5f).At(kToolPanelPlace));
-    Upright(tools, {0, kToolPanelPlace.y}, kUprightToolPanelScale);
-    tools.Add(ToolPanel());
     canvas
         .Add(Node("ColourPanelPlace")
                  .Anchor(0.5f, 0.5f)
@@ -682,6 +677,12 @@ void AddPainting(Game& game) {
                  .Set("UprightLayout",
                       {{"narrowerThan", kPhoneShape}, {"narrowPosition", kColourPanelPlace + kTabletGuideMove}}))
         .Add(ColourPanel());
+    // The tool panel springs open from its own scale; its holder grows it upright, with the camera panel that covers
+    // it and the places of its tabs, where the tutorial's hand heads while the panel still springs open. It stands
+    // over the colour panel, which stays open while a child colours, so that it opens whole over it.
+    Node& tools = canvas.Add(Node("ToolPanelPlace").Anchor(0.5f, 0.5f).At(kToolPanelPlace));
+    Upright(tools, {0, kToolPanelPlace.y}, kUprightToolPanelScale);
+    tools.Add(ToolPanel());
     // Sideways over the page's foot; upright over the row of tools.
     canvas.Add(Node("EraserSizePlace").Anchor(0.5f, 0.5f).At(60, -200))
         .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},

@@ -8,10 +8,6 @@ namespace content::colouring {
 namespace {
 
 constexpr float kTileSize = 300;
-// A page's tile is wider than its picture, clear at its sides: the carousel gives its middle, and the page that a
-// let-go drag settles on, to the tile whose rectangle lies under it, so tiles as narrow as their pictures left the
-// middle to none over much of the way between two pages and a slow drag past half way snapped back.
-constexpr float kPageTileWidth = 550;
 // The rainbow arches over the franchise tile, its feet behind the tile's upper half.
 constexpr float kRainbowRadius = 220;
 constexpr float kRainbowBand = 20;
@@ -36,15 +32,18 @@ Node InCorner(Node button, engine::Vec2 corner, float inset) {
             {{"anchor", corner}, {"position", inward * (inset * kUprightCornerScale)}, {"scale", kUprightCornerScale}});
 }
 
-/// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out.
-Node Carousel(std::string name, std::vector<Node> tiles) {
+/// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out. The
+/// carousel gives the middle, and the tile that a let-go drag settles on, to the tile whose rectangle lies under it:
+/// with `fitTileWidths` it sizes the tiles' rectangles to turn a slow drag near half way, either way, on any screen.
+Node Carousel(std::string name, std::vector<Node> tiles, bool fitTileWidths = false) {
     Node view =
         Node(std::move(name))
             .Stretch()
             .With(
                 "ScrollView",
                 {{"viewport", "Viewport"}, {"content", "Viewport/Content"}, {"horizontal", true}, {"vertical", false}});
-    view.With("Vexlo.CarouselView", {{"minScale", 0.55f}, {"overrideItemPositions", true}});
+    view.With("Vexlo.CarouselView",
+              {{"minScale", 0.55f}, {"overrideItemPositions", true}, {"fitTileWidths", fitTileWidths}});
     view.With("Image", {{"color", kClear}});  // Takes the finger anywhere along the carousel.
     Node& content = view.Add(Node("Viewport").Stretch().Pivot(0, 0.5f))
                         .Add(Node("Content").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(1280, 400));
@@ -75,15 +74,15 @@ Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
     return tile;
 }
 
-/// A page's tile: its picture takes the finger and the tile's button answers it. Upright, where the tiles stand
-/// closer, it is as wide as its picture.
+/// A page's tile: its picture takes the finger and the tile's button answers it. The carousel sizes the tile's
+/// rectangle, which draws nothing, to the screen, and its picture keeps its own size.
 Node PageTile(std::string name, std::string_view sprite, Json extra) {
     const engine::Vec2 upright{kUprightTileSize, kUprightTileSize};
     Node tile = Node(std::move(name))
-                    .Size(kPageTileWidth, kTileSize)
+                    .Size(kTileSize, kTileSize)
                     .With("Button", {{"targetGraphic", "Picture"}})
                     .With("Vexlo.CarouselItem")
-                    .With("UprightLayout", {{"anchor", engine::Vec2{0, 0.5f}}, {"size", upright}});
+                    .With("UprightLayout", {{"anchor", engine::Vec2{0, 0.5f}}});
     tile.Add(ui::Image("Picture", sprite, kTileSize, kTileSize).With("UprightLayout", {{"size", upright}}));
     for (const auto& [type, fields] : extra.members()) tile.With(type, fields);
     return tile;
@@ -173,7 +172,7 @@ void AddSelection(Game& game) {
         tiles.push_back(PageTile(std::string("Page_") + page, sprite,
                                  {{Our("PageSelectionItem"), {{"page", std::string("qrtnx_") + page}}}}));
     }
-    pagesBundle.AddTemplate(Carousel(kFranchise, std::move(tiles)));
+    pagesBundle.AddTemplate(Carousel(kFranchise, std::move(tiles), true));
 }
 
 }  // namespace content::colouring

@@ -440,23 +440,30 @@ TEST(ColouringCarousel, SettlesOnAPageWhenADragIsLetGoAtRest) {
     EXPECT_NEAR(along, std::round(along), 0.01f) << "the carousel rests between two pages";
 }
 
-// A slow drag held still before it is let go turns the carousel to the page that it brought nearer the middle: past
-// half way to the next page, or most of the way back to the last, on a phone's screen and on a tablet's. The carousel
-// hands its middle to a tile only while that tile's rectangle is under it, and tiles as narrow as their pictures left
-// the middle to nobody over much of the way, so that the page snapped back.
-TEST(ColouringCarousel, ASlowDragMostOfTheWayTurnsThePage) {
+// A slow drag held still before it is let go turns the carousel to the next page, or back to the last, once it has
+// gone well past a third of the way there, and not before, whichever way it goes. The carousel hands its middle to a
+// tile only while that tile's rectangle is under it, reaching a fixed 200 pixels further on its right: tiles as narrow
+// as their pictures left the middle to nobody over much of the way, and tiles of one width for every screen turned the
+// page after a quarter of the way on a small phone, and back only after three quarters. Held upright those 200 pixels
+// are a larger share of the way, which is half the screen's narrow width, so the turns lie further from half way.
+TEST(ColouringCarousel, ASlowDragTurnsThePageNearHalfWayEitherWay) {
     const struct {
         float from, share;  ///< Of the screen's width; of the way between two pages, leftwards below zero.
         int page;
-    } kDrags[] = {{0.8f, -0.55f, 1}, {0.2f, 0.7f, 0}};
-    for (const engine::Vec2 screen : {engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}}) {
+    } kSideways[] = {{0.85f, -0.3f, 0}, {0.85f, -0.7f, 1}, {0.15f, 0.3f, 1}, {0.15f, 0.7f, 0}},
+      kUpright[] = {{0.95f, -0.15f, 0}, {0.95f, -0.85f, 1}, {0.05f, 0.15f, 1}, {0.05f, 0.85f, 0}};
+    std::vector<engine::Vec2> screens(rig::kLandscapeScreens.begin(), rig::kLandscapeScreens.end());
+    for (const engine::Vec2 upright : rig::UprightScreens()) screens.push_back(upright);
+    screens.push_back({2340, 1080});
+    for (const engine::Vec2 screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        const auto& drags = screen.y > screen.x ? kUpright : kSideways;
         Book book{rig::ScreenOf(screen)};
         book.ToThePages();
         const Vexlo::CarouselView& pages = book.rig.Find<Vexlo::CarouselView>("abc1(Clone)");
         const engine::Transform& content = book.rig.Find("abc1(Clone)/Viewport/Content").transform();
         const float apart = engine::Screen::Width() / 2;  // The tiles stand half the carousel's width apart.
-        for (const auto& [from, share, page] : kDrags) {
+        for (const auto& [from, share, page] : drags) {
             const engine::Vec2 start = book.rig.ScreenPoint(from, 0.5f);
             book.rig.Press(start);
             book.rig.MoveTo(start + engine::Vec2{share * apart, 0}, 0.6f);

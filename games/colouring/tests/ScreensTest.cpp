@@ -37,7 +37,7 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.RunUntilShown("Page_abc2");
     book.rig.RunFor(1);
     rig::ExpectWholeAndApart(book.rig, {"Page_abc2", "Title", "Home Button", "GalleryButton", "ResetButton"});
-    expectShareOfWidth("Page_abc2", 0.33f);
+    expectShareOfWidth("Page_abc2/Picture", 0.33f);
     // Held upright the corners' buttons keep a finger's size.
     constexpr float kFinger = 0.085f;  // Of the screen's width.
     const float least = upright ? kFinger * engine::Screen::Width() : 0;
@@ -57,7 +57,7 @@ TEST_P(ColouringScreens, EachPagesPictureStandsOutFromItsTile) {
             book.rig.Drag(book.rig.ScreenPoint(0.75f, 0.5f), book.rig.ScreenPoint(0.25f, 0.5f), 1.5f);
             book.rig.RunFor(1.5f);
         }
-        const engine::Rect area = rig::InkedArea(book.rig.Find(tile));
+        const engine::Rect area = rig::InkedArea(book.rig.Find(std::string(tile) + "/Picture"));
         const engine::Bitmap frame = book.rig.Pixels();
         const auto at = [&](float fx, float fy) {
             return frame.GetPixel(static_cast<int>(area.x + fx * area.width),
@@ -280,6 +280,35 @@ TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
     std::vector<std::string> recent = {"Recent/Label"};
     for (int i = 0; i < 8; ++i) recent.push_back(fmt::format("Recent{}", i));
     rig::ExpectWholeAndApart(book.rig, recent);
+}
+
+// The tool panel opened while the colour panel is open, as a child who has chosen a colour may open it next, shows
+// whole over it: its tabs, its styles and its close button look as they do when it opens alone.
+TEST_P(ColouringScreens, TheToolPanelOpensWholeOverTheOpenColourPanel) {
+    book.OpenPage("Page_abc2");
+    constexpr float kMostDifferingShare = 0.02f;  ///< Of the panel's pixels: room for the opening sparkle.
+    const auto toolPanelAfter = [&](bool coloursOpen) {
+        if (coloursOpen) {
+            book.rig.Tap("ColorButton");
+            book.rig.RunFor(1);  // The panel springs open.
+        }
+        book.rig.Tap("ToolButton");
+        book.rig.RunFor(1);
+        return book.rig.Pixels();
+    };
+    const engine::Bitmap alone = toolPanelAfter(false);
+    const engine::Rect panel = rig::InkedArea(book.rig.Find("BrushUI"));
+    book.rig.Tap("CloseTools");
+    book.rig.RunFor(1);
+    const engine::Bitmap overColours = toolPanelAfter(true);
+    book.rig.Screenshot(fmt::format("colouring-tools-over-colours-{}x{}", GetParam().x, GetParam().y));
+    int differing = 0, all = 0;
+    for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.yMax()); ++y) {
+        for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.xMax()); ++x, ++all)
+            differing += alone.GetPixel(x, y) != overColours.GetPixel(x, y);
+    }
+    EXPECT_LT(differing, kMostDifferingShare * static_cast<float>(all))
+        << differing << " of the tool panel's " << all << " pixels change when the colour panel is open under it";
 }
 
 // The camera panel opens from the tool panel and covers it whole, so that one close button shows; it lies whole on the
