@@ -177,20 +177,33 @@ Node Gameplay() {
                                                          .Holding({ui::Label("Words", "Let's look for clues!")})});
 }
 
+/// Held upright, where the answers stand two above one: each answer's place about the middle of the options.
+constexpr engine::Vec2 kUprightAnswers[] = {{-170, 50}, {170, 50}, {0, -240}};
+
 /// The quiz grows its answers and its footer with the screen's width over that of the answers' row. Held upright, the
 /// row is laid out narrower, so that the answers stand large enough for a small finger on a narrow screen, and the
-/// heroine stands above her bubble, which alone then fills the width.
+/// heroine stands above her bubble, which alone then fills the width. There the options also reach over the middle
+/// half of the screen's length, with the question at their top and the answers two above one about their middle, so
+/// that the quiz spreads over a long screen rather than standing as a band in the middle of its wall.
 Node Quiz() {
     constexpr float kRowWidth = 1280, kUprightRowWidth = 900;
+    constexpr float kUprightFoot = 0.25f, kUprightHead = 0.75f, kQuestionBelowTheTop = 70;
     Node options = Node("options")
                        .Size(kRowWidth, 400)
-                       .With("UprightLayout", {{"size", engine::Vec2{kUprightRowWidth, 400}}})
-                       .Holding({Glow("glow", 400), ui::Title("Question", "").At(0, 190)});
+                       .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, kUprightFoot}},
+                                               {"anchorMax", engine::Vec2{0.5f, kUprightHead}},
+                                               {"size", engine::Vec2{kUprightRowWidth, 0}}})
+                       .Holding({Glow("glow", 400),
+                                 ui::Title("Question", "")
+                                     .At(0, 190)
+                                     .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}},
+                                                             {"position", engine::Vec2{0, -kQuestionBelowTheTop}}})});
     std::vector<std::string> answers;
     for (int i = 0; i < 3; ++i) {
         answers.push_back(fmt::format("Answer{}", i + 1));
         options.Add(ui::PictureButton(answers.back(), "@card", Call("ScreenQuiz", "onButtonPress", i), 240))
             .At(static_cast<float>(i - 1) * 300, -20)
+            .With("UprightLayout", {{"position", kUprightAnswers[i]}})
             .Add(ui::Icon("icon", "@lens", 1));
     }
     Node footer =

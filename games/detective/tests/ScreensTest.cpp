@@ -15,9 +15,11 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
-// off the top, and held upright, a narrow screen would leave its answers small.
+// off the top, and held upright, a narrow screen would leave its answers small, and a long one would leave the quiz a
+// band in the middle of a tall plain wall.
 TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     constexpr float kUprightAnswerShare = 0.25f;
+    constexpr float kMostOfTheHeightPlain = 0.25f;
     Launch("detective");
     GoHome();
     StartMystery(1);
@@ -38,6 +40,10 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     for (const char* name : {"Answer1", "Answer2", "Answer3"})
         EXPECT_GE(AreaOf(name).width, GetParam().x * kUprightAnswerShare)
             << name << " stands " << AreaOf(name).width << " pixels wide on a screen " << GetParam().x << " wide";
+    const int height = static_cast<int>(GetParam().y);
+    const int band = rig::TallestPlainBand(*this, 0, height);
+    EXPECT_LT(band, height * kMostOfTheHeightPlain)
+        << "a plain band of wall " << band << " pixels tall stands in the quiz, of " << height;
 }
 
 // The heroine's bubble stands beside her, so on a narrow screen its words would run past the edge: at the home's

@@ -1,5 +1,7 @@
 #include "games/flyingrunner/camera/CameraManager.h"
 
+#include <algorithm>
+
 #include "frameworks/qzv/random/Random.h"
 #include "games/flyingrunner/app/Motion.h"
 #include "games/flyingrunner/effects/WorldTurnManager.h"
@@ -14,6 +16,20 @@ constexpr Vec3 kFlyersHead{0, 0.25f, 0.25f};
 constexpr Vec2 kSwayRadiansPerSecond{2, 5};
 constexpr float kSwayReach = 0.1f;
 constexpr float kShakePerSecondLeft = 0.2f;
+
+/// Held upright, a field of view as narrow as the power-up driver's close-up would take in little more than the width
+/// of what it looks at, and on the way into and out of it the camera passes close above the flyer, which would then
+/// fill the width. The narrower the field than normal play's, the more width the camera keeps (seeing more height
+/// instead): from a field of 50 degrees down, as much as a tablet held sideways sees. Normal play keeps its height.
+constexpr float kNormalFieldOfView = CameraData{}.fov;
+constexpr float kWidestCloseFieldOfView = 50;
+constexpr float kCloseKeptAspect = 4.f / 3;
+
+float KeptAspectAt(float fieldOfView) {
+    const float closeness =
+        std::clamp((kNormalFieldOfView - fieldOfView) / (kNormalFieldOfView - kWidestCloseFieldOfView), 0.f, 1.f);
+    return kCloseKeptAspect * closeness;
+}
 }  // namespace
 
 CameraManager::CameraManager(Camera& camera, Transform& flyer, WorldTurnManager& turns)
@@ -40,7 +56,7 @@ void CameraManager::Update(float dt) {
         Blend(dt);
     } else {
         view = Calculate(current, dt);
-        camera->fieldOfView = current.fov;
+        SetFieldOfView(current.fov);
         CalculateHandcam(current.handcam);
     }
     Shake(dt);
@@ -56,7 +72,12 @@ void CameraManager::Blend(float dt) {
     const float share = eased(0, 1);
     view = {Lerp(from.position, to.position, share), Lerp(from.target, to.target, share)};
     CalculateHandcam(eased(previous.handcam, current.handcam));
-    camera->fieldOfView = eased(previous.fov, current.fov);
+    SetFieldOfView(eased(previous.fov, current.fov));
+}
+
+void CameraManager::SetFieldOfView(float degrees) {
+    camera->fieldOfView = degrees;
+    camera->keepsWidthBelowAspect = KeptAspectAt(degrees);
 }
 
 CameraManager::View CameraManager::Calculate(CameraData& data, float dt) const {

@@ -53,6 +53,8 @@ private:
     View CalculateFollow(engine::Vec3 offset) const;
     void CalculateHandcam(float strength);
     void Shake(float dt);
+    /// Also how much width it keeps on a narrow screen.
+    void SetFieldOfView(float degrees);
 
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::Transform> flyer;

@@ -13,11 +13,16 @@ using engine::Primitive;
 
 constexpr const char* kHandle = "QZV.Tween.GameObjectTween";
 
+/// The jetpack sits on the pilot's back, so the flyer stands no higher than about three quarters of a unit above its
+/// place: the cameras look at its head a quarter of a unit above it, and the camera that swings from behind the flyer
+/// to a close-up ahead of it passes about one and a half units above it, clear of the flyer.
 Node Pilot(Bundle& bundle) {
+    constexpr float kOnTheBack = -1;
     Model jetpack;
-    for (const float x : {-0.2f, 0.2f}) jetpack.Add(Primitive::Capsule, kRed, {x, 0.9f, -0.4f}, {0.3f, 0.35f, 0.3f});
-    jetpack.Add(Primitive::Box, kWhite, {0, 1, -0.45f}, {2, 0.4f, 0.06f});
-    jetpack.Add(Primitive::Sphere, kOrange, {0, 1.68f, -0.1f}, {0.92f, 0.8f, 0.8f});
+    for (const float x : {-0.2f, 0.2f})
+        jetpack.Add(Primitive::Capsule, kRed, {x, 0.9f + kOnTheBack, -0.4f}, {0.3f, 0.35f, 0.3f});
+    jetpack.Add(Primitive::Box, kWhite, {0, 1 + kOnTheBack, -0.45f}, {2, 0.4f, 0.06f});
+    jetpack.Add(Primitive::Sphere, kOrange, {0, 1.68f + kOnTheBack, -0.1f}, {0.92f, 0.8f, 0.8f});
 
     Node pilot = Node("Jory_anim_01").Scaled(0.7f);
     pilot.Add("Pose")

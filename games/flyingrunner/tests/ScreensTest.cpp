@@ -4,6 +4,7 @@
 
 #include "frameworks/qzv/Cloud.h"
 #include "games/flyingrunner/app/Names.h"
+#include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -153,6 +154,53 @@ TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
             }
         }
     }
+}
+
+// The driver who brings a power-up is seen close up as the flyer comes onto its tile, and stays a car on the road:
+// however the screen is held, the car and its gift never cover most of the picture. On the way to the close-up and
+// back the camera passes just above the flyer, which never fills the lower half of the picture.
+TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
+    constexpr float kMostOfThePicture = 0.4f;
+    constexpr float kMostOfThePictureForTheFlyer = 0.2f;
+    constexpr float kBeforeTheTile = 6;
+    constexpr int kCloseUpFrames = 60 * 9 / 2;
+    constexpr int kFramesBetweenLooks = 3;
+    constexpr int kLooksBetweenCarLooks = 2;
+    pilot.TakeOff();
+    engine::Ref<engine::SceneObject> car;
+    pilot.FlyUntil(Dodge, [&] {
+        for (const engine::Ref<PowerupMorvoTile>& tile : engine::FindComponents<PowerupMorvoTile>()) {
+            if (pilot.player().transform().position().z > tile->transform().position().z - kBeforeTheTile)
+                car = tile->morvo;
+        }
+        return bool(car);
+    });
+    const engine::Vec2 screen = GetParam();
+    const engine::Rect whole{0, 0, screen.x, screen.y};
+    engine::SceneObject& flyer = rig.Find("Jory_anim_01");
+    const auto coverBy = [&](engine::SceneObject& thing) {
+        const engine::Bitmap with = rig.Pixels();
+        thing.SetActive(false);
+        const int covered = ChangedPixels(with, rig.Pixels(), whole);
+        thing.SetActive(true);
+        return float(covered);
+    };
+    float most = 0, mostByTheFlyer = 0;
+    int mostAt = 0;
+    for (int frame = 0, look = 0; frame < kCloseUpFrames; frame += kFramesBetweenLooks, ++look) {
+        if (const float byTheFlyer = coverBy(flyer); byTheFlyer > mostByTheFlyer) {
+            mostByTheFlyer = byTheFlyer;
+            mostAt = frame;
+        }
+        if (look % kLooksBetweenCarLooks == 0) most = std::max(most, coverBy(*car));
+        rig.Step(kFramesBetweenLooks);
+    }
+    const float pixels = screen.x * screen.y;
+    EXPECT_LT(most / pixels, kMostOfThePicture)
+        << "the car and its gift cover " << most << " of " << pixels << " pixels";
+    EXPECT_LT(mostByTheFlyer / pixels, kMostOfThePictureForTheFlyer)
+        << "the flyer covers " << mostByTheFlyer << " of " << pixels << " pixels, " << mostAt
+        << " frames after it came near the tile";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
