@@ -207,7 +207,7 @@ void AddPlaza(content::Game& game) {
     Scene& scene = bundle.AddScene("QUENDRY_PLAZA");
     Node& canvas = CanvasOf(scene);
     Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight).With("CoverFitter"));
-    picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250);
+    Upright(picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250), {0, 250}, kUprightSignScale);
     Node& characters = picture.Add(ui::Group("PlazaCharacters"));
     characters.Add(ui::Icon("PlazaVeska", "character_veska", 200)).At(-200, -120);
     characters.Add(ui::Icon("PlazaBrisa", "character_brisa", 200)).At(200, -120);

@@ -133,10 +133,20 @@ void StartTheStoryInThePlaza(rig::Rig& rig) {
 
 using EveryShape = Screens;
 
-TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
+/// A place's sign keeps a twentieth of the screen's width clear on either side, as a title on a page does.
+void ExpectTheSignClearOfTheSides(rig::Rig& rig, const char* sign, float width) {
+    constexpr float kShareOfWidthFromTheSide = 0.05f;
+    const float margin = kShareOfWidthFromTheSide * width;
+    const engine::Rect area = rig::InkedArea(rig.Find(sign));
+    EXPECT_GT(area.x, margin) << sign << " runs to the screen's left side";
+    EXPECT_LT(area.x + area.width, width - margin) << sign << " runs to the screen's right side";
+}
+
+TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     StartTheStoryInThePlaza(rig);
     rig.Screenshot(fmt::format("match3-plaza-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the plaza";
+    ExpectTheSignClearOfTheSides(rig, "PlazaSign", GetParam().x);
     while (rig.IsShown("DialogueText")) {
         rig.Tap("Continue");
         rig.RunFor(0.2f);
@@ -148,6 +158,7 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreen) {
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("match3-studio-picture-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the studio";
+    ExpectTheSignClearOfTheSides(rig, "StudioSign", GetParam().x);
     rig.Exit();
 }
 
