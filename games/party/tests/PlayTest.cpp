@@ -622,6 +622,35 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SetUpStrip,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+// Each player's row stands on a base of the player's colour, the colour that the game gives the player's things: the
+// third and fourth players' rows were another colour than their pieces.
+TEST(Results, StandEachRowOnItsPlayersColour) {
+    rig::Rig rig(QEL::Register);
+    const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
+    ASSERT_TRUE(popup);
+    for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
+         ++step)
+        rig.RunFor(0.05f);
+    rig.Screenshot("party-results-colours");
+    constexpr float kSameHue = 10;  // degrees
+    // Above the row's words and beside its picture, on the base alone.
+    constexpr engine::Vec2 kOnTheBase{0.15f, 0.38f};  ///< from the base's middle, in its widths and heights
+    for (int row = 1; row <= 4; ++row) {
+        ASSERT_TRUE(popup->row(row));
+        const int slot = popup->row(row)->nameId;
+        const std::optional<engine::Rect> drawn =
+            ScreenRig::PicturesArea(*popup->row(row)->GetControl("mcGuiBase")->gameObject());
+        ASSERT_TRUE(drawn) << "row " << row << " has no base";
+        const engine::Rect base = *drawn;
+        const engine::Color32 seen =
+            rig.PixelAt(base.center() + engine::Vec2{base.width * kOnTheBase.x, base.height * kOnTheBase.y});
+        const float hue = ScreenRig::HueOf(engine::Color32::From(Global::CHAR_COLORS().at(slot - 1)));
+        EXPECT_LT(ScreenRig::HueApart(ScreenRig::HueOf(seen), hue), kSameHue)
+            << "row " << row << " of player " << slot << " is " << int(seen.r) << "," << int(seen.g) << ","
+            << int(seen.b) << " on its base at " << ScreenRig::Describe(base);
+    }
+}
+
 /// The results of a minigame and the standings after it, held upright.
 struct UprightResults : testing::TestWithParam<engine::Vec2> {};
 
