@@ -1077,11 +1077,19 @@ void AddHuds(ScreenSet& screens) {
             .AtTopOrBottom()
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
-    const TextLook nameLook{.size = 56, .box = {720, 120}};
+    // The ready message over the countdown's silent start, and the minigame's name before it, stand where no player
+    // does: sideways at the top, over the scores' row, which reads nothing yet; upright, in the upper third under the
+    // scores. The players of one minigame or another stand everywhere below them.
+    constexpr Vec2 kReadyAt{0, 310};
+    constexpr float kUprightReadyAnchor = 0.72f;
+    const TextLook nameLook{.size = 48, .box = {620, 70}};
     screens.Add("mcGuiMessageMinigameName", kMessage)
-        .Panel({0, 0}, {760, 170}, kCream)
-        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, nameLook)
-        .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, nameLook);
+        .Panel(kReadyAt, {660, 80}, kCream)
+        .Upright({0, 0}, 1, kUprightReadyAnchor)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", kReadyAt, nameLook)
+        .Upright({0, 0}, 1, kUprightReadyAnchor)
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", kReadyAt, nameLook)
+        .Upright({0, 0}, 1, kUprightReadyAnchor);
     // The board's name, with the board's badge beside it.
     const TextLook boardLook{.size = 56, .box = {520, 120}};
     screens.Add("mcGuiMessageNameBoard", kMessage)
@@ -1104,12 +1112,7 @@ void AddHuds(ScreenSet& screens) {
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280})
             .AtTopOrBottom();
     }
-    // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
-    // for the games played by holding it. Sideways it stands at the top, over the scores' row, which reads nothing
-    // yet; upright, in the upper third under the scores: the players of one minigame or another stand everywhere
-    // below it.
-    constexpr Vec2 kReadyAt{0, 310};
-    constexpr float kUprightReadyAnchor = 0.72f;
+    // The ready message has a hint over each human's button; the hold form is for the games played by holding it.
     for (const auto& [name, text] :
          {std::pair{"mcGuiMessageReady", "Ready?"}, std::pair{"mcGuiMessageReadyHold", "Ready? Hold your button!"}}) {
         screens.Add(name, kMessage)
