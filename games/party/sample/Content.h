@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct Character {
 };
 
 extern const std::vector<Character> kCharacters;
+
+/// The four players' colours, by slot: the game's own, which it also gives the players' things that it colours itself,
+/// so that a player's plate, badge, row and piece are all one colour.
+inline constexpr std::array<engine::Color, 4> kSlotColors = {engine::Color::Hex(0x0082CC), engine::Color::Hex(0xCC004F),
+                                                             engine::Color::Hex(0x00CC8D),
+                                                             engine::Color::Hex(0xCC7C00)};
 
 engine::Json Config();
 void AddSounds(Pavo::sample::SampleGame& sample);

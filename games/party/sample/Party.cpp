@@ -9,34 +9,37 @@ namespace samples::party {
 using namespace content;
 using engine::Json;
 
-// A character's own colour is none of the players' four (orange, blue, green, red): off the board a figure stands on
-// its player's plate or ring, and a figure in another player's colour would be taken for that player's.
+// A character's own colour is none of the players' four (blue, raspberry, green, orange) nor near one: off the board a
+// figure stands on its player's plate or ring, and a figure in another player's colour would be taken for that
+// player's.
+constexpr engine::Color kLime = engine::Color::Hex(0xA5D64B);
+
 const std::vector<Character> kCharacters = {
-    {"Darva", 0, kPink, "🦊"},
+    {"Darva", 0, kPurple, "🦊"},
     {"Brisa", 0, kGrey, "🐼"},
-    {"Oriel", 0, kTeal, "🐸"},
-    {"Fussbert", 0, kYellow, "🐯"},
+    {"Oriel", 0, kLime, "🐸"},
+    {"Fussbert", 0, kBrown, "🐯"},
     {"Quenna", 250, kPurple, "🦄"},
     {"Tumbo", 400, kGrey, "🐨"},
-    {"Pellow", 600, kTeal, "🐧"},
-    {"Ruskin", 800, kYellow, "🦁"},
+    {"Pellow", 600, kLime, "🐧"},
+    {"Ruskin", 800, kBrown, "🦁"},
     // Enough to fill the picker's four pages of six.
-    {"Pipkin", 250, kPink, "🐰"},
+    {"Pipkin", 250, kPurple, "🐰"},
     {"Bramble", 250, kBrown, "🐻"},
-    {"Tilly", 400, kPink, "🐷"},
+    {"Tilly", 400, kPurple, "🐷"},
     {"Mooren", 400, kGrey, "🐮"},
     {"Zibbo", 600, kBrown, "🐵"},
-    {"Clucky", 600, kYellow, "🐔"},
+    {"Clucky", 600, kBrown, "🐔"},
     {"Octavo", 800, kPurple, "🐙"},
     {"Hootle", 800, kBrown, "🦉"},
-    {"Shelby", 1000, kTeal, "🐢"},
-    {"Longo", 1000, kYellow, "🦒"},
+    {"Shelby", 1000, kLime, "🐢"},
+    {"Longo", 1000, kBrown, "🦒"},
     {"Trunka", 1200, kGrey, "🐘"},
     {"Spiney", 1200, kBrown, "🦔"},
-    {"Bluma", 1500, kTeal, "🐳"},
-    {"Flitter", 1500, kTeal, "🦋"},
-    {"Dotty", 2000, kPink, "🐞"},
-    {"Rosa", 2000, kPink, "🦩"},
+    {"Bluma", 1500, kLime, "🐳"},
+    {"Flitter", 1500, kLime, "🦋"},
+    {"Dotty", 2000, kPurple, "🐞"},
+    {"Rosa", 2000, kPurple, "🦩"},
 };
 
 namespace {

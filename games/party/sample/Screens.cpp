@@ -111,7 +111,6 @@ constexpr UprightGroup kUprightStrip{.middle = {0, -20}, .anchor = 0.38f, .scale
 /// and which ends 130 units lower, with room between.
 constexpr Vec2 kUprightStripArrow{200, -290};
 
-const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
 /// The groups of files that the router loads before the set-up screens and before the play.
 constexpr const char* kElements = "media_elements";
 constexpr const char* kGameplay = "media_gameplay";
@@ -606,7 +605,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         const auto grid = [&](Vec2 at, float scale = kSlots.scale) {
             select.Upright(kSlots.Of(at), scale, kSlots.anchor);
         };
-        select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
+        select.Backdrop(kSlotColors[player - 1], kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
             .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
@@ -860,13 +859,13 @@ void AddShopScreens(ScreenSet& screens) {
 /// The four players' buttons in the corners of a minigame's HUD, each with `icon` over the player's colour, and the
 /// pause button between them at the foot; on a screen taller than the HUD they keep to its foot.
 ScreenSketch& PlayerButtons(ScreenSketch& hud, std::string_view icon) {
-    return hud.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
+    return hud.Button("mcGuiBtnPlayer1", IconFace(icon, kSlotColors[0], 150), {-420, -280})
         .AtTopOrBottom()
-        .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace(icon, kSlotColors[1], 150), {420, -280})
         .AtTopOrBottom()
-        .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace(icon, kSlotColors[2], 150), {-420, -280})
         .AtTopOrBottom()
-        .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace(icon, kSlotColors[3], 150), {420, -280})
         .AtTopOrBottom()
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .AtTopOrBottom();
@@ -1078,11 +1077,19 @@ void AddHuds(ScreenSet& screens) {
             .AtTopOrBottom()
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
-    const TextLook nameLook{.size = 56, .box = {720, 120}};
+    // The ready message over the countdown's silent start, and the minigame's name before it, stand where no player
+    // does: sideways at the top, over the scores' row, which reads nothing yet; upright, in the upper third under the
+    // scores. The players of one minigame or another stand everywhere below them.
+    constexpr Vec2 kReadyAt{0, 310};
+    constexpr float kUprightReadyAnchor = 0.72f;
+    const TextLook nameLook{.size = 48, .box = {620, 70}};
     screens.Add("mcGuiMessageMinigameName", kMessage)
-        .Panel({0, 0}, {760, 170}, kCream)
-        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, nameLook)
-        .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, nameLook);
+        .Panel(kReadyAt, {660, 80}, kCream)
+        .Upright({0, 0}, 1, kUprightReadyAnchor)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", kReadyAt, nameLook)
+        .Upright({0, 0}, 1, kUprightReadyAnchor)
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", kReadyAt, nameLook)
+        .Upright({0, 0}, 1, kUprightReadyAnchor);
     // The board's name, with the board's badge beside it.
     const TextLook boardLook{.size = 56, .box = {520, 120}};
     screens.Add("mcGuiMessageNameBoard", kMessage)
@@ -1105,12 +1112,7 @@ void AddHuds(ScreenSet& screens) {
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280})
             .AtTopOrBottom();
     }
-    // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
-    // for the games played by holding it. Sideways it stands at the top, over the scores' row, which reads nothing
-    // yet; upright, in the upper third under the scores: the players of one minigame or another stand everywhere
-    // below it.
-    constexpr Vec2 kReadyAt{0, 310};
-    constexpr float kUprightReadyAnchor = 0.72f;
+    // The ready message has a hint over each human's button; the hold form is for the games played by holding it.
     for (const auto& [name, text] :
          {std::pair{"mcGuiMessageReady", "Ready?"}, std::pair{"mcGuiMessageReadyHold", "Ready? Hold your button!"}}) {
         screens.Add(name, kMessage)
@@ -1152,9 +1154,9 @@ void AddBoardPopups(ScreenSet& screens) {
         .Upright(1.2f)
         .Content("mcContentCharacters", {0, -20})
         // Under the humans' podiums, and inside the panel's rounded corners.
-        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {200, 90}), {-360, -230})
+        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kSlotColors[0], {200, 90}), {-360, -230})
         .Upright(kUprightButtons)
-        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {200, 90}), {360, -230})
+        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kSlotColors[1], {200, 90}), {360, -230})
         .Upright(kUprightButtons);
     // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
     // figure's head, under the title, and never over its face.
@@ -1261,8 +1263,8 @@ void AddStartPopup(ScreenSet& screens) {
     const TextLook ready{.size = 44, .color = kGreen, .box = {300, 60}};
     ScreenSketch& start = screens.Add("mcGuiPopupStart", kMenu);
     start.Shade()
-        .Panel({0, 180}, {1000, 330}, Lerp(kBlue, kWhite, 0.6f))
-        .Panel({0, -180}, {1000, 330}, Lerp(kOrange, kWhite, 0.6f))
+        .Panel({0, 180}, {1000, 330}, Lerp(kSlotColors[1], kWhite, 0.6f))
+        .Panel({0, -180}, {1000, 330}, Lerp(kSlotColors[0], kWhite, 0.6f))
         .Clip("mcGuiTutorialImage", "start_pictures", {-380, -180})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -140}, {.size = 34, .box = {620, 100}})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {60, 220}, {.size = 34, .box = {620, 100}})
@@ -1273,8 +1275,10 @@ void AddStartPopup(ScreenSet& screens) {
         .Clip("mcGuiScreensTapUp", "hit_half", {0, 180})
         .Clip("mcGuiScreensTapDown", "hit_half", {0, -180});
     screens.Add("mcGuiPopupStartReady", {.stopFrame = 6, .finishFrame = 0})
-        .Text("mcGuiTxtInstruction", "Tap your side!", {0, -290}, {.size = 48, .color = kOrange, .box = {500, 70}})
-        .Text("mcGuiTxtInstruction1", "Tap your side!", {0, 290}, {.size = 48, .color = kBlue, .box = {500, 70}});
+        .Text("mcGuiTxtInstruction", "Tap your side!", {0, -290},
+              {.size = 48, .color = kSlotColors[0], .box = {500, 70}})
+        .Text("mcGuiTxtInstruction1", "Tap your side!", {0, 290},
+              {.size = 48, .color = kSlotColors[1], .box = {500, 70}});
     screens.Add("mcGuiHudInfoRounds", kPanel)
         .Panel(kNested, {260, 70}, kYellow)
         .Text("mcGuiTxtDescription1", "STR_EMPTY", kNested, {.size = 36, .box = {240, 56}})

@@ -25,7 +25,6 @@ using QEL::PartyBoard::SquareType;
 constexpr int kSquares = 20;
 constexpr float kBoardRadius = 6;
 constexpr float kWheelRadius = 3;
-const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

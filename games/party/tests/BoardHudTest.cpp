@@ -225,24 +225,6 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     }
 }
 
-/// The hue of a colour, in degrees.
-float HueOf(engine::Color32 c) {
-    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
-    if (high == low) return 0;
-    const float span = static_cast<float>(high - low);
-    float hue = high == c.r   ? static_cast<float>(c.g - c.b) / span
-                : high == c.g ? 2 + static_cast<float>(c.b - c.r) / span
-                              : 4 + static_cast<float>(c.r - c.g) / span;
-    hue *= 60;
-    return hue < 0 ? hue + 360 : hue;
-}
-
-/// How far apart two hues lie round the colour wheel, in degrees.
-float HueApart(float a, float b) {
-    const float apart = std::abs(a - b);
-    return std::min(apart, 360 - apart);
-}
-
 /// Whether a colour seen on the screen is, shaded or not, the hue of one of the players' colours.
 bool LooksLike(engine::Color32 seen, engine::Color player) {
     constexpr float kSameHue = 10;       // degrees
@@ -281,7 +263,8 @@ void OpenTheBoardWithTheBotsOnOneAnothersCharacters(rig::Rig& rig) {
     RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
 }
 
-const engine::Color kPlayersColours[] = {content::kOrange, content::kBlue, content::kGreen, content::kRed};
+/// The players' colours, by slot, as the game gives them to what it colours itself.
+const std::array<engine::Color, 4>& kPlayersColours = Global::CHAR_COLORS();
 
 // Off the board a figure is its character, standing on its player's plate or under its player's colour: the sample's
 // first four characters wore the players' four colours, so player 2's blue plate held a red figure, player 4's.
@@ -348,7 +331,7 @@ TEST(PartyPanels, DrawEachPlayersRollButtonInThePlayersColour) {
     PlayToTheHumansRoll(rig);
     Hud& hud = *Hud::instance();
     constexpr float kSameHue = 8;  // degrees
-    const engine::Color slots[] = {content::kOrange, content::kBlue};
+    const std::array<engine::Color, 4>& slots = Global::CHAR_COLORS();
     for (int player = 0; player < 2; ++player) {
         const std::string button = "mcGuiBtnSinglePlayer" + std::to_string(player + 1);
         hud.OnSetParyBoardTarget(player);
@@ -373,7 +356,7 @@ TEST(PartyPanels, ShowEachPlayersPieceRingAndBadgeInThePlayersColour) {
 
     constexpr float kSameHue = 10;  // degrees
     constexpr float kRingRadius = 0.48f, kBodyHeight = 0.3f;
-    const engine::Color slots[] = {content::kOrange, content::kBlue, content::kGreen, content::kRed};
+    const std::array<engine::Color, 4>& slots = Global::CHAR_COLORS();
     const engine::Camera& camera = *engine::Camera::Main();
     const auto pixelAt = [&](engine::Vec3 point) {
         const engine::Vec3 screen = camera.WorldToScreenPoint(point);

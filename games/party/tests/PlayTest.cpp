@@ -622,6 +622,35 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SetUpStrip,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+// Each player's row stands on a base of the player's colour, the colour that the game gives the player's things: the
+// third and fourth players' rows were another colour than their pieces.
+TEST(Results, StandEachRowOnItsPlayersColour) {
+    rig::Rig rig(QEL::Register);
+    const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
+    ASSERT_TRUE(popup);
+    for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
+         ++step)
+        rig.RunFor(0.05f);
+    rig.Screenshot("party-results-colours");
+    constexpr float kSameHue = 10;  // degrees
+    // Above the row's words and beside its picture, on the base alone.
+    constexpr engine::Vec2 kOnTheBase{0.15f, 0.38f};  ///< from the base's middle, in its widths and heights
+    for (int row = 1; row <= 4; ++row) {
+        ASSERT_TRUE(popup->row(row));
+        const int slot = popup->row(row)->nameId;
+        const std::optional<engine::Rect> drawn =
+            ScreenRig::PicturesArea(*popup->row(row)->GetControl("mcGuiBase")->gameObject());
+        ASSERT_TRUE(drawn) << "row " << row << " has no base";
+        const engine::Rect base = *drawn;
+        const engine::Color32 seen =
+            rig.PixelAt(base.center() + engine::Vec2{base.width * kOnTheBase.x, base.height * kOnTheBase.y});
+        const float hue = ScreenRig::HueOf(engine::Color32::From(Global::CHAR_COLORS().at(slot - 1)));
+        EXPECT_LT(ScreenRig::HueApart(ScreenRig::HueOf(seen), hue), kSameHue)
+            << "row " << row << " of player " << slot << " is " << int(seen.r) << "," << int(seen.g) << ","
+            << int(seen.b) << " on its base at " << ScreenRig::Describe(base);
+    }
+}
+
 /// The results of a minigame and the standings after it, held upright.
 struct UprightResults : testing::TestWithParam<engine::Vec2> {};
 
@@ -953,7 +982,30 @@ std::string NameAndShape(const testing::TestParamInfo<std::tuple<Case, engine::V
 /// its own, and the racers who start side by side stand apart. Looking across the river, the four kayaks stood in one
 /// file, the nearest under the banner; the banner, a band across the screen just below its middle, lay over the dive's
 /// swimmers, the rolling balls' whole row and the obstacle course's runners, and on a tablet over the near bumper cups.
-struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec2>> {};
+struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec2>> {
+    /// Each player's piece lies clear of the shown banner `message`, and at the start the racers stand apart.
+    void ExpectEachPieceClearOf(rig::Rig& rig, const std::string& message, bool atTheStart) {
+        const FreeMinigame& minigame = std::get<0>(GetParam());
+        const std::optional<engine::Rect> banner = BannerArea(rig.Find(message));
+        ASSERT_TRUE(banner) << message << " is not shown";
+        const ReadyPieces pieces = ReadyPiecesOf(minigame.id);
+        std::vector<std::pair<std::string, engine::Rect>> seen;
+        for (const int slot : minigame.slots) {
+            engine::SceneObject& figure = pieces.piece ? rig.Find(pieces.piece + std::to_string(slot + 1))
+                                                       : *BaseMinigame::instance()->avatarOf(slot);
+            const std::string name = figure.name() + " of player " + std::to_string(slot + 1);
+            const std::optional<engine::Rect> area = FigureArea(figure);
+            ASSERT_TRUE(area) << name << " is not shown";
+            EXPECT_FALSE(area->Overlaps(*banner)) << name << " at " << ScreenRig::Describe(*area) << " lies under "
+                                                  << message << " at " << ScreenRig::Describe(*banner);
+            if (!pieces.apart || !atTheStart) continue;
+            for (const auto& [otherName, other] : seen)
+                EXPECT_FALSE(area->Overlaps(other)) << name << " at " << ScreenRig::Describe(*area) << " stands on "
+                                                    << otherName << " at " << ScreenRig::Describe(other);
+            seen.emplace_back(name, *area);
+        }
+    }
+};
 
 TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
     const auto& [minigame, shape] = GetParam();
@@ -964,24 +1016,24 @@ TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
     rig.RunUntilShown(message, kPatience);
     rig.RunFor(0.3f);
     rig.Screenshot(fmt::format("party-{}-ready-{}x{}", minigame.name, shape.x, shape.y));
-    const std::optional<engine::Rect> banner = BannerArea(rig.Find(message));
-    ASSERT_TRUE(banner) << "the ready banner is not shown";
-    const ReadyPieces pieces = ReadyPiecesOf(minigame.id);
-    std::vector<std::pair<std::string, engine::Rect>> seen;
-    for (const int slot : minigame.slots) {
-        engine::SceneObject& figure = pieces.piece ? rig.Find(pieces.piece + std::to_string(slot + 1))
-                                                   : *BaseMinigame::instance()->avatarOf(slot);
-        const std::string name = figure.name() + " of player " + std::to_string(slot + 1);
-        const std::optional<engine::Rect> area = FigureArea(figure);
-        ASSERT_TRUE(area) << name << " is not shown";
-        EXPECT_FALSE(area->Overlaps(*banner)) << name << " at " << ScreenRig::Describe(*area)
-                                              << " lies under the banner at " << ScreenRig::Describe(*banner);
-        if (!pieces.apart) continue;
-        for (const auto& [otherName, other] : seen)
-            EXPECT_FALSE(area->Overlaps(other)) << name << " at " << ScreenRig::Describe(*area) << " stands on "
-                                                << otherName << " at " << ScreenRig::Describe(other);
-        seen.emplace_back(name, *area);
-    }
+    ExpectEachPieceClearOf(rig, message, true);
+}
+
+// The minigame's name, the first banner of its start, lay over Rolling Balls' row and the near bumper cups on a tablet.
+TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfTheMinigamesName) {
+    const auto& [minigame, shape] = GetParam();
+    rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+    rig.host.landscape = shape.x > shape.y;
+    rig.Launch("party");
+    ChooseFreeModeCharacterFromTitle(rig, minigame.turns);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, minigame.id);
+    const std::string message = "KINETRA_mcGuiMessageMinigameName";
+    rig.RunUntilShown(message, kPatience);
+    rig.RunFor(0.3f);
+    rig.Screenshot(fmt::format("party-{}-name-{}x{}", minigame.name, shape.x, shape.y));
+    // The camera's opening shot is still on its way to the start.
+    ExpectEachPieceClearOf(rig, message, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReadyBanner,

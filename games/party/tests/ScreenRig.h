@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -259,6 +260,24 @@ inline void StartRush(rig::Rig& rig) {
     OpenSetUpFromTitle(rig, 3);
     ChooseCharacter(rig, 3);
     TapReady(rig);
+}
+
+/// The hue of a colour, in degrees.
+inline float HueOf(engine::Color32 c) {
+    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high == low) return 0;
+    const float span = static_cast<float>(high - low);
+    float hue = high == c.r   ? static_cast<float>(c.g - c.b) / span
+                : high == c.g ? 2 + static_cast<float>(c.b - c.r) / span
+                              : 4 + static_cast<float>(c.r - c.g) / span;
+    hue *= 60;
+    return hue < 0 ? hue + 360 : hue;
+}
+
+/// How far apart two hues lie round the colour wheel, in degrees.
+inline float HueApart(float a, float b) {
+    const float apart = std::abs(a - b);
+    return std::min(apart, 360 - apart);
 }
 
 }  // namespace QEL::Gui::ScreenRig
