@@ -80,12 +80,18 @@ void AddTrophyClips(ClipFile& clips) {
 
 void AddMessages(ScreenSet& screens) {
     AddTrophyClips(screens.clips());
-    for (const char* name : {"mcGuiLocationName", "mcGuiMessageGame", "mcGuiIntroMinigame", "mcGuiMessageEndGame",
-                             "mcGuiMessageEndRound", "mcGuiNewLocation"}) {
+    // The words that a mini-game opens with, and a wrong guess's, stand above the middle: the shells show who stands
+    // where while they are up, and the row of friends runs across the middle of the screen.
+    constexpr Vec2 kMiddle{0, 0}, kAboveTheFriends{0, 250};
+    const std::pair<const char*, Vec2> messages[] = {
+        {"mcGuiLocationName", kMiddle},           {"mcGuiMessageGame", kAboveTheFriends},
+        {"mcGuiIntroMinigame", kAboveTheFriends}, {"mcGuiMessageEndGame", kMiddle},
+        {"mcGuiMessageEndRound", kMiddle},        {"mcGuiNewLocation", kMiddle}};
+    for (const auto& [name, at] : messages) {
         screens.Add(name, kMessageTiming)
-            .Panel({0, 0}, {760, 170}, kCream)
-            .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 52, .color = kInk, .box = {720, 140}})
-            .Content("mcGuiContentFx", {0, 0});
+            .Panel(at, {760, 170}, kCream)
+            .Text("mcGuiText", "STR_EMPTY", at, {.size = 52, .color = kInk, .box = {720, 140}})
+            .Content("mcGuiContentFx", at);
     }
     // What a won preparation makes, on a card of its own size, both grown well past the list's picture of it, so that
     // the dish stands large on a tablet too; grown round the middle upright, as the popups are.

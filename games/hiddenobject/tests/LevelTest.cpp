@@ -935,6 +935,44 @@ TEST_P(LevelShapes, TheShellsCoversStandInOneRow) {
     }
 }
 
+// The shells show who stands where while the friend's ask is up, and again under "Not this one!" after a wrong
+// guess: both words lay across the middle of the row of friends, hiding the friend there from the look.
+TEST_P(LevelShapes, TheShellsWordsLeaveTheFriendsInSight) {
+    OpenLevel();
+    Global::Current().miniGameType = MiniGame::TYPE_SHELLS;
+    GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
+    const auto expectClear = [&](const std::string& words) {
+        SCOPED_TRACE(words);
+        ASSERT_TRUE(rig.IsShown(words)) << "the words are not shown";
+        const std::optional<engine::Rect> shown = rig::Sight::PicturesArea(rig.Find(words));
+        ASSERT_TRUE(shown) << "the words are not drawn";
+        const engine::Rect area = *shown;
+        int friends = 0;
+        for (const auto& actor : GuiMiniGame::Instance()->game()->world()->actorList()) {
+            if (!actor->isCharacter() || !actor->clip()) continue;
+            const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*actor->clip()->gameObject());
+            if (!drawn) continue;
+            ++friends;
+            EXPECT_FALSE(drawn->Overlaps(area))
+                << actor->clip()->gameObject()->name() << " at " << drawn->x << "," << drawn->y << " " << drawn->width
+                << "x" << drawn->height << " stands under the words at " << area.x << "," << area.y << " " << area.width
+                << "x" << area.height;
+        }
+        EXPECT_EQ(friends, ShellsMiniGame::kGroups) << "not every friend is drawn";
+    };
+    constexpr const char* kAsk = "KINETRA_mcGuiMessageGame";
+    for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && rig.IsShown(kAsk)); ++step) rig.RunFor(0.1f);
+    rig.RunFor(0.5f);  // the covers are up by then
+    expectClear(kAsk);
+
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+    rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-shells-again-" + rig::SizeName({GetParam(), 0}));
+    expectClear("KINETRA_mcGuiIntroMinigame");
+}
+
 // A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock
 // leaves the child the time to watch the new turn and guess again.
 TEST_F(Level, AWrongGuessInTheShellsLeavesTimeToGuessAgain) {

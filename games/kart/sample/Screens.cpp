@@ -739,12 +739,12 @@ void AddCupSelect(ScreenSet& screens) {
     screens.Add("mcGuiTrackGP")
         .Clip("mcGuiTrack", "track_cards", {0, 10})
         .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -66}, {.size = 22, .box = {200, 34}});
-    // Held upright, the cup, its stars and its tracks stand one under the other, grown; the arrows stand beside the
-    // stars, so that before the cup is won the stars' place is no wide band of plain sky between the cup and its
-    // tracks.
-    constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.66f, .scale = 1.4f};
-    constexpr UprightGroup kTracks{.middle = {0, -215}, .anchor = 0.3f, .scale = 1.4f};
-    constexpr float kStarsAnchor = 0.47f, kArrowsBesideTheStars = 300;
+    // Held upright, the cup, its stars and its tracks stand one under the other, grown so that they spread evenly
+    // between the cup's name and the buttons at the foot, with no wide band of plain sky between any two; the arrows
+    // stand beside the stars, so that before the cup is won the stars' place is no such band either.
+    constexpr UprightGroup kCup{.middle = {0, 90}, .anchor = 0.72f, .scale = 2.2f};
+    constexpr UprightGroup kTracks{.middle = {0, -215}, .anchor = 0.235f, .scale = 1.75f};
+    constexpr float kStarsAnchor = 0.45f, kArrowsBesideTheStars = 330, kCupArrows = 2;
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
@@ -765,9 +765,9 @@ void AddCupSelect(ScreenSet& screens) {
         kTracks.Add(screen.Content(fmt::format("mcGuiTrack{:02}", card + 1), at, {200, 160}), at);
     }
     screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
-        .Upright({-kArrowsBesideTheStars, 0}, kUprightArrows, kStarsAnchor)
+        .Upright({-kArrowsBesideTheStars, 0}, kCupArrows, kStarsAnchor)
         .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
-        .Upright({kArrowsBesideTheStars, 0}, kUprightArrows, kStarsAnchor)
+        .Upright({kArrowsBesideTheStars, 0}, kCupArrows, kStarsAnchor)
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)

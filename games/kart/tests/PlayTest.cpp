@@ -2554,16 +2554,27 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
     // Before the cup is won it has no stars, and the place that holds them stood as a wide band of plain sky between
-    // the cup and its tracks.
+    // the cup and its tracks; and the sky stood in bands nearly as wide above the cup, under the cup's name, and
+    // below the tracks, over Back and Race!.
     ASSERT_FALSE(rig.IsShown("mcGuiStars"));
-    constexpr float kWidestBand = 0.2f;  // of the height
+    constexpr float kWidestBand = 0.15f;  // of the height
     const float height = engine::Screen::Size().y;
     const std::optional<engine::Rect> cup = rig::Sight::PicturesArea(rig.Find("mcGuiCup02"));
     ASSERT_TRUE(cup) << "the cup select shows no cup";
+    const engine::Rect name = rig::InkedArea(rig.Find("mcGuiTxtCupName"));
     const engine::Rect tracks = rig::InkedArea(rig, {"mcGuiTrack01", "mcGuiTrack02", "mcGuiTrack03"});
-    const int band = rig::TallestPlainBand(rig, static_cast<int>(tracks.yMax()) + 1, static_cast<int>(cup->y));
-    EXPECT_LT(static_cast<float>(band), height * kWidestBand)
-        << "a plain band " << band << " pixels tall stands between the cup and its tracks, of " << height;
+    const engine::Rect buttons = rig::InkedArea(rig, {"mcGuiBtnBack", "mcGuiBtnNext"});
+    const struct {
+        const char* what;
+        float low, high;
+    } gaps[] = {{"the cup's name and the cup", cup->yMax(), name.y},
+                {"the cup and its tracks", tracks.yMax(), cup->y},
+                {"the tracks and Back and Race!", buttons.yMax(), tracks.y}};
+    for (const auto& gap : gaps) {
+        const int band = rig::TallestPlainBand(rig, static_cast<int>(gap.low) + 1, static_cast<int>(gap.high));
+        EXPECT_LT(static_cast<float>(band), height * kWidestBand)
+            << "a plain band " << band << " pixels tall stands between " << gap.what << ", of " << height;
+    }
 }
 
 // Held upright, the trophies kept their sideways layout too: their row and the chosen one's card in a band across the
