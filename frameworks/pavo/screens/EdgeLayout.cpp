@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -11,17 +12,30 @@ namespace Pavo {
 
 using namespace engine;
 
+namespace {
+
+/// The root canvas that the router's screens stand in: the one above its `canvas()`, which need not be the
+/// container's (a split game shows the container through one camera's half, while the screens cover the whole
+/// screen), or else the container's own.
+Ref<Canvas> ScreensCanvas(const SScreenManager& router) {
+    if (const Ref<DisplayObject> screens = router.canvas()) {
+        if (const Ref<Canvas> canvas = Canvas::Of(*screens->gameObject())) return Ref<Canvas>(canvas->root());
+    }
+    const Ref<SceneObject> container = router.container();
+    return container ? Canvas::Of(*container) : nullptr;
+}
+
+}  // namespace
+
 EdgeLayout EdgeLayout::Measure() {
     const LayoutTraits& traits = ScreenTraits::Current().layout;
     const Ref<SScreenManager> router = SScreenManager::instance();
-    const Ref<SceneObject> container = router ? router->container() : nullptr;
-    const Ref<Canvas> canvas = container ? Canvas::Of(*container) : nullptr;
+    const Ref<Canvas> canvas = router ? ScreensCanvas(*router) : nullptr;
     if (canvas) canvas->Fit();  // The screen may have changed in this very frame.
 
     EdgeLayout layout;
     layout.upright = Screen::Size().y > Screen::Size().x;
-    if (container)
-        layout.room = (container->rect().size() - Vec2{SApplication::width(), SApplication::height()}) * 0.5f;
+    if (canvas) layout.room = (canvas->rect().size() - Vec2{SApplication::width(), SApplication::height()}) * 0.5f;
 
     const Rect safe = SApplication::safeArea();
     const Vec2 beyond = Screen::Size() - safe.max();

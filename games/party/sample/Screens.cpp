@@ -917,13 +917,19 @@ void AddHuds(ScreenSet& screens) {
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
+    // Held sideways, the ways stand at the top left, beside the ready banner that opens the race; upright, at the top
+    // in the middle, over the sky above the river and well above the banner.
     ScreenSketch& kayak = screens.Add("mcGuiHudKayak", kPanel);
+    constexpr float kKayakWaysX = -350, kDiscBeside = -190, kTopEdge = 360;
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
-        kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {-190, 320 - 44.f * static_cast<float>(player)})
+        const float y = 320 - 44.f * static_cast<float>(player);
+        kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {kKayakWaysX + kDiscBeside, y})
             .AtTopOrBottom()
-            .Clip("mcGuiMinimapP" + n, "goal_way", {0, 320 - 44.f * static_cast<float>(player)})
+            .Upright({kDiscBeside, y - kTopEdge}, 1, 1)
+            .Clip("mcGuiMinimapP" + n, "goal_way", {kKayakWaysX, y})
             .AtTopOrBottom()
+            .Upright({0, y - kTopEdge}, 1, 1)
             .Content("mcGuiContentWinnerP" + n, {SlotX(player), 120});
     }
     for (int player = 0; player < 2; ++player) {
@@ -1113,12 +1119,14 @@ void AddHuds(ScreenSet& screens) {
             .AtTopOrBottom();
     }
     // The ready message has a hint over each human's button; the hold form is for the games played by holding it.
-    for (const auto& [name, text] :
-         {std::pair{"mcGuiMessageReady", "Ready?"}, std::pair{"mcGuiMessageReadyHold", "Ready? Hold your button!"}}) {
+    // Each is as wide as its words, so that the kayak race's ways to the goal stand beside the short one.
+    constexpr float kReadyMargin = 60;
+    for (const auto& [name, text, width] : {std::tuple{"mcGuiMessageReady", "Ready?", 300.f},
+                                            std::tuple{"mcGuiMessageReadyHold", "Ready? Hold your button!", 600.f}}) {
         screens.Add(name, kMessage)
-            .Panel(kReadyAt, {660, 80}, kYellow)
+            .Panel(kReadyAt, {width + kReadyMargin, 80}, kYellow)
             .Upright({0, 0}, 1, kUprightReadyAnchor)
-            .Text("mcGuiText", text, kReadyAt, {.size = 40, .box = {600, 70}})
+            .Text("mcGuiText", text, kReadyAt, {.size = 40, .box = {width, 70}})
             .Upright({0, 0}, 1, kUprightReadyAnchor)
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
             .AtTopOrBottom()

@@ -1005,6 +1005,21 @@ struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec
             seen.emplace_back(name, *area);
         }
     }
+
+    /// Nor do the racers' ways to the goal, which the HUD shows from the start, lie under the shown banner `message`.
+    void ExpectTheWaysToTheGoalClearOf(rig::Rig& rig, const std::string& message) {
+        const std::optional<engine::Rect> banner = BannerArea(rig.Find(message));
+        ASSERT_TRUE(banner) << message << " is not shown";
+        for (const std::string part : {"mcGuiMinimapP1", "mcGuiMinimapP2", "mcGuiMinimapP3", "mcGuiMinimapP4"}) {
+            for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(part)) {
+                const std::optional<engine::Rect> area =
+                    object->IsActive() ? ScreenRig::PicturesArea(*object) : std::nullopt;
+                if (!area) continue;
+                EXPECT_FALSE(area->Overlaps(*banner)) << part << " at " << ScreenRig::Describe(*area)
+                                                      << " lies under the banner at " << ScreenRig::Describe(*banner);
+            }
+        }
+    }
 };
 
 TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
@@ -1017,6 +1032,7 @@ TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
     rig.RunFor(0.3f);
     rig.Screenshot(fmt::format("party-{}-ready-{}x{}", minigame.name, shape.x, shape.y));
     ExpectEachPieceClearOf(rig, message, true);
+    ExpectTheWaysToTheGoalClearOf(rig, message);
 }
 
 // The minigame's name, the first banner of its start, lay over Rolling Balls' row and the near bumper cups on a tablet.
@@ -1041,6 +1057,33 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReadyBanner,
                                           testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720},
                                                           engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536})),
                          NameAndShape<FreeMinigame>);
+
+/// Held upright, "Ready?" stands at one height over every minigame's start. The obstacle course, whose two cameras
+/// share the screen side by side, stood its banner about twice as far above the middle as the others, near the top
+/// edge: the edges were measured on the main camera's half, not on the whole screen that the HUD covers.
+struct UprightReadyBanner : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightReadyBanner, StandsAsHighOnASplitScreenAsOnAWholeOne) {
+    const engine::Vec2 shape = GetParam();
+    const auto bannerOf = [&](int turns, int minigameId) {
+        rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+        rig.host.landscape = false;
+        StartFreeGame(rig, turns, minigameId);
+        const std::string message = ReadyMessageOf(minigameId);
+        rig.RunUntilShown(message, kPatience);
+        rig.RunFor(0.3f);
+        rig.Screenshot(fmt::format("party-upright-ready-{}-{}x{}", minigameId, shape.x, shape.y));
+        return BannerArea(rig.Find(message));
+    };
+    const std::optional<engine::Rect> whole = bannerOf(0, Global::MINIGAME_TIME_JUMP);
+    const std::optional<engine::Rect> split = bannerOf(-1, Global::MINIGAME_OBSTACLECOURSE);
+    ASSERT_TRUE(whole && split) << "the ready banner is not shown";
+    EXPECT_NEAR(split->y, whole->y, 1) << "on the split screen the banner stands at " << ScreenRig::Describe(*split)
+                                       << ", on the whole screen at " << ScreenRig::Describe(*whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightReadyBanner, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 /// Held sideways, the rolling balls' players stand large enough for a child to follow their own: the row spans most
 /// of the screen's width and each figure a good share of its height, and at a jump's peak each figure still stands
