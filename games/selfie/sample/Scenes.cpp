@@ -2207,9 +2207,19 @@ Node ScrapbookVideo(const std::string& name) {
               {{"m_value", OwnValueOf("ScrapbookRecord", name)}, {"m_target", {{"m_variable", "@ChosenRecord"}}}});
 }
 
+/// A cell of the page, an empty card as the pictures' page shows, which holds its video's button: the cards keep the
+/// page's grid whole, so that the kept videos fill it from its first cell however few they are.
+Node ScrapbookCell(int index) {
+    constexpr float kCardCorner = 22.5f;  // As round as a picture's empty card at its size.
+    Node cell = ui::Untouchable(
+        ui::Box("ScrapbookCell" + std::to_string(index), kScrapbookCell.x, kScrapbookCell.y, kCream, kCardCorner));
+    cell.Add(ScrapbookVideo("ScrapbookVideo" + std::to_string(index)));
+    return cell;
+}
+
 /// As the scrapbook opens, its graph lists the kept videos from their records, loads the newest thumbnails and gives
-/// each cell its thumbnail, video and record; the cells beyond the kept videos stay hidden. It makes a screen-sized
-/// picture only for each cell that a video fills.
+/// each cell its thumbnail, video and record; the buttons beyond the kept videos stay hidden on their empty cards. It
+/// makes a screen-sized picture only for each cell that a video fills.
 std::string ScrapbookGraph(Bundle& bundle) {
     constexpr int kAnyIndex = 1 << 20;
     return Flow("FillVideoScrapbook")
@@ -2359,9 +2369,8 @@ void AddVideoScrapbook(Game& game, Bundle& permanent) {
     std::vector<Node> cells;
     Json items = Json::Array();
     for (int i = 0; i < kScrapbookVideos; ++i) {
-        const std::string name = "ScrapbookVideo" + std::to_string(i);
-        cells.push_back(ScrapbookVideo(name));
-        items.Add({{"ref", name}});
+        cells.push_back(ScrapbookCell(i));
+        items.Add({{"ref", "ScrapbookVideo" + std::to_string(i)}});
     }
     canvas.Add(ui::Grid("ScrapbookVideos", 3, kScrapbookCell, std::move(cells), 30).At(0, 20));
 

@@ -480,6 +480,7 @@ TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
 // The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back; the
 // gallery's way back and its way to the videos stand clear of the screen's sides.
 TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
+    constexpr int kFullScrapbookPage = 6;
     const rig::RigOptions screen = rig::ScreenOf(GetParam());
     SelfieRig::AddVideos(rig, 1, screen.width, screen.height);
     OpenTheHubsModes();
@@ -495,6 +496,7 @@ TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
         << "My videos stands against the right side";
     rig.Screenshot("selfie-gallery-" + Shape());
     int kept = 1;
+    engine::Rect lone;
     for (const int more : {0, 5}) {
         SelfieRig::AddVideos(rig, more, screen.width, screen.height, 100 + kept);
         kept += more;
@@ -505,6 +507,16 @@ TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
         std::vector<std::string> shown = {"VideoScrapbookTitle", "VideosBack"};
         for (int i = 0; i < kept; ++i) shown.push_back("ScrapbookVideo" + std::to_string(i));
         rig::ExpectWholeAndApart(rig, shown);
+        // As the pictures' page does, the page shows each of its cells, the empty ones as cards, and a lone video
+        // stands in the first, where the first of a full page stands.
+        const engine::Rect first = rig::InkedArea(rig.Find("ScrapbookVideo0"));
+        if (kept == 1) lone = first;
+        EXPECT_NEAR(first.x, lone.x, 1) << "with " << kept << " videos the first moves from where it stands alone";
+        EXPECT_NEAR(first.y, lone.y, 1) << "with " << kept << " videos the first moves from where it stands alone";
+        EXPECT_LT(first.xMax(), width / 2) << "the first video stands at " << first.x << " and not in the left column";
+        std::vector<std::string> cells = {"VideoScrapbookTitle", "VideosBack"};
+        for (int i = 0; i < kFullScrapbookPage; ++i) cells.push_back("ScrapbookCell" + std::to_string(i));
+        rig::ExpectWholeAndApart(rig, cells);
         EXPECT_GT(rig::InkedArea(rig.Find("VideosBack")).x, kFromTheSide * width) << "Back stands against the side";
         EXPECT_FALSE(rig.IsShown("ScrapbookVideo" + std::to_string(kept)));
         rig.Tap("VideosBack");
