@@ -529,11 +529,11 @@ std::string_view TemplateKey() { return Edition().fourDoors ? "template" : "pref
 
 /// One of the hub's triggers across the way to and from the door, on a node at eye height. It stands clear of the
 /// floors that the rig walks on, since some of them take any contact. It reaches `depth` along the way, from
-/// `reachesFrom` before the node; by default half of it stands to either side.
-Node& WalkInTrigger(Node& node, float depth = 1, float reachesFrom = 0.5f) {
+/// `reachesFrom` before the node (by default half of it stands to either side), and `width` across it.
+Node& WalkInTrigger(Node& node, float depth = 1, float reachesFrom = 0.5f, float width = 10) {
     constexpr float kBottom = 0.1f;
     constexpr float kHeight = 4;
-    return TriggerBox(node, {10, kHeight, depth},
+    return TriggerBox(node, {width, kHeight, depth},
                       {{"center", Vec3{0, kBottom + kHeight / 2 - kEyeHeight, depth / 2 - reachesFrom}}});
 }
 
@@ -557,8 +557,11 @@ Node HubGrounds(bool spawnVolume) {
     hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
     Node& spawn = hub.Add("WorldSpawn").Layer(kPassageLayer);
     // Its volume begins at the door's plane, so that a phone walked through meets it before its view crosses the
-    // plane: the world then stands behind the doorway, and no second of the room past the door shows first.
-    if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 0), 1, 0);
+    // plane: the world then stands behind the doorway, and no second of the room past the door shows first. It is as
+    // wide as the door, so that a phone carried past the door's side makes no world in the room behind it, which the
+    // walk back out would not take away before the walk in through the doorway.
+    constexpr float kAsWideAsTheDoor = 3;
+    if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 0), 1, 0, kAsWideAsTheDoor);
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
     // Near enough behind the door that a phone walked back out of a world in the room reaches it wherever the door

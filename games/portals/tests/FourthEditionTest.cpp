@@ -273,6 +273,23 @@ TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
     rig.Screenshot("fourth-ar-world");
 }
 
+// A phone carried past the door's side into the room behind it makes no world there: the world is made only on the
+// walk through the doorway, which the child then takes.
+TEST_F(FourthEdition, MakesNoWorldBesideTheDoorAndMakesItOnTheWalkBackInThroughIt) {
+    const Transform& door = PutTheDoorOnTheFloor();
+    SimulatedDevices& phone = Use<SimulatedDevices>();
+    constexpr float kBesideThePost = 2.5f;  // metres aside of the doorway's middle: clear of the post at 1.4
+    const Vec3 start = phone.position;
+    phone.position.x = door.position().x + kBesideThePost;
+    WalkThePhoneTo(door.position().z + 2);
+    EXPECT_FALSE(Hub().currentWorld) << "a world was made beside the door";
+    phone.position = start;
+    rig.RunFor(0.5f);
+    WalkThePhoneTo(door.position().z + 2);
+    EXPECT_TRUE(Hub().currentWorld) << "no world on the walk in through the door";
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+}
+
 // From the first step through the doorway the world stands all round: no moment of the room behind the door shows
 // before it, neither while the world is still to be made nor while the doorway's mark is still before the camera.
 TEST_F(FourthEdition, ShowsTheWorldFromTheFirstStepThroughTheDoor) {

@@ -899,12 +899,14 @@ TEST_F(Adventure, StartsTheRingOnEveryHidingPlaceWithAR) {
 }
 
 /// How a child carries the phone to a door put in the room: how steeply it looked down when it put the door, how far
-/// it first walked round beside the door into the space behind it, and the heading it then walks in on, in degrees.
+/// it first walked round beside the door into the space behind it (to the left where less than 0), how far it then
+/// steps aside before the door (the same way), and the heading it then walks in on, in degrees.
 struct WalkIn {
     const char* name;
     float lookDown;
     float aside;
     float heading;
+    float offset = 0;
 };
 
 class AdventureWalksIn : public Adventure, public testing::WithParamInterface<WalkIn> {
@@ -928,13 +930,17 @@ TEST_P(AdventureWalksIn, StartsTheWorldOnTheWalkInThroughTheDoor) {
     PutTheDoorInTheRoom(way.lookDown);
     phone().pitch = 0;
     rig.RunFor(1);
-    if (way.aside > 0) {
-        Walk(Key::D, way.aside);
+    const auto sidestep = [&](float metres) {
+        if (metres != 0) Walk(metres > 0 ? Key::D : Key::A, std::abs(metres));
+    };
+    if (way.aside != 0) {
+        sidestep(way.aside);
         Walk(Key::W, kPastTheDoor);
         EXPECT_FALSE(Sent("glimmergatetrips_level_world1")) << "no world starts beside the door";
         Walk(Key::S, kPastTheDoor);
-        Walk(Key::A, way.aside);
+        sidestep(-way.aside);
     }
+    sidestep(way.offset);
     // A small room has little floor behind its door: play starts once the phone is through the doorway, not before.
     constexpr float kThroughTheDoorway = 1;  // metres past the door's plane: a child's step and a half
     const Transform& door = rig.Find<DoorOpen>().transform();
@@ -952,11 +958,14 @@ TEST_P(AdventureWalksIn, StartsTheWorldOnTheWalkInThroughTheDoor) {
     EXPECT_LT(startedAt, kThroughTheDoorway) << "play starts far past the door";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AdventureWalksIn,
-                         testing::Values(WalkIn{"WithTheDoorAtTheFeet", 65, 0, 0}, WalkIn{"AtASlant", 40, 0, 30},
-                                         WalkIn{"AfterGoingRoundTheDoor", 40, 2.6f, 0},
-                                         WalkIn{"FromAcrossTheRoom", 20, 0, 0}),
-                         [](const testing::TestParamInfo<WalkIn>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AdventureWalksIn,
+    testing::Values(WalkIn{"WithTheDoorAtTheFeet", 65, 0, 0}, WalkIn{"AtASlant", 40, 0, 30},
+                    WalkIn{"AfterGoingRoundTheDoor", 40, 2.6f, 0}, WalkIn{"AfterGoingRoundItsLeft", 30, -2.2f, 0},
+                    WalkIn{"FromTheRightAtASlant", 30, 0, -25, 1}, WalkIn{"FromTheLeftAtASlant", 30, 0, 25, -1},
+                    WalkIn{"NearItsRightPost", 30, 0, 0, 0.7f}, WalkIn{"NearItsLeftPost", 40, 0, 0, -0.7f},
+                    WalkIn{"AtASteepSlant", 40, 0, -45, 1.5f}, WalkIn{"FromAcrossTheRoom", 20, 0, 0}),
+    [](const testing::TestParamInfo<WalkIn>& info) { return std::string(info.param.name); });
 
 /// The grey of an empty slot's disc, which a child takes for a puck to tap.
 bool IsSlateGrey(Color32 pixel) {

@@ -142,8 +142,9 @@ Node FingerSized(Node slider, bool standing, float length = kSliderLength) {
     return slider;
 }
 
-Node HudButton(const std::string& name, Json call) {
-    return ui::PictureButton(name, name + "Icon", std::move(call), 96);
+/// A button of the HUD, showing `picture` (by default the one named after it).
+Node HudButton(const std::string& name, Json call, std::string picture = {}) {
+    return ui::PictureButton(name, picture.empty() ? name + "Icon" : picture, std::move(call), 96);
 }
 
 /// The race clock at the top, and the "321GO" countdown in the middle, whose "GO" starts the clock.
@@ -263,7 +264,9 @@ Node Hud() {
                   {{"anchor", Vec2{1, 1}}, {"position", kUprightHudButtonsPlace}, {"scale", kUprightControlsScale}}));
     buttons.Add(HudButton("Swap", Call("Play", "SwapCamera"))).At(-kHudButtonSpacing, 0);
     buttons.Add(HudButton("Pause", Call("Play", "ShowPauseModal"))).At(0, 0);
-    buttons.Add(HudButton("Recenter", Call("Play", "ResetVehicle"))).At(kHudButtonSpacing, 0);
+    // The button that brings the car back shows the car, painted as the menu shows it: a flag would read as the race's
+    // start line.
+    buttons.Add(HudButton("Recenter", Call("Play", "ResetVehicle"), "carPicture")).At(kHudButtonSpacing, 0);
     hud.Add(ui::Panel("Points", 200, 90).Anchor(0, 1).At(130, -60))
         .With(Our("PointCounterController"), {{"pointText", "PointsText"}})
         .Add(ui::Label("PointsText", "0", 52));
@@ -471,8 +474,7 @@ Picture ArrowPicture() {
 }  // namespace
 
 void AddPlay(Bundle& bundle) {
-    // The button that brings the car back shows the car: a flag would read as the race's start line.
-    bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚙"));
+    bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️"));
     bundle.Add("ResetIcon", Emoji("🔄"));
     bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕"));
     Scene& scene = bundle.AddScene("Play");

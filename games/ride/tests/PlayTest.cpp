@@ -24,7 +24,9 @@
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -719,6 +721,25 @@ TEST_F(Ride, TheMarkerUnderALineBeingPlacedShowsOnTheGrass) {
     const Color32 pad = rig.PixelAt(marker.center());
     const Color32 grass = rig.PixelAt(Vec2{marker.x - marker.width / 2, marker.center().y});
     EXPECT_GT(std::abs(pad.r - grass.r) + std::abs(pad.g - grass.g) + std::abs(pad.b - grass.b), kApart);
+}
+
+// The HUD's button that fetches the car back shows the car that the menu showed the child, painted, not an emoji.
+TEST_F(Ride, TheHudsCarButtonShowsTheMenusPaintedCar) {
+    phone().supportsAr = false;
+    rig.Launch("ride");
+    rig.Tap("Play");
+    rig.RunUntilScene("Menu");
+    rig.Step(2);
+    const Ref<Sprite> menuCar = rig.Find<Image>("VehicleImage").activeSprite();
+    ASSERT_TRUE(menuCar && menuCar->texture);
+    const int menuCarWidth = menuCar->texture->width();
+    rig.Tap("Select");
+    rig.Step(2);
+    rig.Tap("Select");
+    rig.RunUntilScene("Play");
+    const Ref<Sprite> hudCar = rig.Find<Image>("Recenter").activeSprite();
+    ASSERT_TRUE(hudCar && hudCar->texture);
+    EXPECT_EQ(hudCar->texture->width(), menuCarWidth) << "the HUD's car is another picture than the menu's";
 }
 
 // Without the camera Keep stands over the meadow: its face is plainly not the grass's colour, so that the child finds
