@@ -302,6 +302,21 @@ TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
     rig::ExpectWholeAndApart(rig, {"Title", "Mascot", "Play"});
 }
 
+// Held upright, the tips panel that opens over the record screen keeps its button a finger across, as the screen's own
+// controls do.
+TEST_P(RecorderUpright, TheTipsPanelsButtonIsAFingerAcross) {
+    const float finger = 0.085f * GetParam().x;
+    OpenRecordScreen(false);
+    rig.Tap("Tips");
+    rig.RunUntilShown("CloseTips");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-tips-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect area = AreaOf(rig.Find("CloseTips"));
+    EXPECT_GE(std::min(area.width, area.height), finger)
+        << "Got it is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
+    rig::ExpectWholeAndApart(rig, {"Demo", "Advice", "CloseTips"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
