@@ -47,10 +47,15 @@ Node TipsPanel() {
                           .With(Own("UIVideo"), {{"image", "."}, {"videoToPlay", "intro"}})
                           .With("Button")
                           .On("Button", "onClick", Call(".", "PlayVideo"));
+    // Held upright the canvas is only as wide as the screen: the card grows so that its button stays a finger across.
+    constexpr float kUprightGrowth = 1.4f;
     Node panel = ui::Canvas("TipsModal", ui::kLandscape, 10).With(Own("TipsModal"));
-    panel.Add(ui::Dialog("Shade", "Tips",
-                         {demo, ui::Label("Advice", "Prop up the phone, and step back.\nThen copy the moves!", 32),
-                          ui::Button("CloseTips", "Got it", Call("TipsModal", "CloseModal"))}));
+    panel
+        .Add(ui::Dialog("Shade", "Tips",
+                        {demo, ui::Label("Advice", "Prop up the phone, and step back.\nThen copy the moves!", 32),
+                         ui::Button("CloseTips", "Got it", Call("TipsModal", "CloseModal"))}))
+        .Child("Panel")
+        .With("UprightLayout", {{"scale", kUprightGrowth}});
     return panel;
 }
 

@@ -9,6 +9,7 @@
 #include "tools/content/Media.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Tweens.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::recorder {
@@ -30,10 +31,14 @@ constexpr engine::Vec2 kFrameFrom{0.2f, 0.22f}, kFrameTo{0.8f, 0.82f};
 constexpr float kFrameBorder = 16;
 constexpr float kButtonGap = 82;  ///< From the frame's lower edge to the middle of the row of buttons.
 constexpr engine::Vec2 kResultReference{960, 720};
+constexpr int kMousePixels = 512;  ///< The landing's mouse is drawn large on a tall screen.
 
 void AddPictures(Bundle& bundle) {
     bundle.Add("home", Tile("🏠", kBlue)).Add("tips", Tile("💡", kPurple)).Add("settings", Tile("🔧", kTeal));
-    bundle.Add("mouse", Emoji("🐭")).Add("hands", Emoji("👏")).Add("phone", Emoji("📱")).Add("note", Emoji("🎵"));
+    bundle.Add("mouse", Emoji("🐭", kMousePixels))
+        .Add("hands", Emoji("👏"))
+        .Add("phone", Emoji("📱"))
+        .Add("note", Emoji("🎵"));
     bundle.Add("speaker", Emoji("🔊")).Add("star", Emoji("⭐")).Add("disc", Disc(256, kWhite));
     bundle.Add("ring", Picture(256, 256).Ring({}, 114, kWhite, 22));
     bundle.Add("play", Disc(200, kGreen).Polygon({{-28, 48}, {-28, -48}, {54, 0}}, kWhite));
@@ -83,17 +88,30 @@ void AddLandingScene(Bundle& bundle) {
                                                          {"permissionsPanel", "Refused"},
                                                          {"colorBlocker", "Blocker"}});
 
+    // Held upright the canvas is only as wide as the screen: the title, the mouse and the Play button stand at shares
+    // of the tall screen's height rather than in a band across its middle, and the button grows to stay a finger's
+    // size. Its ring stands and grows with it.
+    constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kUprightTitleRow{0.5f, 0.8f}, kUprightButtonRow{0.5f, 0.22f};
+    constexpr engine::Vec2 kBelowTheMouse{0, -190}, kUprightMouseSize{640, 640};
+    constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 1.4f;
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Title", "Mouse Movie", 96).At(0, 250));
-    canvas.Add(ui::PictureButton("Mascot", "mouse", Call(".", "Tap"), 200).At(0, 70).With(Own("DebugButton")));
+    canvas.Add(ui::Title("Title", "Mouse Movie", 96).At(0, 250))
+        .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
+    canvas.Add(ui::PictureButton("Mascot", "mouse", Call(".", "Tap"), 200).At(0, 70).With(Own("DebugButton")))
+        .With("UprightLayout", {{"anchor", kMiddle}, {"size", kUprightMouseSize}});
     for (const float side : {-1.f, 1.f}) {
         canvas.Add(ui::Icon("Star", "star", 120).At(side * 330, 60))
-            .With(Own("Autorotate"), {{"rotationSpeed", engine::Vec3{0, 0, side * 40}}});
+            .With(Own("Autorotate"), {{"rotationSpeed", engine::Vec3{0, 0, side * 40}}})
+            .With("UprightLayout", {{"anchor", kMiddle}, {"position", engine::Vec2{side * 330, 400}}});
     }
-    canvas.Add(ui::Icon("Circle", "ring", 250).At(0, -190).Inactive());
-    Pulses(canvas.Add(ui::PictureButton("Play", "play", Call("Permissions", "StartPermissions"), 180).At(0, -190)))
-        .Set("Image", {{"material", AddMaterial(bundle, "playMaterial", "Sprites/Default")}});
+    const auto belowTheMouse = [&](Node node) {
+        return GrownUpright(std::move(node), kMiddle, kBelowTheMouse, {}, kUprightButtonGrowth, kUprightButtonRow);
+    };
+    canvas.Add(belowTheMouse(ui::Icon("Circle", "ring", 250).Inactive()));
+    Node play = ui::PictureButton("Play", "play", Call("Permissions", "StartPermissions"), 180);
+    Pulses(play).Set("Image", {{"material", AddMaterial(bundle, "playMaterial", "Sprites/Default")}});
+    canvas.Add(belowTheMouse(std::move(play)));
     canvas.Add(ui::Dialog("Refused", "We need the camera and the microphone",
                           {ui::Button("Close", "OK", Call("Landing", "HidePermissionsPanel"))})
                    .Inactive());

@@ -284,6 +284,39 @@ TEST_P(RecorderUpright, TheControlsAreAFingerAcrossAndLieApart) {
     expectInReach({"Music", "RecordButton"}, {"RecordButton"});
 }
 
+// Held upright the landing screen is much taller than wide: its title, mouse and Play button spread down it rather
+// than stand as a small band in its middle between two plain bands of backdrop.
+TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
+    rig.Launch("recorder");
+    rig.RunUntilScene("Landing");
+    rig.RunUntilShown("Play");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-landing-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
+    const int height = static_cast<int>(GetParam().y);
+    const int plain = rig::TallestPlainBand(rig, 0, height - 1);
+    EXPECT_LE(plain, kLongestPlainShare * height)
+        << "the landing screen leaves " << plain << " of " << height << " pixels' rows plain";
+    const float finger = 0.085f * GetParam().x;
+    EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
+    rig::ExpectWholeAndApart(rig, {"Title", "Mascot", "Play"});
+}
+
+// Held upright, the tips panel that opens over the record screen keeps its button a finger across, as the screen's own
+// controls do.
+TEST_P(RecorderUpright, TheTipsPanelsButtonIsAFingerAcross) {
+    const float finger = 0.085f * GetParam().x;
+    OpenRecordScreen(false);
+    rig.Tap("Tips");
+    rig.RunUntilShown("CloseTips");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-tips-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect area = AreaOf(rig.Find("CloseTips"));
+    EXPECT_GE(std::min(area.width, area.height), finger)
+        << "Got it is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
+    rig::ExpectWholeAndApart(rig, {"Demo", "Advice", "CloseTips"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
