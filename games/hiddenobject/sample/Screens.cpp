@@ -81,8 +81,9 @@ void AddTrophyClips(ClipFile& clips) {
 void AddMessages(ScreenSet& screens) {
     AddTrophyClips(screens.clips());
     // The words that a mini-game opens with, and a wrong guess's, stand above the middle: the shells show who stands
-    // where while they are up, and the row of friends runs across the middle of the screen.
-    constexpr Vec2 kMiddle{0, 0}, kAboveTheFriends{0, 250};
+    // where while they are up, and the row of friends runs across the middle of the screen. They stand low enough to
+    // leave the clock above them in sight as well: a wrong guess's words show while the clock counts.
+    constexpr Vec2 kMiddle{0, 0}, kAboveTheFriends{0, 160};
     const std::pair<const char*, Vec2> messages[] = {
         {"mcGuiLocationName", kMiddle},           {"mcGuiMessageGame", kAboveTheFriends},
         {"mcGuiIntroMinigame", kAboveTheFriends}, {"mcGuiMessageEndGame", kMiddle},

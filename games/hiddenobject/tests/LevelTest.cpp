@@ -936,7 +936,8 @@ TEST_P(LevelShapes, TheShellsCoversStandInOneRow) {
 }
 
 // The shells show who stands where while the friend's ask is up, and again under "Not this one!" after a wrong
-// guess: both words lay across the middle of the row of friends, hiding the friend there from the look.
+// guess: both words lay across the middle of the row of friends, hiding the friend there from the look, and once
+// above it they lay over the clock.
 TEST_P(LevelShapes, TheShellsWordsLeaveTheFriendsInSight) {
     OpenLevel();
     Global::Current().miniGameType = MiniGame::TYPE_SHELLS;
@@ -959,6 +960,15 @@ TEST_P(LevelShapes, TheShellsWordsLeaveTheFriendsInSight) {
                 << "x" << area.height;
         }
         EXPECT_EQ(friends, ShellsMiniGame::kGroups) << "not every friend is drawn";
+        // Nor do the words hide the clock, once it shows, that tells the child how long the look lasts.
+        for (const char* clock : {"mcGuiClock", "mcGuiTimeBar"}) {
+            if (!rig.IsShown(clock)) continue;
+            const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(rig.Find(clock));
+            if (!drawn) continue;
+            EXPECT_FALSE(drawn->Overlaps(area))
+                << clock << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x" << drawn->height
+                << " stands under the words at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+        }
     };
     constexpr const char* kAsk = "KINETRA_mcGuiMessageGame";
     for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && rig.IsShown(kAsk)); ++step) rig.RunFor(0.1f);
