@@ -687,6 +687,38 @@ TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
     rig.RunUntil([&] { return told > 0; }, 2);
 }
 
+/// Taps the team bar's portraits of the heroes out of play, in order, until one of them comes in; true if one did.
+bool TapAFriendIn(rig::Rig& rig) {
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const CharacterData* before = heroes.activeCharacter();
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait")) {
+        const CharacterData* hero = portrait->GetComponent<UICharacterPortrait>()->characterData().Get();
+        if (hero == before || hero->changeCooldown > 0) continue;
+        rig.Tap(*portrait);
+        rig.RunFor(0.2f);
+        if (heroes.activeCharacter() != before) return true;
+    }
+    return false;
+}
+
+// The icon beside the hearts is the hero in play: a tap on a friend's portrait brings in its icon, and each change of
+// hero after it does the same.
+TEST(LaneDefence, ShowsTheHeroInPlayBesideTheHearts) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const auto shown = [&] { return rig.Find<engine::Image>("HealthHero").sprite; };
+    ASSERT_TRUE(rig.IsShown("HealthHero"));
+    EXPECT_EQ(shown(), heroes.activeCharacter()->_pageIndicator);
+    for (int change = 0; change < 2; ++change) {
+        const CharacterData* before = heroes.activeCharacter();
+        ASSERT_TRUE(TapAFriendIn(rig)) << "no friend came in at change " << change;
+        const CharacterData& now = *heroes.activeCharacter();
+        ASSERT_NE(now._pageIndicator, before->_pageIndicator);
+        EXPECT_EQ(shown(), now._pageIndicator) << "the icon beside the hearts is not " << now._wobbletonName << "'s";
+    }
+}
+
 /// Whether the hand stands across the middle of `target`, above it or below it, within the target's own height, over
 /// a whole pulse of the hand.
 void ExpectPointingAt(rig::Rig& rig, const std::string& hand, engine::SceneObject& target, bool fromAbove) {
