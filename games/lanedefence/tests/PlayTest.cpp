@@ -668,6 +668,29 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
     });
 }
 
+// The map's hint asks for what the child can see: a glowing level while the next one glows, and once every level is
+// won, when none does, any level.
+TEST(LaneDefence, AsksForALevelThatTheMapShows) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    for (const int won : {0, 3}) {
+        if (won > 0) {
+            engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), won);
+            engine::StoredSettings::SetInt(StoredProgress::Key("EndingPlayed"), 1);
+            rig.Relaunch();
+        }
+        OpenMap(rig);
+        rig.RunFor(2);
+        bool glows = false;
+        for (const char* marker : {"LevelMarker - 1", "LevelMarker - 2", "LevelMarker - 3"})
+            glows = glows || rig.Find<LevelMarker>(marker)._markerGlow->IsActive();
+        EXPECT_EQ(glows, won < 3);
+        const std::string hint = rig.TextOf("MapHint");
+        EXPECT_TRUE(glows || hint.find("glowing") == std::string::npos)
+            << "the map says \"" << hint << "\" with " << won << " levels won and no level glowing";
+    }
+}
+
 // A finger on the team bar presses a portrait or nothing: one that lands a little beside a portrait, between two of
 // them, fires no shot.
 TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
