@@ -323,7 +323,8 @@ Node SagaMapScreen() {
                            .With(Our("UIMenuStateButton"), {{"_targetState", kTitle}, {"_menuController", "MapCanvas"}})
                            .On("Button", "onClick", Call("Music:" + Our("SceneAudioPlayer"), "StopBGM"))),
             {-120, 110}, kUprightMapControlScale, {1, 0});
-    Upright(screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36)), {0, 50},
+    // The hint holds however far the saga has come: the next level glows, but once every level is won none does.
+    Upright(screen.Add(ui::Label("MapHint", "Tap a level to play!", 36, kWhite).Anchor(0.5f, 0).At(0, 36)), {0, 50},
             kUprightMapLabelScale, {0.5f, 0});
     screen.Add(SkillBanner());
     screen.Add("Music")

@@ -38,16 +38,26 @@ void UIHealthTracker::OnCreate() {
 
 void UIHealthTracker::OnDestroy() {
     if (_gameSession) _gameSession->RemoveStateChangeListener({this, &UIHealthTracker::OnGameStateChange});
+    if (_characterSystem) _characterSystem->EventCharacterChange.Remove(this, &UIHealthTracker::ShowHero);
 }
 
 void UIHealthTracker::OnGameStateChange(GameState state) {
     if (state != GameState::INITIALIZED) return;
-    const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
-    _maxHealth = heroes ? heroes->_health : 0;
-    if (const CharacterData* hero = heroes ? heroes->activeCharacter() : nullptr; hero && _characterIcon)
-        _characterIcon->sprite = hero->_pageIndicator;
+    FollowTheHeroes(engine::FindComponent<CharacterSystem>());
+    _maxHealth = _characterSystem ? _characterSystem->_health : 0;
+    if (CharacterData* hero = _characterSystem ? _characterSystem->activeCharacter() : nullptr) ShowHero(*hero);
     BuildIcons();
     UpdateHealth();
+}
+
+void UIHealthTracker::FollowTheHeroes(engine::Ref<CharacterSystem> heroes) {
+    if (_characterSystem) _characterSystem->EventCharacterChange.Remove(this, &UIHealthTracker::ShowHero);
+    _characterSystem = std::move(heroes);
+    if (_characterSystem) _characterSystem->EventCharacterChange.Add(this, &UIHealthTracker::ShowHero);
+}
+
+void UIHealthTracker::ShowHero(CharacterData& hero) {
+    if (_characterIcon) _characterIcon->sprite = hero._pageIndicator;
 }
 
 int UIHealthTracker::CurrentHealth() const {

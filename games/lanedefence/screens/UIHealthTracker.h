@@ -14,6 +14,8 @@ class Image;
 
 namespace Wobbletons {
 
+class CharacterData;
+class CharacterSystem;
 class GameSession;
 
 /// Where each of `count` health icons sits along a rectangle of that size, from its left edge: the first and last
@@ -21,7 +23,8 @@ class GameSession;
 std::vector<float> HealthIconPlaces(float width, float height, int count);
 
 /// The team's health as a row of icons across the component's rectangle. Points lost turn their icons off from the
-/// right, points regained turn them on from the left; an icon animates only when it changes.
+/// right, points regained turn them on from the left; an icon animates only when it changes. Beside them, the hero in
+/// play: its small icon follows every change of hero.
 class UIHealthTracker final : public engine::Component {
 public:
     static void Describe(engine::Type<UIHealthTracker>& type);
@@ -36,16 +39,20 @@ public:
     engine::Ref<engine::SceneObject>
         _iconTemplate;  ///< An image, with an animator that has "HealthOff" and "HealthOn".
     engine::Ref<engine::Sprite> _emptySprite;
-    engine::Ref<engine::Image> _characterIcon;  ///< Shows the level's hero; may be absent.
+    engine::Ref<engine::Image> _characterIcon;  ///< Shows the hero in play; may be absent.
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnGameStateChange(GameState state);
+    /// Listens to `heroes`' changes of hero in place of those of the last level's system.
+    void FollowTheHeroes(engine::Ref<CharacterSystem> heroes);
+    void ShowHero(CharacterData& hero);
     int CurrentHealth() const;
     void Trigger(int icon, const char* trigger);
 
     engine::Ref<GameSession> _gameSession;
+    engine::Ref<CharacterSystem> _characterSystem;
     int _maxHealth = 0;
     std::vector<engine::Ref<engine::SceneObject>> _iconList;
     std::vector<bool> _iconStateList;

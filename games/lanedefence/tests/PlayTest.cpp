@@ -668,6 +668,29 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
     });
 }
 
+// The map's hint asks for what the child can see: a glowing level while the next one glows, and once every level is
+// won, when none does, any level.
+TEST(LaneDefence, AsksForALevelThatTheMapShows) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    for (const int won : {0, 3}) {
+        if (won > 0) {
+            engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), won);
+            engine::StoredSettings::SetInt(StoredProgress::Key("EndingPlayed"), 1);
+            rig.Relaunch();
+        }
+        OpenMap(rig);
+        rig.RunFor(2);
+        bool glows = false;
+        for (const char* marker : {"LevelMarker - 1", "LevelMarker - 2", "LevelMarker - 3"})
+            glows = glows || rig.Find<LevelMarker>(marker)._markerGlow->IsActive();
+        EXPECT_EQ(glows, won < 3);
+        const std::string hint = rig.TextOf("MapHint");
+        EXPECT_TRUE(glows || hint.find("glowing") == std::string::npos)
+            << "the map says \"" << hint << "\" with " << won << " levels won and no level glowing";
+    }
+}
+
 // A finger on the team bar presses a portrait or nothing: one that lands a little beside a portrait, between two of
 // them, fires no shot.
 TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
@@ -685,6 +708,38 @@ TEST(LaneDefence, FiresNoShotAtAPressOnTheTeamBar) {
     }
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
     rig.RunUntil([&] { return told > 0; }, 2);
+}
+
+/// Taps the team bar's portraits of the heroes out of play, in order, until one of them comes in; true if one did.
+bool TapAFriendIn(rig::Rig& rig) {
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const CharacterData* before = heroes.activeCharacter();
+    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait")) {
+        const CharacterData* hero = portrait->GetComponent<UICharacterPortrait>()->characterData().Get();
+        if (hero == before || hero->changeCooldown > 0) continue;
+        rig.Tap(*portrait);
+        rig.RunFor(0.2f);
+        if (heroes.activeCharacter() != before) return true;
+    }
+    return false;
+}
+
+// The icon beside the hearts is the hero in play: a tap on a friend's portrait brings in its icon, and each change of
+// hero after it does the same.
+TEST(LaneDefence, ShowsTheHeroInPlayBesideTheHearts) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const auto shown = [&] { return rig.Find<engine::Image>("HealthHero").sprite; };
+    ASSERT_TRUE(rig.IsShown("HealthHero"));
+    EXPECT_EQ(shown(), heroes.activeCharacter()->_pageIndicator);
+    for (int change = 0; change < 2; ++change) {
+        const CharacterData* before = heroes.activeCharacter();
+        ASSERT_TRUE(TapAFriendIn(rig)) << "no friend came in at change " << change;
+        const CharacterData& now = *heroes.activeCharacter();
+        ASSERT_NE(now._pageIndicator, before->_pageIndicator);
+        EXPECT_EQ(shown(), now._pageIndicator) << "the icon beside the hearts is not " << now._wobbletonName << "'s";
+    }
 }
 
 /// Whether the hand stands across the middle of `target`, above it or below it, within the target's own height, over
