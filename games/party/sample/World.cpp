@@ -764,7 +764,13 @@ void AddFishing(content::Game& game) {
         Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24})
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
-    scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), {11, 0.04f, 7}).At(0, 0, 0.8f));
+    // Held upright, the pond lies the other way, deeper than wide, with two boats on its near shore and two on its far
+    // shore facing them, so that the pond and the four players reach over the height.
+    constexpr Vec3 kPond{11, 0.04f, 7}, kUprightPond{kPond.z, kPond.y, kPond.x};
+    constexpr float kPondZ = 0.8f, kUprightShoreX = 2.1f, kUprightNearShoreZ = -5.3f, kUprightFarShoreZ = 6.9f;
+    scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), kPond)
+                  .At(0, 0, kPondZ)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightPond}}}}));
     scene.Add("Params").With("QEL.Fishing.FishingParams", {{"totalTimer", 30}});
     scene.Add(Bots("QEL.Fishing.FishingAIParams"));
     const Graph rod = Graph("Rod")
@@ -783,13 +789,27 @@ void AddFishing(content::Game& game) {
     for (int p = 1; p <= 4; ++p) {
         const float x = -4.2f + 2.8f * static_cast<float>(p - 1);
         Node holder("Rod0" + std::to_string(p));
-        holder.At(x, 0.05f, -2.6f);
+        const bool farShore = p > 2;
+        const float uprightX = p % 2 == 1 ? -kUprightShoreX : kUprightShoreX;
+        const float uprightZ = farShore ? kUprightFarShoreZ : kUprightNearShoreZ, facing = farShore ? 180.f : 0.f;
+        holder.At(x, 0.05f, -2.6f)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values",
+                                     {{"localPosition", Vec3{uprightX, 0.05f, uprightZ}},
+                                      {"localRotation", engine::Quat::Euler(0, facing, 0)}}}});
         holder.Add(Box("Boat", Lerp(kOrange, kInk, 0.4f), {1.4f, 0.3f, 0.8f}).At(0, 0.1f, 0));
         holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.2f));
         holder.Add(ParticleBurst(bundle, "FxFishGet", kYellow, 1.2f));
         scene.Add(std::move(holder));
+        // The rod leans out over the water from its boat's right side.
+        const Vec3 lean = farShore ? Vec3{-0.35f, 0.55f, -0.3f} : Vec3{0.35f, 0.55f, 0.3f};
         Node pole("sm_fishing_rod_P" + std::to_string(p));
-        pole.At(x + 0.35f, 0.6f, -2.3f).Rotated(50, 0, 0);
+        pole.At(x + 0.35f, 0.6f, -2.3f)
+            .Rotated(50, 0, 0)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values",
+                                     {{"localPosition", Vec3{uprightX, 0.05f, uprightZ} + lean},
+                                      {"localRotation", engine::Quat::Euler(50, facing, 0)}}}});
         pole.Add(Shape("pole", engine::Primitive::Cylinder, kSlotColors[p - 1], {0.06f, 0.9f, 0.06f}).At(0, 0.9f, 0));
         rod.AttachTo(bundle, pole);
         scene.Add(std::move(pole));
@@ -803,17 +823,19 @@ void AddFishing(content::Game& game) {
             Shape("body", engine::Primitive::Cylinder, Color{color.r, color.g, color.b, 0.6f}, {1.4f, 0.02f, 0.6f}));
         scene.Add(std::move(shadow));
     }
-    scene.Add("HintPosA").At(-4, 0.06f, 3);
-    scene.Add("HintPosB").At(4, 0.06f, 2);
+    // The fish come in from the pond's sides, inside it at either shape.
+    Node hintA("HintPosA"), hintB("HintPosB");
+    scene.Add(UprightAt(hintA.At(-4, 0.06f, 3), {-2.4f, 0.06f, 3}));
+    scene.Add(UprightAt(hintB.At(4, 0.06f, 2), {2.4f, 0.06f, -1}));
     scene.Add("HintPosTarget").At(0, 0.06f, 0.6f);
     Node fx("Fx");
     fx.Add(ParticleBurst(bundle, "FxFish", kSky, 2).At(0, 0.3f, 0.8f));
     fx.Add(ParticleBurst(bundle, "FxFake", kInk, 2).At(0, 0.3f, 0.8f));
     scene.Add(std::move(fx));
-    // Held upright, the camera looks down on the pond from nearer above it and keeps a narrower width, so that the pond
-    // and the boats along its shore stand large over the middle of the height.
-    constexpr Vec3 kUprightView{0, 9, -2.5f}, kUprightLook{0, 0, 0.6f};
-    constexpr float kUprightKeptAspect = 1.15f;
+    // Held upright, the camera looks down on the deep pond from high over its near shore and keeps the pond's width, so
+    // that the pond and the boats on both its shores stand large over the height.
+    constexpr Vec3 kUprightView{0, 18, -4}, kUprightLook{0, 0, kPondZ + 2};
+    constexpr float kUprightKeptAspect = 0.55f;
     scene.Add(LookingDownUpright(MinigameView({0, 7, -8.5f}, {0, 0, 0.2f}, 1.35f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
 }
@@ -1406,13 +1428,19 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
         player.Add(ParticleBurst(bundle, "FxLightningHit", kWhite, 1.5f).At(0, 0.8f, 0));
         scene.Add(std::move(player));
     }
-    scene.Add(MinigameView({0, 10, -8.5f}, {0, 0, 0.3f}, 0.95f));
+    // Held upright, the camera looks down on the board from nearly above it and keeps the board's width, so that the
+    // board and the players on its corners stand large over the middle of the height.
+    constexpr Vec3 kUprightView{0, 15, -4}, kUprightLook{0, 0, 0.2f};
+    constexpr float kUprightKeptAspect = 0.55f;
+    scene.Add(LookingDownUpright(MinigameView({0, 10, -8.5f}, {0, 0, 0.3f}, 0.95f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The pizza: it turns in front of the four players, each with a flag at its edge where that player's throws land,
 /// and a thrower beside each character whose throw reaches the game at the moment the topping leaves the hand.
 void AddPizza(content::Game& game) {
     constexpr float kPizzaRadius = 1.25f, kSignRadius = 1.5f;
+    constexpr Vec3 kPizzaAt{0, 0, 0.6f};
     Bundle& assets = game.AddBundle("gameplay_mg_pizza_assets");
     // Each player's toppings are the colour of its flag, so that a child sees which slices it has covered.
     const auto& toppings = kSlotColors;
@@ -1425,7 +1453,7 @@ void AddPizza(content::Game& game) {
     scene.Add("Params").With("QEL.Pizza.PizzaParams", {{"maxAngularSpeed", 60}, {"maxAngularSpeed2", 90}});
     scene.Add(Bots("QEL.Pizza.PizzaAIParams"));
     Node wheel("Wheel");
-    wheel.At(0, 0, 0.6f);
+    wheel.At(kPizzaAt);
     wheel.Add(Shape("dough", engine::Primitive::Cylinder, Lerp(kYellow, kOrange, 0.3f),
                     {2 * kPizzaRadius, 0.2f, 2 * kPizzaRadius}));
     wheel.Add(Shape("cheese", engine::Primitive::Cylinder, Lerp(kYellow, kWhite, 0.4f),
@@ -1441,15 +1469,25 @@ void AddPizza(content::Game& game) {
     scene.Add(std::move(wheel));
     // The players stand in a row behind the pizza, facing the camera; each flag stands at the pizza's edge towards
     // its player.
+    // Held upright, the first two players stand before the pizza, their backs to the camera, and the other two beyond
+    // it, facing them, so that the pizza and its players reach over the height.
     const float xs[] = {-2.4f, -0.8f, 0.8f, 2.4f};
-    constexpr float kRowZ = 2.9f;
+    constexpr float kRowZ = 2.9f, kUprightX = 0.95f, kUprightNearZ = -1.9f, kUprightFarZ = 3.1f;
+    const auto place = [&](int slot, bool upright) {
+        if (!upright) return Vec3{xs[slot], 0, kRowZ};
+        return Vec3{slot % 2 == 0 ? -kUprightX : kUprightX, 0, slot < 2 ? kUprightNearZ : kUprightFarZ};
+    };
+    // Each flag stands at the pizza's edge, towards its player.
+    const auto flagAt = [&](int slot, bool upright) {
+        const Vec3 toward = (place(slot, upright) - kPizzaAt).Normalized();
+        return Vec3{toward.x * kSignRadius, 0.3f, kPizzaAt.z + toward.z * kSignRadius};
+    };
     Node signs("SignPositions");
     for (int players = 2; players <= 4; ++players) {
         Node group(std::to_string(players) + "Players");
         for (int p = 0; p < players; ++p) {
-            const Vec3 toward = Vec3{xs[p], 0, kRowZ - 0.6f}.Normalized();  // from the pizza's centre
             Node sign = Box("Sign" + std::to_string(p + 1), kSlotColors[p], {0.08f, 0.6f, 0.08f});
-            sign.At(toward.x * kSignRadius, 0.3f, 0.6f + toward.z * kSignRadius);
+            UprightAt(sign.At(flagAt(p, false)), flagAt(p, true));
             sign.Add(Box("flag", kSlotColors[p], {0.3f, 0.18f, 0.02f}).At(0.15f, 0.2f, 0));
             group.Add(std::move(sign));
         }
@@ -1458,7 +1496,11 @@ void AddPizza(content::Game& game) {
     scene.Add(std::move(signs));
     for (int p = 1; p <= 4; ++p) {
         Node spot("PlayerAvatar" + std::to_string(p));
-        spot.At(xs[p - 1], 0, kRowZ).Rotated(0, 180, 0);
+        spot.At(place(p - 1, false)).Rotated(0, 180, 0);
+        spot.With("UprightFields", {{"target", ".:Transform"},
+                                    {"values",
+                                     {{"localPosition", place(p - 1, true)},
+                                      {"localRotation", engine::Quat::Euler(0, p <= 2 ? 0.f : 180.f, 0)}}}});
         spot.Add(Sphere("Ingredient", toppings[p - 1], 0.2f).At(0.35f, 1, 0.2f));
         spot.Add(ParticleBurst(bundle, "FxHit", kInk, 1).At(0, 1.2f, 0));
         spot.Add(ParticleStream(bundle, "FxPizzaWarn", kYellow, 0.5f, {{"playOnEnable", false}}).At(0, 1.8f, 0));
@@ -1482,10 +1524,13 @@ void AddPizza(content::Game& game) {
         spot.Add(std::move(thrower));
         scene.Add(std::move(spot));
     }
-    // Held upright, the camera looks down on the pizza from nearer above it, so that the pizza stands round and large
-    // in the lower middle of the height, its slices in sight, and the players in their row above it.
-    constexpr Vec3 kUprightView{0, 6.6f, -0.9f}, kUprightLook{0, 0, 1.7f};
-    scene.Add(LookingDownUpright(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f), kUprightView, kUprightLook));
+    // Held upright, the camera looks steeply down on the pizza from behind the near players and keeps the width of the
+    // players' pairs, so that the pizza stands round and large in the middle, its slices in sight, with two players
+    // below it and two above.
+    constexpr Vec3 kUprightView{0, 9, -3.6f}, kUprightLook{0, 0, 1.8f};
+    constexpr float kUprightKeptAspect = 0.5f;
+    scene.Add(LookingDownUpright(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a

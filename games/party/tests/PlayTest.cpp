@@ -1287,7 +1287,9 @@ Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engin
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
 /// height, and the racers' track a small oval under a band of sky; looking across the oval, which is wider than deep,
 /// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth;
-/// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth. A
+/// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth; the pizza with its
+/// players in a row behind it, a third, and the gems hop's board under a band of sky, a quarter. Fishing's pond, wider
+/// than deep with the four boats on one shore, stood over a quarter even looked down on from nearer. A
 /// field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky. And the play
 /// keeps clear of the buttons at the foot: on a tablet the Dive's shark lay under the pause.
 struct UprightBand {
@@ -1342,7 +1344,9 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
     testing::Combine(
-        testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.25f, true},
+        testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
+                        UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.45f},
+                        UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
                         UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
                         UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
                         UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f},
