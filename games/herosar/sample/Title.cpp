@@ -7,8 +7,10 @@
 namespace samples::herosar {
 namespace {
 
+constexpr int kHeroPixels = 256;  ///< The heroes are drawn large on the upright title screen.
+
 void AddSharedAssets(Bundle& bundle) {
-    for (const Hero& hero : kHeroes) bundle.Add(hero.name, Emoji(hero.emoji, 160));
+    for (const Hero& hero : kHeroes) bundle.Add(hero.name, Emoji(hero.emoji, kHeroPixels));
     for (const Villain& villain : kVillains) bundle.Add(villain.name, Emoji(villain.emoji, 160));
     bundle.Add("star", Picture(48, 48).Star({}, 23, kYellow)).Add("glow", Picture(256, 256).Star({}, 126, kCream));
     bundle.Add("tap", Tone(660, 0.08f))
@@ -44,11 +46,23 @@ void BuildTitle(Bundle& bundle, Scene& scene) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kBlue, kSky));
-    Node& box = canvas.Add(ui::Group("TitleBox").With("UprightLayout", {{"scale", kUprightGrowth}}));
-    box.Add(ui::Title("Title", "Hero Selfie", 110).At(0, 220));
+    // Held upright the canvas is only as wide as the screen: the title and the Play button stand at shares of the tall
+    // screen's height, and the heroes step down its middle between them, grown, rather than stand as a band across it.
+    constexpr Vec2 kMiddle{0.5f, 0.5f}, kUprightTitleRow{0.5f, 0.84f}, kUprightButtonRow{0.5f, 0.18f};
+    constexpr Vec2 kUprightHeroStep{380, -260};
+    constexpr float kUprightTitleGrowth = 1.6f, kUprightHeroGrowth = 1.8f, kUprightButtonGrowth = 2;
+    Node& box = canvas.Add(ui::Group("TitleBox"));
+    box.Add(ui::Title("Title", "Hero Selfie", 110).At(0, 220))
+        .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
     float side = -1;
-    for (const Hero& hero : kHeroes) box.Add(ui::Icon(hero.name + "Icon", hero.name, 180).At(side++ * 240, 20));
-    box.Add(Springy(ui::Button("Start", "Play", Call("TitleControl", "InitialLoad"))).At(0, -200));
+    for (const Hero& hero : kHeroes) {
+        box.Add(ui::Icon(hero.name + "Icon", hero.name, 180).At(side * 240, 20))
+            .With("UprightLayout",
+                  {{"anchor", kMiddle}, {"position", kUprightHeroStep * side}, {"scale", kUprightHeroGrowth}});
+        ++side;
+    }
+    box.Add(content::GrownUpright(Springy(ui::Button("Start", "Play", Call("TitleControl", "InitialLoad"))), kMiddle,
+                                  {0, -200}, {}, kUprightButtonGrowth, kUprightButtonRow));
     AddLoader(canvas);
     scene.Add("TitleControl")
         .With(Own("TitleControl"), {{"audioPlayerPrefab", "@AudioPlayer"},

@@ -356,8 +356,27 @@ TEST_P(HerosarScreens, TheEndCardShowsThePhotoApartFromTheScore) {
         EXPECT_THAT(heading, testing::Not(testing::HasSubstr(praise))) << "over a score of 0";
 }
 
+// Held upright the title screen is much taller than wide: its title, heroes and Play button spread down it rather than
+// stand as a band across its middle between two plain bands of backdrop.
+struct HerosarUpright : HerosarScreens {};
+
+TEST_P(HerosarUpright, TheTitleScreenSpreadsDownTheScreen) {
+    rig.Launch("herosar");
+    rig.RunUntilShown("Start");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("title-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
+    const int height = static_cast<int>(GetParam().y);
+    const int plain = rig::TallestPlainBand(rig, 0, height - 1);
+    EXPECT_LE(plain, kLongestPlainShare * height)
+        << "the title screen leaves " << plain << " of " << height << " pixels' rows plain";
+    rig::ExpectWholeAndApart(rig, {"Title", "KestroIcon", "WyndeIcon", "RuvikIcon", "Start"});
+    ExpectFingerSized(rig, {"Start"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, HerosarScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(HeldUpright, HerosarUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace com::lantermoss::kestroar

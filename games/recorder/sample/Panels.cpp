@@ -40,6 +40,9 @@ Node ClapControls(Bundle& bundle) {
     return controls;
 }
 
+// Held upright the canvas is only as wide as the screen: the cards grow so that their buttons stay a finger across.
+constexpr float kUprightGrowth = 1.4f;
+
 }  // namespace
 
 Node TipsPanel() {
@@ -47,8 +50,6 @@ Node TipsPanel() {
                           .With(Own("UIVideo"), {{"image", "."}, {"videoToPlay", "intro"}})
                           .With("Button")
                           .On("Button", "onClick", Call(".", "PlayVideo"));
-    // Held upright the canvas is only as wide as the screen: the card grows so that its button stays a finger across.
-    constexpr float kUprightGrowth = 1.4f;
     Node panel = ui::Canvas("TipsModal", ui::kLandscape, 10).With(Own("TipsModal"));
     panel
         .Add(ui::Dialog("Shade", "Tips",
@@ -63,7 +64,7 @@ Node SettingsPanel(Bundle& bundle) {
     Node modal = ui::Shade("SettingsModal").Inactive().With("CanvasGroup");
     FadesIn(modal).With(Own("SettingsModal"), {{"fadeTween", "."}, {"moveTween", "ClapSection"}});
 
-    Node& section = modal.Add(ui::Panel("ClapSection", 720, 600));
+    Node& section = modal.Add(ui::Panel("ClapSection", 720, 600).With("UprightLayout", {{"scale", kUprightGrowth}}));
     Tweens(section, TweenKind::AnchoredMove, engine::Vec2{0, -80}, 0.3f, {{"from", true}});
     section.Add(ui::Label("Title", "Settings", 56).At(0, 245));
     section.Add(ui::Label("SwitchCaption", "Clap to start", 32).At(-200, 155));

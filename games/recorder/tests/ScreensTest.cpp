@@ -317,6 +317,21 @@ TEST_P(RecorderUpright, TheTipsPanelsButtonIsAFingerAcross) {
     rig::ExpectWholeAndApart(rig, {"Demo", "Advice", "CloseTips"});
 }
 
+// Held upright, the settings card that opens over the record screen keeps its button a finger across, as the tips card
+// does.
+TEST_P(RecorderUpright, TheSettingsPanelsButtonIsAFingerAcross) {
+    const float finger = 0.085f * GetParam().x;
+    OpenRecordScreen(false);
+    rig.Tap("Settings");
+    rig.RunUntilShown("CloseSettings");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-settings-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect area = AreaOf(rig.Find("CloseSettings"));
+    EXPECT_GE(std::min(area.width, area.height), finger)
+        << "Done is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
+    rig::ExpectWholeAndApart(rig, {"SwitchCaption", "Switch", "CloseSettings"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
