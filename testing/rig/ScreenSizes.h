@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Screen.h"
@@ -173,6 +174,17 @@ inline int TallestPlainBand(Rig& rig, int low, int high) {
             if (!detail::Near(screen.GetPixel(x, row), edge)) return false;
         return true;
     });
+}
+
+/// Fails unless every run of plain rows down the whole screen is at most a fifth of its height: a screen held upright
+/// spreads its parts down it rather than stand them as a band between two plain bands of backdrop. `screen` names it
+/// in the failure ("the title screen").
+inline void ExpectSpreadDownTheScreen(Rig& rig, std::string_view screen) {
+    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
+    const int height = engine::Screen::Height();
+    const int plain = TallestPlainBand(rig, 0, height - 1);
+    EXPECT_LE(plain, kLongestPlainShare * height)
+        << screen << " leaves " << plain << " of " << height << " pixels' rows plain";
 }
 
 /// As TallestPlainBand, for a backdrop that may also change smoothly across the screen, as a sky seen through a wide

@@ -161,11 +161,7 @@ TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
     RunUntilShown("Start");
     RunFor(1);
     Screenshot(fmt::format("launch-{}x{}", GetParam().x, GetParam().y));
-    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
-    const int height = static_cast<int>(GetParam().y);
-    EXPECT_LE(rig::TallestPlainBand(*this, 0, height - 1), kLongestPlainShare * height)
-        << "the first screen leaves " << rig::TallestPlainBand(*this, 0, height - 1) << " of " << height
-        << " pixels' rows plain";
+    rig::ExpectSpreadDownTheScreen(*this, "the first screen");
     const float finger = 0.085f * GetParam().x;
     EXPECT_GE(AreaOf(Find("Dancer")).height, 2 * finger) << "the dancer is small on the tall screen";
 }

@@ -365,11 +365,7 @@ TEST_P(HerosarUpright, TheTitleScreenSpreadsDownTheScreen) {
     rig.RunUntilShown("Start");
     rig.RunFor(1);
     rig.Screenshot(fmt::format("title-{}x{}", GetParam().x, GetParam().y));
-    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
-    const int height = static_cast<int>(GetParam().y);
-    const int plain = rig::TallestPlainBand(rig, 0, height - 1);
-    EXPECT_LE(plain, kLongestPlainShare * height)
-        << "the title screen leaves " << plain << " of " << height << " pixels' rows plain";
+    rig::ExpectSpreadDownTheScreen(rig, "the title screen");
     rig::ExpectWholeAndApart(rig, {"Title", "KestroIcon", "WyndeIcon", "RuvikIcon", "Start"});
     ExpectFingerSized(rig, {"Start"});
 }

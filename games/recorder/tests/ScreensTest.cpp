@@ -190,7 +190,29 @@ TEST_P(RecorderScreens, TheFilmsMarkShowsWholeInsideTheBorder) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
-using RecorderUpright = RecorderScreens;
+struct RecorderUpright : RecorderScreens {
+    struct Button {
+        const char* name;
+        const char* label;  ///< As the failure names it.
+    };
+
+    /// Opens a card over the record screen by its button `opener`, and expects the card's `button` a finger across and
+    /// its other `parts` whole and apart from it.
+    void ExpectTheCardsButtonAFingerAcross(const char* opener, Button button, std::vector<std::string> parts,
+                                           std::string_view shot) {
+        const float finger = 0.085f * GetParam().x;
+        OpenRecordScreen(false);
+        rig.Tap(opener);
+        rig.RunUntilShown(button.name);
+        rig.RunFor(1);
+        rig.Screenshot(fmt::format("{}-{}x{}", shot, GetParam().x, GetParam().y));
+        const engine::Rect area = AreaOf(rig.Find(button.name));
+        EXPECT_GE(std::min(area.width, area.height), finger)
+            << button.label << " is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
+        parts.emplace_back(button.name);
+        rig::ExpectWholeAndApart(rig, parts);
+    }
+};
 
 // Held upright, the camera's picture stands taller on the screen, and the child with it: the light to stand in, before
 // a recording, keeps the child's size, as it has sideways, rather than the size of a sideways screen's.
@@ -292,11 +314,7 @@ TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
     rig.RunUntilShown("Play");
     rig.RunFor(1);
     rig.Screenshot(fmt::format("recorder-landing-{}x{}", GetParam().x, GetParam().y));
-    constexpr float kLongestPlainShare = 0.2f;  // Of the screen's height.
-    const int height = static_cast<int>(GetParam().y);
-    const int plain = rig::TallestPlainBand(rig, 0, height - 1);
-    EXPECT_LE(plain, kLongestPlainShare * height)
-        << "the landing screen leaves " << plain << " of " << height << " pixels' rows plain";
+    rig::ExpectSpreadDownTheScreen(rig, "the landing screen");
     const float finger = 0.085f * GetParam().x;
     EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
     rig::ExpectWholeAndApart(rig, {"Title", "Mascot", "Play"});
@@ -305,31 +323,14 @@ TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
 // Held upright, the tips panel that opens over the record screen keeps its button a finger across, as the screen's own
 // controls do.
 TEST_P(RecorderUpright, TheTipsPanelsButtonIsAFingerAcross) {
-    const float finger = 0.085f * GetParam().x;
-    OpenRecordScreen(false);
-    rig.Tap("Tips");
-    rig.RunUntilShown("CloseTips");
-    rig.RunFor(1);
-    rig.Screenshot(fmt::format("recorder-tips-{}x{}", GetParam().x, GetParam().y));
-    const engine::Rect area = AreaOf(rig.Find("CloseTips"));
-    EXPECT_GE(std::min(area.width, area.height), finger)
-        << "Got it is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
-    rig::ExpectWholeAndApart(rig, {"Demo", "Advice", "CloseTips"});
+    ExpectTheCardsButtonAFingerAcross("Tips", {"CloseTips", "Got it"}, {"Demo", "Advice"}, "recorder-tips");
 }
 
 // Held upright, the settings card that opens over the record screen keeps its button a finger across, as the tips card
 // does.
 TEST_P(RecorderUpright, TheSettingsPanelsButtonIsAFingerAcross) {
-    const float finger = 0.085f * GetParam().x;
-    OpenRecordScreen(false);
-    rig.Tap("Settings");
-    rig.RunUntilShown("CloseSettings");
-    rig.RunFor(1);
-    rig.Screenshot(fmt::format("recorder-settings-{}x{}", GetParam().x, GetParam().y));
-    const engine::Rect area = AreaOf(rig.Find("CloseSettings"));
-    EXPECT_GE(std::min(area.width, area.height), finger)
-        << "Done is " << area.width << "x" << area.height << " pixels, under a finger's " << finger;
-    rig::ExpectWholeAndApart(rig, {"SwitchCaption", "Switch", "CloseSettings"});
+    ExpectTheCardsButtonAFingerAcross("Settings", {"CloseSettings", "Done"}, {"SwitchCaption", "Switch"},
+                                      "recorder-settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
