@@ -25,7 +25,7 @@ constexpr engine::Vec2 kTabletGuideMove{-60, -140};
 // There the open colour panel keeps to that band, under the page's foot and the tools' column, left of the numbers'
 // toggle and Done, so that the whole page stays to colour while it is open. Its palettes stand at its top where the
 // lesson's hand shows them, the numbered palette below the recent colours, and the colours in two rows at the left.
-constexpr engine::Rect kTabletColourPanel = engine::Rect::MinMax({-600, -476}, {385, -295});
+constexpr engine::Rect kTabletColourPanel = engine::Rect::MinMax({-600, -470}, {385, -295});
 constexpr engine::Vec2 kTabletSwatchesPlace{-272.5f, 0};  ///< From the panel's middle.
 constexpr engine::Vec2 kHandsPalettePlace{5, -200};  ///< Where the lesson's hand shows the palette, from its holder.
 constexpr float kFranchisePaletteX = 205;            ///< From the palettes' middle.
