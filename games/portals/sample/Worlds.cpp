@@ -440,13 +440,17 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
 
 constexpr float kPuckHeight = 1.2f;
 constexpr float kPuckSlotZ = -1.5f;
+constexpr float kPuckDiameter = 0.9f;
+constexpr float kPuckThickness = 0.05f;
 
 /// A place beside the door where a puck rests, at the puck's height. It shows nothing itself, so that no empty disc
-/// looks like a puck to tap.
+/// looks like a puck to tap, and it reaches no further than the puck's disc: the ring held beside the puck, as on the
+/// way past it, chooses nothing.
 Node PuckSlot(const std::string& name, float x) {
+    constexpr int kAlongZ = 2;  // the capsule's axis, towards the child
     Node slot(name);
     slot.At(x, kPuckHeight, kPuckSlotZ).Layer(kPuckLayer);
-    SolidBox(slot, {1.2f, 1.2f, 0.4f});
+    slot.With("CapsuleCollider", {{"radius", kPuckDiameter / 2}, {"height", kPuckDiameter}, {"axis", kAlongZ}});
     return slot.With(Our("PuckSlot"));
 }
 
@@ -461,7 +465,8 @@ Node PuckStand(float x) {
 Node Puck(const std::string& name, float x, std::string_view logo) {
     Node puck(name);
     puck.At(x, 1.2f, -1.7f);
-    puck.Add(Shape("Disc", Primitive::Cylinder, kYellow, {0.9f, 0.05f, 0.9f})).Rotated(90, 0, 0);
+    puck.Add(Shape("Disc", Primitive::Cylinder, kYellow, {kPuckDiameter, kPuckThickness, kPuckDiameter}))
+        .Rotated(90, 0, 0);
     puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(0.6f));
     return puck;
 }
@@ -517,7 +522,7 @@ Node CarouselPuck(const std::string& name, std::string_view logo) {
     Node puck(name);
     Node& lit = puck.Add("Lit");
     lit.Add("Disc")
-        .Add(Shape("Mesh", Primitive::Cylinder, kYellow, {0.9f, 0.05f, 0.9f},
+        .Add(Shape("Mesh", Primitive::Cylinder, kYellow, {kPuckDiameter, kPuckThickness, kPuckDiameter},
                    {{"materials", List({"@puck-geo", "@puck-albedo", "@puck-logo"})}}))
         .Rotated(90, 0, 0);
     puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(0.6f));
@@ -743,7 +748,7 @@ void AddHub(Bundle& bundle) {
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "SetActive", true));
     hub.Child("Pucks")
         .With(Our("PuckHandler"), {{"hubDoors", "Hub"},
-                                   {"puckSlotCollider", "RIGHT_SLOT:BoxCollider"},
+                                   {"puckSlotCollider", "RIGHT_SLOT:CapsuleCollider"},
                                    {"trophyRoomPuck", "TrophyPuck"},
                                    {"world1Puck", "WorldPuck"},
                                    {"isTrophyRoom", false}})

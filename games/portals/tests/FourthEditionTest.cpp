@@ -13,6 +13,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/FunctionRef.h"
 #include "platform/core/Json.h"
+#include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
@@ -288,6 +289,47 @@ TEST_F(FourthEdition, MakesNoWorldBesideTheDoorAndMakesItOnTheWalkBackInThroughI
     WalkThePhoneTo(door.position().z + 2);
     EXPECT_TRUE(Hub().currentWorld) << "no world on the walk in through the door";
     EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+}
+
+// The ring chooses a puck where the puck is drawn: held on its middle it steps the doors, but held just beside its rim,
+// or carried level past it by a child walking to the door's side, it steps none.
+TEST_F(FourthEdition, StepsTheDoorsOnlyForTheRingHeldOnAPuck) {
+    constexpr float kPuckRadius = 0.45f;  // of the drawn disc
+    constexpr float kBesideTheRim = kPuckRadius + 0.1f;
+    constexpr float kBack = 2;  // metres before the slot's face
+    const struct {
+        const char* aim;
+        Vec3 offset;  // from the right slot's middle, where the phone stands `kBack` before it
+        bool steps;
+    } aims[] = {{"on the puck's middle", {0, 0, 0}, true},
+                {"beside the puck's rim", {kBesideTheRim, 0, 0}, false},
+                {"above the puck's rim", {0, kBesideTheRim, 0}, false}};
+    // The onboarding over, the carousel offers every door.
+    constexpr const char* kEveryPuck =
+        R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false,"puckLstLimited":false}})";
+    SimulatedDevices& phone = Use<SimulatedDevices>();
+    for (const auto& [aim, offset, steps] : aims) {
+        StoredSettings::SetString(kKey, kEveryPuck);
+        PutTheDoorOnTheFloor();
+        const int door = Hub().GetDoorIndex();
+        const Vec3 slot = rig.Find("RIGHT_SLOT").transform().position();
+        phone.position = rig.Find<ArOrigin>().ToSession(slot + offset - Vec3{0, 0, kBack});
+        rig.RunFor(2);
+        EXPECT_EQ(Hub().GetDoorIndex() != door, steps) << "the ring held " << aim;
+        rig.Exit();
+        phone.position = {};
+    }
+
+    // Carried level past the door's side from across the room, the ring passes beside the right puck's rim.
+    StoredSettings::SetString(kKey, kEveryPuck);
+    const Transform& door = PutTheDoorOnTheFloor();
+    const int chosen = Hub().GetDoorIndex();
+    constexpr float kBesideThePost = 2.5f;
+    constexpr float kFromAcrossTheRoom = 3;
+    phone.position.x = door.position().x + kBesideThePost;
+    phone.position.z -= kFromAcrossTheRoom;
+    WalkThePhoneTo(door.position().z + 2);
+    EXPECT_EQ(Hub().GetDoorIndex(), chosen) << "a walk past the puck stepped the doors";
 }
 
 // From the first step through the doorway the world stands all round: no moment of the room behind the door shows
