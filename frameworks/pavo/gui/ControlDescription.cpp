@@ -149,6 +149,8 @@ void ControlDescription::ReadUprightPlace(GuiControl& control) const {
     if (isPlaced) place.at = Vec2{Decimal("uprightX", 0, -kFar, kFar), Decimal("uprightY", 0, -kFar, kFar)};
     place.anchor = Decimal("uprightAnchor", place.anchor, 0, 1);
     place.scale = Decimal("uprightScale", place.scale, 1 / kLargest, kLargest);
+    place.tallGrowth = Decimal("uprightTallGrowth", 0, 0, kLargest);
+    place.pivot = Vec2{Decimal("uprightPivotX", 0, -kFar, kFar), Decimal("uprightPivotY", 0, -kFar, kFar)};
 }
 
 void ClearLayerForControl(DisplayObject& layer) {

@@ -40,6 +40,11 @@ struct UprightPlace {
     std::optional<engine::Vec2> at;
     float anchor = 0.5f;
     float scale = 1;  ///< Grows it evenly, round its own place.
+    /// How much more it grows for each width of height that the screen has beyond the squarest upright screen's (3 by
+    /// 4), standing that much farther from `pivot` (in the frame of `at`): a group of controls that fills the room
+    /// a taller screen leaves, and still fits a squarer one.
+    float tallGrowth = 0;
+    engine::Vec2 pivot;
 };
 
 /// One named layer of a screen's clip. It may show a clip of its own there, and reports pointer events to its screen.

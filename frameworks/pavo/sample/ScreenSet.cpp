@@ -75,8 +75,21 @@ ScreenSketch& ScreenSketch::Upright(Vec2 at, float scale, float anchor) {
     return *this;
 }
 
+void ScreenSketch::SetUpright(Entry& entry, const UprightGroup& group, Vec2 sideways) {
+    SetUpright(entry, group.Of(sideways), group.scale, group.anchor);
+    if (group.tallGrowth == 0) return;
+    entry.description.Set("uprightTallGrowth", fmt::format("{}", group.tallGrowth));
+    entry.description.Set("uprightPivotX", fmt::format("{}", group.at.x));
+    entry.description.Set("uprightPivotY", fmt::format("{}", group.at.y));
+}
+
+ScreenSketch& ScreenSketch::Upright(const UprightGroup& group, Vec2 sideways) {
+    SetUpright(entries.back(), group, sideways);
+    return *this;
+}
+
 ScreenSketch& ScreenSketch::UprightAll(const UprightGroup& group) {
-    for (Entry& entry : entries) SetUpright(entry, group.Of(entry.sideways), group.scale, group.anchor);
+    for (Entry& entry : entries) SetUpright(entry, group, entry.sideways);
     return *this;
 }
 

@@ -48,8 +48,10 @@ struct UprightGroup {
     engine::Vec2 at;      ///< Upright, from the middle of the width and from the height `anchor`.
     float anchor = 0.5f;
     float scale = 1;
+    /// How much more the group grows round `at` for each width of height beyond the squarest upright screen's.
+    float tallGrowth = 0;
 
-    /// Where a part of the group that stands at `sideways` stands upright.
+    /// Where a part of the group that stands at `sideways` stands upright, on the squarest upright screen.
     [[nodiscard]] constexpr engine::Vec2 Of(engine::Vec2 sideways) const { return at + (sideways - middle) * scale; }
     /// Gives the control added last, which stands at `sideways`, its place in the group upright.
     ScreenSketch& Add(ScreenSketch& screen, engine::Vec2 sideways) const;
@@ -110,9 +112,7 @@ public:
     /// On a screen held upright, grows by `scale` where it stands.
     ScreenSketch& Upright(float scale);
     /// On a screen held upright, stands where `group` puts a part of it that stands at `sideways`, grown with it.
-    ScreenSketch& Upright(const UprightGroup& group, engine::Vec2 sideways) {
-        return Upright(group.Of(sideways), group.scale, group.anchor);
-    }
+    ScreenSketch& Upright(const UprightGroup& group, engine::Vec2 sideways);
     /// On a screen held upright, every control added so far stands where `group` puts it, grown with it: for a
     /// popup whose parts all grow together.
     ScreenSketch& UprightAll(const UprightGroup& group);
@@ -142,6 +142,7 @@ private:
     ScreenSketch(ScreenSet& set, ClipFile& file, const std::string& name, Timing timing);
 
     static void SetUpright(Entry& entry, engine::Vec2 at, float scale, float anchor);
+    static void SetUpright(Entry& entry, const UprightGroup& group, engine::Vec2 sideways);
 
     /// The name of a clip that belongs to one control.
     std::string LinkFor(const std::string& control) const { return body.name() + "." + control; }

@@ -1,5 +1,6 @@
 #include "frameworks/pavo/screens/EdgeLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -79,12 +80,18 @@ Vec2 EdgeLayout::OffsetFor(const GuiControl& control, Midline midline) const {
 
 std::optional<Vec2> EdgeLayout::UprightPlaceOf(const GuiControl& control) const {
     if (!upright || !control.upright || !control.upright->at) return std::nullopt;
+    const UprightPlace& place = *control.upright;
     const float height = SApplication::height() + 2 * room.y;
-    return *control.upright->at + Vec2{0, (control.upright->anchor - 0.5f) * height};
+    const Vec2 at = place.pivot + (*place.at - place.pivot) * (GrowthFor(control) / place.scale);
+    return at + Vec2{0, (place.anchor - 0.5f) * height};
 }
 
 float EdgeLayout::GrowthFor(const GuiControl& control) const {
-    return upright && control.upright ? control.upright->scale : 1;
+    if (!upright || !control.upright) return 1;
+    constexpr float kSquarestUpright = 4.f / 3;  // height over width
+    const Vec2 size = Vec2{SApplication::width(), SApplication::height()} + room * 2;
+    const float widthsBeyond = std::max(0.f, size.y / size.x - kSquarestUpright);
+    return control.upright->scale + control.upright->tallGrowth * widthsBeyond;
 }
 
 }  // namespace Pavo

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -333,6 +334,37 @@ TEST_P(InEveryGame, AControlTakesItsUprightPlaceOnlyWhileTheScreenIsUpright) {
             EXPECT_NEAR(placed.width, plain.width, kNear) << "mcPlaced" << shape;
             EXPECT_NEAR(grown.width, plain.width, kNear) << "mcGrown" << shape;
         }
+    }
+}
+
+// Held upright, a group that grows with the room grows by its scale on the squarest upright screen and more on a
+// taller one, by its growth for each width of height beyond the squarest's, its parts drawing apart round the group's
+// place as they grow, so that they keep together.
+TEST_P(InEveryGame, AnUprightGroupGrowsIntoTheRoomOfATallerScreen) {
+    constexpr float kNear = 1;                   // pixels
+    constexpr float kSquarestUpright = 4.f / 3;  // height over width
+    const float apart = GetParam().profile().app.referenceSize.x / 4;
+    const UprightGroup group{.middle = {0, -apart}, .at = {0, 0}, .scale = 1.5f, .tallGrowth = 0.6f};
+    ScreenSketch& screen = rig.screens.Add("first").Image("mcPlain", Emoji("⭐"), {0, apart});
+    group.Add(screen.Image("mcLeft", Emoji("⭐"), {-apart / 2, -apart}), {-apart / 2, -apart});
+    group.Add(screen.Image("mcRight", Emoji("⭐"), {apart / 2, -apart}), {apart / 2, -apart});
+    rig.Start();
+
+    const auto area = [&](const char* name) { return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}); };
+    for (const Vec2 size : {Vec2{540, 720}, Vec2{540, 1200}}) {
+        engine::Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        SApplication::guiManager()->OnScreenResolutionChanged(engine::Screen::Width(), engine::Screen::Height());
+        rig.Step(5);
+        SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
+        const float growth = group.scale + group.tallGrowth * std::max(0.f, size.y / size.x - kSquarestUpright);
+        const engine::Rect plain = area("mcPlain"), left = area("mcLeft"), right = area("mcRight");
+        ASSERT_GT(plain.width, 0);
+        EXPECT_NEAR(left.width, plain.width * growth, kNear) << "mcLeft";
+        EXPECT_NEAR(right.width, plain.width * growth, kNear) << "mcRight";
+        EXPECT_NEAR(right.center().x - left.center().x, apart * growth * rig.CanvasScale(), kNear)
+            << "the group's parts stand apart by other than their growth";
+        EXPECT_NEAR((left.center().x + right.center().x) / 2, size.x / 2, kNear) << "the group left its place";
+        EXPECT_NEAR(left.center().y, size.y / 2, kNear) << "the group left its place";
     }
 }
 

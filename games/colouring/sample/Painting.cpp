@@ -21,7 +21,15 @@ constexpr float kPhoneShape = 16.f / 9;
 // and the panel with them.
 constexpr float kTabletSeenWidth = kPageWidth + 40;
 constexpr float kTabletToolsShare = 0.11f;  ///< Of the screen's width, which the canvas keeps 1280 wide there.
-constexpr engine::Vec2 kTabletGuideMove{-60, -75};
+constexpr engine::Vec2 kTabletGuideMove{-60, -140};
+// There the open colour panel keeps to that band, under the page's foot and the tools' column, left of the numbers'
+// toggle and Done, so that the whole page stays to colour while it is open. Its palettes stand at its top where the
+// lesson's hand shows them, the numbered palette below the recent colours, and the colours in two rows at the left.
+constexpr engine::Rect kTabletColourPanel = engine::Rect::MinMax({-600, -470}, {385, -295});
+constexpr engine::Vec2 kTabletSwatchesPlace{-272.5f, 0};  ///< From the panel's middle.
+constexpr engine::Vec2 kHandsPalettePlace{5, -200};  ///< Where the lesson's hand shows the palette, from its holder.
+constexpr float kFranchisePaletteX = 205;            ///< From the palettes' middle.
+constexpr engine::Vec2 kTabletCloseColoursPlace{-50, -50};  ///< From the panel's top right corner.
 constexpr engine::Vec2 kTabletSwatchPlace{-410, -360};
 constexpr engine::Vec2 kTabletNumbersPlace{450, -380};
 constexpr engine::Vec2 kTabletDonePlace{560, -380};
@@ -73,6 +81,8 @@ constexpr float kUprightPaletteScale = 2;
 // numbered palette takes its place from it when the page opens, while the colour panel is still closed.
 constexpr engine::Vec2 kRecentPlace{405, 0};
 constexpr engine::Vec2 kRecentSize{160, 64};
+constexpr float kRecentDotsRow = -22;  ///< Under the button's middle.
+constexpr engine::Vec2 kRecentStripSize{146, 18};
 // Held upright the palette buttons are taller as well as larger, to a finger's height, and their pictures with them;
 // the numbered palette, 83 below the recent colours, stays clear of them.
 constexpr float kUprightPaletteHeight = 90;
@@ -355,24 +365,29 @@ Node ColourPanel() {
                       .With("FitInsideFitter"));
     // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
     Node& swatches = choices.Add(Node("Swatches").At(-90, 90).Size(8 * kSwatchesApart, kSwatchesApart));
-    Upright(swatches, kUprightSwatchesPlace, kUprightSwatchScale);
+    OnTablets(Upright(swatches, kUprightSwatchesPlace, kUprightSwatchScale), kTabletSwatchesPlace);
     for (int i = 0; i < 8; ++i) {
         Node swatch =
             ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches", fmt::format("{}", i + 1));
-        swatches.Add(Upright(swatch.At(-245 + kSwatchesApart * i, 0), UprightSwatchPlace(i), 1));
+        swatches.Add(OnTablets(Upright(swatch.At(-245 + kSwatchesApart * i, 0), UprightSwatchPlace(i), 1),
+                               UprightSwatchPlace(i)));
     }
     swatches.With(Our("ColorButtonGroup"),
                   {{"messageParent", kScene}, {"defaultColorButton", "Colour0"}, {"blushButton", "WaterButton"}});
     Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(415, 90);
     Upright(water, kUprightSwatchesPlace + UprightSwatchPlace(8) * kUprightSwatchScale, kUprightSwatchScale);
+    OnTablets(water, kTabletSwatchesPlace + UprightSwatchPlace(8));
     water.Add(ui::Icon("Drop", "water_icon", 50));
     water.On("Button", "onClick", Call(kScene, "EnableAquaBlush"));
     choices.Add(std::move(water));
     Node& palettes = choices.Add(Node("Palettes").At(-200, -10).Size(600, 80));
     Upright(palettes, kUprightPalettesPlace, kUprightPaletteScale);
+    // On a tablet the franchise's palette stands where the lesson's hand shows it.
+    OnTablets(palettes, kHandsPalettePlace + kTabletGuideMove - engine::Vec2{kFranchisePaletteX, 0} -
+                            kTabletColourPanel.center());
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
-    UprightSized(franchise, {205, 0}, {200, kUprightPaletteHeight});
+    UprightSized(franchise, {kFranchisePaletteX, 0}, {200, kUprightPaletteHeight});
     // A frame round the palette, which every colour of it shows against.
     franchise.Add(
         UprightSized(ui::Image("Glow", "palette_frame", 214, 84).Inactive(), {}, {214, kUprightPaletteHeight + 14}));
@@ -385,7 +400,7 @@ Node ColourPanel() {
                    {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
     franchise.On("Button", "onClick", Call(".", "SelectButtonPressed"));
     franchise = Emitting(std::move(franchise), {"FirstPage,openpalette"});
-    content.Add(std::move(franchise).At(205, 0));
+    content.Add(std::move(franchise).At(kFranchisePaletteX, 0));
     Node recent = ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange)
                       .Size(kRecentSize.x, kRecentSize.y)
                       .At(kRecentPlace);
@@ -399,12 +414,15 @@ Node ColourPanel() {
         .At(0, -8);
     recent.With(Our("PaletteSelectButton"),
                 {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
-    // The recent colours show as small swatches of its own on the button.
+    // The recent colours show as small swatches of its own on the button, along a cream strip: on the button's orange
+    // an orange one would not show.
+    recent.Add(ui::Untouchable(ui::Box("Strip", kRecentStripSize.x, kRecentStripSize.y, kCream, kRecentStripSize.y / 2))
+                   .At(0, kRecentDotsRow));
     std::vector<Json> recentButtons;
     for (int i = 0; i < 8; ++i) {
         const std::string name = fmt::format("Recent{}", i);
         recent.Add(ui::Untouchable(ui::Box(name, 14, 14, kWhite, 7))
-                       .At(-63 + 18 * i, -22)
+                       .At(-63 + 18 * i, kRecentDotsRow)
                        .With(Our("ColorButton"), {{"colorSwatch", "."}}));
         recentButtons.push_back(name);
     }
@@ -422,7 +440,10 @@ Node ColourPanel() {
                     .At(-30, -30)
                     .With("UprightLayout", {{"anchor", engine::Vec2{0, 1}},
                                             {"position", kUprightCloseColoursPlace},
-                                            {"scale", kUprightCloseColoursScale}}));
+                                            {"scale", kUprightCloseColoursScale},
+                                            {"narrowerThan", kPhoneShape},
+                                            {"narrowAnchor", engine::Vec2{1, 1}},
+                                            {"narrowPosition", kTabletCloseColoursPlace}}));
     return panel.Inactive();
 }
 
@@ -674,8 +695,9 @@ void AddPainting(Game& game) {
                         {"position", engine::Vec2{0, (kUprightColourPanelOverTheFoot - kUprightPanelTop) / 2}},
                         {"size",
                          engine::Vec2{kUprightColourPanelWidth, -kUprightPanelTop - kUprightColourPanelOverTheFoot}}})
-                 .Set("UprightLayout",
-                      {{"narrowerThan", kPhoneShape}, {"narrowPosition", kColourPanelPlace + kTabletGuideMove}}))
+                 .Set("UprightLayout", {{"narrowerThan", kPhoneShape},
+                                        {"narrowPosition", kTabletColourPanel.center()},
+                                        {"narrowSize", kTabletColourPanel.size()}}))
         .Add(ColourPanel());
     // The tool panel springs open from its own scale; its holder grows it upright, with the camera panel that covers
     // it and the places of its tabs, where the tutorial's hand heads while the panel still springs open. It stands

@@ -282,6 +282,27 @@ TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
     rig::ExpectWholeAndApart(book.rig, recent);
 }
 
+// On a tablet the open colour panel, with a colour-by-number page's numbered palette in it, leaves the whole page to
+// colour however the tablet is held. Sideways it stands in the band under the page, clear of the tools' column, Back,
+// Done and the numbers' toggle; upright it opens under the page, over the row of tools along the foot, as on a phone.
+TEST_P(ColouringScreens, OnATabletTheOpenColourPanelLeavesThePageAndItsControls) {
+    constexpr float kPhoneShape = 16.f / 9;  ///< The long side over the short: a tablet's is less.
+    const engine::Vec2 screen = GetParam();
+    if (std::max(screen.x, screen.y) >= kPhoneShape * std::min(screen.x, screen.y)) GTEST_SKIP() << "a phone";
+    book.OpenPage("Page_abc4", 2);
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);  // The panel springs open.
+    book.rig.Screenshot(fmt::format("colouring-tablet-colour-panel-{}x{}", screen.x, screen.y));
+    std::vector<std::string> apart = {"ColorUI", "Page/Outline", "BackButton", "DoneButton", "ToolButton"};
+    if (screen.x > screen.y)
+        apart.insert(apart.end(),
+                     {"UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle", "NumbersToggle"});
+    rig::ExpectWholeAndApart(book.rig, apart);
+    // The page's three numbered colours, in the colours' first row, and the water button under them.
+    rig::ExpectWholeAndApart(book.rig, {"PaletteCBN_abc4", "Palette_abc1", "Recent", "CloseColours", "Colour0",
+                                        "Colour1", "Colour2", "WaterButton"});
+}
+
 // The tool panel opened while the colour panel is open, as a child who has chosen a colour may open it next, shows
 // whole over it: its tabs, its styles and its close button look as they do when it opens alone.
 TEST_P(ColouringScreens, TheToolPanelOpensWholeOverTheOpenColourPanel) {

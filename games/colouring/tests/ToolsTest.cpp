@@ -56,6 +56,39 @@ TEST(ColouringTools, TheSwatchShowsEachBrushInTheColourChosen) {
     book.rig.Screenshot("colouring-swatch-crayon");
 }
 
+// Each colour chosen shows on the recent colours' button when the colour panel opens again, most recent first, each dot
+// of its own colour and standing out from what lies round it: an orange one too, on the orange button.
+TEST(ColouringColours, TheRecentButtonShowsEachColourChosenApartFromItsFace) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);  // The panel springs open.
+    for (const char* colour : {"Colour1", "Colour2", "Colour3"}) {
+        book.rig.Tap(colour);
+        book.rig.RunFor(0.5f);
+    }
+    book.rig.Tap("CloseColours");
+    book.rig.RunUntilHidden("ColorUI");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);
+    book.rig.Screenshot("colouring-recent-colours");
+    const auto apart = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    constexpr int kSame = 24, kStandsOut = 90;
+    const engine::Bitmap screen = book.rig.Pixels();
+    // The red chosen as the page opened comes last.
+    const char* chosen[] = {"Colour3", "Colour2", "Colour1", "Colour0"};
+    for (int i = 0; const char* colour : chosen) {
+        const std::string dot = fmt::format("Recent{}", i++);
+        const engine::Rect area = rig::InkedArea(book.rig.Find(dot));
+        const Color32 shown = book.rig.PixelAt(dot),
+                      around = screen.GetPixel(static_cast<int>(area.xMax() + 1), static_cast<int>(area.center().y));
+        EXPECT_LT(apart(shown, book.rig.PixelAt(colour)), kSame) << dot << " does not show " << colour;
+        EXPECT_GT(apart(shown, around), kStandsOut) << dot << " (" << colour << ") does not stand out from the button";
+    }
+}
+
 // The spread brush takes up the colour already on the page where it starts, not the colour chosen last.
 TEST(ColouringTools, TheSpreadBrushSpreadsTheColourUnderItsStart) {
     Book book;
@@ -547,9 +580,10 @@ testing::AssertionResult HandOn(Book& book, const std::string& control) {
                                        << target.x << "," << target.y;
 }
 
-// Sideways and upright, where the controls under the page stand lower.
+// Sideways, upright, where the controls under the page stand lower, and on a tablet, where they stand in the band
+// under the page.
 TEST(ColouringTutorial, TheHandShowsEachControlAndTheToolsItPresses) {
-    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}}) {
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}}) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Book book{rig::ScreenOf(shape)};
         book.OpenPage("Page_abc2");

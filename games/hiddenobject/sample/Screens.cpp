@@ -83,16 +83,29 @@ void AddMessages(ScreenSet& screens) {
     // The words that a mini-game opens with, and a wrong guess's, stand above the middle: the shells show who stands
     // where while they are up, and the row of friends runs across the middle of the screen. They stand low enough to
     // leave the clock above them in sight as well: a wrong guess's words show while the clock counts.
+    // Held upright they grow as the popups do. There the things on the stall's upper shelf stand between the lifted
+    // covers and the clock, with no room for the grown words, so the mini-games' words stand on the counter instead,
+    // between the friends' row and the strip: a third of the way up an upright phone, a little lower on a tablet.
     constexpr Vec2 kMiddle{0, 0}, kAboveTheFriends{0, 160};
-    const std::pair<const char*, Vec2> messages[] = {
-        {"mcGuiLocationName", kMiddle},           {"mcGuiMessageGame", kAboveTheFriends},
-        {"mcGuiIntroMinigame", kAboveTheFriends}, {"mcGuiMessageEndGame", kMiddle},
-        {"mcGuiMessageEndRound", kMiddle},        {"mcGuiNewLocation", kMiddle}};
-    for (const auto& [name, at] : messages) {
+    constexpr UprightGroup kUprightMiddle{.scale = kUprightPopup.scale};
+    constexpr UprightGroup kUprightOnTheCounter{
+        .middle = kAboveTheFriends, .at = {0, -49}, .anchor = 0.345f, .scale = kUprightPopup.scale};
+    const struct {
+        const char* name;
+        Vec2 at;
+        const UprightGroup& upright;
+    } messages[] = {{"mcGuiLocationName", kMiddle, kUprightMiddle},
+                    {"mcGuiMessageGame", kAboveTheFriends, kUprightOnTheCounter},
+                    {"mcGuiIntroMinigame", kAboveTheFriends, kUprightOnTheCounter},
+                    {"mcGuiMessageEndGame", kMiddle, kUprightMiddle},
+                    {"mcGuiMessageEndRound", kMiddle, kUprightMiddle},
+                    {"mcGuiNewLocation", kMiddle, kUprightMiddle}};
+    for (const auto& [name, at, upright] : messages) {
         screens.Add(name, kMessageTiming)
             .Panel(at, {760, 170}, kCream)
             .Text("mcGuiText", "STR_EMPTY", at, {.size = 52, .color = kInk, .box = {720, 140}})
-            .Content("mcGuiContentFx", at);
+            .Content("mcGuiContentFx", at)
+            .UprightAll(upright);
     }
     // What a won preparation makes, on a card of its own size, both grown well past the list's picture of it, so that
     // the dish stands large on a tablet too; grown round the middle upright, as the popups are.
@@ -265,7 +278,12 @@ void AddMetamap(SampleGame& sample) {
     // arrows in the middle, and below it the country's counts over Play and the journal at the foot; the title grows
     // at the top.
     constexpr float kUprightGlobe = 1.4f, kUprightGlobeHeight = 60, kUprightArrowsApart = 900;
-    const UprightGroup counts{.middle = {470, 50}, .at = {0, 420}, .anchor = 0, .scale = 1.25f};
+    // The counts' card stands midway between Play's top (201 units above the foot) and the globe's foot (248 below
+    // the middle), which leaves it a quarter of the height less 23. On the squarest upright screen that room is 404
+    // units, which the card fits at 1.35; a taller screen leaves about half its added height to it, and the card grows
+    // into that, so that its words read there as large as sideways.
+    const UprightGroup counts{
+        .middle = {470, 50}, .at = {0, -23}, .anchor = 0.25f, .scale = 1.35f, .tallGrowth = 0.55f};
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
     map.Backdrop(kInk, kBlue, "mcGuiBg")
         .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
@@ -281,7 +299,7 @@ void AddMetamap(SampleGame& sample) {
     // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
     const auto counted = [&](ScreenSketch& part, Vec2 at) { counts.Add(part, at); };
-    counted(map.Panel({470, 50}, {320, 250}, kCream), {470, 50});
+    counted(map.Panel({470, 50}, {320, 250}, kCream, "mcGuiCountsCard"), {470, 50});
     counted(map.Text("mcGuiTxtStage", "Found here", {470, 145}, {.size = 34, .color = kWhite, .box = {300, 48}}),
             {470, 145});
     counted(map.Panel({470, 100}, kProgressTrack * Vec2{280, 26}, kTrack), {470, 100});

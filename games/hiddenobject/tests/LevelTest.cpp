@@ -16,6 +16,7 @@
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "games/hiddenobject/Cheats.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/PavoProfile.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/data/Achievements.h"
@@ -795,6 +796,88 @@ TEST_P(UprightLevelShapes, TheTitlesPlayAndTheMapsTitleKeepTheirGrowthThroughThe
     rig::ExpectWholeAndApart(rig, {"mcGuiTxtTitle", "mcContent02", "mcGuiBtnMainmenu", "mcGuiTxtStage"});
 }
 
+/// The shown words of a mini-game lie clear of the clock, once it shows, and of the drawn pictures of the world's
+/// friends, or of all its actors (its covers and things too) where `everyActor`.
+void ExpectClearOfTheWords(rig::Rig& rig, const std::string& words, bool everyActor) {
+    SCOPED_TRACE(words);
+    ASSERT_TRUE(rig.IsShown(words)) << "the words are not shown";
+    const std::optional<engine::Rect> shown = rig::Sight::PicturesArea(rig.Find(words));
+    ASSERT_TRUE(shown) << "the words are not drawn";
+    const engine::Rect area = *shown;
+    const auto expectClear = [&](const std::string& name, const engine::Rect& drawn) {
+        EXPECT_FALSE(drawn.Overlaps(area))
+            << name << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
+            << " stands under the words at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    };
+    int friends = 0;
+    for (const auto& actor : GuiMiniGame::Instance()->game()->world()->actorList()) {
+        if (!actor->clip() || (!everyActor && !actor->isCharacter())) continue;
+        const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*actor->clip()->gameObject());
+        if (!drawn) continue;
+        friends += actor->isCharacter() ? 1 : 0;
+        expectClear(actor->clip()->gameObject()->name(), *drawn);
+    }
+    EXPECT_EQ(friends, ShellsMiniGame::kGroups) << "not every friend is drawn";
+    // Nor do the words hide the clock, once it shows, that tells the child how long the look lasts.
+    for (const char* clock : {"mcGuiClock", "mcGuiTimeBar"}) {
+        if (!rig.IsShown(clock)) continue;
+        if (const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(rig.Find(clock)))
+            expectClear(clock, *drawn);
+    }
+}
+
+/// Opens the shells for the level's friend, and checks the friend's ask while the covers are up, and then the words
+/// of a wrong guess, by `check`.
+template <typename Check>
+void CheckTheShellsWords(rig::Rig& rig, HiddenActor& character, const std::string& shape, Check check) {
+    Global::Current().miniGameType = MiniGame::TYPE_SHELLS;
+    GuiGame::Instance()->OnCreateMiniGame(&character);
+    constexpr const char* kAsk = "KINETRA_mcGuiMessageGame";
+    for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && rig.IsShown(kAsk)); ++step) rig.RunFor(0.1f);
+    rig.RunFor(0.5f);  // the covers are up by then
+    check(kAsk);
+
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+    rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-shells-again-" + shape);
+    check("KINETRA_mcGuiIntroMinigame");
+}
+
+/// The first object of that name in the subtree below `root`.
+engine::SceneObject& Below(engine::SceneObject& root, std::string_view name) {
+    std::vector<engine::SceneObject*> left{&root};
+    while (!left.empty()) {
+        engine::SceneObject& object = *left.back();
+        left.pop_back();
+        if (object.name() == name && &object != &root) return object;
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children())
+            left.push_back(&child->object());
+    }
+    ADD_FAILURE() << "nothing named " << name << " below " << root.name();
+    return root;
+}
+
+// Held upright the mini-games' words kept their sideways size, at about half their size on the same phone turned,
+// and stood over the lifted covers: they grow as the popups do, and stand clear of every friend, cover and thing that
+// the shells' look shows, and of the clock.
+TEST_P(UprightLevelShapes, TheShellsWordsGrowAndLeaveTheWholeLookInSight) {
+    constexpr float kLarge = 0.8f;  // of the words' height sideways
+    OpenLevel();
+    // Sideways, the reference area fits whole into the screen turned.
+    const engine::Vec2 reference = TrvHidden::PavoProfile().app.referenceSize, screen = engine::Screen::Size();
+    const float sidewaysPerUnit = std::min(screen.y / reference.x, screen.x / reference.y);
+    CheckTheShellsWords(rig, TheCharacter(), rig::SizeName({GetParam(), 0}), [&](const std::string& words) {
+        ExpectClearOfTheWords(rig, words, true);
+        engine::SceneObject& text = Below(rig.Find(words), "mcGuiText");
+        const float lines = text.GetComponent<engine::Text>()->layout().extent().height;
+        const float upright = rig::InkedArea(text).height, sideways = lines * sidewaysPerUnit;
+        EXPECT_GT(upright, sideways * kLarge)
+            << words << " stands " << upright << " pixels tall upright, against " << sideways << " sideways";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, UprightLevelShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
@@ -940,47 +1023,8 @@ TEST_P(LevelShapes, TheShellsCoversStandInOneRow) {
 // above it they lay over the clock.
 TEST_P(LevelShapes, TheShellsWordsLeaveTheFriendsInSight) {
     OpenLevel();
-    Global::Current().miniGameType = MiniGame::TYPE_SHELLS;
-    GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
-    const auto expectClear = [&](const std::string& words) {
-        SCOPED_TRACE(words);
-        ASSERT_TRUE(rig.IsShown(words)) << "the words are not shown";
-        const std::optional<engine::Rect> shown = rig::Sight::PicturesArea(rig.Find(words));
-        ASSERT_TRUE(shown) << "the words are not drawn";
-        const engine::Rect area = *shown;
-        int friends = 0;
-        for (const auto& actor : GuiMiniGame::Instance()->game()->world()->actorList()) {
-            if (!actor->isCharacter() || !actor->clip()) continue;
-            const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*actor->clip()->gameObject());
-            if (!drawn) continue;
-            ++friends;
-            EXPECT_FALSE(drawn->Overlaps(area))
-                << actor->clip()->gameObject()->name() << " at " << drawn->x << "," << drawn->y << " " << drawn->width
-                << "x" << drawn->height << " stands under the words at " << area.x << "," << area.y << " " << area.width
-                << "x" << area.height;
-        }
-        EXPECT_EQ(friends, ShellsMiniGame::kGroups) << "not every friend is drawn";
-        // Nor do the words hide the clock, once it shows, that tells the child how long the look lasts.
-        for (const char* clock : {"mcGuiClock", "mcGuiTimeBar"}) {
-            if (!rig.IsShown(clock)) continue;
-            const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(rig.Find(clock));
-            if (!drawn) continue;
-            EXPECT_FALSE(drawn->Overlaps(area))
-                << clock << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x" << drawn->height
-                << " stands under the words at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
-        }
-    };
-    constexpr const char* kAsk = "KINETRA_mcGuiMessageGame";
-    for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && rig.IsShown(kAsk)); ++step) rig.RunFor(0.1f);
-    rig.RunFor(0.5f);  // the covers are up by then
-    expectClear(kAsk);
-
-    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
-    for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
-    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
-    rig.RunFor(0.5f);
-    rig.Screenshot("hiddenobject-shells-again-" + rig::SizeName({GetParam(), 0}));
-    expectClear("KINETRA_mcGuiIntroMinigame");
+    CheckTheShellsWords(rig, TheCharacter(), rig::SizeName({GetParam(), 0}),
+                        [&](const std::string& words) { ExpectClearOfTheWords(rig, words, false); });
 }
 
 // A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock

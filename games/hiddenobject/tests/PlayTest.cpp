@@ -9,6 +9,7 @@
 #include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/Cheats.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/PavoProfile.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
@@ -965,6 +966,34 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
     // Sideways the line under the journal's things takes 0.53 of the width.
     const engine::Rect line = rig::Sight::PicturesArea(rig.Find("mcGuiLine")).value();
     EXPECT_GT(line.width, engine::Screen::Size().x * 0.65f) << "the journal's things keep to a band in the middle";
+}
+
+// Held upright the map's card of counts kept one growth at every shape, the one that the squarest upright screen has
+// room for: on a tall phone its words stood at about half their size sideways, over a wide empty band. Its words now
+// read as large as on the same screen turned sideways, and the card stays whole and clear of the globe, Play and the
+// journal.
+TEST_P(UprightShapes, TheMapsCountsReadAsLargeAsSideways) {
+    constexpr float kAsLarge = 0.95f;  // of the words' height sideways
+    rig.host.landscape = false;
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-upright-counts-" + rig::SizeName({GetParam(), 0}));
+    rig::ExpectWholeAndApart(rig, {"mcGuiCountsCard", "mcContentWorld", "mcGuiBtnPlay", "mcGuiBtnChecklist"});
+
+    // Sideways, the reference area fits whole into the screen turned.
+    const engine::Vec2 reference = PavoProfile().app.referenceSize, screen = engine::Screen::Size();
+    const float sidewaysPerUnit = std::min(screen.y / reference.x, screen.x / reference.y);
+    for (const char* words : {"mcGuiTxtStage", "mcGuiTxtHereLabel", "mcGuiTxtCount02"}) {
+        engine::SceneObject& label = rig.Find(words);
+        const float lines = label.GetComponent<engine::Text>()->layout().extent().height;
+        const float upright = rig::InkedArea(label).height, sideways = lines * sidewaysPerUnit;
+        EXPECT_GT(upright, sideways * kAsLarge)
+            << words << " stands " << upright << " pixels tall upright, against " << sideways << " sideways";
+    }
 }
 
 /// Each of the parts whole and apart, and each button at least of a finger's size.

@@ -669,13 +669,17 @@ void AddLeaderboard(ScreenSet& screens) {
         .Text("mcGuiGems01S", "STR_EMPTY", {332, -2}, {.size = 28, .color = kShade, .box = {170, 44}})
         .Text("mcGuiGems01", "STR_EMPTY", {330, 0}, {.size = 28, .color = kOrange, .box = {170, 44}});
     // Held upright, the track with its arrows, the child's record and the rows stand one under the other, grown; the
-    // scroll bar stays right of the grown rows.
-    constexpr UprightGroup kTrack{.middle = {-430, 230}, .anchor = 0.85f, .scale = 1.6f};
-    constexpr UprightGroup kHeader{.middle = {190, 245}, .anchor = 0.66f, .scale = 1.3f};
-    constexpr UprightGroup kList{.middle = {0, -60}, .anchor = 0.36f, .scale = 1.15f};
-    constexpr float kUprightScrollBarX = 578;
+    // scroll bar stays right of the grown rows, which stand a little left of the middle to leave it room. The rows'
+    // window keeps its height, so the parts stand with equal room between them from Back up to the top: of the
+    // height that is left once they have theirs, a quarter under the list, over the list, over the record and over
+    // the track, from its foot: the list takes 544 units of it, the record 218 and the track with its name 288, and
+    // Back's top stands 136 above the foot.
+    constexpr UprightGroup kTrack{.middle = {-430, 230}, .at = {0, 140}, .anchor = 0.75f, .scale = 1.6f};
+    constexpr UprightGroup kHeader{.middle = {190, 245}, .at = {0, 196}, .anchor = 0.5f, .scale = 1.45f};
+    constexpr UprightGroup kList{.middle = {0, -60}, .at = {-45, 112}, .anchor = 0.25f, .scale = 1.25f};
+    constexpr float kUprightScrollBarX = 580;
     constexpr UprightGroup kScrollBar{
-        .middle = {520, -60}, .at = {kUprightScrollBarX, 0}, .anchor = kList.anchor, .scale = kList.scale};
+        .middle = {520, -60}, .at = {kUprightScrollBarX, kList.at.y}, .anchor = kList.anchor, .scale = kList.scale};
     ScreenSketch& screen = screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12});
     screen.Backdrop(kSky, kCream);
     kTrack.Add(screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260}), {-590, 260});

@@ -2532,6 +2532,16 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
     SCOPED_TRACE("the leaderboard");
     ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiUsernamePlayer", "mcGuiScrollBar"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnBack"}, {"mcGuiTrackName"});
+    // Nor does the sky stand in tall bands between Back, the rows, the child's record and the track: the rows'
+    // window keeps its sideways height, and it stood in the middle, with bands above and below it.
+    constexpr float kWidestBand = 0.15f;  // of the height
+    const float height = engine::Screen::Size().y;
+    const std::optional<engine::Rect> track = rig::Sight::PicturesArea(rig.Find("mcGuiTrack"));
+    ASSERT_TRUE(track) << "the leaderboard shows no track";
+    const float back = rig::InkedArea(rig.Find("mcGuiBtnBack")).yMax();
+    const int band = rig::TallestPlainBand(rig, static_cast<int>(back) + 1, static_cast<int>(track->y));
+    EXPECT_LT(static_cast<float>(band), height * kWidestBand)
+        << "a plain band " << band << " pixels tall stands between Back and the track, of " << height;
 }
 
 // Held upright, "How fast?" and the cup select kept their sideways layout: a small card, and a band across the middle
