@@ -141,8 +141,8 @@ TEST_P(DanceHeldUpright, TheWallAboveTheSignIsNotLeftPlain) {
         << "a plain band of wall " << longest << " pixels tall above the sign, of " << screen.height();
 }
 
-// Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button and the
-// stage's pause button in its corner small for a finger.
+// Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button, the
+// stage's pause button in its corner and the tour card's button small for a finger.
 TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
     const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
@@ -159,8 +159,13 @@ TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     Tap("Start");
     RunUntilScene("Main");
     RunUntilShown("Skip");
+    RunFor(1);
     expectFingerSized("Pause", "Pause");
+    expectFingerSized("Skip", "The tour's OK!");
     rig::ExpectWholeAndApart(*this, {"Pause", "Bubble"});
+    const engine::Rect card = AreaOf(Find("Bubble")), ok = AreaOf(Find("Skip"));
+    EXPECT_EQ(ok.Intersection(card), ok) << "the tour's OK! spills out of its card";
+    rig::ExpectWholeAndApart(*this, {"HelpText", "Skip"});
 }
 
 // Held upright the first screen is much taller than wide: its title, dancer and button spread down it rather than
