@@ -39,6 +39,11 @@ inline Json UprightPlace(Vec2 position, float scale, Vec2 anchor = {0.5f, 0.5f})
     return {{"anchor", anchor}, {"position", position}, {"scale", scale}};
 }
 
+/// Held upright, the canvas is only as wide as the screen, so the menus' corner buttons grow there to stay a finger
+/// across, and stand a little further in from the corners; the help card grows as much as the width leaves room for.
+inline constexpr float kUprightCornerGrowth = 1.4f, kUprightCornerX = 90, kUprightCornerY = 90;
+inline constexpr float kUprightCardGrowth = 1.35f;
+
 // Pilots, cups, sounds, and the managers that hold them.
 void AddRoster(Bundle& bundle);
 Node AudioManager(Bundle& bundle);

@@ -55,7 +55,12 @@ Node SkinButtons(const std::string& ship, const std::array<Color, 6>& colors,
 }
 
 Node StatPanel() {
-    Node panel = ui::Panel("Stats", 330, 170).Anchor(0, 1).At(185, -105);
+    // Held upright, its words grow as the corner buttons do, to stay readable on the narrow canvas.
+    constexpr Vec2 kUprightStats{251, -139};
+    Node panel = ui::Panel("Stats", 330, 170)
+                     .Anchor(0, 1)
+                     .At(185, -105)
+                     .With("UprightLayout", UprightPlace(kUprightStats, kUprightCornerGrowth, {0, 1}));
     for (float y = 50; const std::string stat : {"Agility", "Speed"}) {
         panel.Holding({ui::Label(stat, stat, 26).At(-100, y), ui::Box("Track", 180, 24, kGrey, 8).At(55, y),
                        ui::Box(stat + "Bar", 180, 24, kOrange, 8).Pivot(0, 0.5f).At(-35, y)});
@@ -169,15 +174,19 @@ void AddCustomizer(Bundle& bundle) {
         .While("show")
         .AttachTo(bundle, options);
 
+    constexpr Vec2 kUprightContinue{-175, -kUprightCornerY}, kUprightPilot{-90, -250};
+    constexpr float kPilotScale = 0.6f;
     canvas
         .Add(ui::Button("Continue", "Race!", Call("Customizer", "SaveConfig")).Size(220, 84).Anchor(1, 1).At(-140, -70))
         .With("CanvasGroup")
+        .With("UprightLayout", UprightPlace(kUprightContinue, kUprightCornerGrowth, {1, 1}))
         .On("Button", "onClick", Call("Customizer", "Continue"));
     canvas
         .Add(ui::PictureButton("Pilot", "plateOpen", Call(".", "ToggleCharacter"), 150)
-                 .Scaled(0.6f)
+                 .Scaled(kPilotScale)
                  .Anchor(1, 1)
                  .At(-75, -175))
+        .With("UprightLayout", UprightPlace(kUprightPilot, kPilotScale * kUprightCornerGrowth, {1, 1}))
         .With(Our("CharacterToggle"), {{"currentCharacterImage", "currentCharacter"},
                                        {"toggleButton", "."},
                                        {"characterSprites", List({"dorvFace", "yemmFace"})}})

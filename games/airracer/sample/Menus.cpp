@@ -46,9 +46,11 @@ void AddLanding(Game& game) {
     // Orange, as the menus' other corner buttons: the sky's blue deepens to the button's own near the top of a tall
     // screen.
     canvas.Add(ui::RoundButton("Help", "?", {}, kOrange).Anchor(1, 1).At(-70, -70))
-        .With(Our("HelpButtonController"), {{"HelpOverlayPrefab", "@HelpOverlay"}});
+        .With(Our("HelpButtonController"), {{"HelpOverlayPrefab", "@HelpOverlay"}})
+        .With("UprightLayout", UprightPlace({-kUprightCornerX, -kUprightCornerY}, kUprightCornerGrowth, {1, 1}));
     bundle.Add("waves", Emoji("🎵"));
     canvas.Add(ui::RoundButton("Mute", "", Call(".", "Toggle"), kCream).Anchor(0, 1).At(70, -70))
+        .With("UprightLayout", UprightPlace({kUprightCornerX, -kUprightCornerY}, kUprightCornerGrowth, {0, 1}))
         .With(Our("MuteToggleController"), {{"waveImage", "Waves"}})
         .Add(ui::Icon("Waves", "waves", 56));
     canvas.Add(ui::Box("Debugger", 90, 90, kClear).Anchor(0, 0).At(45, 45))
@@ -169,9 +171,15 @@ void AddLevelSelect(Bundle& bundle) {
                         {"Footer", 0, kFooterRow}};
     for (const auto& [part, x, row] : uprightParts)
         canvas.Child(part).With("UprightLayout", UprightPlace({x, 0}, kUprightListScale, {0.5f, row}));
-    canvas.Add(
-        SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(110, -70), kCustomizer));
-    canvas.Add(SceneButton(ui::Button("Home", "Home", {}, kOrange).Size(160, 84).Anchor(1, 1).At(-110, -70), kLanding));
+    constexpr float kCornerButtonX = 110, kUprightCornerButtonX = 135;
+    canvas
+        .Add(SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(kCornerButtonX, -70),
+                         kCustomizer))
+        .With("UprightLayout", UprightPlace({kUprightCornerButtonX, -kUprightCornerY}, kUprightCornerGrowth, {0, 1}));
+    canvas
+        .Add(SceneButton(ui::Button("Home", "Home", {}, kOrange).Size(160, 84).Anchor(1, 1).At(-kCornerButtonX, -70),
+                         kLanding))
+        .With("UprightLayout", UprightPlace({-kUprightCornerButtonX, -kUprightCornerY}, kUprightCornerGrowth, {1, 1}));
     canvas.Add(
         ui::Column("DebugButtons", {ui::Button("UnlockAll", "Unlock", Call("Levels", "UnlockAll"), kRed).Size(170, 70),
                                     ui::Button("Reset", "Reset", Call("Levels", "ResetProgress"), kRed).Size(170, 70)})
@@ -236,7 +244,8 @@ void AddOverlays(Bundle& bundle) {
                 {{"fadeTween", "Dim"}, {"scaleTween", "Box"}, {"background", "Dim"}, {"messageText", "Message"}});
 
     Node& help = bundle.AddTemplate(ui::Canvas("HelpOverlay", ui::kLandscape, 10));
-    Node& panel = help.Add(ui::Shade("Dim")).Add(ui::Panel("Box", 900, 560));
+    Node& panel = help.Add(ui::Shade("Dim"))
+                      .Add(ui::Panel("Box", 900, 560).With("UprightLayout", {{"scale", kUprightCardGrowth}}));
     AddPager(
         panel,
         ui::PagedView("Tips", 620, 340,

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "games/airracer/race/Rings.h"
 #include "games/airracer/tests/Racer.h"
@@ -225,6 +228,46 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     RunUntil(&IsRaceInProgress);
     FlyOffCourse();
     expectSpread("results", {"LoseScreen", "Line2", "Retry"});
+}
+
+// Held upright, the canvas is only as wide as the screen, so the menus' corner buttons and the help card's, laid out
+// for a sideways one, would stand smaller than a finger: each is a finger across, and the corners keep clear of the
+// menu.
+TEST_P(RacerHeldUpright, GivesTheMenusCornerButtonsAFingersSize) {
+    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+    const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
+    const auto expectFingerSized = [&](const char* menu, const std::vector<std::string>& corners,
+                                       const std::vector<std::string>& menuParts) {
+        for (const std::string& name : corners) {
+            const Rect area = rig::InkedArea(Find(name));
+            EXPECT_GE(std::min(area.width, area.height), finger)
+                << "the " << menu << "'s " << name << " is " << area.width << "x" << area.height
+                << " pixels, under a finger's " << finger;
+        }
+        std::vector<std::string> all = corners;
+        all.insert(all.end(), menuParts.begin(), menuParts.end());
+        rig::ExpectWholeAndApart(*this, all);
+    };
+    Launch("airracer");
+    RunFor(0.2f);
+    expectFingerSized("landing", {"Mute", "Help"}, {"Title", "Play"});
+    Tap("Help");
+    RunUntilShown("Close");
+    RunFor(1);
+    Shot("help");
+    expectFingerSized("help", {"TipsPrevious", "TipsNext", "Trash", "Close"}, {});
+    Tap("Close");
+    RunFor(0.5f);
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    Tap("yemmCard");
+    RunUntilScene("Customizer");
+    RunFor(0.5f);
+    expectFingerSized("customizer", {"Continue", "Pilot"}, {"Stats", "ShipsNext"});
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    expectFingerSized("level select", {"Back", "Home"}, {"Cups", "CupsNext", "CupName"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),

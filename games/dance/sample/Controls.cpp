@@ -133,7 +133,14 @@ Node Curtain(std::string name, float side) {
 
 void AddPauseMenu(Scene& scene) {
     Node& canvas = scene.Add(ui::Canvas("Menus", ui::kLandscape, 5));
-    canvas.Add(ui::RoundButton("Pause", "II")).Anchor(1, 1).At(-90, -64);
+    // Held upright, the canvas is only as wide as the screen: the button grows there to stay a finger across.
+    constexpr engine::Vec2 kUprightPause{-100, -80};
+    constexpr float kUprightPauseGrowth = 1.4f;
+    canvas.Add(ui::RoundButton("Pause", "II"))
+        .Anchor(1, 1)
+        .At(-90, -64)
+        .With("UprightLayout",
+              {{"anchor", engine::Vec2{1, 1}}, {"position", kUprightPause}, {"scale", kUprightPauseGrowth}});
     canvas
         .Add(ui::Dialog(
             "PauseMenu", "Paused",

@@ -62,7 +62,9 @@ void AddTour(Bundle& bundle, Scene& scene) {
     Node& bubble = front.Add(ui::Panel("Bubble", 680, 220))
                        .With("VerticalLayoutGroup", {{"spacing", 8}, {"childAlignment", kMiddleCentre}});
     bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
-    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76);
+    // A finger across on every screen: a tablet's and an upright screen's canvas stand it smaller than a phone's.
+    constexpr engine::Vec2 kOkSize{220, 110};
+    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(kOkSize.x, kOkSize.y);
     bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
 
     bundle.Add("hand", Emoji("👇"));

@@ -141,17 +141,31 @@ TEST_P(DanceHeldUpright, TheWallAboveTheSignIsNotLeftPlain) {
         << "a plain band of wall " << longest << " pixels tall above the sign, of " << screen.height();
 }
 
-// Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button small
-// for a finger.
-TEST_P(DanceScreens, TheLaunchButtonFitsAFinger) {
+// Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button, the
+// stage's pause button in its corner and the tour card's button small for a finger.
+TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
+    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+    const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
+    const auto expectFingerSized = [&](const char* name, const char* label) {
+        const engine::Rect button = AreaOf(Find(name));
+        EXPECT_GE(std::min(button.width, button.height), finger)
+            << label << " is " << button.width << "x" << button.height << " px, small for a finger";
+    };
     Launch("dance");
     RunUntilShown("Start");
     RunFor(1);
-    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
-    const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
-    const engine::Rect button = AreaOf(Find("Start"));
-    EXPECT_GE(button.height, finger) << "Play is " << button.height << " px tall, small for a finger";
+    expectFingerSized("Start", "Play");
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
+    Tap("Start");
+    RunUntilScene("Main");
+    RunUntilShown("Skip");
+    RunFor(1);
+    expectFingerSized("Pause", "Pause");
+    expectFingerSized("Skip", "The tour's OK!");
+    rig::ExpectWholeAndApart(*this, {"Pause", "Bubble"});
+    const engine::Rect card = AreaOf(Find("Bubble")), ok = AreaOf(Find("Skip"));
+    EXPECT_EQ(ok.Intersection(card), ok) << "the tour's OK! spills out of its card";
+    rig::ExpectWholeAndApart(*this, {"HelpText", "Skip"});
 }
 
 // Held upright the first screen is much taller than wide: its title, dancer and button spread down it rather than

@@ -251,7 +251,8 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_buttonImage", "VenueTemplate"},
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
-    Upright(canvas.Add(ui::Row("Venues", {std::move(venue)}, 60)), {0, 100}, 1.55f);
+    // Held upright the row grows to the width, its outer stages a twentieth of it in from the screen's sides.
+    Upright(canvas.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 100}, 1.5f);
     Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
             1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});

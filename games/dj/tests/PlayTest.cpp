@@ -1232,7 +1232,8 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.Screenshot(fmt::format("dj-intro-look-{}x{}", screen.x, screen.y));
 }
 
-// Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width.
+// Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width
+// and the outer ones clear of the screen's sides.
 TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
@@ -1248,6 +1249,7 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     rig::ExpectWholeAndApart(rig, stages);
     EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
     if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * screen.x) << "a stage";
+    for (const char* side : {"Restuarant", "GrooveHall"}) ExpectInFromTheSides(rig, side);
     rig.Screenshot(fmt::format("dj-stages-{}x{}", screen.x, screen.y));
     rig.Exit();
 }

@@ -30,6 +30,11 @@ Node Gift(Bundle& bundle, std::string name, POWERUP_TYPE type, Color color) {
     return Bends(node);
 }
 
+/// The pilots sit back to back, close enough that the narrow look at the cockpit as the plane flies by takes in both
+/// heads on the narrowest picture, a tablet's width; the cockpit's point lies between their heads.
+constexpr float kSennasSeat = 0.4f, kVantorsSeat = -0.3f;
+constexpr Vec3 kBetweenThePilotsHeads{0, 1, (kSennasSeat + kVantorsSeat) / 2};
+
 Node RivalPlane(Bundle& bundle) {
     Model hull;
     hull.Add(Capsule, kPurple, {}, {1.2f, 1.9f, 1.2f}, kFacingTheFlyer)
@@ -37,8 +42,8 @@ Node RivalPlane(Bundle& bundle) {
         .Add(Box, kYellow, {0, 0.2f, -1.6f}, {2.2f, 0.12f, 0.6f})
         .Add(Box, kRed, {0, 0.7f, -1.6f}, {0.12f, 1, 0.6f});
     Node model("Vantor_Senna_anim");
-    model.Holding({Scenery(bundle, "Hull", hull), Figure(bundle, "Senna", kPink).Scaled(0.7f).At(0, 0, 0.7f),
-                   Figure(bundle, "Vantor", kTeal).Scaled(0.7f).At(0, 0, -0.4f).Rotated(0, 180, 0)});
+    model.Holding({Scenery(bundle, "Hull", hull), Figure(bundle, "Senna", kPink).Scaled(0.7f).At(0, 0, kSennasSeat),
+                   Figure(bundle, "Vantor", kTeal).Scaled(0.7f).At(0, 0, kVantorsSeat).Rotated(0, 180, 0)});
     Graph("Plane")
         .State("idle")
         .State("flyby", Clip::Wiggle(0.8f, 15).Loop())
@@ -46,7 +51,7 @@ Node RivalPlane(Bundle& bundle) {
         .Float("velocityX")
         .AttachTo(bundle, model);
     Node plane = Node("BossPlane").Inactive().With("Jetvane.BossPlane", {{"pointOfInterest", "Cockpit"}});
-    return Bends(plane).Holding({model, Node("Cockpit").At(0, 0.9f, 0)});
+    return Bends(plane).Holding({model, Node("Cockpit").At(kBetweenThePilotsHeads)});
 }
 
 Node Pie(Bundle& bundle) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "frameworks/qzv/Cloud.h"
 #include "games/flyingrunner/app/Names.h"
@@ -24,7 +25,7 @@ int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, eng
 }
 
 struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
-    RunnerOnEveryScreen() : pilot(0, rig::ScreenOf(GetParam())) {}
+    explicit RunnerOnEveryScreen(int levelsWon = 0) : pilot(levelsWon, rig::ScreenOf(GetParam())) {}
 
     void Shot(const std::string& screen) {
         rig.Screenshot(fmt::format("runner-{}-{}x{}", screen, GetParam().x, GetParam().y));
@@ -203,9 +204,48 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
         << " frames after it came near the tile";
 }
 
+// The plane boss's level opens on a close look at its two pilots as the plane flies by: however the screen is held,
+// neither pilot is cut by the picture's sides or top.
+struct RunnerAtThePlane : RunnerOnEveryScreen {
+    static constexpr int kLevelsBeforeThePlane = 2;
+    RunnerAtThePlane() : RunnerOnEveryScreen(kLevelsBeforeThePlane) {}
+};
+
+TEST_P(RunnerAtThePlane, ShowsBothPilotsWholeInTheCloseLook) {
+    constexpr float kCloseLookFrom = 4.6f, kCloseLookTo = 5.7f;
+    constexpr int kFramesBetweenLooks = 4;
+    constexpr int kEdge = 2;
+    rig.Tap("Play");
+    rig.RunUntil([&] { return pilot.state() == INTRO; });
+    rig.RunFor(kCloseLookFrom);
+    const engine::Vec2 screen = GetParam();
+    const engine::Rect sides[] = {
+        {0, 0, kEdge, screen.y}, {screen.x - kEdge, 0, kEdge, screen.y}, {0, screen.y - kEdge, screen.x, kEdge}};
+    const char* sideNames[] = {"left", "right", "top"};
+    bool shot = false;
+    for (float seen = kCloseLookFrom; seen < kCloseLookTo; seen += kFramesBetweenLooks / 60.0f) {
+        for (const char* name : {"Senna", "Vantor"}) {
+            engine::SceneObject& pilotsBody = rig.Find(name);
+            const engine::Bitmap with = rig.Pixels();
+            pilotsBody.SetActive(false);
+            const engine::Bitmap without = rig.Pixels();
+            pilotsBody.SetActive(true);
+            ASSERT_GT(ChangedPixels(with, without, {0, 0, screen.x, screen.y}), 0) << name << " is not in the picture";
+            for (int side = 0; side < 3; ++side)
+                EXPECT_EQ(ChangedPixels(with, without, sides[side]), 0)
+                    << name << " is cut by the picture's " << sideNames[side] << " side, " << seen
+                    << " s into the intro";
+        }
+        if (!std::exchange(shot, true)) Shot("plane-close-look");
+        rig.Step(kFramesBetweenLooks);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerAtThePlane, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtThePlane, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace

@@ -27,7 +27,7 @@
 namespace Kestro {
 namespace KestroUtils {
 
-constexpr float kSnap = 0.01f;  ///< A smoothed value this close to its last one snaps to its target.
+constexpr float kSnap = 0.01f;  ///< A smoothed value that moves this little this close to its target snaps to it.
 
 namespace {
 
@@ -250,7 +250,9 @@ engine::Vec3 Vector3SmoothDamp::Smooth(engine::Vec3 current, engine::Vec3 wanted
 
 float FloatSmoothDamp::Smooth(float current, float wanted, float smoothTime) {
     const float smoothed = engine::Math::SmoothDamp(current, wanted, vel, smoothTime, engine::Time::Delta());
-    const bool settled = std::abs(smoothed - damp) < KestroUtils::kSnap;
+    const bool settled =
+        std::abs(smoothed - damp) < KestroUtils::kSnap && std::abs(wanted - smoothed) < KestroUtils::kSnap;
+    if (settled) vel = 0;
     damp = settled ? wanted : smoothed;
     return damp;
 }

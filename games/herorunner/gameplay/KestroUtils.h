@@ -93,7 +93,8 @@ struct Vector3SmoothDamp {
     engine::Vec3 vel, damp;
 };
 
-/// The same on one value, which snaps to its target once a step moves it by less than 0.01.
+/// The same on one value, which snaps to its target once it has settled: once a step moves it by less than 0.01 within
+/// 0.01 of the target. A value that has just set off from rest also moves little in a step, but is not settled.
 struct FloatSmoothDamp {
     explicit FloatSmoothDamp(float init = 0) : damp(init) {}
     float Smooth(float current, float wanted, float smoothTime);

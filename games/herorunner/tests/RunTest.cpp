@@ -269,6 +269,32 @@ TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
     rig.Exit();
 }
 
+// A pickup glides its meter up over about a quarter of a second, and never past full: level 1's one canister fills
+// the canister meter.
+TEST(HeroRunner, APickupFillsItsMeterSmoothlyAndNeverPastFull) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.RunUntil([] { return Hero().WebCanisters == 1; });
+    const float pickedUp = engine::Time::Now();
+    const auto since = [pickedUp] { return engine::Time::Now() - pickedUp; };
+    float most = 0, atATenth = -1, atAQuarter = -1, full = -1;
+    while (since() < 1.5f) {
+        rig.Step();
+        const float fill = MeterFill(rig, "Canisters");
+        most = std::max(most, fill);
+        if (atATenth < 0 && since() >= 0.1f) atATenth = fill;
+        if (atAQuarter < 0 && since() >= 0.25f) atAQuarter = fill;
+        if (full < 0 && fill >= 1) full = since();
+    }
+    EXPECT_LE(most, 1) << "the meter ran past full";
+    EXPECT_LT(atATenth, 0.5f) << "a tenth of a second after the pickup";
+    EXPECT_GT(atAQuarter, 0.3f) << "a quarter of a second after the pickup";
+    EXPECT_GT(full, 0.25f) << "seconds from the pickup to a full meter";
+    EXPECT_LT(full, 1.2f) << "seconds from the pickup to a full meter";
+    rig.Exit();
+}
+
 TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
     rig::Rig rig(Register);
     StoreProgression(1);

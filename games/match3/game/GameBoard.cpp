@@ -11,7 +11,6 @@
 namespace Match3 {
 namespace {
 
-const engine::Color kSelected{1, 0.9f, 0.5f, 1};
 const engine::Color kPlain{1, 1, 1, 1};
 const engine::Color kGone{1, 1, 1, 0};  ///< A cell whose piece has cleared, while the others fall.
 
@@ -21,6 +20,7 @@ void GameBoard::Describe(engine::Type<GameBoard>& type) {
     type.Field("columns", &GameBoard::columns)
         .Field("cells", &GameBoard::cells)
         .Field("marks", &GameBoard::marks)
+        .Field("selection", &GameBoard::selection)
         .Field("pieces", &GameBoard::pieces)
         .Field("specials", &GameBoard::specials)
         .Field("collectable", &GameBoard::collectable)
@@ -72,7 +72,7 @@ void GameBoard::Draw(const std::vector<Piece>& grid) {
             image->sprite = colourBomb;
         else if (piece.colour >= 0 && piece.colour < static_cast<int>(pieces.size()))
             image->sprite = pieces[static_cast<std::size_t>(piece.colour)];
-        image->color = piece.IsEmpty() ? kGone : selected == cell ? kSelected : kPlain;
+        image->color = piece.IsEmpty() ? kGone : kPlain;
         const int special = static_cast<int>(piece.special) - 1;
         const bool marked = piece.special != Special::None && piece.special != Special::ColourBomb &&
                             special < static_cast<int>(specials.size());
@@ -81,6 +81,14 @@ void GameBoard::Draw(const std::vector<Piece>& grid) {
             if (marked) mark->sprite = specials[static_cast<std::size_t>(special)];
         }
     }
+    ShowSelection();
+}
+
+void GameBoard::ShowSelection() {
+    if (!selection) return;
+    const engine::Ref<engine::Image> chosen = selected ? CellImage(*selected) : nullptr;
+    selection->object().SetActive(chosen != nullptr);
+    if (chosen) selection->transform().SetLocalPosition(Home(*selected));
 }
 
 void GameBoard::PlaceAtHome() {

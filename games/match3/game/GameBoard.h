@@ -48,7 +48,9 @@ public:
 
     int columns = 9;  ///< Cells in a row of the grid.
     std::vector<engine::Ref<engine::Image>> cells;
-    std::vector<engine::Ref<engine::Image>> marks;      ///< Over each cell: its special's sign.
+    std::vector<engine::Ref<engine::Image>> marks;  ///< Over each cell: its special's sign.
+    /// Over the cells: a frame round the chosen one, while a piece waits for its neighbour.
+    engine::Ref<engine::Image> selection;
     std::vector<engine::Ref<engine::Sprite>> pieces;    ///< By colour.
     std::vector<engine::Ref<engine::Sprite>> specials;  ///< Row, column, wrapped, colour bomb.
     engine::Ref<engine::Sprite> collectable;
@@ -63,6 +65,8 @@ private:
     /// The pieces given, row by row from the top, as the board's own would be.
     void Draw(const std::vector<Piece>& grid);
     void PlaceAtHome();
+    /// Frames the chosen cell, or hides the frame when none is chosen.
+    void ShowSelection();
 
     engine::Routine PlaySwap(Cell from, Cell to, std::vector<Piece> before, std::optional<Turn> turn);
     engine::Routine PlayBooster(Turn turn);

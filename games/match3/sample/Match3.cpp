@@ -310,6 +310,10 @@ void AddGame(Game& game) {
     }
     bundle.Add("mark_row", Emoji("↔️", 64)).Add("mark_column", Emoji("↕️", 64)).Add("mark_wrapped", Emoji("💥", 64));
     bundle.Add("piece_bomb", Tile("🌈", {1, 1, 1, 1})).Add("piece_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}));
+    // A white frame edged in ink, which stands out on every piece's colour and on the board between them.
+    bundle.Add(
+        "cell_chosen",
+        Picture(128, 128).Frame({0, 0}, {128, 128}, kInk, 18, 26).Frame({0, 0}, {116, 116}, {1, 1, 1, 1}, 9, 20));
     bundle.Add("bg_studio", Backdrop({0.98f, 0.86f, 0.78f, 1}, {0.8f, 0.62f, 0.5f, 1}))
         .Add("bg_plaza", Backdrop({0.62f, 0.82f, 0.98f, 1}, {0.98f, 0.88f, 0.7f, 1}))
         .Add("bg_overlook", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}))
@@ -351,9 +355,11 @@ void AddGame(Game& game) {
         cells.Add(cell);
         marks.Add(mark);
     }
+    grid.Add(ui::Untouchable(ui::Image("ChosenCell", "cell_chosen", kCellSize + 6, kCellSize + 6))).Inactive();
     grid.With("Varnel.Game.Common.GameBoard", {{"columns", kColumns},
                                                {"cells", cells},
                                                {"marks", marks},
+                                               {"selection", "ChosenCell"},
                                                {"pieces", pieces},
                                                {"specials", Json::Array({"mark_row", "mark_column", "mark_wrapped"})},
                                                {"collectable", "piece_treasure"},

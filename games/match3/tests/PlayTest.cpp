@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "frameworks/appshell/saves/SaveGame.h"
@@ -349,6 +351,75 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     // The board's own way back to the studio.
     rig.Tap("BoardBack");
     rig.RunUntilScene("BRISAS_STUDIO");
+    rig.Exit();
+}
+
+/// How much of the area changed plainly between two pictures of the screen: the share of its pixels of which some
+/// channel moved by more than a third of its range.
+float PlainlyChangedShare(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area) {
+    constexpr int kPlainStep = 85;
+    int changed = 0, all = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x, ++all) {
+            const engine::Color32 a = before.GetPixel(x, y), b = after.GetPixel(x, y);
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kPlainStep;
+        }
+    }
+    return all > 0 ? static_cast<float>(changed) / static_cast<float>(all) : 0;
+}
+
+/// The first cell that holds a plain piece of the colour, if any does.
+std::optional<Cell> CellOfColour(const Board& board, int colour) {
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            const Piece& piece = board.Pieces().at(static_cast<std::size_t>(y * board.width() + x));
+            if (board.Playable({x, y}) && piece.kind == PieceKind::Normal && piece.special == Special::None &&
+                piece.colour == colour)
+                return Cell{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+GameBoard& EnterTheFirstLevel(rig::Rig& rig);
+
+// The switch's first chosen piece waits for its neighbour: it must stand out at a glance whatever its colour, as the
+// first of two tapped pieces does.
+TEST(Match3, TheSwitchsFirstPieceStandsOutOnEveryColour) {
+    rig::Rig rig(Match3::Register);
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    Save().SetCoins(10);
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+    EnterTheFirstLevel(rig);
+    const Board& board = *rig.Find<GameScene>("Game").board();
+    rig.Tap("SwitchBooster");
+    ASSERT_EQ(rig.TextOf("SwitchBooster/Label"), "> Switch 3");
+    int colours = 0;
+    for (int colour = 0; colour < kColourCount; ++colour) {
+        const std::optional<Cell> cell = CellOfColour(board, colour);
+        if (!cell) continue;
+        ++colours;
+        const std::string name = CellName(*cell);
+        const engine::Rect piece = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+        // The piece and the gap round it, up to its neighbours.
+        const engine::Rect place = engine::Rect::Around(piece.center(), piece.size() * 1.08f);
+        const engine::Bitmap plain = rig.Pixels();
+        rig.Tap(name);
+        rig.RunFor(0.1f);
+        EXPECT_GE(PlainlyChangedShare(plain, rig.Pixels(), place), 0.2f)
+            << "the chosen piece of colour " << colour << " at " << name << " hardly changes";
+        rig.Screenshot(fmt::format("match3-switch-first-{}", colour));
+        // The same piece again takes nothing from the stock, and lets it go.
+        rig.Tap(name);
+        rig.RunFor(0.1f);
+        EXPECT_LT(PlainlyChangedShare(plain, rig.Pixels(), place), 0.02f) << "the piece let go looks as before";
+        EXPECT_EQ(rig.TextOf("SwitchBooster/Label"), "> Switch 3");
+    }
+    EXPECT_GE(colours, 4);
     rig.Exit();
 }
 

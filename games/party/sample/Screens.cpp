@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -31,6 +34,10 @@ constexpr Vec2 kNested{-540, 360};
 const TextLook kTitle{.size = 52, .color = kInk, .box = {900, 70}};
 const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 44}};
 const TextLook kSmall{.size = 24, .color = kInk, .box = {260, 36}};
+// A name on its player's plate: the plates take the players' own colours, two of them dark, so the name is light over
+// a dark shadow, and reads on all four.
+const TextLook kOnPlate{.size = kSmall.size, .color = kWhite, .box = kSmall.box};
+constexpr Vec2 kPlateShadow{2, -2};
 const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
 const Color kClear{1, 1, 1, 0.01f};
 
@@ -132,6 +139,23 @@ void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
     hit.HitArea(size);
 }
 
+/// The board's badge in a screen's corner: the board in small, a ring of its squares round the house, on no tile of
+/// its own, so that it never reads as a button. On a green tile it stood across from the Home button as a second one.
+Picture BoardBadge() {
+    constexpr Vec2 kSize{200, 120}, kRing{82, 44};
+    constexpr int kSquares = 12;
+    constexpr float kSquare = 12;
+    constexpr std::array<Color, 4> kSquareColours = {kBlue, kRed, kBlue, kYellow};
+    Picture badge(static_cast<int>(kSize.x), static_cast<int>(kSize.y));
+    for (int square = 0; square < kSquares; ++square) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(square) / kSquares;
+        badge.Disc({kRing.x * std::cos(angle), kRing.y * std::sin(angle)}, kSquare,
+                   kSquareColours[static_cast<std::size_t>(square) % kSquareColours.size()]);
+    }
+    badge.Emoji("🏡", {0, 0}, 64);
+    return badge;
+}
+
 /// The clips that screens switch to by name, and the pictures that they stop on by frame.
 void AddSharedClips(ClipFile& clips) {
     HitClip(clips, "hit_full", {1080, 720});
@@ -185,7 +209,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Flipbook("minigame_pictures", pictures);
     clips.Flipbook("minigame_icons", minigameIcons);
     clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
-    clips.Flipbook("board_badges", {Picture(200, 120).Box({0, 0}, {200, 120}, kGreen, 20).Emoji("🏡", {0, 0}, 90)});
+    clips.Flipbook("board_badges", {BoardBadge()});
     clips.Flipbook("item_pictures",
                    {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
     std::vector<Art> trophies;
@@ -1176,8 +1200,8 @@ void AddBoardPopups(ScreenSet& screens) {
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
             .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, bot ? 286.f : 266.f})
             .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, kNameY})
-            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
-            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
+            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, kNameY} + kPlateShadow, kSmall)
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kOnPlate)
             .Text("mcGuiTextP1", "P1", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
             .Text("mcGuiTextP2", "P2", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
             .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
@@ -1391,8 +1415,8 @@ void AddGamePopups(ScreenSet& screens) {
         .Clip("mcGuiCharacter1", "placeholder", {0, 40})
         .Content("mcGuiBase11", {0, 0})
         .Clip("mcGuiBase", "gui_common_support_title_p1", {0, -120})
-        .Text("mcGuiTextP1Name", "STR_EMPTY", {0, -120}, kLabel)
-        .Text("mcGuiTextP1Name_s", "STR_EMPTY", {0, -120}, kLabel)
+        .Text("mcGuiTextP1Name_s", "STR_EMPTY", Vec2{0, -120} + kPlateShadow, kLabel)
+        .Text("mcGuiTextP1Name", "STR_EMPTY", {0, -120}, {.size = kLabel.size, .color = kWhite, .box = kLabel.box})
         .Clip("mcGuiPlayerBase1", "gui_hud_base_P1", {0, -200})
         .Image("mcGuiPlayerBaseGem1", Emoji("💎", 44), {-40, -200})
         .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)

@@ -404,22 +404,43 @@ void AddShell(content::Game& game) {
 
     Scene& scene = bundle.AddScene("Shell");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.6f), {24, 24}));
+    // Held upright, the view looks past the table almost to the horizon: the ground reaches out to it, so that only a
+    // thin band of sky shows above it.
+    constexpr float kUprightGroundScale = 12;
+    scene.Add(
+        Ground("Ground", Lerp(kGreen, kCream, 0.6f), {24, 24})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     scene.Add("Params").With("QEL.Shell.ShellParams", {{"totalRounds", 3}, {"waitTimeBeforeNewRound", 1}});
     scene.Add(Bots("QEL.Shell.ShellAIParams"));
     // The table stands on the ground, its top well clear of it, and deep enough for the shells' swings. The shells
     // come down onto its top, and the tokens stand on it.
     constexpr float kTableTop = 0.3f;
-    scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), {13, kTableTop, 5}).At(0, kTableTop / 2, 0));
+    // Held upright, the table is deeper, with two players before it and two beyond it, so that the table and the
+    // players reach over the height.
+    constexpr Vec3 kTable{13, kTableTop, 5}, kUprightTable{13, kTableTop, 7};
+    constexpr float kUprightStandX = 3.4f, kUprightStandZ = 6.5f;
+    scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), kTable)
+                  .At(0, kTableTop / 2, 0)
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightTable}}}}));
     scene.Add("Elements").At(0, kTableTop, 0);
     scene.Add("Tokens").At(0, 0.716f + kTableTop, 0.175f);
     for (int p = 1; p <= 4; ++p) {
-        // The stands spread wider than the shells, so that held upright, where the camera holds every shell's swing,
-        // the players still span most of the picture.
+        // The stands spread wider than the shells, so that the players span most of the picture.
         const float x = -6.9f + 4.6f * static_cast<float>(p - 1);
         const Color color = kSlotColors[p - 1];
+        // Upright, player 1 stands nearest on the left, as its button does on the HUD; then right, far left, far right,
+        // the far two turned to face the table.
+        const bool farSide = p > 2;
+        const Vec3 upright{p % 2 == 1 ? -kUprightStandX : kUprightStandX, 0,
+                           farSide ? kUprightStandZ : -kUprightStandZ};
         Node stand("Player" + std::to_string(p));
-        stand.At(x, 0, 3.5f);
+        stand.At(x, 0, 3.5f)
+            .With(
+                "UprightFields",
+                {{"target", ".:Transform"},
+                 {"values",
+                  {{"localPosition", upright}, {"localRotation", engine::Quat::Euler(0, farSide ? 180.f : 0.f, 0)}}}});
         stand.Add(Shape("stand", engine::Primitive::Cylinder, kInk, {1.4f, 0.25f, 1.4f}).At(0, 0.25f, 0));
         stand.Add(Shape("CircleP" + std::to_string(p), engine::Primitive::Cylinder, color, {1.5f, 0.04f, 1.5f})
                       .At(0, 0.52f, 0));
@@ -434,9 +455,15 @@ void AddShell(content::Game& game) {
         stand.Add(ParticleBurst(bundle, "FxShellCharacter", color, 1.5f));
         scene.Add(std::move(stand));
     }
-    // Near the table and looking down steeply: held upright, where it sees far above its middle, the shells waiting
-    // above the table stay out of the picture, while sideways the arrows over them stay in it.
-    scene.Add(MinigameView({0, 6.5f, -7}, {0, -1.5f, 1}, 1.65f));
+    // Near the table and looking down steeply, so that sideways the shells waiting high above the table stay out of the
+    // picture while the arrows over them stay in it. Held upright the camera stands lower than those shells, looking
+    // down more steeply still, so that the view's top edge never rises to them; a phone's keeps a narrower width than
+    // the scene's so that the players and the table fill the height, and a tablet's its own wide field.
+    constexpr Vec3 kUprightView{0, 9.5f, -6}, kUprightLook{0, 0, 0.5f};
+    constexpr float kUprightKeptAspect = 0.65f, kUprightFieldOfView = 104;
+    scene.Add(LookingDownUpright(MinigameView({0, 6.5f, -7}, {0, -1.5f, 1}, 1.65f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect)
+                  .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
 }
 
 /// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when

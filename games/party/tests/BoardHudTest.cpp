@@ -145,6 +145,47 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     EXPECT_FALSE(Global::Shared().uiLight->activeSelf());
 }
 
+/// The contrast of two colours as the eye sees it, from 1 (the same) to 21 (black on white).
+float ContrastOf(engine::Color32 one, engine::Color32 other) {
+    const auto luminance = [](engine::Color32 c) {
+        const auto linear = [](std::uint8_t channel) {
+            const float v = static_cast<float>(channel) / 255;
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// The name plates take their players' colours, and the raspberry and the blue ones are dark: their names, in the ink of
+// the popup's words, hardly stood out. Each name's letters stand out from the plate under them.
+TEST(PartyOrder, WritesEachNameToStandOutFromItsPlayersPlate) {
+    constexpr float kReads = 3;  // the least contrast at which large, bold words read
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    rig.RunFor(1.5f);
+    const engine::Bitmap screen = rig.Pixels();
+    int plates = 0;
+    for (const engine::Ref<engine::SceneObject>& plate : rig.FindAll("mcGuiBaseName")) {
+        const std::optional<engine::Rect> area = PicturesArea(*plate);
+        if (!area) continue;
+        ++plates;
+        // The plate's own colour, inside its rounded end; the words, along the band through its middle.
+        const int middle = static_cast<int>(area->y + area->height / 2);
+        const engine::Color32 ground = screen.GetPixel(static_cast<int>(area->x + area->height * 0.6f), middle);
+        float best = 1;
+        for (int y = static_cast<int>(area->y + area->height * 0.3f); y < area->y + area->height * 0.7f; ++y)
+            for (int x = static_cast<int>(area->x + area->width * 0.25f); x < area->xMax() - area->width * 0.25f; ++x)
+                best = std::max(best, ContrastOf(screen.GetPixel(x, y), ground));
+        EXPECT_GE(best, kReads) << "the name on the plate at " << Describe(*area) << " of " << int{ground.r} << ","
+                                << int{ground.g} << "," << int{ground.b} << " stands out by " << best;
+    }
+    EXPECT_EQ(plates, 4) << "the order shows a plate for each player";
+}
+
 TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRoll) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
@@ -730,6 +771,32 @@ TEST(PartyWinner, ShowsEachStepsNumberClearOfTheFiguresAndTheirRings) {
                 << "the number at " << Describe(number) << " is under the ring at " << Describe(ring);
 }
 
+/// The picture `name` stands on no tile of its own, as the buttons do: inside each of its corners the screen behind it
+/// shows. The board's badge, a house on a green tile in the corner across from the Home button, read as a second one.
+void ExpectNoTileUnder(rig::Rig& rig, const std::string& name) {
+    constexpr float kIn = 0.12f;  // of its width and height from a corner: inside a tile's rounded corner
+    constexpr int kBeside = 8;    // pixels outside the corner, where the screen behind it shows
+    constexpr int kSame = 40;     // of 255 in one channel at most
+    const std::optional<engine::Rect> area = PicturesArea(rig.Find(name));
+    ASSERT_TRUE(area) << name << " is not shown";
+    const engine::Bitmap screen = rig.Pixels();
+    for (const auto [sx, sy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const float x = area->x + (sx ? area->width * (1 - kIn) : area->width * kIn),
+                    y = area->y + (sy ? area->height * (1 - kIn) : area->height * kIn);
+        const int outX = static_cast<int>(sx ? area->xMax() + kBeside : area->x - kBeside),
+                  outY = static_cast<int>(sy ? area->yMax() + kBeside : area->y - kBeside);
+        const engine::Color32 inside = screen.GetPixel(static_cast<int>(x), static_cast<int>(y)),
+                              behind = screen.GetPixel(std::clamp(outX, 0, screen.width() - 1),
+                                                       std::clamp(outY, 0, screen.height() - 1));
+        const int apart =
+            std::max({std::abs(inside.r - behind.r), std::abs(inside.g - behind.g), std::abs(inside.b - behind.b)});
+        EXPECT_LE(apart, kSame) << name << " at " << Describe(*area) << " stands on a tile: " << int{inside.r} << ","
+                                << int{inside.g} << "," << int{inside.b} << " inside its corner at "
+                                << static_cast<int>(x) << "," << static_cast<int>(y) << ", " << int{behind.r} << ","
+                                << int{behind.g} << "," << int{behind.b} << " behind it";
+    }
+}
+
 /// However the screen is held, the podium stands whole on it and about its middle, with the home button clear of every
 /// figure, ring and label.
 struct WinnersPodium : testing::TestWithParam<engine::Vec2> {};
@@ -765,6 +832,7 @@ TEST_P(WinnersPodium, StandsWholeOnTheScreenClearOfTheHomeButton) {
     const engine::Rect owner = DrawnAreas(rig, {"mcGuiTextP1"}).front();
     for (const engine::Rect& label : DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"}))
         EXPECT_FALSE(owner.Overlaps(label)) << "the \"P1\" at " << Describe(owner) << " meets " << Describe(label);
+    ExpectNoTileUnder(rig, "mcGuiBgBoard");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,

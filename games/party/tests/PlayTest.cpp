@@ -1288,7 +1288,8 @@ Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engin
 /// height, and the racers' track a small oval under a band of sky; looking across the oval, which is wider than deep,
 /// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth;
 /// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth; the pizza with its
-/// players in a row behind it, a third, and the gems hop's board under a band of sky, a quarter. Fishing's pond, wider
+/// players in a row behind it, a third, the gems hop's board under a band of sky, a quarter, and the shell game's long
+/// table with its row of four stands behind it, a sixth. Fishing's pond, wider
 /// than deep with the four boats on one shore, stood over a quarter even looked down on from nearer. A
 /// field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky. And the play
 /// keeps clear of the buttons at the foot: on a tablet the Dive's shark lay under the pause.
@@ -1298,6 +1299,9 @@ struct UprightBand {
     std::vector<const char*> parts;  ///< the scene's parts that its play needs in sight, beside the players
     float share;                     ///< of the height, from the lowest part of the play to the highest
     bool fieldToTheTop = false;      ///< the ground fills the picture to its top edge, with no sky above it
+    /// Where the players leave their places as the play begins, as the shell game's figures leave their stands for
+    /// the table: each player's place, by its number from 1, measured in the figure's stead.
+    const char* place = nullptr;
 };
 
 struct UprightBands : testing::TestWithParam<std::tuple<UprightBand, engine::Vec2>> {};
@@ -1309,9 +1313,11 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
     rig.Screenshot(fmt::format("party-upright-{}-{}x{}", band.name, shape.x, shape.y));
     std::vector<std::pair<std::string, engine::Rect>> areas;
     for (int slot = 0; slot < 4; ++slot) {
-        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
-        ASSERT_TRUE(figure) << "player " << slot + 1 << " is not shown";
-        areas.emplace_back("player " + std::to_string(slot + 1), *figure);
+        engine::SceneObject& figure = band.place ? rig.Find(fmt::format(fmt::runtime(band.place), slot + 1))
+                                                 : *BaseMinigame::instance()->avatarOf(slot);
+        const std::optional<engine::Rect> area = FigureArea(figure);
+        ASSERT_TRUE(area) << "player " << slot + 1 << " is not shown";
+        areas.emplace_back("player " + std::to_string(slot + 1), *area);
     }
     for (const char* part : band.parts) {
         const std::optional<engine::Rect> area = FigureArea(rig.Find(part));
@@ -1347,6 +1353,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
                         UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.45f},
                         UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
+                        UprightBand{2, Global::MINIGAME_SHELL, "shell", {"Table"}, 0.33f, false, "Player{}/stand"},
                         UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
                         UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
                         UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f},

@@ -52,9 +52,10 @@ vec4 Shade(Surface s) {
 )";
 
 // Held upright, the child's face takes the middle of the width, and the light nearly all of the screen: the cards at
-// the face's left stand lower, over the child's shirt, and the light's title within the light, under the face.
+// the face's left stand lower, over the child's shirt, and the light's title within the light, under the face. The
+// cards stand at a share of the screen's height, which keeps them above the bottom rows on a tablet's shorter screen.
 constexpr float kCardY = 20;
-constexpr Vec2 kUprightCardAt{-330, -640};
+constexpr Vec2 kUprightCardAnchor{0.5f, 0.27f}, kUprightCardAt{-330, 0};
 constexpr Vec2 kLightTitleAt{420, 20}, kUprightLightTitleAt{0, -500};
 
 Node StandsUprightAt(Node node, Vec2 upright) { return node.With("UprightLayout", {{"position", upright}}); }
@@ -73,7 +74,9 @@ Node GrownUpright(Node control, Vec2 anchor, Vec2 sideways, Vec2 upright) {
 }
 
 /// A card that stands left of the child's face, `x` from the middle.
-Node BesideTheFace(Node card, float x = -420) { return StandsUprightAt(card.At(x, kCardY), kUprightCardAt); }
+Node BesideTheFace(Node card, float x = -420) {
+    return card.At(x, kCardY).With("UprightLayout", {{"anchor", kUprightCardAnchor}, {"position", kUprightCardAt}});
+}
 
 Node& ShrinksAway(Node& control) { return Tweens(control, TweenKind::Scale, 0, 0.3f, {{"autoPlay", false}}); }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "games/recorder/flow/SceneController.h"
 #include "games/recorder/sample/Scenes.h"
@@ -93,6 +94,9 @@ void AddLandingScene(Bundle& bundle) {
     // size. Its ring stands and grows with it.
     constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kUprightTitleRow{0.5f, 0.8f}, kUprightButtonRow{0.5f, 0.22f};
     constexpr engine::Vec2 kBelowTheMouse{0, -190}, kUprightMouseSize{640, 640};
+    // Held upright, the stars turn beside the mouse's ears, clear of the title, which a tablet's shorter screen brings
+    // down towards the mouse.
+    constexpr engine::Vec2 kUprightStarBesideTheEars{420, 200};
     constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 1.4f;
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
@@ -100,10 +104,12 @@ void AddLandingScene(Bundle& bundle) {
         .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
     canvas.Add(ui::PictureButton("Mascot", "mouse", Call(".", "Tap"), 200).At(0, 70).With(Own("DebugButton")))
         .With("UprightLayout", {{"anchor", kMiddle}, {"size", kUprightMouseSize}});
-    for (const float side : {-1.f, 1.f}) {
-        canvas.Add(ui::Icon("Star", "star", 120).At(side * 330, 60))
+    for (const auto& [name, side] : {std::pair{"LeftStar", -1.f}, std::pair{"RightStar", 1.f}}) {
+        canvas.Add(ui::Icon(name, "star", 120).At(side * 330, 60))
             .With(Own("Autorotate"), {{"rotationSpeed", engine::Vec3{0, 0, side * 40}}})
-            .With("UprightLayout", {{"anchor", kMiddle}, {"position", engine::Vec2{side * 330, 400}}});
+            .With("UprightLayout",
+                  {{"anchor", kMiddle},
+                   {"position", engine::Vec2{side * kUprightStarBesideTheEars.x, kUprightStarBesideTheEars.y}}});
     }
     const auto belowTheMouse = [&](Node node) {
         return GrownUpright(std::move(node), kMiddle, kBelowTheMouse, {}, kUprightButtonGrowth, kUprightButtonRow);

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "games/recorder/tests/Studio.h"
 #include "platform/ui/RawImage.h"
 #include "platform/video/VideoPlayer.h"
@@ -237,20 +240,25 @@ engine::Rect Face(rig::Rig& rig) {
 }
 
 // Held upright, the child's face and the mouse's ears take the middle of the width: the cards that stand beside the
-// face sideways keep off it, the stars stay whole and off the ears, and the light's title off the light's edge.
+// face sideways keep off it and off the rows of controls below it, the stars stay whole and off the ears, and the
+// light's title off the light's edge.
 TEST_P(RecorderUpright, TheCardsStarsAndTitleKeepClearOfTheChildAndTheLight) {
     OpenRecordScreen(false);
     const engine::Rect face = Face(rig);
     ASSERT_GT(face.width, 0) << "the eyes do not show";
-    const auto expectClearOfTheFace = [&](const std::string& name) {
+    const auto expectClearOfTheFace = [&](const std::string& name, std::vector<std::string> below) {
         rig.RunUntilShown(name);
         EXPECT_FALSE(AreaOf(rig.Find(name)).Overlaps(face)) << name << " lies over the child's face";
+        std::erase_if(below, [&](const std::string& control) { return !rig.IsShown(control); });
+        below.push_back(name);
+        rig::ExpectWholeAndApart(rig, below);
     };
-    expectClearOfTheFace("PropDevice");
+    expectClearOfTheFace("PropDevice", {"Rehearse", "Skip"});
     rig.Tap("Rehearse");
-    expectClearOfTheFace("RehearsalSequence/Countdown");
+    const std::vector<std::string> rehearsing = {"Music", "Progress", "Skip"};
+    expectClearOfTheFace("RehearsalSequence/Countdown", rehearsing);
     for (const char* move : {"Wave", "Wiggle", "Cheer"})
-        expectClearOfTheFace(fmt::format("RehearsalTimeline/{}", move));
+        expectClearOfTheFace(fmt::format("RehearsalTimeline/{}", move), rehearsing);
 
     rig.RunUntilShown("Sparkles");
     rig.Screenshot(fmt::format("recorder-sparkles-{}x{}", GetParam().x, GetParam().y));
@@ -307,7 +315,8 @@ TEST_P(RecorderUpright, TheControlsAreAFingerAcrossAndLieApart) {
 }
 
 // Held upright the landing screen is much taller than wide: its title, mouse and Play button spread down it rather
-// than stand as a small band in its middle between two plain bands of backdrop.
+// than stand as a small band in its middle between two plain bands of backdrop, and the turning stars keep clear of
+// the title, which stands lower on a tablet's shorter screen.
 TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
     rig.Launch("recorder");
     rig.RunUntilScene("Landing");
@@ -317,7 +326,7 @@ TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
     rig::ExpectSpreadDownTheScreen(rig, "the landing screen");
     const float finger = 0.085f * GetParam().x;
     EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
-    rig::ExpectWholeAndApart(rig, {"Title", "Mascot", "Play"});
+    rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
 }
 
 // Held upright, the tips panel that opens over the record screen keeps its button a finger across, as the screen's own
