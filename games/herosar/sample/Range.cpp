@@ -8,8 +8,12 @@
 namespace samples::herosar {
 namespace {
 
-// In metres. The child stands about two in front of the range's origin, and looks along z.
-constexpr float kRailHeight = 0.9f;
+// In metres. The range's origin is where the child tapped the ring, up to two and a half ahead, and its z axis points
+// away from the child. Held sideways, a phone's camera sees little more than 30 degrees up and down: the rails, boards
+// and hooks stand this far past the ring, so that the phone held level sees them whole even from a ring by the feet.
+constexpr float kDepth = 2.5f;
+constexpr float kRailHeight = 1;
+constexpr float kBackHeight = 1.25f;  ///< Of the boards that pop up at the back.
 constexpr float kHalfWidth = 1.8f;
 
 constexpr const char* kDissolveShader = R"(#pragma opaque
@@ -198,15 +202,16 @@ Node PopupSpots(std::string name, const std::vector<float>& places, float y, flo
 void AddRails(Node& range, const std::string& layout, float bow) {
     Node& paths = range.Add(layout + "Paths");
     Node& models = range.Child("RailModels").Add(layout + "Rails");
-    for (const float z : {1.3f, 1.8f}) {
-        const float y = kRailHeight + (z - 1.3f) * 0.4f;
+    for (const float row : {0.f, 0.5f}) {
+        const float y = kRailHeight + row * 0.4f;
+        const float z = kDepth + 1.3f + row;
         paths.Add("Path")
             .Holding(
                 {Node("From").At(-kHalfWidth, y, z), Node("Via").At(0, y, z + bow), Node("To").At(kHalfWidth, y, z)})
             .With(Own("TargetRangePath"), {{"waypoints", Json::Array({"From", "Via", "To"})}});
         const float height = y - 0.4f;
         for (const float side : {-1.f, 1.f})
-            models.Add(Block(z < 1.5f ? kBlue : kTeal, {side * 1.05f, height / 2, z - 0.15f + bow * 0.42f},
+            models.Add(Block(row == 0 ? kBlue : kTeal, {side * 1.05f, height / 2, z - 0.15f + bow * 0.42f},
                              {2.14f, height, 0.08f})
                            .Rotated(0, side * bow * 32, 0));
     }
@@ -214,13 +219,16 @@ void AddRails(Node& range, const std::string& layout, float bow) {
 
 Node Location(const std::string& name, const std::vector<Color>& backdrop, const char* obstacle) {
     Node location = Node(name).Inactive();
+    // The back boards pop up from behind this wall, whose top stands a little below them.
+    constexpr float kWallHeight = kBackHeight - 0.35f;
     float x = -1.6f;
     for (const Color color : backdrop)
-        location.Add(Block(color, {std::exchange(x, x + 0.8f), 0.68f, 2.6f}, {0.76f, 1.36f, 0.3f}));
+        location.Add(
+            Block(color, {std::exchange(x, x + 0.8f), kWallHeight / 2, kDepth + 2.6f}, {0.76f, kWallHeight, 0.3f}));
     for (const char* layout : {"Straight", "Curved"})
         location.Add(name + layout)
             .Inactive()
-            .Holding({Node("Marker").At(-1.7f, 0.35f, 0.6f), Node("Marker").At(1.7f, 0.35f, 0.6f)});
+            .Holding({Node("Marker").At(-1.7f, 0.35f, kDepth + 0.6f), Node("Marker").At(1.7f, 0.35f, kDepth + 0.6f)});
     return location.With(Own("TargetRangeSetting"), {{"straightRailObjects", name + "Straight"},
                                                      {"curvedRailObjects", name + "Curved"},
                                                      {"obstaclePrefabs", Json::Array({obstacle})}});
@@ -231,12 +239,17 @@ void AddRange(Bundle& bundle, Scene& scene) {
     bundle.Add("barrier", Emoji("🚧")).Add("tulip", Emoji("🌷"));
     bundle.AddTemplate(Node("Barrier").Holding({WorldSprite("Picture", "barrier").Scaled(0.5f)}));
     bundle.AddTemplate(Node("Tulip").Holding({WorldSprite("Picture", "tulip").Scaled(0.5f)}));
-    scene.Add("Grid").Inactive().Add(Torus(bundle, "Ring", kTeal, 0.5f, 0.03f).Rotated(90, 0, 0));
+    // Small enough that looked at straight down from a phone held sideways, it leaves the prompt above it clear.
+    scene.Add("Grid").Inactive().Add(Torus(bundle, "Ring", kTeal, 0.2f, 0.025f).Rotated(90, 0, 0));
 
     Node& range = scene.Add("Range").Inactive();
-    range.Add(Block(kCream, {0, 0, 1.4f}, {4.4f, 0.04f, 3.2f}));
-    range.Add(Block(kInk, {0, 3.15f, 2.2f}, {4.4f, 0.1f, 0.1f}));
-    for (const float side : {-1.f, 1.f}) range.Add(Block(kInk, {side * 2.15f, 1.55f, 2.2f}, {0.1f, 3.1f, 0.1f}));
+    // The floor runs from the ring back under the range.
+    constexpr float kFloorFrom = -0.2f, kFloorTo = kDepth + 3;
+    range.Add(Block(kCream, {0, 0, (kFloorFrom + kFloorTo) / 2}, {4.4f, 0.04f, kFloorTo - kFloorFrom}));
+    constexpr float kFrameHeight = 2.7f, kFrameDepth = kDepth + 2.2f;
+    range.Add(Block(kInk, {0, kFrameHeight, kFrameDepth}, {4.4f, 0.1f, 0.1f}));
+    for (const float side : {-1.f, 1.f})
+        range.Add(Block(kInk, {side * 2.15f, kFrameHeight / 2, kFrameDepth}, {0.1f, kFrameHeight, 0.1f}));
     range.Add("RailModels")
         .With(Own("TargetRangeRailVisual"),
               {{"straightVisuals", Json::Array({"StraightRails"})}, {"curvedVisuals", Json::Array({"CurvedRails"})}});
@@ -246,17 +259,17 @@ void AddRange(Bundle& bundle, Scene& scene) {
         .Holding({Location("City", {kGrey, kPurple, kPink, kPurple, kGrey}, "@Barrier"),
                   Location("Park", {kGreen, kTeal, kGreen, kTeal, kGreen}, "@Tulip")})
         .With(Own("TargetRangeSettingManager"), {{"city", "City"}, {"park", "Park"}});
-    range.Holding({PopupSpots("BackSpots", {-1.6f, -0.8f, 0, 0.8f, 1.6f}, 1.72f, 2.9f),
-                   PopupSpots("RuvikSpots", {-0.9f, 0, 0.9f}, kRailHeight, 1.45f), Node("Targets"),
-                   Node("Stand").At(0, 0, -2), Node("Far").At(0, 0, 7)});
-    // The middle hook hangs past the back boards, higher: placed by the child's feet, a board hanging from the top bar
-    // there would look as high as the score box, and one hung lower would stand in front of the middle back board.
-    const Vec3 hookPlaces[] = {{-1.2f, 2.35f, 2.2f}, {0, 2.6f, 4}, {1.2f, 2.35f, 2.2f}};
+    range.Holding({PopupSpots("BackSpots", {-1.6f, -0.8f, 0, 0.8f, 1.6f}, kBackHeight, kDepth + 2.9f),
+                   PopupSpots("RuvikSpots", {-0.9f, 0, 0.9f}, kRailHeight, kDepth + 1.45f), Node("Targets"),
+                   Node("Stand").At(0, 0, -2), Node("Far").At(0, 0, kDepth + 7)});
+    // The middle hook hangs past the back boards, a little higher: placed by the child's feet, a board hanging in front
+    // of them would stand over the middle back board, and one hung higher would look as high as the score box.
+    const Vec3 hookPlaces[] = {{-1.2f, 1.9f, kFrameDepth}, {0, 2, kFrameDepth + 1}, {1.2f, 1.9f, kFrameDepth}};
     Node& hooks = range.Add("Hooks");
     for (const Vec3 place : hookPlaces) hooks.Add("Hook").At(place).With(Own("TargetRangeSpot"));
     // The carrier swings its rider out to its pivot's height at the ends of its arc: the pivot stands below the top
     // bar, a little below the side hooks, so that placed by the child's feet the rider keeps clear of the score box.
-    constexpr Vec3 kCarrierPivot{0, 2.15f, 2.2f};
+    constexpr Vec3 kCarrierPivot{0, 1.8f, kFrameDepth};
     range.Add("Carrier")
         .At(kCarrierPivot)
         .With(Own("TargetRangeTargetSpecific"), RiderLooks())

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/herosar/session/SharedUtilities.h"
 #include "games/herosar/tests/Player.h"
 #include "platform/core/Time.h"
@@ -9,6 +11,8 @@ namespace {
 using namespace engine;
 
 constexpr float kFrame = 1 / 60.f;
+/// Long enough for a shot at the farthest board to land: 15 metres a second, over the range's eight or so.
+constexpr float kShotAcrossTheRange = 0.6f;
 
 TEST_F(Herosar, ShootsAfterTheLockTimeAndThenAtTheSlowerRate) {
     StartEmptyRoundAs("Kestro");
@@ -97,7 +101,7 @@ TEST_F(Herosar, WyndesSecondShotTakesTwoNeighboursAndNoFriend) {
     Spawn(round.friendlyTargets[0]);
     AimAt(*crown);
     rig.RunUntil([&] { return !crown; }, 3);
-    rig.RunFor(0.3f);
+    rig.RunFor(kShotAcrossTheRange);
     EXPECT_EQ(control().scoring.score(), 500 + 2 * 200);
 }
 
@@ -111,12 +115,18 @@ TEST_F(Herosar, TheStringPullsItsTargetInAndIsNotShotAtOneThatHasGone) {
     EXPECT_EQ(hand.transform().localPosition().z, 0);
 
     const Ref crown = Spawn(control().spawner->bonusTargets[0]);
-    AimAt(*crown);
-    rig.RunUntil([&] { return crown->IsDown(); }, 2);
-    rig.RunFor(0.45f);
-    EXPECT_LT(Distance(crown->transform().position(), hand.transform().position()), 1.5f);
-    rig.RunFor(0.1f);
-    EXPECT_FALSE(crown);
+    // Fired at a target that stands up, as the aim fires it once a first shot has landed.
+    hand.Fire(ShotType::specialRuvik, *crown);
+    float nearest = Distance(crown->transform().position(), hand.transform().position());
+    EXPECT_TRUE(rig.TryRunUntil(
+        [&] {
+            if (!crown) return true;
+            nearest = std::min(nearest, Distance(crown->transform().position(), hand.transform().position()));
+            return false;
+        },
+        1))
+        << "the string never let its target go";
+    EXPECT_LT(nearest, 1.5f) << "the string let its target go before it reached the hand";
 }
 
 TEST_F(Herosar, LaterRoundsBringThePhotoTheTimeTargetAndTheCarrierOnSchedule) {

@@ -632,10 +632,12 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     const auto key = [](InputEvent::Kind kind) { Input::Post({.kind = kind, .key = Key::W}); };
     rig.RunFor(1);
     rig.Screenshot("portals-ar-world");
-    // The world's trees stand against its sky, whole.
+    // The world's trees stand against its sky, whole, each looked at in turn.
     int trees = 0;
-    for (const engine::Ref<engine::SceneObject>& tree : rig.FindAll("Tree")) {
+    for (const engine::Ref<engine::SceneObject>& tree : rig::Sight::Matches("Tree")) {
         if (!tree->transform().parent() || tree->transform().parent()->object().name().find("World1") != 0) continue;
+        LookAt(tree->transform().position());
+        EXPECT_TRUE(rig::Sight::IsShown(*tree)) << "a tree looked at is not drawn";
         const Vec3 middle = Camera::Main()->WorldToScreenPoint(tree->transform().position());
         const Color32 pixel = rig.PixelAt(Vec2{middle.x, middle.y});
         EXPECT_GT(pixel.g, pixel.b) << "a tree is hidden by the sky";

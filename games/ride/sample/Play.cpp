@@ -73,11 +73,11 @@ constexpr float kUprightControlsScale = 1.6f;
 // picture beyond it, so that neither lies on the stick wherever the car leaves the picture; and in from the left past
 // where the car starts on the largest world seen straight down, as a child looks to see it whole.
 constexpr Vec2 kUprightStickPlace{600, 560};
-// The car starts at the lower left, as far in from the middle as the screen is tall: seen from any look down at the
-// largest world, on a sideways screen less than twice as wide as tall, as a tablet's or a 16:9 phone's, it starts
-// over the stick's corner. There the one stick stands in the lower right corner, which the car never starts in; the
-// stick with arrows keeps its place, the arrows taking the right.
-constexpr float kStickBesideTheCarFrom = 2;                       ///< Width over height.
+// The car starts at the lower left: seen through a phone's camera from any look down at the largest world, on a
+// sideways screen up to 12:5, as a tablet's or a phone's, it starts over the stick's corner. There the one stick stands
+// in the lower right corner, which the car never starts in; the stick with arrows keeps its place, the arrows taking
+// the right.
+constexpr float kStickBesideTheCarFrom = 2.4f;                    ///< Width over height.
 constexpr Vec2 kNarrowStickPlace{-kStickPlace.x, kStickPlace.y};  ///< From the bottom-right corner.
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
@@ -123,7 +123,7 @@ constexpr float kRoomViewKeepsWidthBelow = 1;
 // it is sharp, seen from where a child holds the phone to look at the floor.
 constexpr Vec3 kPinDisc{0.4f, 0.02f, 0.4f};
 constexpr float kPinPictureAbove = 0.2f;  ///< Metres over the pin.
-constexpr float kPinPictureScale = 0.13f;
+constexpr float kPinPictureScale = 0.12f;
 // Under a selected object: it can be kept there, or not. The game moves the pad under the object but leaves it
 // unturned, while the object is set across the view and twisted at will: a round pad lies the same way under it
 // whichever way it turns. A cylinder is a unit across and two high.

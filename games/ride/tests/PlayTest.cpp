@@ -1273,9 +1273,9 @@ TEST_F(Ride, LookingStraightDownAtTheLargestWorldTheLessonLeavesTheCarClearOfThe
         << "," << stick.y << " " << stick.width << "x" << stick.height;
 }
 
-// On a tablet, however steeply the child looks down at the largest world, the driving lesson leaves the car clear of
-// the stick that it teaches. The car starts at the lower left, where a phone's wide screen leaves room for the stick
-// beside it and a tablet's does not; on the phone the stick keeps the thumb's lower left corner.
+// On a tablet or a phone, however steeply the child looks down at the largest world, the driving lesson leaves the car
+// clear of the stick that it teaches. The car starts at the lower left, where seen through a phone's camera no
+// sideways screen leaves room for the stick beside it: the stick takes the lower right corner.
 TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
     AtEveryLookDownOnTheLargestWorld(
         {Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1280, 720}, Vec2{2340, 1080}}, [&](const std::string& car) {
@@ -1285,8 +1285,8 @@ TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
                 << " under the stick at " << stick.x << "," << stick.y << " " << stick.width << "x" << stick.height;
         });
     const Rect phonesStick = ScreenRectOf("SingleStick");
-    EXPECT_LT(phonesStick.xMax(), Screen::Width() / 4.f) << "the phone's stick left the lower left corner";
-    EXPECT_LT(phonesStick.yMax(), Screen::Height() / 2.f) << "the phone's stick left the lower left corner";
+    EXPECT_GT(phonesStick.x, Screen::Width() * 3 / 4.f) << "the phone's stick left the lower right corner";
+    EXPECT_LT(phonesStick.yMax(), Screen::Height() / 2.f) << "the phone's stick left the lower right corner";
     Screen::Resize(2048, 1536);
     phone().pitch = 40;
     rig.RunFor(0.3f);

@@ -20,6 +20,9 @@ void ArCamera::FollowPhone() {
     const Pose pose = origin->ToWorld(tracking.devicePose());
     transform().SetPosition(pose.position);
     transform().SetRotation(pose.rotation);
+    // Like a real session's, the camera draws with the lens of the phone whose picture stands behind it.
+    Camera& camera = RequireComponent<Camera>();
+    camera.fieldOfView = tracking.FieldOfViewFor(camera.aspect());
 }
 
 void ArCamera::Draw(Painter& painter) {

@@ -1,6 +1,9 @@
 #include "platform/devices/ar/ArTracking.h"
 
+#include <cmath>
+
 #include "platform/core/Time.h"
+#include "platform/core/math/Math.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/devices/simulated/SimulatedRoom.h"
 
@@ -17,6 +20,12 @@ constexpr float kFloorShortOfTheWalls = 1;
 Pose ArTracking::devicePose() const {
     const SimulatedDevices& phone = Use<SimulatedDevices>();
     return {phone.position, phone.rotation()};
+}
+
+float ArTracking::FieldOfViewFor(float aspect) const {
+    const float longSide = Use<SimulatedDevices>().backCameraLongSideDegrees;
+    if (aspect <= 1) return longSide;
+    return 2 * std::atan(std::tan(longSide * Math::kDegToRad / 2) / aspect) * Math::kRadToDeg;
 }
 
 std::optional<ArTracking::Surface> ArTracking::floor() const {

@@ -26,6 +26,9 @@ public:
     ArState state() const { return current; }
     bool HasCameraPicture() const { return current >= ArState::SessionInitializing; }
     Pose devicePose() const;
+    /// The vertical field of view, in degrees, at which a screen of this width over height shows the camera's
+    /// picture: the phone's lens fixes what the screen's long side spans, sideways and upright alike.
+    float FieldOfViewFor(float aspect) const;
     /// None until the room has been tracked for a moment.
     std::optional<Surface> floor() const;
 

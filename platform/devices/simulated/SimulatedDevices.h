@@ -35,6 +35,8 @@ public:
     bool hasMicrophone = true;
     bool hasGyroscope = true;
     bool supportsAr = true;
+    /// Degrees that its back camera's picture spans along the screen's long side, however the phone is held.
+    float backCameraLongSideDegrees = 65;
     std::vector<Permission> refused;    ///< The user's answer to any other request is yes.
     std::optional<Face> face = Face();  ///< Who is in front of it.
 

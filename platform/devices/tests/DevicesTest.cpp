@@ -280,6 +280,26 @@ TEST_F(Devices, PlacedContentStaysOnItsSpotAtAnyScale) {
     EXPECT_THAT(Find("ArCamera").transform().position(), Near({21, 22, 9}));
 }
 
+// However the phone is held, the room through its camera spans what its lens sees along the screen's long side, and
+// what stands off to one side is drawn no larger than it would be straight ahead.
+TEST_F(Devices, TheRoomSpansThePhonesLensAlongTheScreensLongSide) {
+    const struct {
+        int width, height;
+    } screens[] = {{2340, 1080}, {1080, 2340}, {2048, 1536}, {1536, 2048}};
+    for (const auto [width, height] : screens) {
+        Screen::Resize(width, height);
+        LoadArScene();
+        RunFor(1.2f);
+        const Camera& eye = Find<Camera>("ArCamera");
+        const Vec2 middle = Screen::Size() / 2;
+        const Vec2 toLongEdge = width > height ? Vec2{middle.x, 0} : Vec2{0, middle.y};
+        const float spanned = Angle(eye.ScreenPointToRay(middle - toLongEdge).direction,
+                                    eye.ScreenPointToRay(middle + toLongEdge).direction);
+        EXPECT_NEAR(spanned, phone.backCameraLongSideDegrees, 0.5f) << width << "x" << height;
+        CleanUp();
+    }
+}
+
 // W, A, S and D walk the phone level, the way it faces, and the room's walls stop it; the AR camera goes with it.
 TEST_F(Devices, HeldKeysWalkThePhoneTheWayItFacesUntilAWall) {
     LoadArScene();
