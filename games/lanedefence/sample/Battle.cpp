@@ -722,6 +722,9 @@ Node SpecialButton(Bundle& bundle) {
 
 // Held upright, the result card, the team that played and the pause grow, so that their buttons keep a finger's size.
 constexpr float kUprightCardScale = 1.3f, kUprightMenuScale = 1.4f;
+// Upright the canvas matches the screen's width to the reference's, not its height: the pause grows back by the
+// reference's shape to its size on the same phone held sideways, across most of the narrow screen.
+constexpr float kUprightPauseScale = ui::kLandscape.x / ui::kLandscape.y;
 // Upright the lanes fill the screen's width out to their outermost tiles, so the card reaches nearly across it.
 constexpr engine::Vec2 kUprightCardSize{1270, 1200};
 
@@ -916,7 +919,7 @@ Node Hud(Bundle& bundle) {
                          {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
                           ui::Button("LeaveButton", "Map",
                                      Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)})),
-            {}, kUprightMenuScale);
+            {}, kUprightPauseScale);
     return canvas;
 }
 

@@ -839,6 +839,36 @@ TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
     });
 }
 
+// Held upright, the pause's card and buttons are no smaller than on the same phone held sideways, the card across
+// most of the narrow screen's width rather than in a small box in its middle.
+TEST(LaneDefence, ShowsThePauseUprightAtLeastAsLargeAsSideways) {
+    constexpr float kMostOfTheWidth = 0.55f;
+    std::map<std::string, engine::Rect> sideways;
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "sideways");
+        rig::Rig rig(Register, {.width = upright ? 1080 : 2340, .height = upright ? 2340 : 1080});
+        rig.host.landscape = !upright;
+        rig.Launch("lanedefence");
+        ChooseLevel(rig, "LevelMarker - 1");
+        rig.RunUntilShown("PauseButton", kPatience);
+        rig.Tap("PauseButton");
+        rig.RunUntilShown("PausePanel");
+        rig.Screenshot(upright ? "lanedefence-pause-upright" : "lanedefence-pause-sideways");
+        for (const char* part : {"PauseMenu", "ResumeButton", "LeaveButton"}) {
+            const engine::Rect area = rig::InkedArea(rig.Find(part));
+            if (!upright) {
+                sideways[part] = area;
+                continue;
+            }
+            EXPECT_GE(area.width + 1, sideways[part].width) << part << " is narrower upright";
+            EXPECT_GE(area.height + 1, sideways[part].height) << part << " is lower upright";
+        }
+        if (upright)
+            EXPECT_GT(rig::InkedArea(rig.Find("PauseMenu")).width, engine::Screen::Size().x * kMostOfTheWidth)
+                << "the card takes too little of the width";
+    }
+}
+
 // The team's places stand in a row of their own, none under a hero's picture, and a card carried onto one puts its
 // hero there, in the hero's colour.
 TEST(LaneDefence, PutsACarriedHeroInThePlaceItIsDroppedOn) {
