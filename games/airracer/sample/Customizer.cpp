@@ -119,7 +119,8 @@ void AddShipSlider(Node& canvas) {
 /// The name and the fitting stand at shares of the screen's height, so that on a long phone they reach up and down the
 /// screen as it grows, rather than leave wide bands of sky above and below; on a tablet they stay clear of the ship.
 void PlaceUpright(Node& canvas) {
-    constexpr float kGrowth = 1.4f;
+    // The colours are buttons as well as pictures, smaller than the others: they grow further, to a finger across.
+    constexpr float kGrowth = 1.4f, kSkinsGrowth = 1.9f;
     constexpr float kArrowsX = 480, kShipY = 110, kSelectorsX = 330;
     constexpr float kNameInItsPage = 170 * kGrowth;
     constexpr Vec2 kMiddle{0.5f, 0.5f}, kNameRow{0.5f, 0.75f}, kSelectorsRow{0.5f, 0.3f}, kSkinsRow{0.5f, 0.12f};
@@ -127,6 +128,7 @@ void PlaceUpright(Node& canvas) {
         const char* part;
         Vec2 upright;
         Vec2 anchor;
+        float growth = kGrowth;
     } parts[] = {{"Ships", {0, -kNameInItsPage}, kNameRow},
                  {"ShipsPrevious", {-kArrowsX, kShipY}, kMiddle},
                  {"ShipsNext", {kArrowsX, kShipY}, kMiddle},
@@ -134,10 +136,10 @@ void PlaceUpright(Node& canvas) {
                  {"Options/CindrelPanel/WingSelector", {-kSelectorsX, 0}, kSelectorsRow},
                  {"Options/CindrelPanel/EngineSelector", {kSelectorsX, 0}, kSelectorsRow},
                  {"Options/QFinPanel/Bubble", {0, 0}, kSelectorsRow},
-                 {"Options/CindrelPanel/CindrelSkins", {0, 0}, kSkinsRow},
-                 {"Options/QFinPanel/QFinSkins", {0, 0}, kSkinsRow}};
-    for (const auto& [part, upright, anchor] : parts)
-        canvas.Child(part).With("UprightLayout", UprightPlace(upright, kGrowth, anchor));
+                 {"Options/CindrelPanel/CindrelSkins", {0, 0}, kSkinsRow, kSkinsGrowth},
+                 {"Options/QFinPanel/QFinSkins", {0, 0}, kSkinsRow, kSkinsGrowth}};
+    for (const auto& [part, upright, anchor, growth] : parts)
+        canvas.Child(part).With("UprightLayout", UprightPlace(upright, growth, anchor));
 }
 
 }  // namespace

@@ -230,9 +230,9 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     expectSpread("results", {"LoseScreen", "Line2", "Retry"});
 }
 
-// Held upright, the canvas is only as wide as the screen, so the menus' corner buttons and the help card's, laid out
-// for a sideways one, would stand smaller than a finger: each is a finger across, and the corners keep clear of the
-// menu.
+// Held upright, the canvas is only as wide as the screen, so the menus' corner buttons, the help card's, the
+// customiser's colours and the pause's buttons, laid out for a sideways one, would stand smaller than a finger: each is
+// a finger across, and the corners keep clear of the menu.
 TEST_P(RacerHeldUpright, GivesTheMenusCornerButtonsAFingersSize) {
     constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
     const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
@@ -264,10 +264,21 @@ TEST_P(RacerHeldUpright, GivesTheMenusCornerButtonsAFingersSize) {
     RunUntilScene("Customizer");
     RunFor(0.5f);
     expectFingerSized("customizer", {"Continue", "Pilot"}, {"Stats", "ShipsNext"});
+    std::vector<std::string> colours;
+    for (int skin = 0; skin < 6; ++skin) colours.push_back("CindrelSkin" + std::to_string(skin));
+    expectFingerSized("customizer", colours, {"Ships", "ShipsNext"});
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
     expectFingerSized("level select", {"Back", "Home"}, {"Cups", "CupsNext", "CupName"});
+    Tap("Race1");
+    RunUntil(&IsRaceInProgress);
+    Press(Thumb());
+    RunFor(0.5f);
+    Release();
+    RunFor(0.5f);
+    Shot("pause");
+    expectFingerSized("pause", {"Leave", "Paused/Home", "Paused/Help"}, {"Paused/Title", "Paused/Advice"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),

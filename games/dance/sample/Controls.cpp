@@ -141,13 +141,14 @@ void AddPauseMenu(Scene& scene) {
         .At(-90, -64)
         .With("UprightLayout",
               {{"anchor", engine::Vec2{1, 1}}, {"position", kUprightPause}, {"scale", kUprightPauseGrowth}});
-    canvas
-        .Add(ui::Dialog(
-            "PauseMenu", "Paused",
-            {ui::Button("Resume", "Go on"), ui::Button("Help", "Help", {}, kBlue),
-             ui::Button("Mute", "Sound off", {}, kPurple), ui::Button("Unmute", "Sound on", {}, kPurple).Inactive(),
-             ui::Button("Home", "Home", {}, kOrange)}))
-        .Inactive()
+    Node& menu = canvas.Add(ui::Dialog(
+        "PauseMenu", "Paused",
+        {ui::Button("Resume", "Go on"), ui::Button("Help", "Help", {}, kBlue),
+         ui::Button("Mute", "Sound off", {}, kPurple), ui::Button("Unmute", "Sound on", {}, kPurple).Inactive(),
+         ui::Button("Home", "Home", {}, kOrange)}));
+    // Held upright, its card grows as the pause button does, for its buttons to stay a finger tall.
+    menu.Child("Panel").With("UprightLayout", {{"scale", kUprightPauseGrowth}});
+    menu.Inactive()
         .With("Selectable", {{"transition", 0}})  // A control, so that swipes leave it alone.
         .With(Nivra("UI.PauseMenu"), {{"pauseButton", "Pause"},
                                       {"playButton", "Resume"},

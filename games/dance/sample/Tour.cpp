@@ -50,7 +50,8 @@ void AddTour(Bundle& bundle, Scene& scene) {
     scene.NameLayer(8, "OnBoarding");
     Node& tour = scene.Add(ui::Canvas("Tour", ui::kLandscape, 2)).Layer("OnBoarding").Inactive();
     tour.Add(ui::Shade("Shade", kShade.WithAlpha(0.35f)));
-    tour.Add(Node("BubblePlace").Size(0, 0).Anchor(0.5f, 0.97f).Pivot(0.5f, 1));
+    constexpr engine::Vec2 kCardPlace{0.5f, 0.97f};
+    tour.Add(Node("BubblePlace").Size(0, 0).Anchor(kCardPlace.x, kCardPlace.y).Pivot(0.5f, 1));
 
     Node& front = tour.Add(ui::Group("Front"))
                       .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 4}})
@@ -59,12 +60,18 @@ void AddTour(Bundle& bundle, Scene& scene) {
     // where a tablet's view reaches it, no edge of the sign shows round the button or under the card. Its words stand
     // in the middle of whatever it holds.
     constexpr int kMiddleCentre = 4;
-    Node& bubble = front.Add(ui::Panel("Bubble", 680, 220))
+    constexpr float kCardHeight = 220;
+    Node& bubble = front.Add(ui::Panel("Bubble", 680, kCardHeight))
                        .With("VerticalLayoutGroup", {{"spacing", 8}, {"childAlignment", kMiddleCentre}});
     bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
     // A finger across on every screen: a tablet's and an upright screen's canvas stand it smaller than a phone's.
     constexpr engine::Vec2 kOkSize{220, 110};
     bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(kOkSize.x, kOkSize.y);
+    // Held upright, the canvas is only as wide as the screen: the card grows there for its words to read larger, and
+    // rises by what it grows, into the room left above it, so that on a tablet it still ends above the stage's sign.
+    constexpr float kUprightCardGrowth = 1.2f;
+    constexpr engine::Vec2 kUprightRise{0, kCardHeight * (kUprightCardGrowth - 1)};
+    bubble.With("UprightLayout", {{"anchor", kCardPlace}, {"position", kUprightRise}, {"scale", kUprightCardGrowth}});
     bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
 
     bundle.Add("hand", Emoji("👇"));

@@ -142,10 +142,13 @@ TEST_P(DanceHeldUpright, TheWallAboveTheSignIsNotLeftPlain) {
 }
 
 // Held upright the sideways canvas is only as wide as the screen, which would leave the first screen's button, the
-// stage's pause button in its corner and the tour card's button small for a finger.
+// stage's pause button in its corner, the tour card's button and the pause card's buttons small for a finger, and the
+// tour card's words small to read.
 TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
-    const float finger = kFingerShare * std::min(GetParam().x, GetParam().y);
+    constexpr float kWordsShare = 0.045f;   // Of the screen's short side, for a line of the tour's words.
+    const float shortSide = std::min(GetParam().x, GetParam().y);
+    const float finger = kFingerShare * shortSide;
     const auto expectFingerSized = [&](const char* name, const char* label) {
         const engine::Rect button = AreaOf(Find(name));
         EXPECT_GE(std::min(button.width, button.height), finger)
@@ -166,6 +169,15 @@ TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     const engine::Rect card = AreaOf(Find("Bubble")), ok = AreaOf(Find("Skip"));
     EXPECT_EQ(ok.Intersection(card), ok) << "the tour's OK! spills out of its card";
     rig::ExpectWholeAndApart(*this, {"HelpText", "Skip"});
+    const engine::Rect words = rig::InkedArea(Find("HelpText"));
+    EXPECT_GE(words.height, kWordsShare * shortSide)
+        << "the tour's words stand " << words.height << " px tall, small to read";
+
+    Tap("Pause");
+    RunUntilShown("Resume");
+    RunFor(1);
+    for (const char* button : {"Resume", "PauseMenu/Help", "Mute", "PauseMenu/Home"}) expectFingerSized(button, button);
+    rig::ExpectWholeAndApart(*this, {"PauseMenu/Title", "Resume", "PauseMenu/Help", "Mute", "PauseMenu/Home"});
 }
 
 // Held upright the first screen is much taller than wide: its title, dancer and button spread down it rather than
