@@ -281,13 +281,29 @@ void AddPictureOptions(Bundle& brand) {
                   {{"bgPrefabs", Json::Array({"@ScenePark"})}});
 }
 
+/// A brand's picture: its tile inside a white ring edged in ink, so that the badge's square keeps its edge over a
+/// place or a character of the brand's own colour.
+Picture BrandPicture(std::string_view emoji, engine::Color color) {
+    constexpr int kSize = 360, kInkRing = 14, kWhiteRing = 16;
+    constexpr float kCorner = kSize / 6.0f;
+    const auto square = [](int inset) {
+        const float side = static_cast<float>(kSize - 2 * inset);
+        return engine::Vec2{side, side};
+    };
+    return Picture(kSize, kSize)
+        .Box({}, square(0), kInk, kCorner)
+        .Box({}, square(kInkRing), kWhite, kCorner - kInkRing)
+        .Box({}, square(kInkRing + kWhiteRing), color, kCorner - kInkRing - kWhiteRing)
+        .Emoji(emoji, {}, kSize * 0.65f);
+}
+
 void AddBrands(Game& game, Bundle& permanent) {
     // Each brand's bundle holds what only it shows: here, its meme pictures and scene places.
     Bundle& pixie =
         game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", CatPicture());
     AddPictureOptions(pixie);
     game.AddBundle(kPrefix + std::string("rocket_raccoons")).DependsOn(permanent).Add("meme_raccoon", Emoji("🦝"));
-    permanent.Add("brand_pixie", Tile("🧚", kPink, 360)).Add("brand_rocket", Tile("🚀", kBlue, 360));
+    permanent.Add("brand_pixie", BrandPicture("🧚", kPink)).Add("brand_rocket", BrandPicture("🚀", kBlue));
     permanent.AddData("BrandPictures", Own("BrandtoUISprites"),
                       {{"m_values", Json::Array({"@brand_pixie", "@brand_rocket"})}});
     permanent.Add("backdrop_pixie", Backdrop(kPink, kCream, 720, 1280))

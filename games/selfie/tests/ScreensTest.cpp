@@ -250,6 +250,31 @@ TEST_P(SelfieScreens, ACharacterLetGoJustAboveTheTabsStandsWholeAboveThem) {
     rig.Screenshot("selfie-scene-characters-above-the-tabs-" + Shape());
 }
 
+// The fairy let go just under the brand's badge wears the badge's own pink: the badge keeps an edge of its own
+// round it, so that its square still shows where it stands over her dress.
+TEST_P(SelfieScreens, TheBrandsBadgeKeepsItsEdgeOverTheFairysDress) {
+    OpenTheScenesCharacters();
+    const engine::Rect badge = rig::InkedArea(rig.Find("BrandBadge"));
+    rig.Drag(rig.Find("CharactersTrayButtons").transform().Child(0), engine::Vec2{badge.center().x, badge.y});
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-scene-fairy-under-the-badge-" + Shape());
+    // Across the badge's left and right sides, along their lower half above the round corners, where the dress is wide.
+    const engine::Bitmap screen = engine::Graphics::ReadScreen();
+    const engine::Color32 dress = engine::Color32::From(content::kPink);
+    constexpr int kAcrossTheEdge = 2;
+    int dressed = 0, lost = 0;
+    for (const auto& [edge, outwards] : {std::pair{badge.x, -1}, std::pair{badge.xMax(), 1}}) {
+        for (int y = int(badge.y + 0.2f * badge.height); y < int(badge.center().y); ++y) {
+            if (!rig::detail::Near(screen.GetPixel(int(edge) + outwards * kAcrossTheEdge, y), dress)) continue;
+            ++dressed;
+            if (rig::detail::Near(screen.GetPixel(int(edge) - outwards * kAcrossTheEdge, y), dress)) ++lost;
+        }
+    }
+    ASSERT_GT(dressed, 0.25f * badge.height) << "the fairy's dress is not round the badge on " << Shape();
+    EXPECT_EQ(lost, 0) << lost << " of " << dressed << " pixels show the same pink either side of the badge's edge on "
+                       << Shape();
+}
+
 // A character pulled out onto the place points the finger at where its face spot came out of the tray, as the
 // hand's tip: the hand hangs below a face there, clear of it, where it covered the face's mouth hanging from its
 // middle.
