@@ -401,6 +401,16 @@ void OpenMiniGame(rig::Rig& rig, int type) {
     ASSERT_TRUE(GuiMiniGame::Instance()) << "mini-game " << type << " did not open";
 }
 
+/// From the launch, the title at rest and its Play, to the map at rest.
+void LaunchToTheMap(rig::Rig& rig) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+}
+
 /// From the trophy room, back to the title and on to the map, each at rest.
 void FromTheTrophiesToTheMap(rig::Rig& rig) {
     rig.Tap("mcGuiBtnBack");
@@ -975,12 +985,7 @@ TEST_P(UprightShapes, TheTrophiesTheMapAndTheJournalStandOverTheHeight) {
 TEST_P(UprightShapes, TheMapsCountsReadAsLargeAsSideways) {
     constexpr float kAsLarge = 0.95f;  // of the words' height sideways
     rig.host.landscape = false;
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
+    LaunchToTheMap(rig);
     rig.Screenshot("hiddenobject-upright-counts-" + rig::SizeName({GetParam(), 0}));
     rig::ExpectWholeAndApart(rig, {"mcGuiCountsCard", "mcContentWorld", "mcGuiBtnPlay", "mcGuiBtnChecklist"});
 
@@ -1013,12 +1018,7 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& parts, con
 // Held upright, the first level is played by touch to its results, its friend's mini-game among it.
 TEST_P(UprightShapes, PlaysTheFirstLevelToItsResults) {
     rig.host.landscape = false;
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiTxtCount02");
-    rig.RunFor(1);
+    LaunchToTheMap(rig);
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilShown("mcGuiButton", kPatience);
     rig.RunFor(3);
