@@ -34,9 +34,10 @@ constexpr Vec2 kNested{-540, 360};
 const TextLook kTitle{.size = 52, .color = kInk, .box = {900, 70}};
 const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 44}};
 const TextLook kSmall{.size = 24, .color = kInk, .box = {260, 36}};
-// A name on its player's plate: the plates take the players' own colours, two of them dark, so the name is light over
-// a dark shadow, and reads on all four.
+// A name or a count on its player's plate: the plates take the players' own colours, two of them dark, so the words
+// are light over a dark shadow, and read on all four.
 const TextLook kOnPlate{.size = kSmall.size, .color = kWhite, .box = kSmall.box};
+const TextLook kLabelOnPlate{.size = kLabel.size, .color = kWhite, .box = kLabel.box};
 constexpr Vec2 kPlateShadow{2, -2};
 const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
 const Color kClear{1, 1, 1, 0.01f};
@@ -1416,11 +1417,11 @@ void AddGamePopups(ScreenSet& screens) {
         .Content("mcGuiBase11", {0, 0})
         .Clip("mcGuiBase", "gui_common_support_title_p1", {0, -120})
         .Text("mcGuiTextP1Name_s", "STR_EMPTY", Vec2{0, -120} + kPlateShadow, kLabel)
-        .Text("mcGuiTextP1Name", "STR_EMPTY", {0, -120}, {.size = kLabel.size, .color = kWhite, .box = kLabel.box})
+        .Text("mcGuiTextP1Name", "STR_EMPTY", {0, -120}, kLabelOnPlate)
         .Clip("mcGuiPlayerBase1", "gui_hud_base_P1", {0, -200})
         .Image("mcGuiPlayerBaseGem1", Emoji("💎", 44), {-40, -200})
-        .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)
-        .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel);
+        .Text("mcGuiTextScore1_S", "STR_EMPTY", Vec2{30, -200} + kPlateShadow, kLabel)
+        .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabelOnPlate);
     for (const char* gems : {"mcGuiResults", "containerFxTrail"})
         awards.Content(gems, kGemsFrom).Upright(kWinner, kGemsFrom);
     awards.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {0, -300})

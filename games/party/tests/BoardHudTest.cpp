@@ -714,6 +714,41 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
     EXPECT_EQ(PartyModeManager::instance()->GetGems(1), before + 10);
 }
 
+// The awards' winner's count stands on a plate of the winner's colour, and in the popup's ink it hardly stood out on
+// the raspberry one. Three awards to three players: each count's figures stand out from the plate under them.
+TEST(PartyAwards, WriteEachWinnersGemCountToStandOutFromTheirPlate) {
+    constexpr float kReads = 3;  // the least contrast at which large, bold words read
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = {1, 0, 0, 0};
+    global.impressneitor = {0, 1, 0, 0};
+    global.mostPersistent = {0, 0, 1, 0};
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    for (int award = 1; award <= 3; ++award) {
+        for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnNext"); ++step) rig.RunFor(0.05f);
+        ASSERT_TRUE(rig.IsShown("mcGuiBtnNext")) << "award " << award << " never counted its gems";
+        rig.RunFor(1.5f);  // Next grown in whole
+        const std::optional<engine::Rect> plate = PicturesArea(rig.Find("mcGuiPlayerBase1"));
+        ASSERT_TRUE(plate);
+        const engine::Bitmap screen = rig.Pixels();
+        // The plate's own colour, above the figures; the figures, along the band through its middle right of the gem.
+        const engine::Color32 ground = screen.GetPixel(static_cast<int>(plate->x + plate->width / 2),
+                                                       static_cast<int>(plate->y + plate->height * 0.12f));
+        float best = 1;
+        for (int y = static_cast<int>(plate->y + plate->height * 0.3f); y < plate->y + plate->height * 0.7f; ++y)
+            for (int x = static_cast<int>(plate->x + plate->width * 0.45f); x < plate->xMax() - 4; ++x)
+                best = std::max(best, ContrastOf(screen.GetPixel(x, y), ground));
+        EXPECT_GE(best, kReads) << "award " << award << "'s count \"" << rig.TextOf("mcGuiTextScore1")
+                                << "\" on the plate at " << Describe(*plate) << " of " << int{ground.r} << ","
+                                << int{ground.g} << "," << int{ground.b} << " stands out by " << best;
+        if (award < 3) {
+            rig.Tap("mcGuiBtnNext");
+            for (int step = 0; step < 200 && rig.IsShown("mcGuiBtnNext"); ++step) rig.RunFor(0.05f);
+        }
+    }
+}
+
 TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
