@@ -137,9 +137,9 @@ Json AddPauseMenu(Bundle& bundle, Node& hud, Node& canvas) {
 
 void AddEndScreen(Node& canvas) {
     Node& screen = canvas.Add(ui::Shade("EndScreen").With("CanvasGroup"));
-    // The photo has the shape of the screen: beside the score sideways, and above the card when it stands tall, in
+    // The photo has the shape of the screen: beside the score sideways, and above the score when it stands tall, in
     // the room up to the screen's top, which a long phone makes taller than a tablet does. That room stays taller
-    // than wide, so that the photo, fitted by its longer side, lies whole in it.
+    // than wide, so that the photo, fitted by its longer side, lies whole in it; the card grows up around it.
     const auto upright = [](Node node, Vec2 position) { return node.With("UprightLayout", {{"position", position}}); };
     constexpr float kCardWidth = 940, kCardHeight = 400, kCardMiddle = 60, kCardTop = kCardMiddle + kCardHeight / 2;
     constexpr float kAboveCard = 20, kBelowTop = 80, kUprightPhotoWidth = 450;
@@ -147,8 +147,13 @@ void AddEndScreen(Node& canvas) {
                                {"anchorMax", Vec2{0.5f, 1}},
                                {"position", Vec2{0, (kCardTop + kAboveCard - kBelowTop) / 2}},
                                {"size", Vec2{kUprightPhotoWidth, -(kCardTop + kAboveCard + kBelowTop)}}};
+    constexpr float kCardBottom = kCardMiddle - kCardHeight / 2, kCardOverPhoto = kBelowTop - kAboveCard;
+    const Json roundThePhoto = {{"anchor", Vec2{0.5f, 0.5f}},
+                                {"anchorMax", Vec2{0.5f, 1}},
+                                {"position", Vec2{0, (kCardBottom - kCardOverPhoto) / 2}},
+                                {"size", Vec2{kCardWidth, -(kCardBottom + kCardOverPhoto)}}};
     screen.Holding(
-        {ui::Panel("Panel", kCardWidth, kCardHeight).At(0, kCardMiddle),
+        {ui::Panel("Panel", kCardWidth, kCardHeight).At(0, kCardMiddle).With("UprightLayout", roundThePhoto),
          ui::RawImage("Photo", 440, 440).At(-185, 0).With("UprightLayout", aboveTheCard),
          // The game always ends as the last round's clock runs out, whatever the score: the heading says so and
          // praises nothing, so that it holds over a score of 0 as over a record.

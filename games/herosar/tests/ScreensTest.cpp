@@ -340,13 +340,18 @@ TEST_P(HerosarScreens, TheEndCardShowsThePhotoApartFromTheScore) {
 
     rig::ExpectWholeAndApart(rig, {"Photo", "Heading", "Total", "Caption", "Record", "Replay", "NewHero"});
     ExpectFingerSized(rig, {"Replay", "NewHero"});
-    // Upright, the photo stands tall and narrow above the card, in the room up to the top of the screen, which grows
-    // with the phone's length: a photo of one size for every screen is a sliver on a long phone.
+    // Upright, the photo stands tall and narrow above the score, in the room up to the top of the screen, which grows
+    // with the phone's length: a photo of one size for every screen is a sliver on a long phone. The card grows up
+    // with it, so that the photo lies in its frame.
     if (GetParam().y > GetParam().x) {
         constexpr float kUprightPhotoShare = 0.25f;
         const engine::Rect photo = AreaOf("Photo");
         EXPECT_GE(photo.height, kUprightPhotoShare * GetParam().y)
             << "the photo stands " << photo.height << " pixels tall, of " << GetParam().y;
+        const engine::Rect card = AreaOf("EndScreen/Panel");
+        EXPECT_EQ(photo.Intersection(card), photo)
+            << "the photo, from " << photo.y << " to " << photo.yMax() << ", stands outside its card, from " << card.y
+            << " to " << card.yMax();
     }
 
     // Nothing was hit: the card must not praise what was not done.
