@@ -9,8 +9,9 @@ namespace content::detective {
 // The sample's pictures and sounds. All are in the first bundle, on which the others depend.
 
 inline constexpr auto kLips = engine::Color::Hex(0x9C3848);
-/// The town map covers a 4:3 screen around the places of the stages; a wider screen cuts off its top and bottom.
-inline constexpr int kMapWidth = 1280, kMapHeight = 960;
+/// The town map grows with the screen's width: it reaches past the top and bottom of the longest screen held upright,
+/// with the places of the stages in its middle; a wider screen cuts off more of its top and bottom.
+inline constexpr int kMapWidth = 1280, kMapHeight = 3200;
 
 /// Adds the emoji as a sprite of that name, and gives a reference to it.
 std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji);

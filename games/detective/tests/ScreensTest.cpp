@@ -119,23 +119,24 @@ TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
     }
 }
 
-// The map grows with the screen's width, so held upright it is a band across the middle of the wall: only a sideways
-// screen is covered.
-using DetectiveSidewaysScreens = DetectiveScreens;
-
-TEST_P(DetectiveSidewaysScreens, TheLoadingScreensMapCoversTheScreen) {
+// The map grows with the screen's width, so it is drawn tall enough to reach past the top and bottom of a screen held
+// upright, with its roads and river running its whole height: no band of wall or of bare map stands above or below.
+TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
     Launch("detective");
     GoHome();
     Tap("Start");
     WaitForScreen(SCREEN::LOADING);
-    const engine::Rect map = AreaOf("map_container/map");
-    EXPECT_EQ(map.Intersection(screen()), screen()) << "the map leaves bands of the wall";
+    RunFor(1.6f);
+    Screenshot(fmt::format("loading-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kRounding = 0.01f;  // Of a pixel, where the map's scale has no exact float.
+    const engine::Rect covered = AreaOf("map_container/map").Intersection(screen());
+    EXPECT_NEAR(covered.width, screen().width, kRounding) << "the map leaves bands of the wall at the sides";
+    EXPECT_NEAR(covered.height, screen().height, kRounding) << "the map leaves bands of the wall above or below";
+    rig::ExpectSpreadDownTheScreen(*this, "the loading screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, DetectiveScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
-INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveSidewaysScreens, testing::ValuesIn(rig::kLandscapeScreens),
-                         rig::SizeName);
 
 }  // namespace
 }  // namespace NivraOstrell
