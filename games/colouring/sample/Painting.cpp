@@ -401,9 +401,12 @@ Node ColourPanel() {
     franchise.On("Button", "onClick", Call(".", "SelectButtonPressed"));
     franchise = Emitting(std::move(franchise), {"FirstPage,openpalette"});
     content.Add(std::move(franchise).At(kFranchisePaletteX, 0));
-    Node recent = ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange)
-                      .Size(kRecentSize.x, kRecentSize.y)
-                      .At(kRecentPlace);
+    // The button carries a palette button too, whose press would take no colours: the recent colours' own display
+    // answers.
+    Node recent =
+        ui::Button("Recent", "Recent", Call(At("Recent", "RecentColorsDisplay"), "SelectButtonPressed"), kOrange)
+            .Size(kRecentSize.x, kRecentSize.y)
+            .At(kRecentPlace);
     UprightSized(recent, kRecentPlace, {kRecentSize.x, kUprightPaletteHeight});
     recent.Add(ui::Box("Glow", kRecentSize.x + 10, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
     // Above the row of recent colours along the bottom: the word fits between the dots and the button's top, where

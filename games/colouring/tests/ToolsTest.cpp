@@ -89,6 +89,38 @@ TEST(ColouringColours, TheRecentButtonShowsEachColourChosenApartFromItsFace) {
     }
 }
 
+// The recent colours' button turns the last colours chosen into the panel's palette, most recent first, and goes on
+// with the most recent of them.
+TEST(ColouringColours, TheRecentButtonTurnsTheColoursChosenIntoThePalette) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);
+    const Color32 orange = book.rig.PixelAt("Colour1"), green = book.rig.PixelAt("Colour3");
+    const auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+    };
+    for (const char* colour : {"Colour1", "Colour3"}) {
+        book.rig.Tap(colour);
+        book.rig.RunFor(0.5f);
+    }
+    book.rig.Tap("CloseColours");  // The button takes up the colours chosen when the panel opens again.
+    book.rig.RunUntilHidden("ColorUI");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);
+    book.rig.Tap("Recent");
+    book.rig.RunUntilHidden("ColorUI");
+    book.rig.Tap(book.OnPage(0.5f, 0.1f));  // The grass.
+    book.rig.RunFor(0.5f);
+    EXPECT_TRUE(near(book.PageAt(0.5f, 0.1f), green)) << "the page is not filled with the most recent colour";
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);
+    book.rig.Screenshot("colouring-recent-palette");
+    EXPECT_TRUE(near(book.rig.PixelAt("Colour0"), green)) << "the palette does not begin with the most recent colour";
+    EXPECT_TRUE(near(book.rig.PixelAt("Colour1"), orange))
+        << "the palette's second colour is not the one chosen before";
+}
+
 // The spread brush takes up the colour already on the page where it starts, not the colour chosen last.
 TEST(ColouringTools, TheSpreadBrushSpreadsTheColourUnderItsStart) {
     Book book;
