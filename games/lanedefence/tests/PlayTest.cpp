@@ -1161,8 +1161,8 @@ TEST(LaneDefence, TellsOfAMuffinsDeathWhileItStillHoldsItsTile) {
 // and the title's Play leads back. A visit that comes back from a level, and a new run, open on the map too.
 // A burst of quick swipes up and down the sideways map leaves nothing behind: the next tap on a marker chooses its
 // level at once. Swipes that come faster than the frames, as from a display that lags, are each kept and played in
-// turn, three frames a swipe (one lands the finger, the next moves it, the next lifts it), so a tap waits behind
-// them; none is lost.
+// turn, two frames a swipe (one lands the finger, the next moves and lifts it), so a tap waits behind them; none is
+// lost.
 TEST(LaneDefence, TakesATapOnAMarkerRightAfterABurstOfSwipes) {
     constexpr int kSwipes = 32;
     constexpr float kSwipeSpacing = 0.35f, kSwipeSeconds = 0.08f, kSwipeReach = 400;
@@ -1189,7 +1189,7 @@ TEST(LaneDefence, TakesATapOnAMarkerRightAfterABurstOfSwipes) {
         if (engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) ++landed;
     }
     EXPECT_EQ(landed, kSwipes) << "swipes of the burst were lost";
-    EXPECT_LE(frames, 3 * kSwipes + 2);
+    EXPECT_LE(frames, 2 * kSwipes + 2);
 
     for (int swipe = 0; swipe < kSwipes; ++swipe) {
         rig.Swipe(swipeStart(swipe), swipeReach(swipe), kSwipeSeconds);
