@@ -161,8 +161,7 @@ bool InputService::MoveFinger(int hostId, Vec2 position) {
 bool InputService::EndFinger(int hostId, Vec2 position, TouchPhase phase) {
     Touch* touch = FindFinger(hostId);
     if (!touch) return true;
-    // A lift in the frame of the finger's landing or of its last move would hide them: it waits for the next frame.
-    if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Moved) return false;
+    if (touch->phase == TouchPhase::Began) return false;
     MoveFinger(hostId, position);
     touch->phase = phase;
     fingerIds.erase(hostId);

@@ -242,15 +242,6 @@ TEST_F(Play, EachPixelOfADragTurnsTheViewATenthOfADegreeHoweverSlowItIs) {
             EXPECT_NEAR(engine::Math::DeltaAngle(yaw, camera().eulerAngles().y), -pixels / 10, 0.01)
                 << pixels << " pixels over " << seconds << " s";
         }
-        // A mouse can jump the whole way and lift within one frame.
-        const float yaw = camera().eulerAngles().y;
-        const engine::Vec2 from = ScreenPoint(0.5f, 0.5f), to = from + engine::Vec2{pixels, 0};
-        Press(from);
-        module().Touch(0, orvant::TouchAction::Move, to.x, to.y);
-        module().Touch(0, orvant::TouchAction::Up, to.x, to.y);
-        Step(3);
-        EXPECT_NEAR(engine::Math::DeltaAngle(yaw, camera().eulerAngles().y), -pixels / 10, 0.01)
-            << pixels << " pixels moved and lifted in one frame";
     }
 }
 

@@ -62,31 +62,6 @@ TEST_F(Fingers, TwoClicksWithinOneFrameAreBothSeen) {
     EXPECT_TRUE(Input::MouseUp(1) && !Input::MouseHeld(1));
 }
 
-// A desktop's mouse, like some touch screens, can move and lift within one frame: the frame shows the move, and the
-// lift comes in the next, so that what follows the finger from frame to frame sees all of its way.
-TEST_F(Fingers, ALiftInTheFrameOfTheLastMoveComesAfterTheMove) {
-    const struct {
-        Kind down, move, up;
-    } pointers[] = {{Kind::FingerDown, Kind::FingerMove, Kind::FingerUp},
-                    {Kind::MouseDown, Kind::MouseMove, Kind::MouseUp}};
-    for (const auto& [down, move, up] : pointers) {
-        Post(down, {10, 50});
-        Step();
-        Post(move, {130, 50});
-        Post(up, {130, 50});
-        Step();
-        ASSERT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
-        EXPECT_EQ(Input::GetTouch(0).delta, (Vec2{120, 0}));
-        EXPECT_TRUE(Input::MouseHeld());
-        Step();
-        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-        EXPECT_EQ(Input::GetTouch(0).delta, Vec2::Zero);
-        EXPECT_TRUE(Input::MouseUp());
-        Step();
-        EXPECT_EQ(Input::TouchCount(), 0);
-    }
-}
-
 TEST_F(Fingers, KeepTheirIdsAndOnlyTheFirstIsTheMouse) {
     Post(Kind::FingerDown, {10, 10}, 70);
     Post(Kind::FingerDown, {50, 50}, 71);
