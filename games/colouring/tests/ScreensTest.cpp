@@ -14,6 +14,9 @@ struct ColouringScreens : testing::TestWithParam<engine::Vec2> {
     Book book{rig::ScreenOf(GetParam())};
 };
 
+/// The tablets, held either way: screens less long for their width than a phone's.
+struct ColouringTabletScreens : ColouringScreens {};
+
 // The first screen's and the pages' tile, rainbow and buttons lie whole and apart. Held upright, where the canvas
 // keeps its sideways width, the tile, the rainbow, the title and the corners' buttons are grown, not left small.
 TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
@@ -285,10 +288,8 @@ TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
 // On a tablet the open colour panel, with a colour-by-number page's numbered palette in it, leaves the whole page to
 // colour however the tablet is held. Sideways it stands in the band under the page, clear of the tools' column, Back,
 // Done and the numbers' toggle; upright it opens under the page, over the row of tools along the foot, as on a phone.
-TEST_P(ColouringScreens, OnATabletTheOpenColourPanelLeavesThePageAndItsControls) {
-    constexpr float kPhoneShape = 16.f / 9;  ///< The long side over the short: a tablet's is less.
+TEST_P(ColouringTabletScreens, OnATabletTheOpenColourPanelLeavesThePageAndItsControls) {
     const engine::Vec2 screen = GetParam();
-    if (std::max(screen.x, screen.y) >= kPhoneShape * std::min(screen.x, screen.y)) GTEST_SKIP() << "a phone";
     book.OpenPage("Page_abc4", 2);
     book.rig.Tap("ColorButton");
     book.rig.RunFor(1);  // The panel springs open.
@@ -397,6 +398,10 @@ TEST_P(ColouringScreens, TheQuestionsAnswersAreAFingersSize) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, ColouringScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Tablets, ColouringTabletScreens,
+                         testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048},
+                                         engine::Vec2{2048, 2732}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace VelmoraColoring

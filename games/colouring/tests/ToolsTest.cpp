@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,6 +26,19 @@ using engine::Color32;
 
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kWallColour{250, 220, 160, 255};  // The wall in the house page's own colours.
+
+/// With the colour panel open, chooses each of `colours` in turn, then closes the panel and opens it again: the recent
+/// colours' button takes up the colours chosen only as the panel opens.
+void ChooseAndOpenTheColoursAgain(Book& book, std::initializer_list<const char*> colours) {
+    for (const char* colour : colours) {
+        book.rig.Tap(colour);
+        book.rig.RunFor(0.5f);
+    }
+    book.rig.Tap("CloseColours");
+    book.rig.RunUntilHidden("ColorUI");
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(1);
+}
 
 TEST(ColouringTools, AStampLandsWhereTappedAndKeepsToItsRegion) {
     Book book;
@@ -63,14 +77,7 @@ TEST(ColouringColours, TheRecentButtonShowsEachColourChosenApartFromItsFace) {
     book.OpenPage("Page_abc2");
     book.rig.Tap("ColorButton");
     book.rig.RunFor(1);  // The panel springs open.
-    for (const char* colour : {"Colour1", "Colour2", "Colour3"}) {
-        book.rig.Tap(colour);
-        book.rig.RunFor(0.5f);
-    }
-    book.rig.Tap("CloseColours");
-    book.rig.RunUntilHidden("ColorUI");
-    book.rig.Tap("ColorButton");
-    book.rig.RunFor(1);
+    ChooseAndOpenTheColoursAgain(book, {"Colour1", "Colour2", "Colour3"});
     book.rig.Screenshot("colouring-recent-colours");
     const auto apart = [](Color32 a, Color32 b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -100,14 +107,7 @@ TEST(ColouringColours, TheRecentButtonTurnsTheColoursChosenIntoThePalette) {
     const auto near = [](Color32 a, Color32 b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
     };
-    for (const char* colour : {"Colour1", "Colour3"}) {
-        book.rig.Tap(colour);
-        book.rig.RunFor(0.5f);
-    }
-    book.rig.Tap("CloseColours");  // The button takes up the colours chosen when the panel opens again.
-    book.rig.RunUntilHidden("ColorUI");
-    book.rig.Tap("ColorButton");
-    book.rig.RunFor(1);
+    ChooseAndOpenTheColoursAgain(book, {"Colour1", "Colour3"});
     book.rig.Tap("Recent");
     book.rig.RunUntilHidden("ColorUI");
     book.rig.Tap(book.OnPage(0.5f, 0.1f));  // The grass.

@@ -668,15 +668,21 @@ void ExpectRightAfter(rig::Rig& rig, const std::string& label, const std::string
         << label << " at " << Describe(ink[0]) << " is not level with " << count << " at " << Describe(beside[0]);
 }
 
+/// Gives the board's awards to the players that each list marks, and opens the awards' popup over the board.
+void OpenTheAwards(const std::array<int, 4>& minigameMaster, const std::array<int, 4>& impressneitor,
+                   const std::array<int, 4>& mostPersistent) {
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = minigameMaster;
+    global.impressneitor = impressneitor;
+    global.mostPersistent = mostPersistent;
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+}
+
 TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
-    GlobalState& global = Global::Shared();
-    global.minigameMaster = {0, 1, 0, 0};
-    global.impressneitor = {0, 0, 0, 0};
-    global.mostPersistent = {0, 0, 0, 0};
     const int before = PartyModeManager::instance()->GetGems(1);
-    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    OpenTheAwards({0, 1, 0, 0}, {}, {});
 
     // The sample's minigame master earns 10 gems: five flights, and the total shown steps by two with each.
     const engine::Ref<GuiPopupAwards> awards = GuiGame::instance()->popup().As<GuiPopupAwards>();
@@ -720,11 +726,7 @@ TEST(PartyAwards, WriteEachWinnersGemCountToStandOutFromTheirPlate) {
     constexpr float kReads = 3;  // the least contrast at which large, bold words read
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
-    GlobalState& global = Global::Shared();
-    global.minigameMaster = {1, 0, 0, 0};
-    global.impressneitor = {0, 1, 0, 0};
-    global.mostPersistent = {0, 0, 1, 0};
-    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    OpenTheAwards({1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0});
     for (int award = 1; award <= 3; ++award) {
         for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnNext"); ++step) rig.RunFor(0.05f);
         ASSERT_TRUE(rig.IsShown("mcGuiBtnNext")) << "award " << award << " never counted its gems";
@@ -752,12 +754,10 @@ TEST(PartyAwards, WriteEachWinnersGemCountToStandOutFromTheirPlate) {
 TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
-    GlobalState& global = Global::Shared();
-    global.minigameMaster = global.impressneitor = global.mostPersistent = {0, 0, 0, 0};
     std::array<int, 4> gems{};
     for (int player = 0; player < 4; ++player)
         gems.at(static_cast<std::size_t>(player)) = PartyModeManager::instance()->GetGems(player);
-    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    OpenTheAwards({}, {}, {});
     for (int step = 0; step < 600 && !GuiGame::instance()->popup().As<GuiPopupWinner>(); ++step) rig.RunFor(0.05f);
     ASSERT_TRUE(GuiGame::instance()->popup().As<GuiPopupWinner>()) << "the awards stopped with none to give";
     for (int player = 0; player < 4; ++player)
@@ -909,10 +909,7 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     }
     ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 
-    GlobalState& global = Global::Shared();
-    global.minigameMaster = {0, 1, 0, 0};
-    global.impressneitor = global.mostPersistent = {0, 0, 0, 0};
-    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+    OpenTheAwards({0, 1, 0, 0}, {}, {});
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
     rig.RunFor(1.5f);
     rig.Screenshot("party-upright-awards-" + shape);
