@@ -1679,6 +1679,43 @@ TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaugh
     EXPECT_GT(told, 0);
 }
 
+// The prize's lesson and the hero change's each ask for a tap, and may show together: the battle's standing "Swipe
+// towards a muffin!" stays away until neither shows, whichever is answered first.
+TEST(LaneDefence, KeepsTheSwipeHintAwayWhileThePrizesOrTheChangesLessonShows) {
+    for (const bool prizeFirst : {true, false}) {
+        SCOPED_TRACE(prizeFirst ? "the prize caught first" : "the friend tapped first");
+        rig::Rig rig(Register);
+        PlayOnToLevelTwo(rig);
+        SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("PowerHint") || rig.IsShown("ChangeHint"); });
+        PowerupTutorial& prizeLesson = rig.Find<PowerupTutorial>();
+        if (!rig.IsShown("PowerHint")) prizeLesson.OnPowerUpSpawn(rig.Find("HeroVoice"));
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the prize's lesson";
+        if (!rig.IsShown("ChangeHint")) rig.Find<CharacterChangeTutorial>().StartTutorial();
+        ASSERT_TRUE(rig.IsShown("PowerHint") && rig.IsShown("ChangeHint"));
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over both lessons";
+        const auto catchThePrize = [&] {
+            prizeLesson.OnPowerUpActivation();
+            rig.RunUntilHidden("PowerHint");
+        };
+        const auto tapAFriend = [&] {
+            rig.Tap(AnotherPortrait(rig));
+            rig.RunUntilHidden("ChangeHint");
+        };
+        if (prizeFirst)
+            catchThePrize();
+        else
+            tapAFriend();
+        rig.Step();
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the lesson left";
+        if (prizeFirst)
+            tapAFriend();
+        else
+            catchThePrize();
+        rig.Step();
+        EXPECT_TRUE(rig.IsShown("SwipeHint")) << "once both lessons are answered";
+    }
+}
+
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
 // Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
 // also through a pause, until it has played.
