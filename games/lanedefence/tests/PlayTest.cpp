@@ -1811,6 +1811,26 @@ TEST(LaneDefence, BringsAHeroChangedAwayFromBackInTheNextLevel) {
         << "Orlaine, changed away from in the level before, cannot come in again";
 }
 
+// The team bar greys a hero changed away from while the level runs, since it cannot come in again there; the
+// result's "Your team" shows every hero of the team whole, as each comes back in the next level.
+TEST(LaneDefence, ShowsTheWholeTeamOnTheResultAfterAHeroChange) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.Tap(Portrait(rig, "Orlaine"));
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, kPatience);
+    EXPECT_EQ(Portrait(rig, "Tamsel").GetComponent<engine::Image>()->color, engine::Color(0.4f, 0.4f, 0.4f, 1))
+        << "the hero changed away from, on the team bar";
+    rig.RunUntilShown("GameOver", kPatience);
+    rig.Tap("PostGameTeamButton");
+    rig.Step();
+    const std::vector<engine::Ref<engine::SceneObject>> team = rig.FindAll("TeamPortraits/TeamPlayedPortrait(Clone)");
+    ASSERT_EQ(team.size(), 3u);
+    for (const engine::Ref<engine::SceneObject>& portrait : team)
+        EXPECT_EQ(portrait->GetComponent<engine::Image>()->color, engine::Color::White)
+            << portrait->GetComponent<UICharacterPortrait>()->characterData()->_wobbletonName << " in \"Your team\"";
+}
+
 // The strike and the backswing play at the hero's own speeds, the attack ends once the clips are back at rest, and a
 // hero change ends an attack under way.
 TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
