@@ -77,6 +77,8 @@ public:
     void SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject);
     /// Whether some hero of the team may still come in, now or once the hero in play shows and changes are let be.
     bool MayAnyHeroComeIn() const;
+    /// Whether the level has ended for its heroes: its win has begun, or its team has fallen, and none comes in again.
+    bool AreChangesOver() const { return _isGameOver || _isDead || !_actor; }
     /// The next living hero of the team, wrapping round; the one in play when it is the only one left.
     void ChangeToNextCharacter();
     void ChangeCharacter(engine::Ref<CharacterData> character);

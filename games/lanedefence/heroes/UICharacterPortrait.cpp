@@ -47,12 +47,14 @@ void UICharacterPortrait::Disable() {
     if (_portrait) _portrait->color = kGreyedOut;
 }
 
-// A hero changed away from stays out for the rest of the level: its cooldown never runs down within it.
+// A hero changed away from stays out for the rest of the level: its cooldown never runs down within it. Once the
+// level has ended, the team shows whole: each hero comes in again in the next level.
 void UICharacterPortrait::OnUpdate() {
     if (!_characterData) return;
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     const bool inPlay = heroes && heroes->activeCharacter() == _characterData.Get();
-    const bool out = !_characterData->isAlive || _characterData->changeCooldown > 0;
+    const bool levelOver = heroes && heroes->AreChangesOver();
+    const bool out = !levelOver && (!_characterData->isAlive || _characterData->changeCooldown > 0);
     if (!_characterData->isAlive) _isDead = true;
     if (out && !inPlay) {
         Disable();

@@ -552,9 +552,10 @@ Node BiteLesson(Bundle& bundle) {
 }
 
 /// Hides the battle's standing swipe hint from the lesson's start to its end.
-void HideTheSwipeHintWhileShown(Node& lesson, const std::string& type, const char* start, const char* end) {
-    lesson.On(type, start, Call("SwipeHint", "SetActive", false));
-    lesson.On(type, end, Call("SwipeHint", "SetActive", true));
+void HideTheSwipeHintWhileShown(Node& lesson, const std::string& type, const char* start, const char* end,
+                                const char* hint = "SwipeHint") {
+    lesson.On(type, start, Call(hint, "SetActive", false));
+    lesson.On(type, end, Call(hint, "SetActive", true));
 }
 
 /// The special charged: the game stops while a hand points at its button, and the aim's lesson follows the press.
@@ -668,6 +669,10 @@ Node PowerLesson(Bundle& bundle) {
     const std::string tap = "Input:" + Our("TapInputReceiver");
     lesson.On(Our("PowerupTutorial"), "EventTutorialStart", Call(tap, "ActivateRaycast", true));
     lesson.On(Our("PowerupTutorial"), "EventTutorialEnd", Call(tap, "ActivateRaycast", false));
+    // It asks for a tap, not a swipe. It may show with the hero change's lesson, which asks for one too, and either
+    // may be answered first: each hides the hint at its own level, so that it shows again once both are answered.
+    HideTheSwipeHintWhileShown(lesson, Our("PowerupTutorial"), "EventTutorialStart", "EventTutorialEnd",
+                               "SwipeHintHolder");
     return lesson;
 }
 
@@ -863,7 +868,10 @@ Node Hud(Bundle& bundle) {
     InTheCorner(main.Add(ui::Label("ScoreValue", "0", 48, kInk)), {0, 1}, {230, -50});
     InTheCorner(main.Add(Node("LevelLabel").Holding({ui::Label("LevelText", "", 40, kInk)})), {0.5f, 1}, {0, -50})
         .With(Our("UILevelLabel"));
-    InTheCorner(main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk)), {0.5f, 0}, {0, 40});
+    // In a holder of its own, which the prize's lesson hides; the other lessons hide the hint itself.
+    InTheCorner(
+        main.Add(Node("SwipeHintHolder").Stretch()).Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk)),
+        {0.5f, 0}, {0, 40});
     InTheCorner(main.Add(Node("Health").Pivot(1, 1).Size(300, 90)), {1, 1}, {-40, -20})
         .With(Our("UIHealthTracker"),
               {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}, {"_characterIcon", "HealthHero"}});

@@ -1679,6 +1679,43 @@ TEST(LaneDefence, KeepsTheBoardStillForTheChangeLessonWhenThePrizeUnderItIsCaugh
     EXPECT_GT(told, 0);
 }
 
+// The prize's lesson and the hero change's each ask for a tap, and may show together: the battle's standing "Swipe
+// towards a muffin!" stays away until neither shows, whichever is answered first.
+TEST(LaneDefence, KeepsTheSwipeHintAwayWhileThePrizesOrTheChangesLessonShows) {
+    for (const bool prizeFirst : {true, false}) {
+        SCOPED_TRACE(prizeFirst ? "the prize caught first" : "the friend tapped first");
+        rig::Rig rig(Register);
+        PlayOnToLevelTwo(rig);
+        SwipeAtTheMuffinsUntil(rig, [&] { return rig.IsShown("PowerHint") || rig.IsShown("ChangeHint"); });
+        PowerupTutorial& prizeLesson = rig.Find<PowerupTutorial>();
+        if (!rig.IsShown("PowerHint")) prizeLesson.OnPowerUpSpawn(rig.Find("HeroVoice"));
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the prize's lesson";
+        if (!rig.IsShown("ChangeHint")) rig.Find<CharacterChangeTutorial>().StartTutorial();
+        ASSERT_TRUE(rig.IsShown("PowerHint") && rig.IsShown("ChangeHint"));
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over both lessons";
+        const auto catchThePrize = [&] {
+            prizeLesson.OnPowerUpActivation();
+            rig.RunUntilHidden("PowerHint");
+        };
+        const auto tapAFriend = [&] {
+            rig.Tap(AnotherPortrait(rig));
+            rig.RunUntilHidden("ChangeHint");
+        };
+        if (prizeFirst)
+            catchThePrize();
+        else
+            tapAFriend();
+        rig.Step();
+        EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the lesson left";
+        if (prizeFirst)
+            tapAFriend();
+        else
+            catchThePrize();
+        rig.Step();
+        EXPECT_TRUE(rig.IsShown("SwipeHint")) << "once both lessons are answered";
+    }
+}
+
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
 // Pimsy rolls in with an intro of its own: the board stands still, the hero hidden and the child's swipes unheard,
 // also through a pause, until it has played.
@@ -1772,6 +1809,26 @@ TEST(LaneDefence, BringsAHeroChangedAwayFromBackInTheNextLevel) {
     rig.Tap(Portrait(rig, "Orlaine"));
     EXPECT_EQ(again.activeCharacter()->_wobbletonName, "Orlaine")
         << "Orlaine, changed away from in the level before, cannot come in again";
+}
+
+// The team bar greys a hero changed away from while the level runs, since it cannot come in again there; the
+// result's "Your team" shows every hero of the team whole, as each comes back in the next level.
+TEST(LaneDefence, ShowsTheWholeTeamOnTheResultAfterAHeroChange) {
+    rig::Rig rig(Register);
+    PlayLevelOnePastItsLesson(rig);
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.Tap(Portrait(rig, "Orlaine"));
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; }, kPatience);
+    EXPECT_EQ(Portrait(rig, "Tamsel").GetComponent<engine::Image>()->color, engine::Color(0.4f, 0.4f, 0.4f, 1))
+        << "the hero changed away from, on the team bar";
+    rig.RunUntilShown("GameOver", kPatience);
+    rig.Tap("PostGameTeamButton");
+    rig.Step();
+    const std::vector<engine::Ref<engine::SceneObject>> team = rig.FindAll("TeamPortraits/TeamPlayedPortrait(Clone)");
+    ASSERT_EQ(team.size(), 3u);
+    for (const engine::Ref<engine::SceneObject>& portrait : team)
+        EXPECT_EQ(portrait->GetComponent<engine::Image>()->color, engine::Color::White)
+            << portrait->GetComponent<UICharacterPortrait>()->characterData()->_wobbletonName << " in \"Your team\"";
 }
 
 // The strike and the backswing play at the hero's own speeds, the attack ends once the clips are back at rest, and a
