@@ -23,6 +23,8 @@ void QZVInputLite::OnUpdate() {
     for (const engine::Touch& touch : engine::Input::Touches()) {
         if (touch.phase == engine::TouchPhase::Began) BeginStroke(touch.position);
         if (touch.phase == engine::TouchPhase::Ended) {
+            // A finger can make its last move in the frame that lifts it: the drag takes that step before it ends.
+            if (isDragging && touch.position != lastDragged) Drag(touch.position);
             strokeEnd = touch.position;
             CheckSwipe();
         }

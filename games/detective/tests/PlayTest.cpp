@@ -242,6 +242,15 @@ TEST_F(Play, EachPixelOfADragTurnsTheViewATenthOfADegreeHoweverSlowItIs) {
             EXPECT_NEAR(engine::Math::DeltaAngle(yaw, camera().eulerAngles().y), -pixels / 10, 0.01)
                 << pixels << " pixels over " << seconds << " s";
         }
+        // A quick finger, or a mouse, can make its last move and lift within one frame.
+        const float yaw = camera().eulerAngles().y;
+        const engine::Vec2 from = ScreenPoint(0.5f, 0.5f), to = from + engine::Vec2{pixels, 0};
+        Press(from);
+        module().Touch(0, orvant::TouchAction::Move, to.x, to.y);
+        module().Touch(0, orvant::TouchAction::Up, to.x, to.y);
+        Step(3);
+        EXPECT_NEAR(engine::Math::DeltaAngle(yaw, camera().eulerAngles().y), -pixels / 10, 0.01)
+            << pixels << " pixels moved and lifted in one frame";
     }
 }
 

@@ -62,6 +62,40 @@ TEST_F(Fingers, TwoClicksWithinOneFrameAreBothSeen) {
     EXPECT_TRUE(Input::MouseUp(1) && !Input::MouseHeld(1));
 }
 
+// A desktop's mouse, like some touch screens, can move and lift within one frame. The finger ends in that frame with
+// the move in its last step, as a throw needs, and a pan reports that step before it ends.
+TEST_F(Fingers, ALiftInTheFrameOfTheLastMoveEndsWithTheMoveInItsStep) {
+    const Owned<PanGesture> pan = MakeOwned<PanGesture>();
+    Vec2 panned;
+    std::vector<GestureState> states;
+    Record(*pan, states);
+    pan->stateChanged.Add(pan.Get(), [&] {
+        if (pan->IsExecuting()) panned += pan->delta();
+    });
+    const struct {
+        Kind down, move, up;
+    } pointers[] = {{Kind::FingerDown, Kind::FingerMove, Kind::FingerUp},
+                    {Kind::MouseDown, Kind::MouseMove, Kind::MouseUp}};
+    for (const auto& [down, move, up] : pointers) {
+        panned = {};
+        states.clear();
+        Post(down, {10, 50});
+        Step();
+        Post(move, {130, 50});
+        Post(up, {130, 50});
+        Step();
+        ASSERT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+        EXPECT_EQ(Input::GetTouch(0).delta, (Vec2{120, 0}));
+        EXPECT_EQ(Input::GetTouch(0).position, (Vec2{130, 50}));
+        EXPECT_TRUE(Input::MouseUp());
+        EXPECT_EQ(Input::MouseDelta(), (Vec2{120, 0}));
+        EXPECT_EQ(panned, (Vec2{120, 0}));
+        EXPECT_THAT(states, ElementsAre(GestureState::Began, GestureState::Executing, GestureState::Ended));
+        Step();
+        EXPECT_EQ(Input::TouchCount(), 0);
+    }
+}
+
 TEST_F(Fingers, KeepTheirIdsAndOnlyTheFirstIsTheMouse) {
     Post(Kind::FingerDown, {10, 10}, 70);
     Post(Kind::FingerDown, {50, 50}, 71);
