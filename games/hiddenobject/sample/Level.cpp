@@ -188,6 +188,7 @@ void AddCoverClips(ClipFile& clips) {
 }
 
 constexpr int kCooking = 1;  // the mini-game type whose friend cooks
+constexpr int kShells = 4;   // the mini-game type whose friends stand under covers
 /// Where the cooking's sign stands, between its upper slots and below the clock, from the screen's top-left corner.
 constexpr Vec2 kDishSign{570, 215};
 
@@ -206,6 +207,9 @@ void AddDishSign(Pavo::sample::Clip& world, Vec2 at) {
 /// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
 /// The mini-game screen puts the world's origin in the middle of the screen beside the strip, so points are given
 /// from the screen's top-left corner and moved by that much.
+/// Every mini-game shows its words in one place, on the counter below the middle of the friends' row, so no stall
+/// has a thing there: the lower shelf keeps a thing at either end beside the words, and the other small things
+/// stand between the friends. The shells' friends trade places along their row, so their stall has none there.
 void AddMiniGameMap(ClipFile& clips, int type) {
     constexpr Vec2 kOrigin{570, 360};
     Pavo::sample::Clip& world = clips.AddClip("minigame2_" + std::to_string(type));
@@ -219,18 +223,29 @@ void AddMiniGameMap(ClipFile& clips, int type) {
               engine::Color::Hex(0xB07A4A));
     world.Add("background", {stall, {0, 0}}, {.at = -kOrigin - kBleed});
     // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover. The three
-    // friends stand on one row, so that the shells' covers, which stand over them and trade places, keep to it.
+    // friends stand on one row, so that the shells' covers, which stand over them and trade places, keep to it, and far
+    // enough from the screen's side that a cover at the end of the row stays whole on a tablet and upright.
     constexpr float kFriendsRow = 400;
-    const std::pair<const char*, Vec2> slots[] = {
-        {"HOZ04S_1", {160, 590}},           {"HOZ04S_2", {380, 590}},           {"HOZ04S_3", {580, 590}},
-        {"HOZ04S_4", {780, 590}},           {"HOZ04M_1", {380, 200}},           {"HOZ04M_2", {760, 200}},
-        {"CHZ04DNC_1", {920, kFriendsRow}}, {"CHZ04DNC_2", {560, kFriendsRow}}, {"CHZ04DNC_3", {200, kFriendsRow}},
+    const bool shells = type == kShells;
+    struct Slot {
+        const char* name;
+        Vec2 at;
+        bool inTheShells;
     };
-    for (const auto& [name, at] : slots)
+    const Slot slots[] = {
+        {"HOZ04S_1", {197, 590}, true},           {"HOZ04S_2", {380, kFriendsRow}, false},
+        {"HOZ04S_3", {740, kFriendsRow}, false},  {"HOZ04S_4", {1010, 590}, true},
+        {"HOZ04M_1", {380, 200}, true},           {"HOZ04M_2", {760, 200}, true},
+        {"CHZ04DNC_1", {905, kFriendsRow}, true}, {"CHZ04DNC_2", {560, kFriendsRow}, true},
+        {"CHZ04DNC_3", {215, kFriendsRow}, true},
+    };
+    for (const auto& [name, at, inTheShells] : slots) {
+        if (shells && !inTheShells) continue;
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at - kOrigin);
+    }
     if (type == kCooking) AddDishSign(world, kDishSign - kOrigin);
-    if (type != 4) return;
-    const Vec2 covers[] = {{920, kFriendsRow}, {560, kFriendsRow}, {200, kFriendsRow}};
+    if (!shells) return;
+    const Vec2 covers[] = {{905, kFriendsRow}, {560, kFriendsRow}, {215, kFriendsRow}};
     for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i] - kOrigin);
 }
 

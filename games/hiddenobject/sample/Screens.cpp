@@ -80,30 +80,30 @@ void AddTrophyClips(ClipFile& clips) {
 
 void AddMessages(ScreenSet& screens) {
     AddTrophyClips(screens.clips());
-    // The words that a mini-game opens with, and a wrong guess's, stand above the middle: the shells show who stands
-    // where while they are up, and the row of friends runs across the middle of the screen. They stand low enough to
-    // leave the clock above them in sight as well: a wrong guess's words show while the clock counts.
-    // Held upright they grow as the popups do. There the things on the stall's upper shelf stand between the lifted
-    // covers and the clock, with no room for the grown words, so the mini-games' words stand on the counter instead,
-    // between the friends' row and the strip: a third of the way up an upright phone, a little lower on a tablet.
-    constexpr Vec2 kMiddle{0, 0}, kAboveTheFriends{0, 160};
+    // The words that a mini-game opens with, and a wrong guess's or the cooking's hint, stand on the counter below
+    // the middle of the row of friends: every mini-game's stall keeps that place free, since its things stand above
+    // and beside it and the shells' lifted covers above the friends, under the clock. They are narrow enough to leave
+    // a thing of the lower shelf at either end in sight, and a trophy's banner at the top leaves them whole too.
+    // Held upright they grow as the popups do, and stand on the counter between the friends' row and the strip: a third
+    // of the way up an upright phone, a little lower on a tablet.
+    constexpr Vec2 kMiddle{0, 0}, kBelowTheFriends{0, -240};
     constexpr UprightGroup kUprightMiddle{.scale = kUprightPopup.scale};
     constexpr UprightGroup kUprightOnTheCounter{
-        .middle = kAboveTheFriends, .at = {0, -49}, .anchor = 0.345f, .scale = kUprightPopup.scale};
+        .middle = kBelowTheFriends, .at = {0, -49}, .anchor = 0.345f, .scale = kUprightPopup.scale};
     const struct {
         const char* name;
         Vec2 at;
         const UprightGroup& upright;
     } messages[] = {{"mcGuiLocationName", kMiddle, kUprightMiddle},
-                    {"mcGuiMessageGame", kAboveTheFriends, kUprightOnTheCounter},
-                    {"mcGuiIntroMinigame", kAboveTheFriends, kUprightOnTheCounter},
+                    {"mcGuiMessageGame", kBelowTheFriends, kUprightOnTheCounter},
+                    {"mcGuiIntroMinigame", kBelowTheFriends, kUprightOnTheCounter},
                     {"mcGuiMessageEndGame", kMiddle, kUprightMiddle},
                     {"mcGuiMessageEndRound", kMiddle, kUprightMiddle},
                     {"mcGuiNewLocation", kMiddle, kUprightMiddle}};
     for (const auto& [name, at, upright] : messages) {
         screens.Add(name, kMessageTiming)
-            .Panel(at, {760, 170}, kCream)
-            .Text("mcGuiText", "STR_EMPTY", at, {.size = 52, .color = kInk, .box = {720, 140}})
+            .Panel(at, {680, 170}, kCream)
+            .Text("mcGuiText", "STR_EMPTY", at, {.size = 52, .color = kInk, .box = {640, 140}})
             .Content("mcGuiContentFx", at)
             .UprightAll(upright);
     }

@@ -130,7 +130,7 @@ float GuiContentSlider::CanvasUnitsPerOwnUnit() const {
 }
 
 void GuiContentSlider::OnStopFreeMovement() {
-    m_hasSwiped = false;
+    const bool slid = std::exchange(m_hasSwiped, false);
     if (state == SliderState::SNAP) return;
     if (std::abs(m_xOffset) > static_cast<float>(itemDistance / 2)) {
         float offset = 0;
@@ -138,6 +138,8 @@ void GuiContentSlider::OnStopFreeMovement() {
         m_xOffset = offset;
     }
     SnapBack();
+    // A slide that stops the list at an end rests on a cell with nothing to ease back, yet it is a slide that ended.
+    if (slid && state == SliderState::NEUTRAL) OnEndSlide.Raise();
 }
 
 void GuiContentSlider::Place(Pavo::SScreen& item, float y, float distance) {

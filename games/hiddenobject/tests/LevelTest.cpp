@@ -817,7 +817,17 @@ void ExpectClearOfTheWords(rig::Rig& rig, const std::string& words, bool everyAc
         friends += actor->isCharacter() ? 1 : 0;
         expectClear(actor->clip()->gameObject()->name(), *drawn);
     }
-    EXPECT_EQ(friends, ShellsMiniGame::kGroups) << "not every friend is drawn";
+    if (GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>())
+        EXPECT_EQ(friends, ShellsMiniGame::kGroups) << "not every friend is drawn";
+    else
+        EXPECT_GT(friends, 0) << "no friend is drawn";
+    // The cooking's sign is a picture of the world, not an actor: the words leave it in sight too.
+    const engine::Ref<Pavo::SAnimation> world = GuiMiniGame::Instance()->game()->world()->clip();
+    for (const engine::Ref<engine::Transform>& layer : world->gameObject()->transform().Children()) {
+        if (!layer->object().name().starts_with(samples::hiddenobject::kDish)) continue;
+        if (const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(layer->object()))
+            expectClear(layer->object().name(), *drawn);
+    }
     // Nor do the words hide the clock, once it shows, that tells the child how long the look lasts.
     for (const char* clock : {"mcGuiClock", "mcGuiTimeBar"}) {
         if (!rig.IsShown(clock)) continue;
@@ -1026,6 +1036,82 @@ TEST_P(LevelShapes, TheShellsWordsLeaveTheFriendsInSight) {
     CheckTheShellsWords(rig, TheCharacter(), rig::SizeName({GetParam(), 0}),
                         [&](const std::string& words) { ExpectClearOfTheWords(rig, words, false); });
 }
+
+/// Sideways at a wide phone's and a 16:9 one's shape, on the tablet and upright.
+using MiniGameShapes = LevelShapes;
+
+// Sideways and on the tablet the words of the mini-games lay over the middle of the stall's upper shelf: the shells'
+// middle lifted cover, the silhouettes to find, the cooking's sign. Every mini-game's words, its opening ask, the
+// cooking's hint, a wrong guess's words, stand clear of every thing of its world and of the clock.
+TEST_P(MiniGameShapes, EveryMiniGamesWordsLeaveItsThingsInSight) {
+    constexpr const char* kAsk = "KINETRA_mcGuiMessageGame";
+    constexpr const char* kHint = "KINETRA_mcGuiIntroMinigame";
+    OpenLevel();
+    for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
+        SCOPED_TRACE(fmt::format("mini-game {}", type));
+        Global::Current().miniGameType = type;
+        GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
+        // Through the opening, each of the words once it has been up for half a second: the world and the covers
+        // are in place by then. The cooking's hint comes with its ask.
+        std::map<std::string, float> shown;
+        std::set<std::string> checked;
+        for (int step = 0; step < 300 && !(GuiMiniGame::Instance() &&
+                                           GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted);
+             ++step) {
+            rig.RunFor(0.1f);
+            for (const char* words : {kAsk, kHint}) {
+                if (!GuiMiniGame::Instance() || !rig.IsShown(words) || (shown[words] += 0.1f) < 0.5f) continue;
+                if (!checked.insert(words).second) continue;
+                rig.Screenshot(fmt::format("hiddenobject-minigame-words-{}-{}", type, rig::SizeName({GetParam(), 0})));
+                ExpectClearOfTheWords(rig, words, true);
+            }
+            if (rig.IsShown(kAsk) && rig.IsShown(kHint)) {
+                const auto ask = rig::Sight::PicturesArea(rig.Find(kAsk)),
+                           hint = rig::Sight::PicturesArea(rig.Find(kHint));
+                EXPECT_FALSE(ask && hint && ask->Overlaps(*hint)) << "the hint stands over the ask";
+            }
+        }
+        EXPECT_TRUE(checked.contains(kAsk)) << "the mini-game opens with no words";
+        if (type == MiniGame::TYPE_PREPARATION) EXPECT_TRUE(checked.contains(kHint)) << "the cooking gives no hint";
+        const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+        if (const auto shells = game->rules().As<ShellsMiniGame>()) {
+            for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+            rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+            rig.RunFor(0.5f);
+            ExpectClearOfTheWords(rig, kHint, true);
+        }
+        GuiGame::Instance()->OnDestroyMiniGame(false);
+        for (int step = 0; step < 200 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+        rig.RunFor(6);
+    }
+}
+
+// The third friend tapped earns "Good friend", whose banner came as the level told what the friend's mini-game
+// asks, and lay over the end of those words: the two stand apart on every frame.
+TEST_P(MiniGameShapes, TheTrophyOfAFriendsTapLeavesTheMiniGamesWordsWhole) {
+    constexpr const char* kWords = "KINETRA_mcGuiIntroMinigame";
+    constexpr const char* kBanner = "KINETRA_mcGuiPanelTrophies";
+    OpenLevel();
+    for (int tap = 1; tap < 3; ++tap) Achievements::Count(Achievements::TYPE_CHARACTERS);
+    rig.Tap(*TheCharacter().clip()->gameObject());
+    int together = 0, overlaps = 0;
+    for (int frame = 0; frame < 4 * 60 && !GuiMiniGame::Instance(); ++frame) {
+        rig.Step();
+        if (!rig.IsShown(kWords) || !rig.IsShown(kBanner)) continue;
+        const auto words = rig::Sight::PicturesArea(rig.Find(kWords)),
+                   banner = rig::Sight::PicturesArea(rig.Find(kBanner));
+        if (!words || !banner) continue;
+        if (++together == 30) rig.Screenshot("hiddenobject-trophy-and-words-" + rig::SizeName({GetParam(), 0}));
+        if (words->Overlaps(*banner)) ++overlaps;
+    }
+    EXPECT_GT(together, 0) << "the banner and the words never show together";
+    EXPECT_EQ(overlaps, 0) << "frames of the banner over the words, of " << together;
+}
+
+INSTANTIATE_TEST_SUITE_P(, MiniGameShapes,
+                         ::testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2732, 2048},
+                                           engine::Vec2{1080, 2340}),
+                         rig::SizeName);
 
 // A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock
 // leaves the child the time to watch the new turn and guess again.

@@ -269,6 +269,35 @@ TEST(HiddenObject, TheZoomLessonGoesOnForAChildWhoCannotPinch) {
     EXPECT_EQ(TutorialState(), GameTutorial::ST_SCROLL_ITEMS) << "the lesson waits for a pinch";
 }
 
+// On the tablet the strip's lesson took three slides: a slide long enough to bring the list to its first cell left it
+// there with nothing to ease back, and only an eased end told the lesson that the strip had slid. A short slide and
+// one that runs past the list's start each end the lesson's wait.
+TEST(HiddenObject, TheStripsLessonGoesOnAfterOneSlideShortOrPastTheListsStart) {
+    const struct {
+        const char* slide;
+        float pitches;  // of the strip's cells
+    } slides[] = {{"short", 0.4f}, {"past the start", 6}};
+    for (const auto& [slide, pitches] : slides) {
+        SCOPED_TRACE(slide);
+        rig::Rig rig(Register, rig::ScreenOf({2732, 2048}));
+        rig.host.landscape = true;
+        rig.Launch("hiddenobject");
+        OpenTheFirstLesson(rig);
+        rig.Tap("KINETRA_frqh21_stand");
+        RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
+        rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+        RunUntilTutorialState(rig, GameTutorial::ST_SCROLL_ITEMS);
+        const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+        const auto& cells = panel->itemList();
+        const engine::Vec2 first = rig.PositionOf(*cells.at(0)->gameObject()),
+                           second = rig.PositionOf(*cells.at(1)->gameObject());
+        const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+        rig.Drag(strip, strip + (second - first) * pitches, 0.4f);
+        rig.RunFor(1.5f);
+        EXPECT_EQ(TutorialState(), GameTutorial::ST_TAP_ITEM) << "the lesson still asks for a slide";
+    }
+}
+
 /// Frames of a phone under load, 15 a second: the game's own clock steps at most 50 ms a frame, while the sparkles
 /// age by the whole frame.
 class SlowFrames {
