@@ -281,9 +281,11 @@ void AddRange(Bundle& bundle, Scene& scene) {
 
 void BuildRange(Bundle& bundle) {
     Scene& scene = bundle.AddScene(StringConst::Scenes::TargetRange);
-    // Held upright, each view sees as much across as a screen of 6:5 would, so that the placement ring and the
-    // range, which are wider than they are tall, stand within the width, even placed on the floor at the child's feet.
-    constexpr float kUprightKeptAspect = 1.2f;
+    // Held upright, each view sees as much across as a screen of 11:20 would: enough that the range, which is wider
+    // than it is tall, stands within the width even placed on the floor at the child's feet, and no more, so that
+    // placed as far as the ring allows its boards still stand large enough to see and to aim at. The upright tablet,
+    // wider than that, sees through the phone's own lens.
+    constexpr float kUprightKeptAspect = 0.55f;
     const Json keepsWidth = {{"keepsWidthBelowAspect", kUprightKeptAspect}};
     Node& ar = scene.Add(ArRig());
     ar.Child("ArSession").Set("ArSession", {{"enabled", false}});

@@ -165,9 +165,14 @@ void AddEndScreen(Node& canvas) {
                       {260, -250}),
          GrownUpright(LeadingHome(ui::Button("NewHero", "New hero", {}, kOrange)), {-180, -230}, {-260, -250}),
          StarBurst("Confetti").At(270, 240)});
+    // Stars stand a little inside the card's corners; upright the top two rise with its top.
+    constexpr float kStarInset = 10, kStarX = kCardWidth / 2 - kStarInset;
     Node& stars = screen.Add(ui::Group("Stars"));
-    for (const Vec2 at : {Vec2{-460, 250}, Vec2{460, 250}, Vec2{-460, -130}, Vec2{460, -130}})
-        stars.Add(ui::Icon("Star", "star", 90).At(at));
+    for (const float x : {-kStarX, kStarX}) {
+        const Json belowTheTop = {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{x, -kCardOverPhoto - kStarInset}}};
+        stars.Add(ui::Icon("Star", "star", 90).At(x, kCardTop - kStarInset).With("UprightLayout", belowTheTop));
+    }
+    for (const float x : {-kStarX, kStarX}) stars.Add(ui::Icon("Star", "star", 90).At(x, kCardBottom + kStarInset));
     screen.With(Own("TargetRangeEndScreen"), {{"score", "Total"},
                                               {"highScore", "Record"},
                                               {"photo", "Photo"},

@@ -228,6 +228,30 @@ engine::Rect BoardOnScreen(const engine::Camera& camera, const TargetRangeSpot& 
     return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+// Placed on the farthest floor that the ring shows on, the boards stand as far from the child as they come. Held
+// either way, they must still stand large enough to see and to aim at: as large against the screen's short side as
+// they stand on a tablet held sideways, whose lens sees the most across that side.
+TEST_P(HerosarScreens, TheFarthestBoardsStandLargeEnoughToSeeAndAimAt) {
+    // Degrees: any less, and the floor at the screen's middle lies out of the ring's reach.
+    constexpr float kFarthestLookDown = 30;
+    constexpr float kLeastShareOfTheShortSide = 0.07f;
+    OpenRangeAs("Ruvik");
+    phone().pitch = kFarthestLookDown;
+    rig.RunUntilShown("TapPrompt");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    phone().pitch = 0;
+    rig.RunFor(2.5f);
+    rig.Screenshot(fmt::format("farthest-{}x{}", GetParam().x, GetParam().y));
+    const engine::Camera& camera = control().GetActiveCamera();
+    const float shortSide = std::min(GetParam().x, GetParam().y);
+    for (const engine::Ref<TargetRangeSpot>& spot : engine::FindComponents<TargetRangeSpot>()) {
+        const engine::Rect board = BoardOnScreen(camera, *spot);
+        EXPECT_GE(board.width, kLeastShareOfTheShortSide * shortSide)
+            << "placed as far as the ring allows, a board at " << spot->object().name() << " stands " << board.width
+            << " pixels across, of " << shortSide;
+    }
+}
+
 // Placed close, the range's hooks look high: a board hanging there must stay clear of the score box, and must not
 // stand in front of the boards that pop up at the back.
 TEST_P(HerosarScreens, TheHangingBoardsKeepClearOfTheScoreAndTheBackBoards) {
@@ -352,6 +376,19 @@ TEST_P(HerosarScreens, TheEndCardShowsThePhotoApartFromTheScore) {
         EXPECT_EQ(photo.Intersection(card), photo)
             << "the photo, from " << photo.y << " to " << photo.yMax() << ", stands outside its card, from " << card.y
             << " to " << card.yMax();
+    }
+
+    // The four stars stand at the card's corners, however tall it has grown.
+    const engine::Rect card = AreaOf("EndScreen/Panel");
+    const auto stars = rig.Find("EndScreen/Stars").transform().Children();
+    ASSERT_EQ(stars.size(), 4);
+    for (const engine::Ref<engine::Transform>& star : stars) {
+        const engine::Rect area = AreaOf(star->object());
+        const engine::Vec2 corner{area.center().x < card.center().x ? card.x : card.xMax(),
+                                  area.center().y < card.center().y ? card.y : card.yMax()};
+        EXPECT_TRUE(area.Contains(corner))
+            << "a star at " << area.x << ", " << area.y << " " << area.width << "x" << area.height
+            << " does not stand on the card's corner at " << corner.x << ", " << corner.y;
     }
 
     // Nothing was hit: the card must not praise what was not done.

@@ -29,6 +29,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -311,6 +312,23 @@ TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
     rig.Screenshot(fmt::format("portals-found-them-all-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"ObjectsFound", "ItemTray", "Reticle"});
     EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
+}
+
+// Back from World 1, the Trophy Room tells of the two new finds in words that stand whole on the screen, clear of
+// Wendle and the pause button, while the banner rests.
+TEST_P(AdventureOnScreens, TheTrophyRoomsBannerOfNewFindsReadsWhole) {
+    FindAllOfWorldOneAndGoBackToTheHub();
+    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+    rig.RunFor(0.5f);
+    DoubleTapDoor();
+    rig.RunUntil([&] { return rig.Find<Text>("BannerHolder/Banner/Text").text == "You've found new treasures!"; }, 10);
+    const Transform& banner = rig.Find("BannerHolder").transform();
+    rig.RunUntil([&] { return banner.localScale().x >= 1; }, 5);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("portals-new-treasures-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_NEAR(banner.localScale().x, 1, 0.01f) << "the banner has left before it could be read";
+    rig::ExpectWholeAndApart(rig, {"BannerHolder/Banner/Text", "PauseBtn"});
+    if (rig.IsShown("Companion")) rig::ExpectWholeAndApart(rig, {"BannerHolder/Banner/Text", "Companion"});
 }
 
 // A finger that lands has not moved: it turns the view by nothing, whatever the drag before it last moved in a frame.
