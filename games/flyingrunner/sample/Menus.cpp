@@ -49,6 +49,9 @@ constexpr float kResultsCardY = 10;
 /// The confetti bursts stay within the narrowest canvas, an upright phone's, and under the top of a sideways one.
 constexpr float kConfettiReach = 160;
 constexpr Vec2 kConfettiPlace{200, 100};
+/// The stars' places, from the first to the third: the first above the middle of the other two.
+constexpr Vec2 kStarPlaces[] = {{0, 82}, {-90, -62}, {90, -62}};
+constexpr float kStarSize = 170;
 
 void AddResults(stagekit::Stage& stage) {
     Bundle& bundle = stage.bundle;
@@ -56,14 +59,13 @@ void AddResults(stagekit::Stage& stage) {
     screen.Add(ui::Shade("Shade"));
     screen.Add(ui::Panel("Card", kResultsCard.x, kResultsCard.y, kBlue)).At(0, kResultsCardY);
     const Json oneLastingStar = {{"sprite", "star"}, {"bursts", Json::Array({Json{{"count", 1}}})},
-                                 {"speed", 0},       {"size", 190},
+                                 {"speed", 0},       {"size", kStarSize},
                                  {"lifetime", 3600}, {"playOnEnable", false}};
+    // The first star stands alone in the middle; two stars are the second and the third, side by side under it;
+    // three make a small pyramid, lit from the left. No empty place is shown for a star not won.
     int number = 0;
-    for (const Vec2 place : {Vec2{0, 50}, Vec2{-210, 0}, Vec2{210, 0}}) {
+    for (const Vec2 place : kStarPlaces) {
         ++number;
-        screen.Add(ui::Icon(fmt::format("Socket{}", number), "star", 190)
-                       .At(place)
-                       .Set("Image", {{"color", kInk.WithAlpha(0.6f)}}));
         screen.Add(InCanvas(Node(fmt::format("star_appear_{}", number)).With("ParticleSystem", oneLastingStar)))
             .At(place)
             .Add(ParticleBurst(bundle, "Sparks", kYellow, 160, kWaitsToBePlayed));

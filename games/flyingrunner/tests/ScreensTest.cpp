@@ -61,7 +61,8 @@ TEST_P(RunnerOnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.RunUntilShown("TitleText");
     rig.RunFor(1);
     Shot("stars");
-    rig::ExpectWholeAndApart(rig, {"TitleText", "Socket1", "Socket2", "Socket3", "Continue"});
+    rig::ExpectWholeAndApart(rig, {"Card"});
+    rig::ExpectWholeAndApart(rig, {"TitleText", "Continue"});
 }
 
 // The stars stand clear of the world's last picture: the flyer climbing away as the level ends does not show through
@@ -75,7 +76,7 @@ TEST_P(RunnerOnEveryScreen, ShowsTheStarsClearOfTheFlyerAndTheirConfettiWhole) {
     rig.RunUntilShown("TitleText");
     rig.RunFor(1);
     Shot("results");
-    const engine::Rect stars = rig::InkedArea(rig, {"TitleText", "Socket1", "Socket2", "Socket3", "Continue"});
+    const engine::Rect stars = rig::InkedArea(rig.Find("Card"));
     const engine::Bitmap withFlyer = rig.Pixels();
     rig.Find("Jory_anim_01").SetActive(false);
     EXPECT_EQ(ChangedPixels(withFlyer, rig.Pixels(), stars), 0) << "the flyer shows through the stars";
@@ -204,6 +205,88 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
         << " frames after it came near the tile";
 }
 
+// However many stars a win earns, they read as that many stars: one stands alone in the middle of the card, two
+// stand side by side and three together, with no gap between them, each group centred on the card, and they appear
+// from left to right. A star not earned leaves no mark of its place.
+struct RunnerStars : testing::TestWithParam<int> {};
+
+TEST_P(RunnerStars, StandAsOneGroupInTheMiddleOfTheCardFilledFromTheLeft) {
+    constexpr float kTooFarFromTheMiddle = 0.02f;
+    constexpr float kGapOfAStar = 0.1f;
+    constexpr float kUnmoved = 2;
+    const std::string kStars[] = {"star_appear_1", "star_appear_2", "star_appear_3"};
+    // The running score as the level ends, for a win of one, two or three stars on the first level.
+    constexpr int kScoreBeforeTheWin[] = {-1000, 0, 1000};
+    const int rank = GetParam();
+    Pilot pilot;
+    rig::Rig& rig = pilot.rig;
+    pilot.TakeOff();
+    pilot.FlyUntil(Dodge, ENDGAME);
+    QZV::Cloud::Set(CLOUD::INT_SCORE, kScoreBeforeTheWin[rank - 1]);
+    rig.RunUntilShown("Card");
+    const engine::Rect card = rig::InkedArea(rig.Find("Card"));
+    // A picture after each star, without the effects that play over the card; at the end one without the stars. Only
+    // the card is looked at: the world goes on behind the shade beside it.
+    const auto showAll = [&](const std::vector<std::string>& names, bool shown) {
+        for (const std::string& name : names) rig.Find(name).SetActive(shown);
+    };
+    const std::vector<std::string> effects = {"confetti_left",        "confetti_right",       "Text_burst",
+                                              "star_appear_1/Sparks", "star_appear_2/Sparks", "star_appear_3/Sparks"};
+    const auto litStars = [&] {
+        int shown = 0;
+        for (const std::string& star : kStars) shown += int(rig.Find<engine::ParticleSystem>(star).particles().size());
+        return shown;
+    };
+    std::vector<engine::Bitmap> afterEachStar;
+    for (int lit = 1; lit <= rank; ++lit) {
+        rig.RunUntil([&] { return litStars() >= lit; });
+        rig.Step(2);
+        showAll(effects, false);
+        afterEachStar.push_back(rig.Pixels());
+        showAll(effects, true);
+    }
+    rig.RunUntilShown("TitleText");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("runner-{}-stars", rank));
+    showAll(effects, false);
+    showAll({std::begin(kStars), std::end(kStars)}, false);
+    const engine::Bitmap plain = rig.Pixels();
+    const engine::Rect title = rig::InkedArea(rig.Find("TitleText")), button = rig::InkedArea(rig.Find("Continue"));
+    const int fromRow = int(button.yMax()), toRow = int(title.y);
+
+    float left = -1, right = -1;
+    for (int lit = 1; lit <= rank; ++lit) {
+        const engine::Bitmap& picture = afterEachStar[lit - 1];
+        std::vector<bool> columns(picture.width());
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = int(card.x); x < int(card.xMax()); ++x)
+                columns[x] = columns[x] || picture.GetPixel(x, y) != plain.GetPixel(x, y);
+        const auto first = std::find(columns.begin(), columns.end(), true);
+        ASSERT_NE(first, columns.end()) << "no star shows after " << lit;
+        const float newLeft = float(first - columns.begin());
+        const float newRight = float(columns.rend() - std::find(columns.rbegin(), columns.rend(), true));
+        if (lit > 1) {
+            EXPECT_NEAR(newLeft, left, kUnmoved) << "star " << lit << " of " << rank << " did not join on the right";
+            EXPECT_GT(newRight, right + kUnmoved) << "star " << lit << " of " << rank << " did not join on the right";
+        }
+        left = newLeft, right = newRight;
+        if (lit < rank) continue;
+        int gap = 0;
+        for (int x = int(left), run = 0; x < int(right); ++x) gap = std::max(gap, run = columns[x] ? 0 : run + 1);
+        EXPECT_LE(gap, card.width * kGapOfAStar) << "the stars stand apart, " << gap << " pixels between them";
+        EXPECT_NEAR((left + right) / 2, card.center().x, card.width * kTooFarFromTheMiddle)
+            << "the stars stand off the card's middle, from " << left << " to " << right;
+    }
+
+    // Between the title and Continue, with the stars and the effects over the card hidden, the card is plain.
+    const float margin = card.width * kGapOfAStar;
+    int marks = 0;
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = int(card.x + margin); x < int(card.xMax() - margin); ++x)
+            marks += plain.GetPixel(x, y) != plain.GetPixel(int(card.center().x), y);
+    EXPECT_EQ(marks, 0) << "the card marks a place for a star between the title and Continue";
+}
+
 // The plane boss's level opens on a close look at its two pilots as the plane flies by: however the screen is held,
 // neither pilot is cut by the picture's sides or top.
 struct RunnerAtThePlane : RunnerOnEveryScreen {
@@ -246,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesI
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerAtThePlane, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtThePlane, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(OneTwoAndThree, RunnerStars, testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
