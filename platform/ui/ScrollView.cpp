@@ -65,6 +65,8 @@ Vec2 ScrollView::normalizedPosition() const {
             limits.height > kRestDistance ? moved.y / limits.height : 0};
 }
 
+bool ScrollView::ScrollsAcross() const { return content && Limits().width > kRestDistance; }
+
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     if (!content) return;
     const Vec2 wanted = Limits().PointAt(Vec2::One - position);

@@ -20,6 +20,8 @@ public:
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void StopMovement() { velocity = {}; }
+    /// Whether the content is wider than the window, so that there is somewhere to scroll it sideways.
+    bool ScrollsAcross() const;
     bool IsDragging() const { return finger.has_value(); }
 
     void OnPotentialDrag(const PointerEvent&) override { StopMovement(); }

@@ -1,8 +1,14 @@
 #include "platform/ui/Scrollbar.h"
 
+#include "platform/ui/Graphic.h"
+
 namespace engine {
 
-void Scrollbar::Describe(Type<Scrollbar>& type) { type.Base<Slider>().Field("scrollView", &Scrollbar::scrollView); }
+void Scrollbar::Describe(Type<Scrollbar>& type) {
+    type.Base<Slider>()
+        .Field("scrollView", &Scrollbar::scrollView)
+        .Field("hidesWhileContentFits", &Scrollbar::hidesWhileContentFits);
+}
 
 void Scrollbar::OnValueSet() {
     if (following || !scrollView) return;
@@ -15,8 +21,14 @@ void Scrollbar::Advance(float seconds) {
         following = true;
         SetNormalizedValue(Math::Clamp01(scrollView->normalizedPosition().x));
         following = false;
+        if (hidesWhileContentFits) Show(scrollView->ScrollsAcross());
     }
     Slider::Advance(seconds);
+}
+
+void Scrollbar::Show(bool shown) {
+    for (const Ref<Graphic>& graphic : object().GetComponentsInChildren<Graphic>(Inactive::Include))
+        graphic->SetEnabled(shown);
 }
 
 }  // namespace engine

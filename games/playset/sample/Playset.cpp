@@ -221,8 +221,11 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
     return root;
 }
 
-/// The part of the screen's height that the carousel's backdrop covers, in the middle.
-constexpr float kBackdropHeight = 1.75f / 2;
+/// The carousel sizes its backdrop to 1.05 of the view's width and 0.875 of its height; drawn this much larger, it
+/// covers the whole view, with no band of sky above or below it.
+constexpr float kBackdropScale = 1.2f;
+/// The Play button stands this share of the screen's height above its foot, under the brand's name.
+constexpr float kPlayButtonRise = 1.0f / 16;
 
 void AddCarousel(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
@@ -237,8 +240,8 @@ void AddCarousel(Game& game, const Bundle& shared) {
     Scene& scene = bundle.AddScene("Playsets");
     scene.Add(Camera2D(5, kSky));
     const std::string toning = AddMaterial(bundle, "split_toning", AddShader(bundle, "SplitToning", kSplitToning));
-    scene.Add(
-        WorldSprite("Background", "carousel_backdrop", 0, {{"sortingLayer", kBackdropLayer}, {"material", toning}}));
+    const Json backdrop = {{"sortingLayer", kBackdropLayer}, {"material", toning}};
+    scene.Add(WorldSprite("Background", "carousel_backdrop", 0, backdrop)).Scaled(kBackdropScale);
     scene.Add("Music").With("AudioSource", {{"loop", true}});
     scene.Add("Carousel")
         .With(TypeOf("IPSelect"), {{"m_titleScene", "Title"},
@@ -250,12 +253,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                    {"m_ipList", "@dioramas"},
                                    {"m_background", "Background"}});
     Node& canvas = scene.Add(ui::Canvas("Canvas", kMenuScreen));
-    // The backdrop leaves a band of sky at the foot of the screen, whatever its shape; the button stands above it.
-    constexpr float kBottomBand = (1 - kBackdropHeight) / 2;
-    canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, kBottomBand).Pivot(0.5f, 0).At(0, 12);
-    // Back stands on the backdrop, under its top edge, as the band of sky above it is too thin to hold it.
+    canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, kPlayButtonRise).Pivot(0.5f, 0).At(0, 12);
     canvas.Add(ui::Button("Back", "Back", Call("Carousel", "GoToTitleScreen"), kOrange))
-        .Anchor(0, 1 - kBottomBand)
+        .Anchor(0, 1)
         .Pivot(0, 1)
         .At(kFromTheLeftCorner);
 }
@@ -562,7 +562,9 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
                                 {"position", engine::Vec2{upright.shift, 0}},
                                 {"size", engine::Vec2{upright.width, height}}});
     canvas.Add(std::move(view));
+    // A row that fits shows no bar: there is nothing to scroll.
     Node& bar = canvas.Add(ui::Scrollbar(name + "Bar", width / kPixel * kBarShare, name + "View"))
+                    .Set("Scrollbar", {{"hidesWhileContentFits", true}})
                     .Scaled(kPixel)
                     .Anchor(0.5f, 0)
                     .Pivot(0.5f, 0)

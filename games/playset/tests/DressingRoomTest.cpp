@@ -14,6 +14,7 @@
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Locate.h"
 #include "platform/ui/Scrollbar.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
@@ -425,7 +426,19 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
             expectWhole(item, area);
             EXPECT_LT(area.xMax(), friendOnShow.x) << item << " stands on the friend on show";
         }
-        expectWhole("the hats' bar", rig::Sight::AreaOf(rig.Find("HatMenuRowBar")).value_or(engine::Rect{}));
+        // The two choices fit across their row, so nothing under them asks to be scrolled: once the stars of the
+        // tap on the pedestal have gone, the bar's place shows the room's wall alone.
+        rig.RunFor(2);
+        const engine::Rect bar = engine::Locate::ScreenRect(rig.Find("HatMenuRowBar")).value_or(engine::Rect{});
+        ASSERT_GT(bar.width, 0);
+        const engine::Bitmap screen = rig.Pixels();
+        const engine::Color32 wall = screen.GetPixel(static_cast<int>(bar.x) - 8, static_cast<int>(bar.center().y));
+        int drawn = 0, pixels = 0;
+        for (int y = static_cast<int>(bar.y); y < static_cast<int>(bar.yMax()); ++y) {
+            for (int x = static_cast<int>(bar.x); x < static_cast<int>(bar.xMax()); ++x, ++pixels)
+                drawn += screen.GetPixel(x, y) != wall;
+        }
+        EXPECT_EQ(drawn, 0) << drawn << " of " << pixels << " pixels under the hats show a bar with nothing to scroll";
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -684,29 +685,27 @@ TEST(PlayThroughAtEveryShape, PimsBubbleLedSlowlyToTheShelfBringsPim) {
     }
 }
 
-// Up from the foot of the screen, under the carousel's Play button, the band of sky ends on the backdrop: the button
-// stands clear of the band, at every shape. Back, at the top, stands wholly on the backdrop, across neither of its
-// edges.
-TEST(PlayThroughAtEveryShape, TheCarouselsPlayButtonStandsAboveTheBottomBand) {
+// The carousel's backdrop, in its brand's colours, covers the screen at every shape: no band of sky shows above or
+// below it. The Play button stands under the brand's name, each whole.
+TEST(PlayThroughAtEveryShape, TheCarouselsBackdropCoversTheScreen) {
     AtEveryShape([](rig::Rig& rig, const rig::RigOptions& shape) {
         rig.RunUntilShown("Play");
         rig.Tap("Play");
         rig.RunUntilShown("Enter");
         rig.RunFor(1);
         rig.Screenshot(fmt::format("playset-carousel-{}x{}", shape.width, shape.height));
-        rig::ExpectWholeAndApart(rig, {"Enter", "BakeryName"});
+        rig::ExpectWholeAndApart(rig, {"Enter", "BakeryName", "Back"});
+        const engine::Color32 sky = engine::Color32::From(rig.Find<engine::Camera>("Main Camera").backgroundColor);
+        const auto isSky = [&](engine::Color32 pixel) {
+            return std::abs(pixel.r - sky.r) + std::abs(pixel.g - sky.g) + std::abs(pixel.b - sky.b) <= 6;
+        };
         const engine::Bitmap screen = rig.Pixels();
-        const int x = static_cast<int>(rig.PositionOf("Enter").x);
-        const engine::Color32 band = screen.GetPixel(x, 0);
-        int y = 0;
-        while (y < screen.height() && screen.GetPixel(x, y) == band) ++y;
-        const engine::Color32 above = screen.GetPixel(x, y);
-        EXPECT_FALSE(above.g > above.r + 40 && above.g > above.b + 40) << "the button's green meets the band at " << y;
-        const engine::Rect back = rig::InkedArea(rig.Find("Back"));
-        const engine::Rect card = rig::Sight::AreaOf(rig.Find("Background")).value_or(engine::Rect{});
-        for (const float edge : {card.y, card.yMax()})
-            EXPECT_FALSE(back.y < edge && back.yMax() > edge)
-                << "Back, from " << back.y << " to " << back.yMax() << ", lies across the backdrop's edge at " << edge;
+        for (const int y : {0, screen.height() - 1}) {
+            for (const float across : {0.02f, 0.5f, 0.98f}) {
+                const int x = static_cast<int>(across * static_cast<float>(screen.width()));
+                EXPECT_FALSE(isSky(screen.GetPixel(x, y))) << "the sky shows at " << x << "," << y;
+            }
+        }
     });
 }
 

@@ -296,4 +296,37 @@ TEST_F(Controls, AScrollbarFollowsItsRowAndScrollsItWhenDraggedOrSet) {
     EXPECT_NEAR(row.normalizedPosition().x, 0.6f, 0.001);
 }
 
+TEST_F(Controls, AScrollbarThatHidesWhileItsRowFitsShowsOnlyOverARowWiderThanItsWindow) {
+    // Two buttons fit across the window; ten do not. The last bar keeps showing over a row that fits.
+    constexpr float kWindow = 800;
+    const struct {
+        const char* name;
+        int items;
+        bool hides;
+        bool shown;
+    } kCases[] = {{"Fits", 2, true, false}, {"Overflows", 10, true, true}, {"Stays", 2, false, true}};
+    float y = 250;
+    for (const auto& c : kCases) {
+        canvas
+            .Add(ui::ScrollView(std::string(c.name) + "Row", kWindow, 120, std::vector(c.items, ui::Button("I", "I"))))
+            .At(0, y);
+        canvas.Add(ui::Scrollbar(std::string(c.name) + "Bar", 600, std::string(c.name) + "Row"))
+            .At(0, y - 90)
+            .Set("Scrollbar", {{"hidesWhileContentFits", c.hides}});
+        y -= 220;
+    }
+    Show();
+    Step();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Scrollbar& bar = Find<Scrollbar>(std::string(c.name) + "Bar");
+        for (const Ref<Graphic>& graphic : bar.object().GetComponentsInChildren<Graphic>())
+            EXPECT_EQ(graphic->enabled(), c.shown) << graphic->object().name();
+        // A hidden bar takes no touch, and a bar over a row that fits has nowhere to take it.
+        const Rect track = Where(std::string(c.name) + "Bar");
+        Drag(track.center(), {track.xMax() + 100, track.center().y});
+        EXPECT_EQ(Find<ScrollView>(std::string(c.name) + "Row").normalizedPosition().x > 0.5f, c.items > 2);
+    }
+}
+
 }  // namespace engine
