@@ -10,6 +10,7 @@
 #include "frameworks/pavo/gui/GuiButtonState.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/EdgeLayout.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
@@ -447,6 +448,23 @@ void Hud::ShowReadyMessage(bool hold, int humans) {
         control->SetInteractive(false);
     }
     if (humans == 1) message->SetControlVisible("mcGuiClipAlertP2", false);
+    StandAtTheReadyPlace(*message);
+}
+
+void Hud::StandAtTheReadyPlace(GuiEffect& message) {
+    // Each HUD keeps its own room for the banner, clear of its clock, scores and buttons and of its minigame's
+    // players. The hints stay over the buttons that they point at.
+    constexpr std::string_view kPlace = "mcGuiReadyPlace", kWords = "mcGuiText", kHint = "mcGuiClipAlert";
+    if (!ExistsControl(kPlace) || !message.ExistsControl(kWords) || !message.clip()) return;
+    const engine::Ref<GuiControl> place = GetControl(kPlace), words = message.GetControl(kWords);
+    const engine::Vec2 shift{place->GetX() - words->GetX(), place->GetY() - words->GetY()};
+    const EdgeLayout layout = EdgeLayout::Measure();
+    for (const auto& [name, control] : message.controls()) {
+        if (name.find(kHint) != std::string::npos) continue;
+        const engine::Vec2 offset = control->layoutOffset + shift;
+        if (message.clip()->SetOffsetLayer(name, offset.x, offset.y, layout.GrowthFor(*control)))
+            control->layoutOffset = offset;
+    }
 }
 
 void Hud::StartMsgFinishGame(bool timeOut) {
