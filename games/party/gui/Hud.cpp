@@ -454,9 +454,12 @@ void Hud::ShowReadyMessage(bool hold, int humans) {
 void Hud::StandAtTheReadyPlace(GuiEffect& message) {
     // Each HUD keeps its own room for the banner, clear of its clock, scores and buttons and of its minigame's
     // players. The hints stay over the buttons that they point at.
-    constexpr std::string_view kPlace = "mcGuiReadyPlace", kWords = "mcGuiText", kHint = "mcGuiClipAlert";
-    if (!ExistsControl(kPlace) || !message.ExistsControl(kWords) || !message.clip()) return;
-    const engine::Ref<GuiControl> place = GetControl(kPlace), words = message.GetControl(kWords);
+    // The shell game's players stand in a row high across the screen, beside the clock of the HUD that it shares,
+    // so its banner stands low, by the child's button, where the other minigames on that HUD have their players.
+    const std::string_view placeName = Id() == Global::MINIGAME_SHELL ? "mcGuiReadyPlaceLow" : "mcGuiReadyPlace";
+    constexpr std::string_view kWords = "mcGuiText", kHint = "mcGuiClipAlert";
+    if (!ExistsControl(placeName) || !message.ExistsControl(kWords) || !message.clip()) return;
+    const engine::Ref<GuiControl> place = GetControl(placeName), words = message.GetControl(kWords);
     const engine::Vec2 shift{place->GetX() - words->GetX(), place->GetY() - words->GetY()};
     const EdgeLayout layout = EdgeLayout::Measure();
     for (const auto& [name, control] : message.controls()) {

@@ -917,6 +917,7 @@ constexpr Vec2 kReadyBesideTheClock{-295, 215};
 constexpr Vec2 kReadyBesideTheBalloons{-295, 190};  // under the balloons' icons, beside the clock under them
 constexpr Vec2 kReadyBesideTheCount{-320, 100};     // the dive's clock and way to the goal take the band's width
 constexpr Vec2 kReadyBesideTheHearts{-295, 223};    // the time jump's upper players' hearts and colours at the sides
+constexpr Vec2 kReadyByTheButton{-200, -250};       // at the foot, for players who stand high
 constexpr float kUprightReadyAnchor = 0.72f;
 
 /// The place that `hud` keeps for the ready message, `at` held sideways.
@@ -1130,6 +1131,9 @@ void AddHuds(ScreenSet& screens) {
             .AtTopOrBottom()
             .Clip("mcGuiCountdown", "countdown", {0, 60});
         ReadyPlace(plain, kReadyBesideTheClock);
+        // For a minigame whose players stand high, under the scores: at the foot, between the child's button and the
+        // pause.
+        plain.Content("mcGuiReadyPlaceLow", kReadyByTheButton).AtTopOrBottom().Upright({0, 0}, 1, kUprightReadyAnchor);
     }
     // The minigame's name stands where no player does: sideways at the top, over the scores' row, which reads
     // nothing yet; upright, in the upper third under the scores. The players of one minigame or another stand
