@@ -10,6 +10,7 @@
 #include "frameworks/pavo/gui/GuiButtonState.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/EdgeLayout.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
@@ -447,6 +448,26 @@ void Hud::ShowReadyMessage(bool hold, int humans) {
         control->SetInteractive(false);
     }
     if (humans == 1) message->SetControlVisible("mcGuiClipAlertP2", false);
+    StandAtTheReadyPlace(*message);
+}
+
+void Hud::StandAtTheReadyPlace(GuiEffect& message) {
+    // Each HUD keeps its own room for the banner, clear of its clock, scores and buttons and of its minigame's
+    // players. The hints stay over the buttons that they point at.
+    // The shell game's players stand in a row high across the screen, beside the clock of the HUD that it shares,
+    // so its banner stands low, by the child's button, where the other minigames on that HUD have their players.
+    const std::string_view placeName = Id() == Global::MINIGAME_SHELL ? "mcGuiReadyPlaceLow" : "mcGuiReadyPlace";
+    constexpr std::string_view kWords = "mcGuiText", kHint = "mcGuiClipAlert";
+    if (!ExistsControl(placeName) || !message.ExistsControl(kWords) || !message.clip()) return;
+    const engine::Ref<GuiControl> place = GetControl(placeName), words = message.GetControl(kWords);
+    const engine::Vec2 shift{place->GetX() - words->GetX(), place->GetY() - words->GetY()};
+    const EdgeLayout layout = EdgeLayout::Measure();
+    for (const auto& [name, control] : message.controls()) {
+        if (name.find(kHint) != std::string::npos) continue;
+        const engine::Vec2 offset = control->layoutOffset + shift;
+        if (message.clip()->SetOffsetLayer(name, offset.x, offset.y, layout.GrowthFor(*control)))
+            control->layoutOffset = offset;
+    }
 }
 
 void Hud::StartMsgFinishGame(bool timeOut) {

@@ -121,6 +121,8 @@ public:
     int CountdownFrame() const;
 
 private:
+    /// Moves the ready `message`'s banner to the place that this HUD keeps for it, "mcGuiReadyPlace", if it keeps one.
+    void StandAtTheReadyPlace(Pavo::GuiEffect& message);
     /// Its presses are fingers coming down, as the players' tap buttons need.
     void OnPress(const std::string& controlName) override;
     void OnPressEnd(const std::string& controlName) override;

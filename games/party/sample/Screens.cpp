@@ -909,6 +909,22 @@ ScreenSketch& SlotScore(ScreenSketch& hud, int slot) {
         .AtTopOrBottom();
 }
 
+// Where the ready message over the countdown's start stands on each kind of minigame HUD held sideways: from the
+// middle of the width, and from the middle of the height below the scores' row, which keeps to the top edge. Each
+// stands in the band under the scores and beside the clock, the way to the goal or the number to count, above the
+// countdown's numbers and the players, who stand lower. Upright it stands in the upper third under the scores.
+constexpr Vec2 kReadyBesideTheClock{-295, 215};
+constexpr Vec2 kReadyBesideTheBalloons{-295, 190};  // under the balloons' icons, beside the clock under them
+constexpr Vec2 kReadyBesideTheCount{-320, 100};     // the dive's clock and way to the goal take the band's width
+constexpr Vec2 kReadyBesideTheHearts{-295, 223};    // the time jump's upper players' hearts and colours at the sides
+constexpr Vec2 kReadyByTheButton{-200, -250};       // at the foot, for players who stand high
+constexpr float kUprightReadyAnchor = 0.72f;
+
+/// The place that `hud` keeps for the ready message, `at` held sideways.
+ScreenSketch& ReadyPlace(ScreenSketch& hud, Vec2 at) {
+    return hud.Content("mcGuiReadyPlace", at).AtTopOrBottom().Upright({0, 0}, 1, kUprightReadyAnchor);
+}
+
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
     // The pieces' step counters lie under the player panels and the round counter, which stay readable.
@@ -941,6 +957,7 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiMinimap1", "goal_way", {40, 220})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
+    ReadyPlace(dive, kReadyBesideTheCount);
     // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
     // Held sideways, the ways stand at the top left, beside the ready banner that opens the race; upright, at the top
     // in the middle, over the sky above the river and well above the banner.
@@ -983,6 +1000,7 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentWinnerP" + n, {player % 2 ? 270.f : -270.f, 120});
     }
     PlayerButtons(obstacle, "✋").Clip("mcGuiCountdown", "countdown", {0, 60});
+    ReadyPlace(obstacle, kReadyBesideTheClock);
     PlayerButtons(kayak, "🛶").Clip("mcGuiCountdown", "countdown", {0, 60});
     screens.Add("mcGuiContentDiveTurn", kPanel)
         .Panel(kNested, {200, 64}, kWhite)
@@ -1012,6 +1030,7 @@ void AddHuds(ScreenSet& screens) {
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60})
         .Content("mcGuiObjectiveHolder", {0, 200});
+    ReadyPlace(jump, kReadyBesideTheHearts);
     // A player's three balloons: still to come, let go, burst.
     screens.clips().Flipbook(
         "hud_balloon",
@@ -1039,6 +1058,7 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiHudTimer", "timer", {0, 180})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
+    ReadyPlace(balloon, kReadyBesideTheBalloons);
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
@@ -1053,6 +1073,7 @@ void AddHuds(ScreenSet& screens) {
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}})
         .AtTopOrBottom();
     PlayerButtons(count, "👆").Clip("mcGuiCountdown", "countdown", {0, 60});
+    ReadyPlace(count, kReadyBesideTheClock);
     screens.Add("mcGuiMessageRound", kMessage)
         .Panel({0, 0}, {640, 260}, kYellow)
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
@@ -1076,6 +1097,7 @@ void AddHuds(ScreenSet& screens) {
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
         PlayerButtons(pizza, icon).Clip("mcGuiCountdown", "countdown", {0, 60});
+        ReadyPlace(pizza, kReadyBesideTheClock);
     }
     // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
     ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
@@ -1088,6 +1110,7 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiHudTimer", "timer", {0, 220})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
+    ReadyPlace(fishing, kReadyBesideTheClock);
     // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
     // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's,
     // close-the-gates' and the rolling balls' are the same.
@@ -1107,12 +1130,16 @@ void AddHuds(ScreenSet& screens) {
             .Clip("mcGuiHudTimer", "timer", {0, 220})
             .AtTopOrBottom()
             .Clip("mcGuiCountdown", "countdown", {0, 60});
+        ReadyPlace(plain, kReadyBesideTheClock);
+        // For a minigame whose players stand high, under the scores: at the foot, between the child's button and the
+        // pause.
+        plain.Content("mcGuiReadyPlaceLow", kReadyByTheButton).AtTopOrBottom().Upright({0, 0}, 1, kUprightReadyAnchor);
     }
-    // The ready message over the countdown's silent start, and the minigame's name before it, stand where no player
-    // does: sideways at the top, over the scores' row, which reads nothing yet; upright, in the upper third under the
-    // scores. The players of one minigame or another stand everywhere below them.
+    // The minigame's name stands where no player does: sideways at the top, over the scores' row, which reads
+    // nothing yet; upright, in the upper third under the scores. The players of one minigame or another stand
+    // everywhere below it. The ready message over the countdown starts there too, and moves to the place that the
+    // minigame's HUD keeps for it, clear of the clock and the scores that show by then.
     constexpr Vec2 kReadyAt{0, 310};
-    constexpr float kUprightReadyAnchor = 0.72f;
     const TextLook nameLook{.size = 48, .box = {620, 70}};
     screens.Add("mcGuiMessageMinigameName", kMessage)
         .Panel(kReadyAt, {660, 80}, kCream)
@@ -1146,12 +1173,14 @@ void AddHuds(ScreenSet& screens) {
     // The ready message has a hint over each human's button; the hold form is for the games played by holding it.
     // Each is as wide as its words, so that the kayak race's ways to the goal stand beside the short one.
     constexpr float kReadyMargin = 60;
-    for (const auto& [name, text, width] : {std::tuple{"mcGuiMessageReady", "Ready?", 300.f},
-                                            std::tuple{"mcGuiMessageReadyHold", "Ready? Hold your button!", 600.f}}) {
+    // Both are as narrow as a tablet's width leaves beside the clock, and as low as the balloons' band under it.
+    for (const auto& [name, text, width, size] :
+         {std::tuple{"mcGuiMessageReady", "Ready?", 200.f, 36},
+          std::tuple{"mcGuiMessageReadyHold", "Ready? Hold your button!", 300.f, 24}}) {
         screens.Add(name, kMessage)
-            .Panel(kReadyAt, {width + kReadyMargin, 80}, kYellow)
+            .Panel(kReadyAt, {width + kReadyMargin, 56}, kYellow)
             .Upright({0, 0}, 1, kUprightReadyAnchor)
-            .Text("mcGuiText", text, kReadyAt, {.size = 40, .box = {width, 70}})
+            .Text("mcGuiText", text, kReadyAt, {.size = size, .box = {width, 50}})
             .Upright({0, 0}, 1, kUprightReadyAnchor)
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
             .AtTopOrBottom()

@@ -1052,10 +1052,54 @@ TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfTheMinigamesName) {
     ExpectEachPieceClearOf(rig, message, false);
 }
 
+/// The parts of a minigame's HUD that a child reads or taps while "Ready?" shows: the clock, each player's score,
+/// colour, hearts, balloons and way to the goal, the number to count, the countdown's numbers and the buttons.
+std::vector<std::string> HudPartsUnderTheReadyBanner() {
+    std::vector<std::string> parts = {"mcGuiHudTimer",        "mcGuiCountdown",  "mcGuiBtnPause",
+                                      "mcGuiMinimap1",        "mcGuiScreensBg1", "mcGuiColor11",
+                                      "mcGuiTxtDescription1", "mcGuiTeam1",      "mcGuiTeam2"};
+    for (const char* each : {"mcGuiScore", "mcGuiColor", "mcGuiHearts", "mcGuiPlace", "mcGuiTextTh", "mcGuiContBallonP",
+                             "mcGuiBtnPlayer", "mcGuiMinimapP"}) {
+        for (int player = 1; player <= 4; ++player) parts.push_back(each + std::to_string(player));
+    }
+    return parts;
+}
+
+// On the tablet and at 1280x720 "Ready?" lay over the HUD's clock and the middle players' scores for the whole of
+// the countdown.
+TEST_P(ReadyBanner, LeavesTheHudsClockScoresAndButtonsClearOfIt) {
+    const auto& [minigame, shape] = GetParam();
+    rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+    rig.host.landscape = shape.x > shape.y;
+    StartFreeGame(rig, minigame.turns, minigame.id);
+    const std::string message = ReadyMessageOf(minigame.id);
+    rig.RunUntilShown(message, kPatience);
+    const std::vector<std::string> parts = HudPartsUnderTheReadyBanner();
+    // Over the countdown's numbers as they come and go.
+    constexpr float kStep = 0.25f;
+    for (int step = 0; step < 12 && rig.IsShown(message); ++step, rig.RunFor(kStep)) {
+        const std::optional<engine::Rect> banner = BannerArea(rig.Find(message));
+        if (!banner) break;
+        for (const std::string& part : parts) {
+            for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(part)) {
+                const std::optional<engine::Rect> area = object->IsActive() && rig::Sight::IsShown(*object)
+                                                             ? ScreenRig::PicturesArea(*object)
+                                                             : std::nullopt;
+                if (!area) continue;
+                EXPECT_FALSE(area->Overlaps(*banner))
+                    << part << " at " << ScreenRig::Describe(*area) << " lies under " << message << " at "
+                    << ScreenRig::Describe(*banner) << ", " << static_cast<float>(step) * kStep << " s into it";
+            }
+        }
+        if (HasFailure()) break;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ReadyBanner,
                          testing::Combine(testing::ValuesIn(FreeMinigames()),
                                           testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720},
-                                                          engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536})),
+                                                          engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                                          engine::Vec2{2732, 2048})),
                          NameAndShape<FreeMinigame>);
 
 /// Held upright, "Ready?" stands at one height over every minigame's start. The obstacle course, whose two cameras
