@@ -318,7 +318,9 @@ Node& UprightAt(Node& node, Vec3 upright) {
 /// Sideways they stand in a row across the screen; held upright, two by two, the first two players' nearest, each
 /// pair on the side of its button, so that each machine stands large over the height.
 void AddBalloons(content::Game& game) {
-    constexpr float kUprightColumn = 1.7f, kUprightRowDepth = 3.6f;
+    constexpr float kUprightColumn = 1.7f, kUprightRowDepth = 4.6f;
+    // The balloon's size before the pump scales it: at its largest, as it bursts, it stays over its own machine.
+    constexpr float kRubber = 0.5f;
     Bundle& bundle = game.AddBundle("gameplay_mg_balloonexplosion_scene");
     Scene& scene = bundle.AddScene("BalloonExplosion");
     scene.Add(Sun().Named("Light"));
@@ -350,9 +352,9 @@ void AddBalloons(content::Game& game) {
         machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
         scene.Add(std::move(machine));
         Node balloon("BalloonP" + std::to_string(p));
-        placed(balloon, {x, 1.2f, 0.6f});
+        placed(balloon, {x, 1.2f, 1.5f});
         Node container("BalloonContainer");
-        container.Add(Sphere("rubber", color, 1).At(0, 0.5f, 0));
+        container.Add(Sphere("rubber", color, kRubber).At(0, kRubber / 2, 0));
         balloon.Add(std::move(container));
         balloon.Add(ParticleBurst(bundle, "FxBalloonExplode", kRed, 1.5f, still));
         balloon.Add(ParticleBurst(bundle, "FxGemGet", kYellow, 1.5f, still));
@@ -374,9 +376,10 @@ void AddBalloons(content::Game& game) {
             .AttachTo(bundle, remote);
         scene.Add(std::move(remote));
     }
-    // Held upright, the camera looks down on the two rows from high in front of them, through a narrow field, so
-    // that the far row stands nearly as large as the near one, and its balloons at their largest stay below the HUD.
-    constexpr Vec3 kUprightLook{0, 0.5f, 4.1f}, kUprightView{0, 20, -7.9f};
+    // Held upright, the camera looks down steeply on the two rows from high in front of them, through a narrow field,
+    // so that the far row stands nearly as large as the near one, its balloons at their largest stay below the HUD,
+    // and a near balloon at its largest stays over its own machine, short of the far row's players.
+    constexpr Vec3 kUprightLook{0, 0.5f, 3.1f}, kUprightView{0, 22, -0.8f};
     constexpr float kUprightKeptAspect = 0.6f, kUprightFieldOfView = 30;
     scene.Add(
         LookingDownUpright(MinigameView({0, 5, -9}, {0, 1, 0}, 1.3f), kUprightView, kUprightLook, kUprightKeptAspect)
@@ -441,7 +444,11 @@ void AddShell(content::Game& game) {
                 {{"target", ".:Transform"},
                  {"values",
                   {{"localPosition", upright}, {"localRotation", engine::Quat::Euler(0, farSide ? 180.f : 0.f, 0)}}}});
-        stand.Add(Shape("stand", engine::Primitive::Cylinder, kInk, {1.4f, 0.25f, 1.4f}).At(0, 0.25f, 0));
+        // A pale stand of the player's colour under its ring: once the figure and its ring have left for the table,
+        // the empty stand still reads as that player's place, where a dark one stood as a hole in the ground, large
+        // before the camera held upright.
+        stand.Add(Shape("stand", engine::Primitive::Cylinder, Lerp(color, kWhite, 0.55f), {1.4f, 0.25f, 1.4f})
+                      .At(0, 0.25f, 0));
         stand.Add(Shape("CircleP" + std::to_string(p), engine::Primitive::Cylinder, color, {1.5f, 0.04f, 1.5f})
                       .At(0, 0.52f, 0));
         Node pivot("Pivot");

@@ -1257,6 +1257,43 @@ TEST_P(UprightBalloons, StandLargeOverTheScreenClearOfTheHud) {
 INSTANTIATE_TEST_SUITE_P(Tall, UprightBalloons, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// A balloon pumped to its largest, in the instant before it bursts, stays over its own machine: it covered the
+/// machines and the players beside it and, held upright, those beyond it.
+struct LargestBalloons : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION));
+    const float largest = engine::FindComponent<Balloon::BalloonExplosionParams>()->scaleMax;
+    for (const engine::Ref<engine::SceneObject>& balloon : rig.FindAll("BalloonContainer"))
+        balloon->transform().SetLocalScale(engine::Vec3::One * largest);
+    rig.Screenshot(fmt::format("party-balloons-largest-{}x{}", GetParam().x, GetParam().y));
+    std::vector<std::pair<int, engine::Rect>> others;  // each player's machine and figure
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> machine =
+            rig::Sight::AreaOf(rig.Find("MachineP" + std::to_string(player) + "/base"));
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(player - 1));
+        ASSERT_TRUE(machine && figure) << "player " << player << "'s machine or figure is not shown";
+        others.emplace_back(player, *machine);
+        others.emplace_back(player, *figure);
+    }
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> balloon =
+            rig::Sight::AreaOf(rig.Find("BalloonP" + std::to_string(player) + "/BalloonContainer/rubber"));
+        ASSERT_TRUE(balloon) << "player " << player << "'s balloon is not shown";
+        for (const auto& [owner, area] : others)
+            if (owner != player)
+                EXPECT_FALSE(balloon->Overlaps(area))
+                    << "player " << player << "'s balloon at " << ScreenRig::Describe(*balloon) << " covers player "
+                    << owner << "'s machine or figure at " << ScreenRig::Describe(area);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LargestBalloons,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// Held upright, the gem roulette's ring stands large over the middle of the height: seen from the side as it is
 /// sideways, it lay flat in a band across the upper middle, over an empty lower third.
 struct UprightGemRoulette : testing::TestWithParam<engine::Vec2> {};
@@ -1406,6 +1443,35 @@ INSTANTIATE_TEST_SUITE_P(
                             8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     NameAndShape<UprightBand>);
+
+/// The shell game's stands stay each player's place once the figures have left them for the table: held upright, the
+/// near two stand large before the low camera, and, dark under their rings, they showed as two dark holes in the
+/// ground.
+struct UprightShellStands : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(UprightShellStands, ShowLightOnceTheirFiguresHaveLeft) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 2, Global::MINIGAME_SHELL));
+    const auto& shell = dynamic_cast<const Shell::ShellMinigame&>(*BaseMinigame::instance());
+    for (int step = 0; step < 200 && shell.phase() < Shell::ShellPhases::HideToken; ++step) rig.RunFor(0.1f);
+    ASSERT_GE(shell.phase(), Shell::ShellPhases::HideToken) << "the figures never left their stands";
+    rig.Screenshot(fmt::format("party-upright-shell-stands-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap picture = rig.Pixels();
+    // The least brightness, of 255, that a stand's middle shows: a dark one's stood at about a third of it.
+    constexpr float kLeastLight = 140;
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> stand = rig::Sight::AreaOf(rig.Find(fmt::format("Player{}/stand", player)));
+        ASSERT_TRUE(stand) << "stand " << player << " is not shown";
+        const engine::Vec2 middle = stand->center();
+        const engine::Color32 colour = picture.GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+        const float light = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+        EXPECT_GE(light, kLeastLight) << "stand " << player << " at " << ScreenRig::Describe(*stand) << " shows "
+                                      << colour.ToColor().ToHex() << ", of brightness " << light;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightShellStands, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 /// The pizza: each player's toppings, in the hand and on the pizza, are the colour of that player's flag, which marks
 /// where its throws land. The second player's flag was blue and its toppings green, the fourth's red and purple.
