@@ -69,7 +69,7 @@ void AddTour(Bundle& bundle, Scene& scene) {
     // Held upright, the canvas is only as wide as the screen: the card takes more of its width there, for its words to
     // read larger on one line. It keeps its height, which a tablet's shorter upright canvas leaves little room for
     // between the top edge and the stage's sign, and keeps off that edge as the shelf keeps off the side.
-    constexpr engine::Vec2 kUprightCardSize{900, kCardHeight}, kUprightWordsSize{840, 100};
+    constexpr engine::Vec2 kUprightCardSize{860, kCardHeight}, kUprightWordsSize{800, 100};
     constexpr float kUprightWordsHeight = 50, kUprightRoomAbove = 36;
     bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42))
         .With("UprightLayout", {{"size", kUprightWordsSize}})
