@@ -50,8 +50,11 @@ void AddTour(Bundle& bundle, Scene& scene) {
     scene.NameLayer(8, "OnBoarding");
     Node& tour = scene.Add(ui::Canvas("Tour", ui::kLandscape, 2)).Layer("OnBoarding").Inactive();
     tour.Add(ui::Shade("Shade", kShade.WithAlpha(0.35f)));
-    constexpr engine::Vec2 kCardPlace{0.5f, 0.97f};
-    tour.Add(Node("BubblePlace").Size(0, 0).Anchor(kCardPlace.x, kCardPlace.y).Pivot(0.5f, 1));
+    // Sideways the card hangs a share of the height below the top edge; held upright, from the edge itself, as a share
+    // of a tablet's shorter upright canvas would leave it almost touching the edge.
+    constexpr engine::Vec2 kCardPlace{0.5f, 0.97f}, kUprightCardPlace{0.5f, 1};
+    tour.Add(Node("BubblePlace").Size(0, 0).Anchor(kCardPlace.x, kCardPlace.y).Pivot(0.5f, 1))
+        .With("UprightLayout", {{"anchor", kUprightCardPlace}});
 
     Node& front = tour.Add(ui::Group("Front"))
                       .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 4}})
@@ -63,15 +66,21 @@ void AddTour(Bundle& bundle, Scene& scene) {
     constexpr float kCardHeight = 220;
     Node& bubble = front.Add(ui::Panel("Bubble", 680, kCardHeight))
                        .With("VerticalLayoutGroup", {{"spacing", 8}, {"childAlignment", kMiddleCentre}});
-    bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
+    // Held upright, the canvas is only as wide as the screen: the card takes more of its width there, for its words to
+    // read larger on one line. It keeps its height, which a tablet's shorter upright canvas leaves little room for
+    // between the top edge and the stage's sign, and keeps off that edge as the shelf keeps off the side.
+    constexpr engine::Vec2 kUprightCardSize{860, kCardHeight}, kUprightWordsSize{800, 100};
+    constexpr float kUprightWordsHeight = 50, kUprightRoomAbove = 36;
+    bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42))
+        .With("UprightLayout", {{"size", kUprightWordsSize}})
+        .With("UprightFields", {{"target", ".:Text"},
+                                {"values", {{"fontSize", kUprightWordsHeight}, {"maxSize", kUprightWordsHeight}}}});
     // A finger across on every screen: a tablet's and an upright screen's canvas stand it smaller than a phone's.
     constexpr engine::Vec2 kOkSize{220, 110};
     bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(kOkSize.x, kOkSize.y);
-    // Held upright, the canvas is only as wide as the screen: the card grows there for its words to read larger, and
-    // rises by what it grows, into the room left above it, so that on a tablet it still ends above the stage's sign.
-    constexpr float kUprightCardGrowth = 1.2f;
-    constexpr engine::Vec2 kUprightRise{0, kCardHeight * (kUprightCardGrowth - 1)};
-    bubble.With("UprightLayout", {{"anchor", kCardPlace}, {"position", kUprightRise}, {"scale", kUprightCardGrowth}});
+    bubble.With(
+        "UprightLayout",
+        {{"anchor", kUprightCardPlace}, {"position", engine::Vec2{0, -kUprightRoomAbove}}, {"size", kUprightCardSize}});
     bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
 
     bundle.Add("hand", Emoji("👇"));

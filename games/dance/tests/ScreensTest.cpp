@@ -70,6 +70,22 @@ TEST_P(DanceScreens, TheTourCardLeavesNoEdgeOfTheStagesSignShowing) {
     ExpectTheSignHiddenOrClearOfTheCard("without a button");
 }
 
+// The tour's card hangs from the top of the screen: pressed against the edge it looks cut off, so it keeps off it by
+// at least as much as the shelf and the track keep off the edges that they stand at.
+TEST_P(DanceScreens, TheTourCardKeepsOffTheTopEdgeAsTheShelfAndTheTrackDo) {
+    Launch("dance");
+    Tap("Start");
+    RunUntilScene("Main");
+    RunUntilShown("Skip");
+    RunFor(1);
+
+    const engine::Rect card = AreaOf(Find("Bubble")), shelf = AreaOf(Find("Shelf")), track = AreaOf(Find("Track"));
+    const float room = engine::Screen::Size().y - card.yMax();
+    EXPECT_GE(room, std::min(shelf.x, track.y))
+        << "the tour's card stands " << room << " px under the top edge, the shelf " << shelf.x
+        << " px off the side and the track " << track.y << " px off the foot";
+}
+
 struct DanceHeldUpright : DanceScreens {};
 
 // Held upright, the stage fills the tall screen rather than a band across its middle, and its dancers stand as large as
