@@ -1,6 +1,8 @@
 #include "games/hiddenobject/level/GameScene.h"
 
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/screens/EdgeLayout.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/level/GameSound.h"
@@ -60,8 +62,16 @@ void GameIntro::FinishMessageRound(GuiEffect*) {
     if (const auto hud = m_game->hudGame()) hud->OnAnimationPanels(true);
 }
 
+engine::Ref<GuiEffect> GameIntro::CreateStreetMessage(const std::string& textId, engine::Callback<GuiEffect&> callback,
+                                                      const std::string& clipId) {
+    const engine::Ref<GuiEffect> message = CreateMessage(textId, std::move(callback), clipId);
+    if (message && message->canvas() && !Pavo::EdgeLayout::Measure().upright)
+        message->canvas()->SetY(message->canvas()->y() - kStreetWordsLift);
+    return message;
+}
+
 void GameIntro::StartMessage() {
-    CreateMessage("STR_REP_MESSAGE_START", {this, &GameIntro::OnFinishStartMessage}, "mcGuiMessageGame");
+    CreateStreetMessage("STR_REP_MESSAGE_START", {this, &GameIntro::OnFinishStartMessage}, "mcGuiMessageGame");
 }
 
 void GameIntro::OnFinishStartMessage(GuiEffect&) {
@@ -74,8 +84,8 @@ void GameIntro::OnEnableMiniGame(HiddenActor& actor) {
     m_tapActor = actor;
     PauseGestures(true);
     const engine::Ref<GuiEffect> message =
-        CreateMessage("STR_REP_MESSAGE_MINIGAME_" + std::to_string(Global::Current().miniGameType),
-                      {this, &GameIntro::OnFinishIntroMinigame}, "mcGuiIntroMinigame");
+        CreateStreetMessage("STR_REP_MESSAGE_MINIGAME_" + std::to_string(Global::Current().miniGameType),
+                            {this, &GameIntro::OnFinishIntroMinigame}, "mcGuiIntroMinigame");
     if (!message) OnFinishMiniGame(false);
 }
 
@@ -92,7 +102,8 @@ void GameIntro::OnFinishIntroMinigame(GuiEffect&) {
 void GameIntro::OnFinishMiniGame(bool win) {
     GameScene::OnFinishMiniGame(win);
     if (win) return;
-    CreateMessage("STR_REP_MESSAGE_FAIL_MINIGAME", {this, &GameIntro::OnFinishFailMinigame}, "mcGuiIntroMinigame");
+    CreateStreetMessage("STR_REP_MESSAGE_FAIL_MINIGAME", {this, &GameIntro::OnFinishFailMinigame},
+                        "mcGuiIntroMinigame");
 }
 
 void GameIntro::OnFinishFailMinigame(GuiEffect&) { state = ST_NONE; }

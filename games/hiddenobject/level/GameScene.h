@@ -61,6 +61,15 @@ public:
     void Free() override;
 
 private:
+    /// Sideways the mini-games' words stand on their stall's counter, this far below the middle of the screen. On the
+    /// street the friends stand there, so the street's own words stand in its middle, as its other messages do.
+    /// Upright the words keep the place of their upright layout.
+    static constexpr float kStreetWordsLift = 240;
+
+    /// A message of the street: sideways, lifted from the counter's place to the middle.
+    engine::Ref<Pavo::GuiEffect> CreateStreetMessage(const std::string& textId,
+                                                     engine::Callback<Pavo::GuiEffect&> callback,
+                                                     const std::string& clipId);
     void CreatePaneo(Pavo::GuiEffect&);
     void OnFinishIntroMinigame(Pavo::GuiEffect&);
     void OnFinishFailMinigame(Pavo::GuiEffect&);

@@ -1108,9 +1108,43 @@ TEST_P(MiniGameShapes, TheTrophyOfAFriendsTapLeavesTheMiniGamesWordsWhole) {
     EXPECT_EQ(overlaps, 0) << "frames of the banner over the words, of " << together;
 }
 
+/// Sideways at a wide phone's and a 16:9 one's shape, and on the tablet.
+using SidewaysStreetShapes = LevelShapes;
+
+// On the street, a friend tapped asks for help in the words that its mini-game shares, and those stood low enough,
+// on the mini-games' counter, to hide the friend who was asking: the street's own words leave every friend in sight.
+TEST_P(SidewaysStreetShapes, TheStreetsWordsLeaveTheFriendWhoAsksInSight) {
+    constexpr const char* kWords = "KINETRA_mcGuiIntroMinigame";
+    OpenLevel();
+    HiddenActor& tapped = TheCharacter();
+    rig.Tap(*tapped.clip()->gameObject());
+    bool checked = false;
+    for (int step = 0; step < 40 && !GuiMiniGame::Instance() && !checked; ++step) {
+        rig.RunFor(0.1f);
+        if (!rig.IsShown(kWords)) continue;
+        rig.RunFor(0.3f);
+        const std::optional<engine::Rect> words = rig::Sight::PicturesArea(rig.Find(kWords));
+        ASSERT_TRUE(words) << "the words are not drawn";
+        for (const auto& actor : World()->actorList()) {
+            if (!actor->isCharacter() || !actor->clip()) continue;
+            const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*actor->clip()->gameObject());
+            if (!drawn || !drawn->Overlaps(engine::Rect::MinMax({0, 0}, engine::Screen::Size()))) continue;
+            EXPECT_FALSE(drawn->Overlaps(*words))
+                << actor->name() << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x" << drawn->height
+                << " stands under the words at " << words->x << "," << words->y << " " << words->width << "x"
+                << words->height;
+        }
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "the friend asks for nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(, MiniGameShapes,
                          ::testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2732, 2048},
                                            engine::Vec2{1080, 2340}),
+                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(, SidewaysStreetShapes,
+                         ::testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
 // A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock
