@@ -23,16 +23,22 @@ struct HerosarScreens : Herosar, testing::WithParamInterface<engine::Vec2> {
     engine::Rect AreaOf(const char* name) { return AreaOf(rig.Find(name)); }
     engine::Rect AreaOf(engine::SceneObject& object) { return rig::Sight::AreaOf(object).value_or(engine::Rect{}); }
 
+    /// Builds the range where the ring stands from a look at the floor `pitch` degrees down, then holds the phone
+    /// level to play and waits for the range to stand.
+    void PlaceFromALookDown(float pitch) {
+        phone().pitch = pitch;
+        rig.RunUntilShown("TapPrompt");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        phone().pitch = 0;
+        rig.RunFor(2.5f);
+    }
+
     /// Builds the range from looks at the floor from 30 to 75 degrees down, each time holding the phone level to play
     /// and handing the look to `check` before taking the range away.
     template <typename Check>
     void PlaceFromEveryLookDown(Check&& check) {
         for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
-            phone().pitch = pitch;
-            rig.RunUntilShown("TapPrompt");
-            rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-            phone().pitch = 0;
-            rig.RunFor(2.5f);
+            PlaceFromALookDown(pitch);
             check(pitch);
             rig.Tap("Reject");
             rig.RunFor(1);
@@ -236,11 +242,7 @@ TEST_P(HerosarScreens, TheFarthestBoardsStandLargeEnoughToSeeAndAimAt) {
     constexpr float kFarthestLookDown = 30;
     constexpr float kLeastShareOfTheShortSide = 0.07f;
     OpenRangeAs("Ruvik");
-    phone().pitch = kFarthestLookDown;
-    rig.RunUntilShown("TapPrompt");
-    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-    phone().pitch = 0;
-    rig.RunFor(2.5f);
+    PlaceFromALookDown(kFarthestLookDown);
     rig.Screenshot(fmt::format("farthest-{}x{}", GetParam().x, GetParam().y));
     const engine::Camera& camera = control().GetActiveCamera();
     const float shortSide = std::min(GetParam().x, GetParam().y);
@@ -288,11 +290,7 @@ TEST_P(HerosarScreens, TheCarriersVillainSwingsClearOfTheScoreBox) {
     constexpr int kSteps = 18;
     for (const float pitch : {30.f, 45.f, 60.f, 75.f}) {
         OpenRangeAs("Kestro");
-        phone().pitch = pitch;
-        rig.RunUntilShown("TapPrompt");
-        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
-        phone().pitch = 0;
-        rig.RunFor(2.5f);
+        PlaceFromALookDown(pitch);
         rig.Tap("Accept");
         StartRound();
         control().spawner->SetSpawnerActive(false);

@@ -123,13 +123,18 @@ void OpenTheFirstLesson(rig::Rig& rig) {
     RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
 }
 
+/// The first two lessons: the hidden star tapped, then a drag of the view.
+void TapTheStarAndDrag(rig::Rig& rig) {
+    rig.Tap("KINETRA_frqh21_stand");
+    RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
+    rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+}
+
 /// The five lessons: the star, a drag, a pinch, a slide of the strip and a hint.
 void PlayTutorial(rig::Rig& rig) {
     RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
     rig.Screenshot("hiddenobject-tutorial");
-    rig.Tap("KINETRA_frqh21_stand");
-    RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
-    rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+    TapTheStarAndDrag(rig);
     RunUntilTutorialState(rig, GameTutorial::ST_PINCH_ZOOM);
     rig.Press(rig.ScreenPoint(0.4f, 0.5f), 0);
     rig.Press(rig.ScreenPoint(0.5f, 0.5f), 1);
@@ -257,9 +262,7 @@ TEST(HiddenObject, TheZoomLessonGoesOnForAChildWhoCannotPinch) {
     rig::Rig rig(Register);
     rig.Launch("hiddenobject");
     OpenTheFirstLesson(rig);
-    rig.Tap("KINETRA_frqh21_stand");
-    RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
-    rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+    TapTheStarAndDrag(rig);
     RunUntilTutorialState(rig, GameTutorial::ST_PINCH_ZOOM);
     rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
     rig.Drag(rig.ScreenPoint(0.4f, 0.5f), rig.ScreenPoint(0.6f, 0.5f), 0.4f);
@@ -283,9 +286,7 @@ TEST(HiddenObject, TheStripsLessonGoesOnAfterOneSlideShortOrPastTheListsStart) {
         rig.host.landscape = true;
         rig.Launch("hiddenobject");
         OpenTheFirstLesson(rig);
-        rig.Tap("KINETRA_frqh21_stand");
-        RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
-        rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+        TapTheStarAndDrag(rig);
         RunUntilTutorialState(rig, GameTutorial::ST_SCROLL_ITEMS);
         const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
         const auto& cells = panel->itemList();
