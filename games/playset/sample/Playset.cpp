@@ -752,9 +752,11 @@ struct Wall {
 };
 
 /// The band along each side of the screen, as a share of its width, where a carried prop scrolls the room; and how
-/// fast, in units a second: across the middle of a room, from its table to a tool beside it, in about a second.
+/// fast, in units a second: from a room's table to a tool beside it in about two seconds, so that held upright, where
+/// the screen shows only 9 units across, what comes into sight stays there for three seconds, long enough for a child
+/// to see it and stop.
 constexpr float kScrollBand = 0.06f;
-constexpr float kScrollSpeed = 6;
+constexpr float kScrollSpeed = 3;
 /// A finger's move in one frame, in units, that picks up what it pressed: more than two pixels on the phone with the
 /// fewest pixels to a unit (72), so that a tap's wobble is no drag; and the seconds that a finger rests, or leads a
 /// prop more slowly than that, before it picks it up, so that a friend led slowly trails the finger by no more than

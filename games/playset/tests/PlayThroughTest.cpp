@@ -1011,7 +1011,7 @@ TEST(PlayThroughOnAWidePhone, TheRoomsFloorReachesTheScreensSidesAndHoldsWhatIsD
 // Held upright the camera sees more height: the stage's lowered pieces wait out of sight below, and the room's wall
 // and floor reach past the screen's top and foot.
 // Held upright the clinic is wider than the screen, and its tools lie beyond the sides: a tool carried to the screen's
-// edge scrolls the room that way, so that the child brings it to the pup on the table in one carry.
+// edge scrolls the room that way, slowly enough to stop at the pup, so that the child brings it there in one carry.
 TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     constexpr float kAtTheEdge = 20;  ///< Pixels in from the side: within the band.
     rig::Rig rig{Register, {.width = 1080, .height = 2340}};
@@ -1041,9 +1041,15 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
         const float x = ScreenOf(rig.Find("Pup").transform().position().xy()).x;
         return x > 200 && x < 880;
     };
-    const bool scrolled = rig.TryRunUntil(pupInSight, 3);
+    const bool scrolled = rig.TryRunUntil(pupInSight, 4);
     rig.Screenshot("playset-clinic-scrolled-upright");
     ASSERT_TRUE(scrolled) << "the room stays where it was";
+    // A child who sees the pup come and takes a moment to stop still finds it in sight.
+    constexpr float kAChildsMoment = 1.5f;
+    rig.RunFor(kAChildsMoment);
+    ASSERT_TRUE(pupInSight()) << "the room scrolled the pup away to "
+                              << ScreenOf(rig.Find("Pup").transform().position().xy()).x << " within " << kAChildsMoment
+                              << " s of its coming into sight";
     rig.MoveTo(rig.PositionOf("Pup"), 0.3f);
     rig.RunFor(0.7f);
     EXPECT_TRUE(table.Healed());
