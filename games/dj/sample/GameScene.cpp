@@ -364,13 +364,17 @@ void AddPanels(Node& canvas) {
     htp.With(DjType("HTPPanel"),
              {{"m_htpList",
                Json::Array({{{"m_name", "Loops"}, {"m_slides", Json::Array({"HowToLoops1", "HowToLoops2"})}}})}});
-    Node access = ui::Dialog("HowToPlayPages", "How to play", {}).Inactive();
+    // The pages' buttons go in a column of their own above Back, which leads to the pause menu without reading one.
+    Node access = ui::Dialog("HowToPlayPages", "How to play",
+                             {ui::Column("Pages", {}, 22),
+                              ui::Button("ClosePages", "Back", Call("HowToPlayPages", "SetActive", false), kOrange)})
+                      .Inactive();
     Upright(access.Child("Panel"), {0, 0}, kUprightDialogScale);
     Node pageButton = ui::Button("PageTemplate", "Page", {}, kBlue).Inactive();
-    access.Child("Panel").Add(pageButton.With(DjType("HTPAccessButton")));
-    access.With(
-        DjType("HTPAccessPanel"),
-        {{"m_buttonPrefab", "PageTemplate"}, {"m_buttonParent", "HowToPlayPages/Panel"}, {"m_htpPanel", "HowToPlay"}});
+    access.Child("Panel").Child("Pages").Add(pageButton.With(DjType("HTPAccessButton")));
+    access.With(DjType("HTPAccessPanel"), {{"m_buttonPrefab", "PageTemplate"},
+                                           {"m_buttonParent", "HowToPlayPages/Panel/Pages"},
+                                           {"m_htpPanel", "HowToPlay"}});
     canvas.Add(std::move(access));
     canvas.Add(std::move(htp));
 

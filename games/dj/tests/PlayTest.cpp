@@ -1370,7 +1370,13 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     spreads("PauseMenu/Panel", {"Resume", "SaveFromPause", "HowTo", "Quit"}, "pause");
     rig.Tap("HowTo");
     rig.RunUntilShown("Page Loops");
-    spreads("HowToPlayPages/Panel", {"Page Loops"}, "how-to-play-pages");
+    spreads("HowToPlayPages/Panel", {"Page Loops", "ClosePages"}, "how-to-play-pages");
+    // A child who opened the list by chance goes back to the pause menu without reading a page.
+    rig.Tap("ClosePages");
+    EXPECT_FALSE(rig.IsShown("HowToPlayPages")) << "the list of pages stays after Back";
+    EXPECT_TRUE(rig.IsShown("Resume")) << "the pause menu is gone after the list's Back";
+    rig.Tap("HowTo");
+    rig.RunUntilShown("Page Loops");
     rig.Tap("Page Loops");
     rig.RunUntilShown("HowToLoops1Next");
     spreads("HowToLoops1", {"HowToLoops1Text", "HowToLoops1Next"}, "how-to-play");

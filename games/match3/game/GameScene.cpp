@@ -133,6 +133,8 @@ std::optional<Turn> GameScene::UseArmedBooster(Cell at, Cell other) {
 
 void GameScene::OnUpdate() {
     if (!played || level->CountsMoves() || gameFinished()) return;
+    // A popup waits for the child, and the clock waits with it.
+    if (m_baseScene && m_baseScene->HasOpenPopup()) return;
     played->Tick(engine::Time::Delta());
     if (played->LimitLeft() == lastSecond) return;
     lastSecond = played->LimitLeft();

@@ -733,5 +733,31 @@ TEST(Match3, APuzzlePastTheContentsLastOpensTheLastItHas) {
     rig.Exit();
 }
 
+// A timed level's clock holds while a popup waits for the child: a booster that the coins do not buy opens the
+// earn-coins popup, and reading it takes no time from the level.
+TEST(Match3, ATimedLevelsClockHoldsWhileTheEarnCoinsPopupShows) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 0);
+    Save().SetMatch3Level(3);
+    Save().SetCoins(0);
+    rig.Tap("Match3Button");
+    RunUntilPopupShows(rig, "StartPlay");
+    rig.Tap("StartPlay");
+    rig.RunUntilShown("Board");
+    if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
+    rig.RunUntilHidden("Match3Tutorial");
+    rig.Tap("WandBooster");
+    RunUntilPopupShows(rig, "NumCoinsText");
+    const std::string shown = rig.TextOf("LimitText");
+    ASSERT_THAT(shown, testing::EndsWith(" s"));
+    rig.RunFor(5);
+    EXPECT_EQ(rig.TextOf("LimitText"), shown) << "the clock ran under the earn-coins popup";
+    rig.Tap("EarnCoinsClose");
+    rig.RunUntilHidden("NumCoinsText");
+    rig.RunFor(2);
+    EXPECT_NE(rig.TextOf("LimitText"), shown) << "the clock runs again once the popup is closed";
+    rig.Exit();
+}
+
 }  // namespace
 }  // namespace Match3
