@@ -1258,7 +1258,8 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightBalloons, testing::Values(engine::Vec2{108
                          rig::SizeName);
 
 /// A balloon pumped to its largest, in the instant before it bursts, stays over its own machine: it covered the
-/// machines and the players beside it and, held upright, those beyond it.
+/// machines and the players beside it and, held upright, those beyond it. So do the balloons that the machine keeps
+/// on its stations, which take the size of the pumped balloon they stand for: they stood as large again as it.
 struct LargestBalloons : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
@@ -1267,6 +1268,16 @@ TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
     const float largest = engine::FindComponent<Balloon::BalloonExplosionParams>()->scaleMax;
     for (const engine::Ref<engine::SceneObject>& balloon : rig.FindAll("BalloonContainer"))
         balloon->transform().SetLocalScale(engine::Vec3::One * largest);
+    const auto keptBalloon = [&](int player, int station) -> engine::SceneObject& {
+        const std::string name = std::to_string(station);
+        return rig.Find("MachineP" + std::to_string(player) + "/Arm" + name + "/Station" + name)
+            .transform()
+            .Child(0)
+            .object();
+    };
+    for (int player = 1; player <= 4; ++player)
+        for (int station = 1; station <= 3; ++station)
+            keptBalloon(player, station).transform().SetLocalScale(engine::Vec3::One * largest);
     rig.Screenshot(fmt::format("party-balloons-largest-{}x{}", GetParam().x, GetParam().y));
     std::vector<std::pair<int, engine::Rect>> others;  // each player's machine and figure
     for (int player = 1; player <= 4; ++player) {
@@ -1286,6 +1297,15 @@ TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
                 EXPECT_FALSE(balloon->Overlaps(area))
                     << "player " << player << "'s balloon at " << ScreenRig::Describe(*balloon) << " covers player "
                     << owner << "'s machine or figure at " << ScreenRig::Describe(area);
+        for (int station = 1; station <= 3; ++station) {
+            const std::optional<engine::Rect> kept = FigureArea(keptBalloon(player, station));
+            ASSERT_TRUE(kept) << "player " << player << "'s kept balloon " << station << " is not shown";
+            for (const auto& [owner, area] : others)
+                if (owner != player)
+                    EXPECT_FALSE(kept->Overlaps(area))
+                        << "player " << player << "'s kept balloon " << station << " at " << ScreenRig::Describe(*kept)
+                        << " covers player " << owner << "'s machine or figure at " << ScreenRig::Describe(area);
+        }
     }
 }
 
