@@ -919,10 +919,12 @@ constexpr Vec2 kReadyBesideTheCount{-320, 100};     // the dive's clock and way 
 constexpr Vec2 kReadyBesideTheHearts{-295, 223};    // the time jump's upper players' hearts and colours at the sides
 constexpr Vec2 kReadyByTheButton{-200, -250};       // at the foot, for players who stand high
 constexpr float kUprightReadyAnchor = 0.72f;
+// Held upright, Balloon Pop's far machines stand in the upper third, so its banner stands higher, under the clock.
+constexpr float kUprightReadyUnderTheClock = 0.83f;
 
-/// The place that `hud` keeps for the ready message, `at` held sideways.
-ScreenSketch& ReadyPlace(ScreenSketch& hud, Vec2 at) {
-    return hud.Content("mcGuiReadyPlace", at).AtTopOrBottom().Upright({0, 0}, 1, kUprightReadyAnchor);
+/// The place that `hud` keeps for the ready message, `at` held sideways and at `uprightAnchor` of the height upright.
+ScreenSketch& ReadyPlace(ScreenSketch& hud, Vec2 at, float uprightAnchor = kUprightReadyAnchor) {
+    return hud.Content("mcGuiReadyPlace", at).AtTopOrBottom().Upright({0, 0}, 1, uprightAnchor);
 }
 
 void AddHuds(ScreenSet& screens) {
@@ -1058,7 +1060,7 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiHudTimer", "timer", {0, 180})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
-    ReadyPlace(balloon, kReadyBesideTheBalloons);
+    ReadyPlace(balloon, kReadyBesideTheBalloons, kUprightReadyUnderTheClock);
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {

@@ -321,6 +321,8 @@ void AddBalloons(content::Game& game) {
     constexpr float kUprightColumn = 1.7f, kUprightRowDepth = 4.6f;
     // The balloon's size before the pump scales it: at its largest, as it bursts, it stays over its own machine.
     constexpr float kRubber = 0.5f;
+    // The scale of a station's balloon before a pumped one has stood on it.
+    constexpr float kKeptAtRest = 0.6f;
     Bundle& bundle = game.AddBundle("gameplay_mg_balloonexplosion_scene");
     Scene& scene = bundle.AddScene("BalloonExplosion");
     scene.Add(Sun().Named("Light"));
@@ -343,7 +345,12 @@ void AddBalloons(content::Game& game) {
             Node arm("Arm" + std::to_string(station + 1));
             arm.At(0.5f * std::sin(angle), 0.3f, -0.5f * std::cos(angle));
             Node stand("Station" + std::to_string(station + 1));
-            stand.Add(Sphere("balloon", Lerp(color, kWhite, 0.4f), 0.3f));
+            // The kept balloon takes the pumped balloon's size as the machine turns on, so it holds a balloon of the
+            // pumped one's own, scaled down while it waits to be pumped.
+            Node kept("balloon");
+            kept.Scaled(kKeptAtRest);
+            kept.Add(Sphere("rubber", Lerp(color, kWhite, 0.4f), kRubber).At(0, kRubber / 2, 0));
+            stand.Add(std::move(kept));
             stand.Add(ParticleStream(bundle, "FxBalloonMachine", Lerp(color, kWhite, 0.5f), 0.5f, still));
             stand.Add(ParticleBurst(bundle, "FxBalloonFail", kInk, 0.8f, still));
             arm.Add(std::move(stand));

@@ -954,12 +954,14 @@ std::optional<engine::Rect> BannerArea(engine::SceneObject& message) {
 struct ReadyPieces {
     const char* piece = nullptr;  ///< each player's piece is this name and the player's number
     bool apart = false;
+    const char* beside = nullptr;  ///< and each player's piece beside the character, this name and the player's number
 };
 
 ReadyPieces ReadyPiecesOf(int minigameId) {
     switch (minigameId) {
         case Global::MINIGAME_KAYAKRACE: return {"KayakP", true};
         case Global::MINIGAME_BUMPERCUPS: return {"PlayerCupP", true};
+        case Global::MINIGAME_BALLOONEXPLOSION: return {.beside = "MachineP"};
         default: return {};
     }
 }
@@ -981,7 +983,8 @@ std::string NameAndShape(const testing::TestParamInfo<std::tuple<Case, engine::V
 /// While "Ready?" shows over a minigame's start, each player's piece stands clear of the banner, so that a child finds
 /// its own, and the racers who start side by side stand apart. Looking across the river, the four kayaks stood in one
 /// file, the nearest under the banner; the banner, a band across the screen just below its middle, lay over the dive's
-/// swimmers, the rolling balls' whole row and the obstacle course's runners, and on a tablet over the near bumper cups.
+/// swimmers, the rolling balls' whole row and the obstacle course's runners, and on a tablet over the near bumper cups;
+/// held upright, it lay over Balloon Pop's far machines.
 struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec2>> {
     /// Each player's piece lies clear of the shown banner `message`, and at the start the racers stand apart.
     void ExpectEachPieceClearOf(rig::Rig& rig, const std::string& message, bool atTheStart) {
@@ -998,6 +1001,14 @@ struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec
             ASSERT_TRUE(area) << name << " is not shown";
             EXPECT_FALSE(area->Overlaps(*banner)) << name << " at " << ScreenRig::Describe(*area) << " lies under "
                                                   << message << " at " << ScreenRig::Describe(*banner);
+            if (pieces.beside && atTheStart) {
+                const std::string besideName = pieces.beside + std::to_string(slot + 1);
+                const std::optional<engine::Rect> beside = FigureArea(rig.Find(besideName));
+                ASSERT_TRUE(beside) << besideName << " is not shown";
+                EXPECT_FALSE(beside->Overlaps(*banner))
+                    << besideName << " at " << ScreenRig::Describe(*beside) << " lies under " << message << " at "
+                    << ScreenRig::Describe(*banner);
+            }
             if (!pieces.apart || !atTheStart) continue;
             for (const auto& [otherName, other] : seen)
                 EXPECT_FALSE(area->Overlaps(other)) << name << " at " << ScreenRig::Describe(*area) << " stands on "
@@ -1258,7 +1269,8 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightBalloons, testing::Values(engine::Vec2{108
                          rig::SizeName);
 
 /// A balloon pumped to its largest, in the instant before it bursts, stays over its own machine: it covered the
-/// machines and the players beside it and, held upright, those beyond it.
+/// machines and the players beside it and, held upright, those beyond it. So do the balloons that the machine keeps
+/// on its stations, which take the size of the pumped balloon they stand for: they stood as large again as it.
 struct LargestBalloons : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
@@ -1267,6 +1279,16 @@ TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
     const float largest = engine::FindComponent<Balloon::BalloonExplosionParams>()->scaleMax;
     for (const engine::Ref<engine::SceneObject>& balloon : rig.FindAll("BalloonContainer"))
         balloon->transform().SetLocalScale(engine::Vec3::One * largest);
+    const auto keptBalloon = [&](int player, int station) -> engine::SceneObject& {
+        const std::string name = std::to_string(station);
+        return rig.Find("MachineP" + std::to_string(player) + "/Arm" + name + "/Station" + name)
+            .transform()
+            .Child(0)
+            .object();
+    };
+    for (int player = 1; player <= 4; ++player)
+        for (int station = 1; station <= 3; ++station)
+            keptBalloon(player, station).transform().SetLocalScale(engine::Vec3::One * largest);
     rig.Screenshot(fmt::format("party-balloons-largest-{}x{}", GetParam().x, GetParam().y));
     std::vector<std::pair<int, engine::Rect>> others;  // each player's machine and figure
     for (int player = 1; player <= 4; ++player) {
@@ -1286,6 +1308,15 @@ TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
                 EXPECT_FALSE(balloon->Overlaps(area))
                     << "player " << player << "'s balloon at " << ScreenRig::Describe(*balloon) << " covers player "
                     << owner << "'s machine or figure at " << ScreenRig::Describe(area);
+        for (int station = 1; station <= 3; ++station) {
+            const std::optional<engine::Rect> kept = FigureArea(keptBalloon(player, station));
+            ASSERT_TRUE(kept) << "player " << player << "'s kept balloon " << station << " is not shown";
+            for (const auto& [owner, area] : others)
+                if (owner != player)
+                    EXPECT_FALSE(kept->Overlaps(area))
+                        << "player " << player << "'s kept balloon " << station << " at " << ScreenRig::Describe(*kept)
+                        << " covers player " << owner << "'s machine or figure at " << ScreenRig::Describe(area);
+        }
     }
 }
 
