@@ -973,6 +973,14 @@ std::string ReadyMessageOf(int minigameId) {
                                                                    : "KINETRA_mcGuiMessageReady";
 }
 
+/// Starts the minigame in free mode and runs until its ready banner shows: the banner's name.
+std::string StartUntilReady(rig::Rig& rig, int turns, int minigameId) {
+    StartFreeGame(rig, turns, minigameId);
+    std::string message = ReadyMessageOf(minigameId);
+    rig.RunUntilShown(message, kPatience);
+    return message;
+}
+
 /// A case's name in a table of cases at several shapes of screen: the case's own name and the shape.
 template <class Case>
 std::string NameAndShape(const testing::TestParamInfo<std::tuple<Case, engine::Vec2>>& info) {
@@ -1037,9 +1045,7 @@ TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
     const auto& [minigame, shape] = GetParam();
     rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
     rig.host.landscape = shape.x > shape.y;
-    StartFreeGame(rig, minigame.turns, minigame.id);
-    const std::string message = ReadyMessageOf(minigame.id);
-    rig.RunUntilShown(message, kPatience);
+    const std::string message = StartUntilReady(rig, minigame.turns, minigame.id);
     rig.RunFor(0.3f);
     rig.Screenshot(fmt::format("party-{}-ready-{}x{}", minigame.name, shape.x, shape.y));
     ExpectEachPieceClearOf(rig, message, true);
@@ -1082,9 +1088,7 @@ TEST_P(ReadyBanner, LeavesTheHudsClockScoresAndButtonsClearOfIt) {
     const auto& [minigame, shape] = GetParam();
     rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
     rig.host.landscape = shape.x > shape.y;
-    StartFreeGame(rig, minigame.turns, minigame.id);
-    const std::string message = ReadyMessageOf(minigame.id);
-    rig.RunUntilShown(message, kPatience);
+    const std::string message = StartUntilReady(rig, minigame.turns, minigame.id);
     const std::vector<std::string> parts = HudPartsUnderTheReadyBanner();
     // Over the countdown's numbers as they come and go.
     constexpr float kStep = 0.25f;
@@ -1123,9 +1127,7 @@ TEST_P(UprightReadyBanner, StandsAsHighOnASplitScreenAsOnAWholeOne) {
     const auto bannerOf = [&](int turns, int minigameId) {
         rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
         rig.host.landscape = false;
-        StartFreeGame(rig, turns, minigameId);
-        const std::string message = ReadyMessageOf(minigameId);
-        rig.RunUntilShown(message, kPatience);
+        const std::string message = StartUntilReady(rig, turns, minigameId);
         rig.RunFor(0.3f);
         rig.Screenshot(fmt::format("party-upright-ready-{}-{}x{}", minigameId, shape.x, shape.y));
         return BannerArea(rig.Find(message));
