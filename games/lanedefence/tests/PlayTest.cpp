@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -1701,16 +1702,12 @@ TEST(LaneDefence, KeepsTheSwipeHintAwayWhileThePrizesOrTheChangesLessonShows) {
             rig.Tap(AnotherPortrait(rig));
             rig.RunUntilHidden("ChangeHint");
         };
-        if (prizeFirst)
-            catchThePrize();
-        else
-            tapAFriend();
+        std::array<std::function<void()>, 2> answers{catchThePrize, tapAFriend};
+        if (!prizeFirst) std::swap(answers[0], answers[1]);
+        answers[0]();
         rig.Step();
         EXPECT_FALSE(rig.IsShown("SwipeHint")) << "over the lesson left";
-        if (prizeFirst)
-            tapAFriend();
-        else
-            catchThePrize();
+        answers[1]();
         rig.Step();
         EXPECT_TRUE(rig.IsShown("SwipeHint")) << "once both lessons are answered";
     }
