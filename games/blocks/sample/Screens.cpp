@@ -183,11 +183,13 @@ void AddPopups(ScreenSet& screens) {
     const std::pair<const char*, const char*> results[] = {{"mcGuiTxtLevelsNumber", "mcGuiStarLastLevel"},
                                                            {"mcGuiTxtLinesNumber", "mcGuiStarLinesCleared"},
                                                            {"mcGuiTxtHazardsNumber", "mcGuiStarHazardsCleared"}};
-    for (float y = 10; const auto& [text, star] : results) {
+    for (float y = 30; const auto& [text, star] : results) {
         card.Text(text, "STR_EMPTY", {0, y}).Image(star, Emoji("⭐", 52), {180, y});
         y -= 70;
     }
-    card.Button("mcGuiBtnHome", "Home", {-155, -280}, kBlue).Button("mcGuiBtnNext", "Again", {155, -280}, kGreen);
+    // One above the other down the card's middle: the Drop button stands beside the card at every shape, and a
+    // child still tapping it as the stack tops out lands on neither.
+    card.Button("mcGuiBtnNext", "Again", {0, -215}, kGreen).Button("mcGuiBtnHome", "Home", {0, -315}, kBlue);
 }
 
 }  // namespace

@@ -436,6 +436,47 @@ TEST_P(Screens, TheFingerMovesAndDropsThePieceAsFarAsItGoesAtAnyFrameRate) {
     }
 }
 
+// A child who taps Drop as the stack tops out goes on tapping it once the score card rests, and may have a finger
+// on it as the game ends: wherever on the button the finger lands or lifts, the card stays and the game is still
+// over, until the card's own button starts the next one.
+TEST_P(Screens, TouchesOnTheDropButtonLeaveTheScoreCardStanding) {
+    Begin();
+    const engine::Rect drop = rig::Sight::AreaOf(rig.Find("mcGuiBtnDrop")).value();
+    const auto stackIsHigh = [] {
+        for (int col = 0; col <= kLastColumn; ++col) {
+            if (game().map().GetCell(col, 5)) return true;
+        }
+        return false;
+    };
+    while (!game().isOver() && !stackIsHigh()) {
+        rig.Tap(drop.center());
+        rig.RunFor(0.15f);
+        WaitForPiece();
+    }
+    // Where the card's buttons might lie over it, and held there while the last pieces fall by themselves.
+    rig.Press(drop.PointAt({0.1f, 0.5f}));
+    rig.RunUntil([] { return game().isOver(); }, 30);
+    rig.RunUntilShown("mcGuiBtnHome");
+    rig.RunFor(1);
+    rig.Release();
+    rig.RunFor(1);
+    EXPECT_TRUE(game().isOver()) << "a finger held on Drop as the game ended started the next game";
+
+    for (const Vec2 part : {Vec2{0.5f, 0.5f}, Vec2{0.1f, 0.5f}, Vec2{0.9f, 0.5f}, Vec2{0.1f, 0.1f}, Vec2{0.1f, 0.9f}}) {
+        const Vec2 at = drop.PointAt(part);
+        rig.RunUntilShown("mcGuiBtnHome");
+        rig.RunFor(1);
+        rig.Tap(at);
+        rig.RunFor(1);
+        ASSERT_TRUE(game().isOver()) << "a tap on Drop at " << at.x << "," << at.y << " (the button at " << drop.x
+                                     << "," << drop.y << " " << drop.width << "x" << drop.height
+                                     << ") started the next game";
+    }
+    Press("mcGuiBtnNext");
+    WaitForPiece();
+    EXPECT_FALSE(game().isOver());
+}
+
 // The build stamp, the request for the game's address and the generator's report of each piece drawn are the game's
 // own. Of the screens without a clip name, only the first loader, which comes before any clip file, misses its clip
 // "Empty": the sample gives the game screen one.
