@@ -1,6 +1,7 @@
 #include "games/towerdefence/gui/GuiEndLevel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -32,6 +33,14 @@ constexpr const char* kFullStarFx = "guiFxStarFull";
 engine::PerLaunch<engine::Ref<GuiEndLevel>> endLevel;
 engine::PerLaunch<engine::Ref<GuiTryAgain>> tryAgain;
 engine::PerLaunch<engine::Ref<GuiEndLevelEndless>> endEndless;
+
+/// The stars that a count has earned, as the level awards them: the third at its threshold, else the second at its
+/// own, else the first from one sheep on.
+int StarsFor(const std::array<int, 3>& reqs, int count) {
+    if (count >= reqs[2]) return 3;
+    if (count >= reqs[1]) return 2;
+    return count >= reqs[0] ? 1 : 0;
+}
 
 void GoTo(const std::string& screen) {
     if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
@@ -117,22 +126,25 @@ void GuiEndLevel::OnCount() {
     SetSheepCounter(m_countSheep, true);
     Pavo::SApplication::PlaySound(SND_UI_SHEEP_COUNT, 1);
     float next = kTickMs;
-    if (m_numStars < 3 && m_countSheep >= m_starReqs.at(static_cast<std::size_t>(m_numStars))) {
-        const bool third = m_numStars == 2;
-        if (m_numStars < static_cast<int>(m_stars.size())) {
-            const engine::Ref<Pavo::GuiContainer>& star = m_stars[static_cast<std::size_t>(m_numStars)];
-            if (star->canvas() && star->canvas()->gameObject()) {
-                star->canvas()->gameObject()->SetActive(true);
-                LightUp(*star->canvas()->gameObject(), third);
-            }
-        }
-        ++m_numStars;
-        Pavo::SApplication::PlaySound(third ? SND_UI_3STARS : SND_UI_2STARS, 1);
+    // Every star that the count has earned lights now, two together where their thresholds meet on one count, so the
+    // card comes to rest on the stars that the level awarded by the same thresholds.
+    const int due = StarsFor(m_starReqs, m_countSheep);
+    if (m_numStars < due) {
+        for (; m_numStars < due; ++m_numStars) LightStar(m_numStars);
+        Pavo::SApplication::PlaySound(due == 3 ? SND_UI_3STARS : SND_UI_2STARS, 1);
         next = kStarTickMs;
     }
     m_timerComp.ModifyTimer(TM_COUNT, next, true, true);
     m_timerComp.ActivateTimer(TM_COUNT, true, true);
     if (m_countSheep >= m_totalSheep) m_timerComp.ActivateTimer(TM_COUNT, false, false);
+}
+
+void GuiEndLevel::LightStar(int index) {
+    if (index >= static_cast<int>(m_stars.size())) return;
+    const engine::Ref<Pavo::GuiContainer>& star = m_stars[static_cast<std::size_t>(index)];
+    if (!star->canvas() || !star->canvas()->gameObject()) return;
+    star->canvas()->gameObject()->SetActive(true);
+    LightUp(*star->canvas()->gameObject(), index == 2);
 }
 
 void GuiEndLevel::LightUp(engine::SceneObject& star, bool third) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "frameworks/pavo/actions/ActionManager.h"
@@ -37,6 +38,8 @@ private:
     void SetUpChallenge();
     void SetSheepCounter(int value, bool withAnim);
     void OnCount();
+    /// Shows star `index` (0 to 2) lit, with its sparkle.
+    void LightStar(int index);
     /// The sparkle of a star just lit: a burst for the first two, a lasting glow for the third.
     void LightUp(engine::SceneObject& star, bool third);
     /// To `next`, through the story's ending after its first clear of the last level.

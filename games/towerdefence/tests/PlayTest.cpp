@@ -34,9 +34,11 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
+#include "games/towerdefence/data/DemoData.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
+#include "games/towerdefence/gui/GuiEndLevel.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiProtocolManager.h"
@@ -1879,6 +1881,40 @@ TEST(TowerDefence, AWonLevelsCardShowsTheStarsMissedAndTheLevelsSheepOnce) {
     const engine::Color32 card = pixel((second + third) / 2), missed = pixel(third), lit = pixel(second);
     EXPECT_GT(apart(missed, card), 60) << "the third star's place is bare card";
     EXPECT_GT(apart(missed, lit), 60) << "the third star looks lit";
+}
+
+// Where two of a level's thresholds fall on one count, the card lights both stars on that count: at rest it shows the
+// stars that the level stored, which the map then gives.
+TEST(TowerDefence, AWonLevelsCardAtRestShowsTheStarsThatTheMapGives) {
+    struct Case {
+        int forTwo, forThree, kept, stars;
+    };
+    for (const Case& c : {Case{7, 7, 7, 3}, Case{1, 10, 1, 2}, Case{1, 1, 1, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.forTwo << " and " << c.forThree << " for two and three stars, " << c.kept
+                                        << " kept");
+        rig::Rig rig = Upright();
+        LaunchPastTheLesson(rig, "?debug_enable");
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        engine::Json config = Pavo::SApplication::GetJSONData("config");
+        engine::Json levels = engine::Json::Array();
+        for (engine::Json level : config["levels"].items()) {
+            if (level["levelId"].AsInt() == 1) {
+                level.Set("sheepFor2Stars", c.forTwo);
+                level.Set("sheepFor3Stars", c.forThree);
+            }
+            levels.Add(std::move(level));
+        }
+        config.Set("levels", std::move(levels));
+        Settings::Use(DemoData(std::move(config), Pavo::SApplication::GetJSONData("endless")));
+        EnterLevelOne(rig, false);
+        GameKZ9::instance()->world()->hpManager()->SetHp(c.kept);
+        PressKey(rig, engine::Key::W);  // Wins the level.
+        rig.RunUntilShown("mcGuiBtnResume", kPatience);
+        rig.RunFor(3);  // The count and its stars come to rest.
+        ASSERT_EQ(Global::Current().stars, c.stars);
+        ASSERT_EQ(SaveManager::instance()->GetLevelData(1)->numStars, c.stars);
+        EXPECT_EQ(GuiEndLevel::instance()->StarsLit(), c.stars) << "the card says " << rig.TextOf("mcGuiTxtSubtitle");
+    }
 }
 
 TEST(TowerDefence, ADefeatsEnergyFloatsWhereTheBugWasAndOnTheHudByItsCounter) {
