@@ -726,18 +726,19 @@ TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
     const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
     const LoopManager& loops = rig.Find<LoopManager>();
     std::set<RequestTypeEnum> met;
-    std::set<const IAudienceRequest*> tried;
+    // Held, not only their addresses: a request that has gone frees its memory, and the next one may take its place.
+    std::set<std::shared_ptr<IAudienceRequest>> tried;
     int counted = 0;
     for (int frame = 0; frame < 60 * 300 && met.size() < 5; ++frame) {
         rig.Step();
         const auto fresh = std::ranges::find_if(slots, [&](const RequestSlot& slot) {
-            return slot.state == RequestSlot::State::WAITING && !tried.contains(slot.request.get()) &&
+            return slot.state == RequestSlot::State::WAITING && !tried.contains(slot.request) &&
                    !met.contains(slot.request->RequestData().requestType) && AskedForWhatPlays(loops, slot);
         });
         if (fresh == slots.end()) continue;
         const RequestSlot& slot = *fresh;
         const std::shared_ptr<IAudienceRequest> request = slot.request;
-        tried.insert(request.get());
+        tried.insert(request);
         const std::string asked =
             fmt::format("{} {}", AudienceRequestFactory::NameOf(request->RequestData().requestType),
                         request->RequestData().requestParams);

@@ -427,7 +427,9 @@ void AddGame(Game& game) {
         boosterTexts.Add(name + "/Label");
         boosterPriceIcons.Add(name + "Price");
     }
-    Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200), {285, -140}, 1.2f);
+    // Held upright the hint grows further than the boosters above it, so that its lines read as tall as sideways; it
+    // stands under them, clear of the goals on the left.
+    Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200), {285, -140}, 1.8f);
 
     AddTutorial(canvas);
     scene.Add("Ui").With(Type("SceneUi"), {{"m_hud", "GameHud"}});

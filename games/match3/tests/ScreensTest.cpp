@@ -294,6 +294,26 @@ TEST_P(EveryShape, ALevelsBoostersTakeTheFirstPlaces) {
     rig.Exit();
 }
 
+// An armed booster's hint, what it does and how to use it, is read by a child who has just tapped it. Held upright the
+// canvas keeps its sideways width over fewer pixels, which left the hint at two thirds of its sideways size: its lines
+// stand as tall at every shape, and the hint stays whole, clear of the boosters, the score and the goals.
+TEST_P(EveryShape, AnArmedBoostersHintReadsAsLargeAtEveryShape) {
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
+    LaunchWithTheStudioOpen(rig);
+    save.SetCoins(100);
+    WalkFromHomeIntoTheStudio(rig);
+    OpenTheBoardFromTheStudio(rig);
+    rig.Tap("EmberBooster");
+    rig.RunFor(0.3f);
+    ASSERT_EQ(rig.TextOf("BoosterHint"), "Burns the pieces around one.\nTap a piece.");
+    constexpr float kLinePixels = 40;  // Sideways, a phone's hint lines stand 45 px tall, the tablet's 48.
+    const float line = rig::InkedArea(rig.Find("BoosterHint")).height / 2;
+    EXPECT_GE(line, kLinePixels) << "the hint's two lines stand " << line << " px tall each";
+    rig::ExpectWholeAndApart(rig, {"BoosterHint", "EmberBooster", "SwitchBooster", "ScoreText", "GoalsText"});
+    rig.Screenshot(fmt::format("match3-booster-hint-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+}
+
 // Held upright, the canvas keeps its sideways width over fewer pixels, so the location's HUD grows to stay a finger's
 // size, its prompts still clear of it; the place's sign, grown with its picture, still fits the width, and the palette
 // beside it, which held upright was cut by the screen's edge, stands whole, clear of the hotspots and of Brisa.
