@@ -553,7 +553,8 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 /// down the middle, and to the stars at the side.
 void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     constexpr float kCloudsFrom = 7.5f;  ///< Above the top of the view, in world units.
-    bundle.Add("flight_game", Emoji("🕊️")).Add("flyer", Emoji("🐦")).Add("cloud", Emoji("☁️"));
+    // The dove is white without an outline: on the sky's blue it shows whole on the white card and the pale tray.
+    bundle.Add("flight_game", Tile("🕊️", kBlue)).Add("flyer", Emoji("🐦")).Add("cloud", Emoji("☁️"));
     bundle.Add("flight_star", Emoji("⭐")).Add("heart", Emoji("❤️"));
     bundle.Add("flight_hit", Melody({7, 0}, 0.12f)).Add("flight_star_tone", Melody({12, 16}, 0.1f));
     bundle.AddTemplate(WorldSprite("FlightCloud", "cloud", 5)

@@ -147,6 +147,45 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Playback");
 }
 
+// Each tray game's picture reads whole on its start card and in the tray: a picture drawn mostly in the card's own
+// white, such as a dove without an outline, shows only its grey wing and its branch, as if cut.
+TEST_P(SelfieScreens, EachTrayGamesPictureStandsOutFromWhatIsBehindIt) {
+    constexpr int kFaint = 48;            ///< Of 255 in every channel: a change that an eye hardly tells from the card.
+    constexpr float kMostlyFaint = 0.5f;  ///< Of the pixels that a picture changes.
+    const auto faintShare = [&](const std::string& name) {
+        engine::SceneObject& picture = rig.Find(name);
+        const engine::Rect area = rig::InkedArea(picture);
+        const engine::Bitmap with = engine::Graphics::ReadScreen();
+        picture.SetActive(false);
+        const engine::Bitmap without = engine::Graphics::ReadScreen();
+        picture.SetActive(true);
+        int changed = 0, faint = 0;
+        for (int y = std::max(0, int(area.y)); y < std::min(with.height(), int(area.yMax())); ++y)
+            for (int x = std::max(0, int(area.x)); x < std::min(with.width(), int(area.xMax())); ++x) {
+                const engine::Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+                const int change = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                if (change == 0) continue;
+                ++changed;
+                if (change <= kFaint) ++faint;
+            }
+        return changed == 0 ? 1.f : float(faint) / float(changed);
+    };
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    for (const std::string game : {"Song", "Flight", "Frog", "Moon", "Sing", "Treat", "Balance", "Sorting"}) {
+        EXPECT_LT(faintShare(game + "WearMicrogame"), kMostlyFaint)
+            << game << "'s picture in the tray hardly shows on " << Shape();
+        rig.Tap(game + "WearMicrogame");
+        rig.RunUntilShown(game + "PlayMicrogame");
+        rig.RunFor(0.5f);
+        EXPECT_LT(faintShare(game + "MicrogameLogo"), kMostlyFaint)
+            << game << "'s picture on its card hardly shows on " << Shape();
+    }
+}
+
 // The hub's swipe hint stands under its title, clear of the hub's buttons.
 TEST_P(SelfieScreens, TheHubsSwipeHintLiesUnderItsTitle) {
     rig.Launch("selfie");
