@@ -300,7 +300,7 @@ void GameKZ9::StartWinTimer() {
     const engine::Ref<SaveManager> save = SaveManager::instance();
     global.levelUnbeaten = save && !save->IsLevelClear(global.level);
     const DataLevel* record = LevelRecord(global.level);
-    global.stars = record && sheep >= record->sheepFor3Stars ? 3 : record && sheep >= record->sheepFor2Stars ? 2 : 1;
+    global.stars = record ? record->StarsFor(sheep) : 1;
     if (save) {
         if (global.challenge != 0)
             save->RegisterChallengeClear(levelId, global.challenge - 1);

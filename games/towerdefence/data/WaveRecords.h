@@ -35,6 +35,12 @@ struct DataLevel {
     std::array<int, kModes> challengeType;  ///< Always 0 in the regular mode.
     std::array<int, kProtocols> protocolsAvailable{};
     int sheepFor3Stars, sheepFor2Stars;
+
+    /// The stars of a win that kept so many sheep: three or two from their thresholds, else one.
+    int StarsFor(int sheep) const { return StarsFor(sheep, sheepFor2Stars, sheepFor3Stars); }
+    static int StarsFor(int sheep, int sheepFor2Stars, int sheepFor3Stars) {
+        return sheep >= sheepFor3Stars ? 3 : sheep >= sheepFor2Stars ? 2 : 1;
+    }
 };
 
 /// One line of a wave table: so many enemies of one kind, with random gaps between them.

@@ -15,6 +15,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/data/WaveRecords.h"
 #include "games/towerdefence/gui/GuiCutscene.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "platform/core/PerLaunch.h"
@@ -33,14 +34,6 @@ constexpr const char* kFullStarFx = "guiFxStarFull";
 engine::PerLaunch<engine::Ref<GuiEndLevel>> endLevel;
 engine::PerLaunch<engine::Ref<GuiTryAgain>> tryAgain;
 engine::PerLaunch<engine::Ref<GuiEndLevelEndless>> endEndless;
-
-/// The stars that a count has earned, as the level awards them: the third at its threshold, else the second at its
-/// own, else the first from one sheep on.
-int StarsFor(const std::array<int, 3>& reqs, int count) {
-    if (count >= reqs[2]) return 3;
-    if (count >= reqs[1]) return 2;
-    return count >= reqs[0] ? 1 : 0;
-}
 
 void GoTo(const std::string& screen) {
     if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
@@ -128,7 +121,7 @@ void GuiEndLevel::OnCount() {
     float next = kTickMs;
     // Every star that the count has earned lights now, two together where their thresholds meet on one count, so the
     // card comes to rest on the stars that the level awarded by the same thresholds.
-    const int due = StarsFor(m_starReqs, m_countSheep);
+    const int due = m_countSheep < m_starReqs[0] ? 0 : DataLevel::StarsFor(m_countSheep, m_starReqs[1], m_starReqs[2]);
     if (m_numStars < due) {
         for (; m_numStars < due; ++m_numStars) LightStar(m_numStars);
         Pavo::SApplication::PlaySound(due == 3 ? SND_UI_3STARS : SND_UI_2STARS, 1);
