@@ -39,6 +39,10 @@ void InputControl::Update(float dt) {
     if (usingMouse ? Input::MouseHeld() : Input::TouchCount() > 0) {
         Move(position);
     } else {
+        // A window draws fewer frames than a quick finger moves through: the last move often comes with the lift, and
+        // a slide that would have been a swipe a frame earlier stays one.
+        if (engine::Distance(initialPosition, position) >= (swipe ? MIN_DIST_FOR_ANY_SWIPE : firstSwipeDistance))
+            Swipe(position);
         Release(position);
     }
 }

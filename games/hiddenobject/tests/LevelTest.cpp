@@ -687,6 +687,42 @@ TEST_P(LevelShapes, TheStripKeepsUnderTheFingerThatSlidesIt) {
     EXPECT_NEAR(moved.x, 0, 1);
 }
 
+// A window draws fewer frames than a quick finger moves through, so a slide's last move often comes in the frame of its
+// lift, and a quick slide may come whole in one frame after the press: either way the strip moves by the whole slide.
+TEST_P(LevelShapes, AQuickSlideMovesTheStripByItsWholeWayWhenItsLastMoveComesWithTheLift) {
+    using Kind = engine::InputEvent::Kind;
+    OpenLevel();
+    const engine::Ref<HiddenGame> game = GuiGame::Instance()->game();
+    for (int step = 0; step < 100 && game->intro()->state != GameScene::ST_NONE; ++step) rig.RunFor(0.1f);
+    const engine::Ref<GuiContentPanel> panel = game->hudGame()->panel();
+    ASSERT_GE(static_cast<int>(panel->itemList().size()) - GuiContentPanel::kItemShownMax, 2);
+    const engine::Vec2 oneCell{0, CellPitch(rig, *panel)};
+    const engine::Vec2 strip = rig.PositionOf(*panel->slider()->gameObject());
+    const engine::Vec2 from = strip - 0.5f * oneCell, to = strip + 0.75f * oneCell;
+    const struct {
+        const char* slide;
+        std::vector<float> movesBeforeTheLift;  ///< Each a share of the way.
+    } slides[] = {{"its last move with the lift", {0.1f, 0.3f}}, {"whole with the lift", {}}};
+    for (const auto& [slide, movesBeforeTheLift] : slides) {
+        for (int back = 0; back < 4 && panel->slider()->GetIndex() > 0; ++back) {
+            rig.Drag(strip + oneCell, strip - 2.5f * oneCell, 0.3f);
+            rig.RunFor(1);
+        }
+        ASSERT_EQ(panel->slider()->GetIndex(), 0);
+        rig.module().SendInput({.kind = Kind::MouseDown, .x = from.x, .y = from.y});
+        rig.Step();
+        for (const float share : movesBeforeTheLift) {
+            const engine::Vec2 at = engine::Lerp(from, to, share);
+            rig.module().SendInput({.kind = Kind::MouseMove, .x = at.x, .y = at.y});
+            rig.Step();
+        }
+        rig.module().SendInput({.kind = Kind::MouseMove, .x = to.x, .y = to.y});
+        rig.module().SendInput({.kind = Kind::MouseUp, .x = to.x, .y = to.y});
+        rig.RunFor(1);
+        EXPECT_EQ(panel->slider()->GetIndex(), 1) << "a slide of a cell and a quarter, " << slide;
+    }
+}
+
 // A find moves the strip only to keep the found cell in view. So once the child has found every thing that the strip
 // shows, it shows ticks until the child slides it, or finds a thing whose cell is out of view.
 TEST_P(LevelShapes, AStripOfTicksSlidesByTouchToTheThingsLeftAndFollowsAFindOutOfView) {
