@@ -48,14 +48,19 @@ std::vector<Art> RimmedFaces(int size) {
 /// Where a control of the HUD stays when the screen is not of the reference's shape.
 enum class Edge { None, Corner };
 
+/// `upright`, when given, is the group that both stand in on a screen held upright.
 ScreenSketch& TextWithShadow(ScreenSketch& screen, const std::string& name, const std::string& shadow, Vec2 at,
-                             const TextLook& look, Edge edge = Edge::None) {
+                             const TextLook& look, Edge edge = Edge::None, const UprightGroup* upright = nullptr) {
     TextLook dark = look;
     dark.color = kShade;
+    const auto place = [&](Vec2 sideways) {
+        if (edge == Edge::Corner) screen.InCorner();
+        if (upright) screen.Upright(*upright, sideways);
+    };
     screen.Text(shadow, "STR_EMPTY", at + Vec2{3, -3}, dark);
-    if (edge == Edge::Corner) screen.InCorner();
+    place(at + Vec2{3, -3});
     screen.Text(name, "STR_EMPTY", at, look);
-    if (edge == Edge::Corner) screen.InCorner();
+    place(at);
     return screen;
 }
 
@@ -789,12 +794,20 @@ void AddHud(ScreenSet& screens) {
     clips.Flipbook("racebar_flag", {Emoji("🚩", 44), Emoji("🏁", 44)});
 
     // The HUD lies along the screen's edges, so that on an upright phone or a tablet it stays off the road.
+    // Held upright, the screen's width is the reference's, and its row along the top edge would stand as small as
+    // that width makes it: there the place, the pause and the counters grow, and the counters stand under the pause
+    // at the right edge, which leaves the race bar between the place and the pause as it is.
+    constexpr float kUprightHud = 1.7f;
+    constexpr UprightGroup kPlace{.middle = {-540, 270}, .at = {-480, -132}, .anchor = 1, .scale = kUprightHud};
+    constexpr UprightGroup kPause{.middle = {570, 300}, .at = {538, -92}, .anchor = 1, .scale = kUprightHud};
+    constexpr UprightGroup kCounters{.middle = {420, 300}, .at = {445, -225}, .anchor = 1, .scale = kUprightHud};
     ScreenSketch& hud = screens.Add("mcGuiHud", {.stopFrame = 2, .finishFrame = 0});
     hud.Image("mcGuiBasePlace", Panel(170, 120, kShade, 30), {-540, 270}).InCorner();
+    kPlace.Add(hud, {-540, 270});
     TextWithShadow(hud, "mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS", {-565, 265},
-                   {.size = 84, .color = kWhite, .box = {110, 100}}, Edge::Corner);
+                   {.size = 84, .color = kWhite, .box = {110, 100}}, Edge::Corner, &kPlace);
     TextWithShadow(hud, "mcGuiTxtPlaceNumber1", "mcGuiTxtPlaceNumber11", {-490, 290},
-                   {.size = 34, .color = kWhite, .box = {70, 44}}, Edge::Corner);
+                   {.size = 34, .color = kWhite, .box = {70, 44}}, Edge::Corner, &kPlace);
     hud.Image("mcGuiRacebar", Panel(static_cast<int>(kBarWidth) + 24, 30, kShade, 15),
               {kBarLeft + kBarWidth / 2, kBarY})
         .AtTopOrBottom();
@@ -806,7 +819,7 @@ void AddHud(ScreenSet& screens) {
     for (int i = 1; i <= 8; ++i)
         hud.Clip(fmt::format("mcGuiRacebarCharacter{:02}", i), "racebar_faces", {kBarLeft, kBarY - 34}).AtTopOrBottom();
     TextWithShadow(hud, "mcGuiTxtCoins", "mcGuiTxtCoinsS", {420, 300}, {.size = 36, .color = kWhite, .box = {200, 50}},
-                   Edge::Corner);
+                   Edge::Corner, &kCounters);
     // The magical tokens held, of the three that open a secret.
     for (int held = 1; held <= 3; ++held) {
         Picture tokens(150, 50);
@@ -816,14 +829,17 @@ void AddHud(ScreenSet& screens) {
         screens.clips().Still(fmt::format("gui_hud_base_magicalgems_{}", held), tokens);
     }
     hud.Content("mcGuiBaseGem", {420, 180}, {150, 50}).InCorner();
+    kCounters.Add(hud, {420, 180});
     hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240}).InCorner();
+    kCounters.Add(hud, {420, 240});
     TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}},
-                   Edge::Corner);
+                   Edge::Corner, &kCounters);
     hud.Button("mcGuiBtnPowerup", ButtonFace("", kYellow, {130, 130}), {520, -40}).AtSide();
     hud.Clip("mcGuiPowerups", "powerup_icons", {520, -40}).AtSide();
     hud.Content("mcGuiBtnTurbo", {270, -230}, {200, 200}).InCorner();
     hud.Content("mcGuiWarning", {0, 170}, {1280, 140}).AtTopOrBottom();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
+    kPause.Add(hud, {570, 300});
     // The steering buttons report their presses and releases: plain buttons, which steer while held. Each stands in
     // its own lower corner, under the hand of the tutorial that asks to hold it.
     hud.PlainButton("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-480, -230}).InCorner();

@@ -2602,6 +2602,23 @@ TEST_P(KartUprightMenus, TheTrophiesStandOverTheHeight) {
     EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "All racers");
 }
 
+// Held upright, the race's row along the top edge kept the size that the reference's width gives it: "Coins" about
+// 26 pixels high and the pause button about 76 pixels across on a phone 1080 wide.
+TEST_P(KartUprightMenus, TheRacesPlaceCoinsAndPauseStandLargeAlongTheTop) {
+    rig.host.landscape = false;
+    ToTheRace();
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-hud-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"mcGuiBasePlace", "mcGuiRacebar", "mcGuiTxtCoins", "mcGuiBtnPause"});
+    ExpectFingerSized(rig, {"mcGuiBtnPause"});
+    constexpr float kReadable = 0.04f;  // of the width, a word's line: as high as the sideways phone's
+    const float width = engine::Screen::Size().x;
+    for (const char* word : {"mcGuiTxtCoins", "mcGuiTxtPlaceNumber1"}) {
+        const engine::Rect line = rig::InkedArea(rig.Find(word));
+        EXPECT_GT(line.height, width * kReadable) << word << " stands " << line.height << " pixels high";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
