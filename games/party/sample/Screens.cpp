@@ -1137,19 +1137,21 @@ void AddHuds(ScreenSet& screens) {
         // pause.
         plain.Content("mcGuiReadyPlaceLow", kReadyByTheButton).AtTopOrBottom().Upright({0, 0}, 1, kUprightReadyAnchor);
     }
-    // The minigame's name stands where no player does: sideways at the top, over the scores' row, which reads
-    // nothing yet; upright, in the upper third under the scores. The players of one minigame or another stand
-    // everywhere below it. The ready message over the countdown starts there too, and moves to the place that the
-    // minigame's HUD keeps for it, clear of the clock and the scores that show by then.
+    // The minigame's name stands where no player does: at the top, over the scores' row and the clock, which show
+    // nothing yet; upright, just under them, above Balloon Pop's far machines. The players of one minigame or another
+    // stand everywhere below it. The ready message over the countdown starts at the same place sideways and in the
+    // upper third upright, and moves to the place that the minigame's HUD keeps for it, clear of the clock and the
+    // scores that show by then.
     constexpr Vec2 kReadyAt{0, 310};
+    constexpr float kUprightNameAnchor = 0.88f;
     const TextLook nameLook{.size = 48, .box = {620, 70}};
     screens.Add("mcGuiMessageMinigameName", kMessage)
         .Panel(kReadyAt, {660, 80}, kCream)
-        .Upright({0, 0}, 1, kUprightReadyAnchor)
+        .Upright({0, 0}, 1, kUprightNameAnchor)
         .Text("mcGuiTextMinigame", "STR_EMPTY", kReadyAt, nameLook)
-        .Upright({0, 0}, 1, kUprightReadyAnchor)
+        .Upright({0, 0}, 1, kUprightNameAnchor)
         .Text("mcGuiTextMinigameS", "STR_EMPTY", kReadyAt, nameLook)
-        .Upright({0, 0}, 1, kUprightReadyAnchor);
+        .Upright({0, 0}, 1, kUprightNameAnchor);
     // The board's name, with the board's badge beside it.
     const TextLook boardLook{.size = 56, .box = {520, 120}};
     screens.Add("mcGuiMessageNameBoard", kMessage)

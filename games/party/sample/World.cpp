@@ -612,11 +612,13 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add("FlowerPathPosition" + std::to_string(point))
             .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
     }
-    // The camera looks at a point nearer than the arena's middle, so that the arena stands high in the picture: at the
-    // start the near cups stand above the ready banner, which lies across the screen just below its middle, and the
-    // near wall under it. The ground reaches past every edge of the picture.
-    constexpr float kViewNearer = 3.2f;
-    scene.Add(MinigameView({0, 11, -9 - kViewNearer}, {0, 0, 0.3f - kViewNearer}, 0.76f));
+    // Sideways the camera looks from near above at a point just beyond the arena's middle, so that the arena fills
+    // the height between the clock and the buttons at the foot. Held upright it stands further back and looks at a
+    // point nearer than the middle, which keeps the whole arena, its walls, in the narrow width. The ground reaches
+    // past every edge.
+    constexpr float kUprightNearer = 3.2f;
+    constexpr Vec3 kUprightView{0, 11, -9 - kUprightNearer}, kUprightLook{0, 0, 0.3f - kUprightNearer};
+    scene.Add(LookingDownUpright(MinigameView({0, 10.4f, -8.3f}, {0, 0, 0.3f}, 0.76f), kUprightView, kUprightLook));
 }
 
 /// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the

@@ -994,7 +994,8 @@ std::string NameAndShape(const testing::TestParamInfo<std::tuple<Case, engine::V
 /// swimmers, the rolling balls' whole row and the obstacle course's runners, and on a tablet over the near bumper cups;
 /// held upright, it lay over Balloon Pop's far machines.
 struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec2>> {
-    /// Each player's piece lies clear of the shown banner `message`, and at the start the racers stand apart.
+    /// Each player's piece, and what stands beside it, lies clear of the shown banner `message`, and at the start the
+    /// racers stand apart.
     void ExpectEachPieceClearOf(rig::Rig& rig, const std::string& message, bool atTheStart) {
         const FreeMinigame& minigame = std::get<0>(GetParam());
         const std::optional<engine::Rect> banner = BannerArea(rig.Find(message));
@@ -1009,7 +1010,7 @@ struct ReadyBanner : testing::TestWithParam<std::tuple<FreeMinigame, engine::Vec
             ASSERT_TRUE(area) << name << " is not shown";
             EXPECT_FALSE(area->Overlaps(*banner)) << name << " at " << ScreenRig::Describe(*area) << " lies under "
                                                   << message << " at " << ScreenRig::Describe(*banner);
-            if (pieces.beside && atTheStart) {
+            if (pieces.beside) {
                 const std::string besideName = pieces.beside + std::to_string(slot + 1);
                 const std::optional<engine::Rect> beside = FigureArea(rig.Find(besideName));
                 ASSERT_TRUE(beside) << besideName << " is not shown";
@@ -1052,7 +1053,8 @@ TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfIt) {
     ExpectTheWaysToTheGoalClearOf(rig, message);
 }
 
-// The minigame's name, the first banner of its start, lay over Rolling Balls' row and the near bumper cups on a tablet.
+// The minigame's name, the first banner of its start, lay over Rolling Balls' row and the near bumper cups on a tablet,
+// and held upright over Balloon Pop's far machines.
 TEST_P(ReadyBanner, LeavesEachPlayersPieceClearOfTheMinigamesName) {
     const auto& [minigame, shape] = GetParam();
     rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
@@ -1325,6 +1327,43 @@ TEST_P(LargestBalloons, CoverNoOtherPlayersMachineOrFigure) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LargestBalloons,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
                                          engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// Sideways the bumper cups' arena fills the height between the HUD's clock and the buttons at the foot: it stood small
+/// in the upper half, over an empty lower half, with the clock lying over its far wall and cups.
+struct SidewaysBumperCups : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(SidewaysBumperCups, StandsTheArenaLargeBetweenTheClockAndTheButtons) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 4, Global::MINIGAME_BUMPERCUPS));
+    rig.Screenshot(fmt::format("party-sideways-bumpercups-{}x{}", GetParam().x, GetParam().y));
+    std::vector<std::pair<std::string, engine::Rect>> hud;
+    for (const char* control : {"mcGuiHudTimer", "mcGuiBtnPlayer1", "mcGuiBtnPause"}) {
+        const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(control));
+        ASSERT_TRUE(area) << control << " is not shown";
+        hud.emplace_back(control, *area);
+    }
+    std::vector<engine::Rect> pieces = ScreenRig::ModelAreas(rig, {"Wall", "Cup"});
+    ASSERT_FALSE(pieces.empty());
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(figure) << "player " << slot + 1 << " is not shown";
+        pieces.push_back(*figure);
+    }
+    float foot = pieces.front().y, top = pieces.front().yMax();
+    for (const engine::Rect& piece : pieces) {
+        foot = std::min(foot, piece.y);
+        top = std::max(top, piece.yMax());
+        for (const auto& [name, area] : hud)
+            EXPECT_FALSE(piece.Overlaps(area)) << "a wall, cup or player at " << ScreenRig::Describe(piece)
+                                               << " lies under " << name << " at " << ScreenRig::Describe(area);
+    }
+    constexpr float kArenaShare = 0.5f;  // of the screen's height
+    const float height = GetParam().y;
+    EXPECT_GE(top - foot, kArenaShare * height) << "the arena stands " << top - foot << " of " << height << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, SidewaysBumperCups, testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 /// Held upright, the gem roulette's ring stands large over the middle of the height: seen from the side as it is
