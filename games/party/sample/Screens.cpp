@@ -630,7 +630,8 @@ void AddCharacterScreens(ScreenSet& screens) {
         const auto grid = [&](Vec2 at, float scale = kSlots.scale) {
             select.Upright(kSlots.Of(at), scale, kSlots.anchor);
         };
-        select.Backdrop(kSlotColors[player - 1], kCream)
+        // A pale wash of the player's colour, on which the dark words read.
+        select.Backdrop(Lerp(kSlotColors[player - 1], kWhite, 0.55f), kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
             .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})

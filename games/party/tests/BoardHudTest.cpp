@@ -186,6 +186,39 @@ TEST(PartyOrder, WritesEachNameToStandOutFromItsPlayersPlate) {
     EXPECT_EQ(plates, 4) << "the order shows a plate for each player";
 }
 
+// The character chooser's backdrop takes the player's colour: the words on it, the title and the chosen character's
+// name and player, stand out from the backdrop beside them however the screen is held.
+struct CharacterChooserWords : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(CharacterChooserWords, StandOutFromTheBackdrop) {
+    constexpr float kReads = 3;   // the least contrast at which large, bold words read
+    constexpr float kBeside = 6;  // pixels left of the letters' box
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenPartySetUp(rig);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot2");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("party-character-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap screen = rig.Pixels();
+    for (const char* words : {"mcGuiTextTitle", "mcGuiTextP1Name", "mcGuiTextId"}) {
+        const engine::Rect area = rig::InkedArea(rig.Find(words));
+        ASSERT_GT(area.width, 0) << words << " is not shown";
+        const int middle = static_cast<int>(area.y + area.height / 2);
+        const engine::Color32 ground = screen.GetPixel(static_cast<int>(area.x - kBeside), middle);
+        float best = 1;
+        for (int x = static_cast<int>(area.x); x < area.xMax(); ++x)
+            best = std::max(best, ContrastOf(screen.GetPixel(x, middle), ground));
+        EXPECT_GE(best, kReads) << words << " at " << Describe(area) << " on " << int{ground.r} << "," << int{ground.g}
+                                << "," << int{ground.b} << " stands out by " << best;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SidewaysAndUpright, CharacterChooserWords,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}), rig::SizeName);
+
 TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRoll) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);
