@@ -460,7 +460,16 @@ void GuiSelectCharacter::OnReturnSelectPlayer() {
     OnValidateReturn();
 }
 
+void GuiSelectCharacter::OnStopScreen() {
+    MenuScreen::OnStopScreen();
+    if (clip()) m_restFrame = clip()->currentFrame() + 1;
+}
+
 void GuiSelectCharacter::OnValidateReturn() {
+    // The confirm played the screen's exit before the popup opened. Back from the popup the screen stands at rest
+    // again where its entry ended, so that its buttons take presses and a later confirm plays the exit anew.
+    if (clip() && m_restFrame > 0) clip()->GotoAndStop(m_restFrame);
+    SScreen::OnStopScreen();
     pressButton = false;
     if (!m_nameButtonCheck.empty()) SetControlVisible(m_nameButtonCheck, true);
     m_char = Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1));

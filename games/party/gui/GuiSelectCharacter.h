@@ -53,6 +53,7 @@ public:
     int shownCharacter() const { return m_char; }
 
     void Update(float dt) override;
+    void OnStopScreen() override;
     void OnFinishScreen() override;
     void Free() override;
 
@@ -106,6 +107,8 @@ private:
     int m_pricePlayer = 0;
     float m_endTimer = 0;
     float m_idleTimer = 0;
+    /// The frame of the clip, from 1, on which the entry came to rest; 0 until it has.
+    int m_restFrame = 0;
     std::string m_nameButtonCheck;
     GrowIn m_tweenShop;
     /// The panels on the screen: the one that shows, and any still sliding out.

@@ -115,5 +115,22 @@ TEST(PartyCards, ATapOnTheModeOrTheBoardUnderAPopupChoosesNothing) {
     EXPECT_EQ(Popup<GuiSelectBoard>(), boards) << "the board was chosen under the popup";
 }
 
+// Back from the board chooser, the character screen takes its confirm again, and leads on to the boards.
+TEST(PartyCards, TheBoardChoosersBackLeavesTheCharacterScreenReadyToConfirm) {
+    rig::Rig rig(QEL::Register);
+    OpenPartySetUp(rig);
+    ChooseCharacterUpToTheBoards(rig);
+    const engine::Ref<GuiSelectBoard> boards = Popup<GuiSelectBoard>();
+    ASSERT_TRUE(boards);
+    rig.RunFor(1.5f);
+    rig.Tap(*boards->GetControl("mcGuiBtnBack")->gameObject());
+    rig.RunFor(2);
+    ASSERT_EQ(ScreenName(), GuiManager::SC_SELECT_CHAR);
+    ASSERT_FALSE(Popup<GuiSelectBoard>());
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunFor(4);
+    EXPECT_TRUE(Popup<GuiSelectBoard>()) << "the confirm, back from the board chooser, did nothing";
+}
+
 }  // namespace
 }  // namespace QEL::Gui
