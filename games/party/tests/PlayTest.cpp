@@ -722,12 +722,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BalloonMachines,
                                          engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
-/// The bumper cups' arena stands whole, its walls all round, however the screen is held.
-struct BumperCupsArena : testing::TestWithParam<engine::Vec2> {};
+/// Bumper cups, started in free mode at the screen's shape.
+struct BumperCupsArena : testing::TestWithParam<engine::Vec2> {
+    void SetUp() override { ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 4, Global::MINIGAME_BUMPERCUPS)); }
+    rig::Rig rig{QEL::Register, rig::ScreenOf(GetParam())};
+};
 
+// The arena stands whole, its walls all round, however the screen is held.
 TEST_P(BumperCupsArena, KeepsEveryWallOnTheScreen) {
-    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 4, Global::MINIGAME_BUMPERCUPS));
     rig.Screenshot(fmt::format("party-bumpercups-arena-{}x{}", GetParam().x, GetParam().y));
     const engine::Vec2 screen = engine::Screen::Size();
     int walls = 0;
@@ -1331,11 +1333,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LargestBalloons,
 
 /// Sideways the bumper cups' arena fills the height between the HUD's clock and the buttons at the foot: it stood small
 /// in the upper half, over an empty lower half, with the clock lying over its far wall and cups.
-struct SidewaysBumperCups : testing::TestWithParam<engine::Vec2> {};
+struct SidewaysBumperCups : BumperCupsArena {};
 
 TEST_P(SidewaysBumperCups, StandsTheArenaLargeBetweenTheClockAndTheButtons) {
-    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 4, Global::MINIGAME_BUMPERCUPS));
     rig.Screenshot(fmt::format("party-sideways-bumpercups-{}x{}", GetParam().x, GetParam().y));
     std::vector<std::pair<std::string, engine::Rect>> hud;
     for (const char* control : {"mcGuiHudTimer", "mcGuiBtnPlayer1", "mcGuiBtnPause"}) {
