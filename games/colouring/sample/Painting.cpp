@@ -32,6 +32,9 @@ constexpr float kFranchisePaletteX = 205;            ///< From the palettes' mid
 constexpr engine::Vec2 kTabletCloseColoursPlace{-50, -50};  ///< From the panel's top right corner.
 constexpr engine::Vec2 kTabletSwatchPlace{-410, -360};
 constexpr engine::Vec2 kTabletNumbersPlace{450, -380};
+/// On a phone held sideways, in the margin right of the page under Done, above the open colour panel, which takes the
+/// band under the page to its right end.
+constexpr engine::Vec2 kNumbersPlace{562, 20};
 constexpr engine::Vec2 kTabletDonePlace{560, -380};
 // Held upright, the view keeps the page's width and a little room at each side, so that the page takes the width;
 // the controls beside it move above and below it, and grow to stay a finger's size.
@@ -684,7 +687,7 @@ void AddPainting(Game& game) {
                                {"FirstPage,pickcolor"})));
     canvas.Add(Swatch());
     // The toggle's "#" comes and goes with the numbers, and its face stays in sight to bring them back.
-    OnTablets(Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow}),
+    OnTablets(Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(kNumbersPlace)), {480, kUprightColourRow}),
               kTabletNumbersPlace)
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue)
                  .Set("Button", {{"targetGraphic", "NumbersToggle/Label"}}));
