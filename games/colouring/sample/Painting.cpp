@@ -32,9 +32,9 @@ constexpr float kFranchisePaletteX = 205;            ///< From the palettes' mid
 constexpr engine::Vec2 kTabletCloseColoursPlace{-50, -50};  ///< From the panel's top right corner.
 constexpr engine::Vec2 kTabletSwatchPlace{-410, -360};
 constexpr engine::Vec2 kTabletNumbersPlace{450, -380};
-/// On a phone held sideways, in the margin right of the page under Done, above the open colour panel, which takes the
-/// band under the page to its right end.
-constexpr engine::Vec2 kNumbersPlace{562, 20};
+/// On a phone held sideways, in the margin right of the page under Done, well above the open colour panel, which takes
+/// the band under the page to its right end, and the close button at its corner.
+constexpr engine::Vec2 kNumbersPlace{562, 100};
 constexpr engine::Vec2 kTabletDonePlace{560, -380};
 // Held upright, the view keeps the page's width and a little room at each side, so that the page takes the width;
 // the controls beside it move above and below it, and grow to stay a finger's size.
