@@ -179,7 +179,9 @@ void AddSymbolClips(ClipFile& clips) {
 void AddCoverClips(ClipFile& clips) {
     constexpr int kCover = 240;
     const Picture cup = Emoji("🪣", kCover);
-    const Pose down{}, up{.at = {0, -210}};  // lifted clear of the face
+    // Lifted clear of the face, and drawn smaller up there, as if further off, so that a lifted cover stays under the
+    // clock at the top of a 16:9 screen.
+    const Pose down{}, up{.at = {0, -150}, .scale = {0.65f, 0.65f}};
     Pavo::sample::Clip& stand = clips.AddClip("cover_stand", 2);
     stand.Add("art", cup);
     stand.HitArea({kCover - 10, kCover - 10});

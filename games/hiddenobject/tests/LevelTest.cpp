@@ -1144,6 +1144,28 @@ TEST_P(MiniGameShapes, TheTrophyOfAFriendsTapLeavesTheMiniGamesWordsWhole) {
     EXPECT_EQ(overlaps, 0) << "frames of the banner over the words, of " << together;
 }
 
+// The shells lift their covers for the child's look, and again after a wrong guess; sideways at 16:9 and wider the
+// middle cover rose under the clock's panel at the top: each lifted cover leaves the whole clock in sight.
+TEST_P(MiniGameShapes, TheShellsLiftedCoversLeaveTheClockWhole) {
+    OpenLevel();
+    const auto shells = OpenTheShells();
+    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(rig.IsShown("mcGuiClock")) << "the clock does not show";
+    const engine::Ref<engine::SceneObject> panel = rig.Find("mcGuiClock").parent();
+    ASSERT_TRUE(panel);
+    const std::optional<engine::Rect> clock = rig::Sight::PicturesArea(*panel);
+    ASSERT_TRUE(clock) << "the clock is not drawn";
+    for (int cover = 0; cover < ShellsMiniGame::kGroups; ++cover) {
+        const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*shells->cover(cover)->clip()->gameObject());
+        ASSERT_TRUE(drawn) << "cover " << cover << " is not drawn";
+        EXPECT_FALSE(drawn->Overlaps(*clock))
+            << "lifted cover " << cover << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x"
+            << drawn->height << " lies under the clock at " << clock->x << "," << clock->y << " " << clock->width << "x"
+            << clock->height;
+    }
+}
+
 /// Sideways at a wide phone's and a 16:9 one's shape, on the tablet, and upright on a phone and a tablet.
 using StreetShapes = LevelShapes;
 
