@@ -113,9 +113,10 @@ constexpr float kUprightButtons = 1.3f;
 /// Held upright, a slider's arrows stand side by side under what they turn, grown, rather than at its sides.
 constexpr float kUprightArrows = 1.4f, kUprightArrowsApart = 520, kUprightArrowsAnchor = 0.33f;
 /// Held upright, the coins and the difficulty in a menu's top corners grow to read as large as they do sideways, each
-/// kept in from its edge of the narrower width (from the middle, and from the top edge).
-constexpr float kUprightCorner = 1.6f;
-constexpr Vec2 kUprightCoins{420, -60}, kUprightDifficulty{-410, -60};
+/// kept in from its edge of the narrower width (from the middle, and from the top edge). The difficulty's panel grows
+/// a little less, to stay clear of a long track's name beside it.
+constexpr float kUprightCorner = 1.6f, kUprightDifficultyGrowth = 1.5f;
+constexpr Vec2 kUprightCoins{420, -60}, kUprightDifficulty{-430, -60};
 
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
@@ -322,10 +323,10 @@ void AddTrackSelect(ScreenSet& screens) {
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
         .AtTopOrBottom()
-        .Upright(kUprightDifficulty, kUprightCorner, 1)
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .AtTopOrBottom()
-        .Upright(kUprightDifficulty, kUprightCorner, 1)
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
         .Upright(kUprightCoins, kUprightCorner, 1)
@@ -777,10 +778,10 @@ void AddCupSelect(ScreenSet& screens) {
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
         .AtTopOrBottom()
-        .Upright(kUprightDifficulty, kUprightCorner, 1)
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .AtTopOrBottom()
-        .Upright(kUprightDifficulty, kUprightCorner, 1)
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
         .Upright(kUprightCoins, kUprightCorner, 1);
