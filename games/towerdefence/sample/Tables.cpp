@@ -271,12 +271,13 @@ Json Flier() {
 }
 
 /// A bug that bursts when it is stopped, and puts the nearest tower out of action. Level 3's lesson sends a wave of
-/// them to walk while the child reads its card, with nothing to touch: they go slowly, and do not reach the flock.
+/// them to walk while the child reads its card, with nothing to touch: they go slowly, the first taking over a minute
+/// from the gate to the flock, so that a child who watches them long before closing the card keeps every sheep.
 Json Boomer() {
     Json row = Enemy("boomer", "Boomer", 10);
     row.Set("boomerRadius", 40);
     row.Set("boomerChance", 1);
-    row.Set("moveSpeed", 1.5f);
+    row.Set("moveSpeed", 0.75f);
     return row;
 }
 

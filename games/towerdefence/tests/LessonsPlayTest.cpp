@@ -43,7 +43,8 @@ constexpr float kReadableContrast = 60;
 constexpr const char* kProtocolHint = "KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle";
 constexpr const char* kCard = "KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription";
 constexpr const char* kUploadCard = "KINETRA_mcGuiMessageUploading/mcGuiTxtDescription";
-constexpr float kSlowReading = 20;  ///< Seconds that a child who cannot read yet may spend on a card.
+/// Seconds that a child may spend watching bugs walk under a card before closing it: the card is a show to look at.
+constexpr float kWatchingTheBugs = 45;
 
 /// Writes down each step that the lesson starts, in order.
 class StepLog {
@@ -664,12 +665,13 @@ TEST(LessonPlays, LevelThreeUpgradesItsTowerThenTheBurstingBugsStopItAndTheBomba
     EXPECT_FALSE(LevelTutorial().AllowsZoomIn());
     EXPECT_FALSE(LevelTutorial().CanClickBombard());
     EXPECT_FALSE(GameKZ9::instance()->world()->waveManager()->IsActive());
-    // The attack's first bugs walk while the child reads its card, with nothing to touch: a slow reader keeps the
-    // flock.
+    // The attack's first bugs walk while the child reads its card, with nothing to touch: a child who watches them
+    // for long keeps the flock.
     const HpManager& flock = *GameKZ9::instance()->world()->hpManager();
     const int sheep = flock.Hp();
-    steps.RunFor(rig, kSlowReading);
-    EXPECT_EQ(flock.Hp(), sheep) << "the bugs took sheep while the card was read";
+    steps.RunFor(rig, kWatchingTheBugs);
+    EXPECT_TRUE(rig.IsShown(kCard));
+    EXPECT_EQ(flock.Hp(), sheep) << "the bugs took sheep while the card was watched for " << kWatchingTheBugs << " s";
     CloseCard(rig, steps, kCard);
     // The bursting bugs walk in; once the tower has stopped them, it stands out of action however long the child
     // reads the next card, until the bombard frees it.
