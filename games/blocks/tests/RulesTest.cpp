@@ -311,6 +311,30 @@ TEST_F(Rules, ThePowerUpButtonsSpendTheEnergyShownAndTheBombTakesTheFirstTapOnAG
     EXPECT_EQ(rig.TextOf("mcGuiTxtEnergy"), "60");
 }
 
+// The taps that look for the bomb's cell are no moves: neither those it refuses nor the one that places it turn or
+// move the falling piece.
+TEST_F(Rules, TheTapsThatPlaceTheBombLeaveTheFallingPieceAsItWas) {
+    Begin();
+    Stage({"######"});
+    Give(L, 3);
+    Buy(Powerup::BOMB);
+    const BoardTetromino& piece = game().fallingBlock();
+    const auto shape = [&] {
+        std::string cells;
+        for (const auto& column : piece.cells) {
+            for (const CellPtr& cell : column) cells += cell ? '#' : '.';
+        }
+        return cells + " at column " + std::to_string(piece.x);
+    };
+    const std::string before = shape();
+    rig.Tap(PointOf(8, 19));
+    rig.Step(2);
+    rig.Tap(PointOf(2, 19));
+    rig.RunUntilShown("Bomb");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(shape(), before) << "the taps that placed the bomb moved the piece";
+}
+
 TEST_F(Rules, TheTantrumOutlastsAPause) {
     Begin();
     Stage({"##", "#", "#", "#", "###"});

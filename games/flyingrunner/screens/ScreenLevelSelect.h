@@ -4,12 +4,16 @@
 #include "frameworks/qzv/world/SkeletalAnimatedElement.h"
 #include "frameworks/stagekit/screens/SplashScreenBase.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace Jetvane {
 
 /// The map: a strip of level buttons that is dragged up and down. It shows the levels won, with their stars, and the
 /// next one.
-class ScreenLevelSelect final : public StageKit::SplashScreenBase {
+///
+/// The map pans by the touches themselves, and a finger that pans it keeps the same place of it under itself. The
+/// screen takes the finger's drag too, so that a level's button under a panning finger is not tapped when it lifts.
+class ScreenLevelSelect final : public StageKit::SplashScreenBase, public engine::DragHandler {
 public:
     static void Describe(engine::Type<ScreenLevelSelect>& type);
 
@@ -35,6 +39,7 @@ private:
     /// In the units of the map's canvas, which a scaled canvas makes other than pixels.
     float FingerHeight(const engine::Touch& touch) const;
     void UpdatePan(float dt);
+    void OnDrag(const engine::PointerEvent&) override {}
 
     engine::Ref<engine::SceneObject> soundOnButton;
     engine::Ref<engine::SceneObject> soundOffButton;

@@ -280,8 +280,21 @@ TEST_P(RunnerScreens, TheMapFollowsTheFinger) {
     EXPECT_NEAR(heightOfLevel() - before, 0.3f * GetParam().y, 2);
 }
 
+// The map follows the finger, so a level's button stays under a finger that pans it: lifting there is no tap.
+TEST_P(RunnerScreens, PanningTheMapFromALevelStartsNoLevel) {
+    Pilot pilot(0, rig::ScreenOf(GetParam()));
+    rig::Rig& rig = pilot.rig;
+    const engine::Vec2 from = rig.PositionOf("Level0");
+    rig.Drag(from, from - engine::Vec2{0, 0.3f * GetParam().y});
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("ScreenLoading")) << "a pan that began on level 1 started it";
+    rig.Tap("Level0");
+    rig.RunUntilShown("ScreenLoading");
+}
+
 INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, RunnerScreens,
-                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2400, 1080}),
+                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2400, 1080},
+                                         engine::Vec2{1080, 2340}, engine::Vec2{2048, 2732}),
                          rig::SizeName);
 
 }  // namespace Jetvane

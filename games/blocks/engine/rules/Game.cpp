@@ -144,6 +144,14 @@ void Game::Play(std::int64_t now, int elapsed) {
     m_ducks.Update(engine::Time::Delta(), isHazardFxActive());
 }
 
+void Game::ForgetPieceInput() {
+    for (const Event move : {MOVE_DOWN, MOVE_LEFT, MOVE_RIGHT, ROTATE_CW, DROP}) {
+        OnEventEnd(move);
+        m_events &= ~move;
+    }
+    if (m_platform) m_platform->touchManager().Reset();
+}
+
 void Game::OnEventStart(Event command, int eventParameter) {
     if (!m_tuto || m_tuto->FilterCommand(command)) GameBase::OnEventStart(command, eventParameter);
 }

@@ -103,6 +103,8 @@ private:
     void Start();
     void Play(std::int64_t now, int elapsed);
     void HandleEvents(std::int64_t now);
+    /// The moves, turns and drops that the finger has asked for and not yet made, those it holds, and its gesture.
+    void ForgetPieceInput();
     void ApplyGravity(std::int64_t now);
     void Blink(int elapsed);
     void SkipTimeUntil(std::int64_t now);

@@ -167,6 +167,8 @@ void Game::SpawnBomb(int col, int row) {
     if (m_state != State::NORMAL) return Debug::Log("GAME IS NOT READY");
 
     m_isAwatingSpawingBomb = false;
+    // The taps that looked for the cell, and the one that found it, are no turns or moves of the piece.
+    ForgetPieceInput();
     m_hfxBomb.Add(
         engine::MakeOwned<HomingVFX>("aniFxPowerupCBomb", HudGame::instance()->GetControlPosition("mcGuiBtnPowerUp03"),
                                      WorldOf(col, row), HomingVFX::CallbackHomingVFX{this, &Game::CreateBomb}));
