@@ -390,6 +390,35 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
     EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
 }
 
+// The chosen place dragged as far as it goes either way still covers the screen to its sides: the camera's picture
+// shows at neither edge.
+TEST_P(SelfieScreens, AChosenPlaceDraggedToItsEndsStillHidesTheCamerasPicture) {
+    OpenTheScenesCharacters();
+    const float width = engine::Screen::Size().x;
+    for (const float towards : {1.0f, -1.0f}) {
+        rig.Drag(rig.ScreenPoint(0.5f - 0.4f * towards, 0.45f), rig.ScreenPoint(0.5f + 0.45f * towards, 0.45f));
+        rig.Drag(rig.ScreenPoint(0.5f - 0.4f * towards, 0.45f), rig.ScreenPoint(0.5f + 0.45f * towards, 0.45f));
+        rig.RunFor(0.3f);
+        rig.Find("Feed").SetActive(true);
+        const engine::Bitmap with = engine::Graphics::ReadScreen();
+        rig.Find("Feed").SetActive(false);
+        const engine::Bitmap without = engine::Graphics::ReadScreen();
+        // Along the sky's height, clear of the badge and the trays.
+        int shown = 0, nearest = with.width();
+        for (const float along : {0.3f, 0.4f, 0.5f})
+            for (int x = 0; x < with.width(); ++x) {
+                const int y = int(along * float(with.height()));
+                if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
+                ++shown;
+                nearest = std::min(nearest, std::min(x, with.width() - 1 - x));
+            }
+        EXPECT_EQ(shown, 0) << "the camera's picture shows in " << shown << " pixels, from " << nearest
+                            << " px off a side of " << width << ", by the place dragged "
+                            << (towards > 0 ? "right" : "left") << " on " << Shape();
+        rig.Find("Feed").SetActive(true);
+    }
+}
+
 // A meme picture has about as many pixels as it takes on the screen, among the choices and chosen, so that it stays
 // sharp rather than a small picture blown up.
 TEST_P(SelfieScreens, TheMemePicturesAreDrawnSharp) {
