@@ -240,6 +240,17 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
     ExpectInFromTheSides({"PictureBack"});
+    // The chosen place's sun stands whole in its sky, clear of the brand's badge.
+    for (const engine::Ref<engine::SceneObject>& sun : rig.FindAll("Sun"))
+        if (rig::Sight::IsShown(*sun)) {
+            const engine::Rect area = rig::InkedArea(*sun);
+            EXPECT_TRUE(area.x >= 0 && area.xMax() <= engine::Screen::Size().x && area.y >= 0 &&
+                        area.yMax() <= engine::Screen::Size().y)
+                << "the sun at " << area.x << "," << area.y << " " << area.width << "x" << area.height
+                << " is cut by the screen's edge on " << Shape();
+            EXPECT_FALSE(area.Overlaps(rig::InkedArea(rig.Find("BrandBadge"))))
+                << "the sun on the badge on " << Shape();
+        }
     // The place's ground reaches above the tabs, so that a character put down just above them stands on it rather
     // than in the sky.
     {
