@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <cmath>
+
 #include "platform/core/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/internal/CanvasWalk.h"
@@ -23,7 +25,8 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
         .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
         .Property("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
-        .Field("overrideSorting", &Canvas::overrideSorting);
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("fitsCameraWidth", &Canvas::fitsCameraWidth);
 }
 
 Ref<Canvas> Canvas::Of(const SceneObject& object) { return object.GetComponentInParent<Canvas>(Inactive::Include); }
@@ -93,6 +96,7 @@ void Canvas::Fit() {
     }
     if (mode == RenderMode::World) {
         own.reset();  // It stands where its transform puts it, also where a fit left it.
+        if (fitsCameraWidth) FitWidthToCamera(area);
         return;
     }
 
@@ -113,6 +117,16 @@ void Canvas::Fit() {
               camera->ViewHeightAt(distance) / pixels.y * factor);
     }
     fitted = Pose::Of(area);
+}
+
+void Canvas::FitWidthToCamera(RectTransform& area) const {
+    constexpr float kSameWidth = 1e-3f;  // Of a canvas unit: nothing to lay out again.
+    if (!camera) return;
+    const Transform& eye = camera->transform();
+    const float depth = Dot(transform().position() - eye.position(), eye.forward());
+    const float unit = transform().worldScale().x;
+    const float width = Divide(camera->ViewHeightAt(depth) * camera->aspect(), unit);
+    if (width > 0 && std::abs(width - area.size().x) > kSameWidth) area.SetSize({width, area.size().y});
 }
 
 void Canvas::GiveBackOwnPose() {

@@ -59,6 +59,9 @@ public:
     std::optional<Rect> HiddenScreenArea() const override;
 
     bool overrideSorting = false;  ///< A nested canvas sorts by its own layer and order, and escapes the masks above.
+    /// A root world canvas with a camera keeps its height and takes the width that the camera sees across at it: a
+    /// world laid out as tall as the view then reaches the screen's sides on every shape of screen.
+    bool fitsCameraWidth = false;
 
 private:
     /// What a root canvas drives of its object's layout.
@@ -81,6 +84,7 @@ private:
     Vec2 PixelSize() const;
     void Place(Vec3 position, Quat rotation, float scale);
     void GiveBackOwnPose();
+    void FitWidthToCamera(RectTransform& area) const;
 
     RenderMode mode = RenderMode::Overlay;
     Ref<Camera> camera;

@@ -2046,9 +2046,10 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         scene.Add("Cameras").With(
             Own("CameraTable"),
             {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
-        // Its camera lets a meme's face spots and a scene's place be touched.
-        Node& view = scene.Add(
-            ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel).Set("Canvas", {{"worldCamera", "PhotoCamera"}}));
+        // Its camera lets a meme's face spots and a scene's place be touched. It is as tall as the screen and as
+        // wide as the camera sees, so that a place fitted to it reaches the screen's sides on every shape.
+        Node& view = scene.Add(ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel)
+                                   .Set("Canvas", {{"worldCamera", "PhotoCamera"}, {"fitsCameraWidth", true}}));
         Node& feed = AddFeedAndTracker(scene, view);
         scene.Add("PhotoTexture").With(Own("CreateTexture2DAtScreenSize"), {{"m_texture", {{"m_variable", "@Photo"}}}});
 

@@ -246,7 +246,8 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
         Own("BackgroundScene"),
         {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}, {"m_dragLimitY", 0}});
     place.Add(ui::Image("Backdrop", backdrop, 1440, 1280).Scaled(kWholeAmongTheChoices));
-    place.Add(ui::Icon("Sun", "scene_sun", 200).At(220, 480).Inactive());
+    // In from the sky's right edge as far as the tallest phone shows of it.
+    place.Add(ui::Icon("Sun", "scene_sun", 170).At(150, 500).Inactive());
     // The sky holds one decoration at a time, a little aside from the sun.
     Node& sky = place.Add(ui::Group("SkySpot").Size(1400, 440).At(0, 380));
     sky.With("BoxCollider2D", {{"isTrigger", true}, {"size", engine::Vec2{1400, 440}}})

@@ -240,6 +240,17 @@ TEST_P(SelfieScreens, TheSceneModesTraysLieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"BrandBadge", "CharactersToggle", "FeaturesToggle", "DecorationsToggle",
                                    "CharactersTray", "PictureDone", "PictureBack"});
     ExpectInFromTheSides({"PictureBack"});
+    // The chosen place's sun stands whole in its sky, clear of the brand's badge.
+    for (const engine::Ref<engine::SceneObject>& sun : rig.FindAll("Sun"))
+        if (rig::Sight::IsShown(*sun)) {
+            const engine::Rect area = rig::InkedArea(*sun);
+            EXPECT_TRUE(area.x >= 0 && area.xMax() <= engine::Screen::Size().x && area.y >= 0 &&
+                        area.yMax() <= engine::Screen::Size().y)
+                << "the sun at " << area.x << "," << area.y << " " << area.width << "x" << area.height
+                << " is cut by the screen's edge on " << Shape();
+            EXPECT_FALSE(area.Overlaps(rig::InkedArea(rig.Find("BrandBadge"))))
+                << "the sun on the badge on " << Shape();
+        }
     // The place's ground reaches above the tabs, so that a character put down just above them stands on it rather
     // than in the sky.
     {
@@ -388,6 +399,35 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
             if (with.GetPixel(x, y) != without.GetPixel(x, y)) ++seen;
     }
     EXPECT_EQ(seen, 0) << "pixels of the camera's picture round the meme on " << Shape();
+}
+
+// The chosen place dragged as far as it goes either way still covers the screen to its sides: the camera's picture
+// shows at neither edge.
+TEST_P(SelfieScreens, AChosenPlaceDraggedToItsEndsStillHidesTheCamerasPicture) {
+    OpenTheScenesCharacters();
+    const float width = engine::Screen::Size().x;
+    for (const float towards : {1.0f, -1.0f}) {
+        rig.Drag(rig.ScreenPoint(0.5f - 0.4f * towards, 0.45f), rig.ScreenPoint(0.5f + 0.45f * towards, 0.45f));
+        rig.Drag(rig.ScreenPoint(0.5f - 0.4f * towards, 0.45f), rig.ScreenPoint(0.5f + 0.45f * towards, 0.45f));
+        rig.RunFor(0.3f);
+        rig.Find("Feed").SetActive(true);
+        const engine::Bitmap with = engine::Graphics::ReadScreen();
+        rig.Find("Feed").SetActive(false);
+        const engine::Bitmap without = engine::Graphics::ReadScreen();
+        // Along the sky's height, clear of the badge and the trays.
+        int shown = 0, nearest = with.width();
+        for (const float along : {0.3f, 0.4f, 0.5f})
+            for (int x = 0; x < with.width(); ++x) {
+                const int y = int(along * float(with.height()));
+                if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
+                ++shown;
+                nearest = std::min(nearest, std::min(x, with.width() - 1 - x));
+            }
+        EXPECT_EQ(shown, 0) << "the camera's picture shows in " << shown << " pixels, from " << nearest
+                            << " px off a side of " << width << ", by the place dragged "
+                            << (towards > 0 ? "right" : "left") << " on " << Shape();
+        rig.Find("Feed").SetActive(true);
+    }
 }
 
 // A meme picture has about as many pixels as it takes on the screen, among the choices and chosen, so that it stays

@@ -405,6 +405,33 @@ TEST_F(UiDrawing, ATouchReachesTheButtonDrawnUnderItInEveryModeAndSize) {
     }
 }
 
+struct UiWorldCanvas : UiTest {};
+
+TEST_F(UiWorldCanvas, ThatFitsItsCamerasWidthReachesTheScreensSidesAtEveryShape) {
+    // A world as tall as the camera's view, 720 units across: a box stretched over it, over the camera's green.
+    scene.Add(content::Camera2D(6.4f, Color::Green));
+    scene.Add(ui::WorldCanvas("World", {720, 1280}).Set("Canvas", {{"worldCamera", "Main Camera"}}))
+        .Add(ui::Shade("Fill", Color::Red));
+    Show();
+    for (const bool fits : {false, true}) {
+        Find<Canvas>("World").fitsCameraWidth = fits;
+        for (const Vec2 screen : {Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{2048, 1536}}) {
+            Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            Step();
+            const Bitmap shown = Graphics::ReadScreen();
+            const bool wider = screen.x / screen.y > 720.f / 1280;
+            for (const int x : {1, shown.width() - 2}) {
+                const Color32 pixel = shown.GetPixel(x, shown.height() / 2);
+                const bool red = pixel.r > 200 && pixel.g < 60;
+                // Without the fit, a screen wider than the world shows the camera's background at its sides.
+                EXPECT_EQ(red, fits || !wider)
+                    << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b) << " at " << x << " of " << screen.x
+                    << "x" << screen.y << (fits ? ", fitted" : "");
+            }
+        }
+    }
+}
+
 TEST_F(UiDrawing, ACoverFitterFillsEveryShapeOfScreenCutEvenlyAndNeverShrinksAPictureThatCovers) {
     // Wider and taller than the canvas of a sideways phone: it keeps its size there, and its mark stays near the edge.
     canvas.Add(ui::Box("Wide", 2000, 1000, Color::Red).With("CoverFitter"))
