@@ -180,9 +180,8 @@ Node ColourSwatch(std::string name, engine::Color colour, std::string_view group
     return swatch;
 }
 
-/// A style button of the tool panel, with its own highlight.
-Node Style(std::string name, std::string_view icon, std::string_view group, Json fields) {
-    Node button = ui::Image(std::move(name), icon, 120, 120).With("Button");
+/// `button` made a style button of the tool panel, with its own highlight.
+Node StyleButtonOf(Node button, std::string_view group, Json fields) {
     // A frame round the button: a highlight laid over it would tint its picture.
     button.Add(ui::Image("Highlight", "style_frame", 136, 136).Set("Image", {{"enabled", false}}));
     fields.Set("highlight", "Highlight");
@@ -190,6 +189,19 @@ Node Style(std::string name, std::string_view icon, std::string_view group, Json
     button.With(Our("StyleButton"), fields);
     button.On("Button", "onClick", Call(".", "ButtonPressed"));
     return button;
+}
+
+/// A style button of the tool panel showing its picture.
+Node Style(std::string name, std::string_view icon, std::string_view group, Json fields) {
+    return StyleButtonOf(ui::Image(std::move(name), icon, 120, 120).With("Button"), group, std::move(fields));
+}
+
+/// A brush's style button: the brush's white shape, the button's first child, shows the colour chosen when the brushes
+/// open.
+Node BrushStyle(std::string name, Json fields) {
+    Node button = ui::Box(name, 120, 120, kCream, 24).With("Button");
+    button.Add(ui::Untouchable(ui::Image("Shape", name + "_swatch", 104, 104)));
+    return StyleButtonOf(std::move(button), "BrushStyles", std::move(fields));
 }
 
 Node Tab(std::string name, std::string_view caption, std::string_view method) {
@@ -209,8 +221,7 @@ void AddArt(Bundle& bundle) {
         {"tools_icon", "🖌️"},  {"colours_icon", "🎨"}, {"undo_icon", "↩️"},    {"wand_icon", "🪄"},
         {"region_icon", "🔲"}, {"zoom_icon", "🔍"},    {"bucket_icon", "🪣"}, {"brush_icon", "🖌️"},
         {"stamp_icon", "⭐"},  {"water_icon", "💧"},   {"eraser_icon", "🧽"}, {"pinch", "🤏"},
-        {"draw_hand", "✍️"},    {"crayon_icon", "🖍️"},  {"spread_icon", "🌊"}, {"finger_icon", "☝️"},
-        {"plasma_icon", "⚡"}, {"heart_icon", "💖"},   {"photo_icon", "📷"}};
+        {"draw_hand", "✍️"},    {"heart_icon", "💖"},   {"photo_icon", "📷"}};
     for (const auto& [name, emoji] : icons) bundle.Add(name, Emoji(emoji, 128));
     // The swatch takes the chosen colour on a brush's white shape, with a rim a shade darker: the shape shows the
     // colour itself, where a coloured picture would darken it.
@@ -482,13 +493,22 @@ Node ToolPanel() {
                      {"swatchManager", "Swatch"}});
         return styles;
     };
-    panel.Add(list("BrushStyles", "ChangeBrushStyle",
-                   {Style("Round", "brush_icon", "BrushStyles", {{"brushStyle", "@Round"}}),
-                    Style("Crayon", "crayon_icon", "BrushStyles", {{"brushStyle", "@Crayon"}}),
-                    Style("Spread", "spread_icon", "BrushStyles", {{"brushStyle", "@Spread Tool"}}),
-                    Style("FingerPaint", "finger_icon", "BrushStyles", {{"brushStyle", "@FingerPaint Tool"}}),
-                    Style("Plasma", "plasma_icon", "BrushStyles", {{"brushStyle", "@Plasma Tool"}})},
-                   "Round"));
+    // The brushes come from no franchise: their buttons are the list's own children, whose first children the scene
+    // colours with the colour chosen.
+    Node brushes = Node("BrushStyles").At(-350, 120).Size(600, 320).Pivot(0, 1).Anchor(0.5f, 0.5f);
+    for (const auto& [name, brush] : {std::pair{"Round", "@Round"},
+                                      {"Crayon", "@Crayon"},
+                                      {"Spread", "@Spread Tool"},
+                                      {"FingerPaint", "@FingerPaint Tool"},
+                                      {"Plasma", "@Plasma Tool"}})
+        brushes.Add(BrushStyle(name, {{"brushStyle", brush}}));
+    brushes.With(Our("BrushSelector_OptionsPositioning"));
+    brushes.With(Our("StyleButtonGroup"), {{"container", "BrushStyles"},
+                                           {"messageParent", kScene},
+                                           {"defaultStyleButton", "BrushStyles/Round"},
+                                           {"message", "ChangeBrushStyle"},
+                                           {"swatchManager", "Swatch"}});
+    panel.Add(std::move(brushes));
     panel
         .Add(list("BucketStyles", "ChangeBucketStyle",
                   {Style("color", "bucket_icon", "BucketStyles", {{"brushStyle", "@Fill"}}),

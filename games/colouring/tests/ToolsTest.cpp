@@ -19,6 +19,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -69,6 +70,45 @@ TEST(ColouringTools, TheSwatchShowsEachBrushInTheColourChosen) {
         EXPECT_NEAR(shown.b, kBlue.b, 12) << brush;
     }
     book.rig.Screenshot("colouring-swatch-crayon");
+}
+
+// Opened after a colour is chosen, every brush's button shows that colour on a twentieth of its face, and the next
+// colour as the brushes open again: the child sees what a stroke will look like before choosing the brush.
+TEST(ColouringTools, TheBrushButtonsShowTheColourChosen) {
+    constexpr int kNear = 16;
+    constexpr float kLeastShare = 0.05f;
+    Book book;
+    book.OpenPage("Page_abc2");
+    for (const char* colour : {"Colour4", "Colour0"}) {
+        SCOPED_TRACE(colour);
+        book.rig.Tap("ColorButton");
+        book.rig.RunFor(0.6f);
+        const Color32 chosen = book.rig.PixelAt(colour);
+        book.rig.Tap(colour);
+        book.rig.Tap("CloseColours");
+        book.rig.RunUntilHidden("ColorUI");
+        book.rig.Tap("ToolButton");
+        book.rig.RunFor(0.6f);
+        book.rig.Tap("BrushTab");
+        book.rig.RunFor(0.5f);
+        const engine::Bitmap frame = book.rig.Pixels();
+        for (const char* brush : {"Round", "Crayon", "Spread", "FingerPaint", "Plasma"}) {
+            const engine::Rect face = rig::Sight::AreaOf(book.rig.Find(brush)).value_or(engine::Rect{});
+            int inColour = 0, all = 0;
+            for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.height); ++y) {
+                for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.width); ++x, ++all) {
+                    const Color32 c = frame.GetPixel(x, y);
+                    inColour += std::abs(c.r - chosen.r) < kNear && std::abs(c.g - chosen.g) < kNear &&
+                                std::abs(c.b - chosen.b) < kNear;
+                }
+            }
+            EXPECT_GE(inColour, kLeastShare * all)
+                << brush << " shows the colour on " << inColour << " of " << all << " pixels";
+        }
+        book.rig.Screenshot(fmt::format("colouring-brushes-{}", colour));
+        book.rig.Tap("CloseTools");
+        book.rig.RunUntilHidden("BrushUI");
+    }
 }
 
 // Each colour chosen shows on the recent colours' button when the colour panel opens again, most recent first, each dot

@@ -12,9 +12,12 @@ using engine::Color;
 
 constexpr float kBodyWidth = 1080;  ///< With the game's margin, that of the canvas.
 constexpr int kNotebookSlots = 8;
-/// The hint hand stands about 320 units from the lens, so on a sideways phone, a canvas some 820 units tall, a larger
-/// picture pointing at the ground would reach past the screen's bottom.
+/// The hint hand stands about 320 units from the lens, up to 320 across and as far up or down, so on a sideways phone,
+/// a canvas some 820 units tall, a larger picture pointing at the ground would reach past the screen's bottom.
 constexpr float kHintHandSize = 100;
+/// The fingertip on the hand's picture: the hand stands there and turns and pulses about it, so the rest of it lies
+/// toward the lens and the hand stays whole even at a corner of its reach.
+constexpr engine::Vec2 kHintHandTip{0.54f, 0.86f};
 
 Node Screen(const std::string& name, const Json& fields = {}) {
     return ui::Group(name).Inactive().With("NivraOstrell." + name, fields);
@@ -146,8 +149,9 @@ Node Search(Bundle& bundle) {
                "ScreenClues",
                {{"reticle", "reticle"}, {"bookImage", "Notebook"}, {"objectSlots", slots}, {"objectImages", pictures}})
         .Holding({ui::Icon("reticle", "@ring", 190).Holding({ui::Icon("mirror", "@lens", 260)}), book,
-                  ui::Group("holder").Holding({ui::Icon("hintHand", "@pointer", kHintHandSize), Glow("glow", 260),
-                                               ui::Icon("wrongX", "@cross"), ui::Icon("collectedItem", "@lens", 1)}),
+                  ui::Group("holder").Holding(
+                      {ui::Icon("hintHand", "@pointer", kHintHandSize).Pivot(kHintHandTip.x, kHintHandTip.y),
+                       Glow("glow", 260), ui::Icon("wrongX", "@cross"), ui::Icon("collectedItem", "@lens", 1)}),
                   Subtitles(bundle)});
 }
 

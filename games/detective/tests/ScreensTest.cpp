@@ -110,13 +110,16 @@ TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
     GoHome();
     StartMystery(1);
     const auto& hand = Find<engine::Image>("hintHand");
-    // Looking at the sky or at the ground, half a turn from the clue, to the left and to the right.
-    for (const engine::Vec2 away : {engine::Vec2{-120, -80}, {120, -80}, {-120, 60}, {120, 60}}) {
-        LookAt(Thing("special-item1").transform().position());
-        Turn(away.x, away.y);
-        RunUntil([&hand] { return hand.alpha() == 1; }, 20);
-        Screenshot(fmt::format("hand{}_{}-{}x{}", away.x, away.y, GetParam().x, GetParam().y));
-        rig::ExpectWholeAndApart(*this, {"ScreenClues/holder/hintHand"});
+    // Looking at the sky or at the ground, a third of a turn or more from the clue, to the left and to the right.
+    for (const float turn : {120, 135, 150}) {
+        for (const engine::Vec2 away : {engine::Vec2{-turn, -80}, {turn, -80}, {-turn, 60}, {turn, 60}}) {
+            SCOPED_TRACE(fmt::format("turned {} and {} from the clue", away.x, away.y));
+            LookAt(Thing("special-item1").transform().position());
+            Turn(away.x, away.y);
+            RunUntil([&hand] { return hand.alpha() == 1; }, 20);
+            Screenshot(fmt::format("hand{}_{}-{}x{}", away.x, away.y, GetParam().x, GetParam().y));
+            rig::ExpectWholeAndApart(*this, {"ScreenClues/holder/hintHand"});
+        }
     }
 }
 
