@@ -26,7 +26,10 @@ struct Friend {
 inline constexpr const char* kDish = "pie";
 inline constexpr const char* kDishEmoji = "🥧";
 
+/// The things that stand on the street and on the mini-games' stall.
 extern const std::vector<Thing> kThings;
+/// The rest of the country's journal, which stands only on the street: the stall keeps to its own few foods.
+extern const std::vector<Thing> kStreetThings;
 /// Every character that can stand in a character slot: the six leads first, then the look-alikes.
 extern const std::vector<Friend> kCharacters;
 /// The colours of the street's house fronts, in turn from the left. Slots stand on some of them, so no thing and no

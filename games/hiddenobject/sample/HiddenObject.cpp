@@ -18,6 +18,13 @@ const std::vector<Thing> kThings = {
     {"bag", "👜", 'S'},        {"pot", "🏺", 'S', true}, {"vase", "🌷", 'S', true},
 };
 
+const std::vector<Thing> kStreetThings = {
+    {"stroller", "🛴", 'M'},  {"cart", "🧺", 'M'},    {"motorcycle", "🏍️", 'L'},   {"bicycle", "🚴", 'M'},
+    {"bench", "🪑", 'M'},     {"trash", "🗑️", 'S'},   {"flowerjar", "🪴", 'S'},    {"guitar", "🎸", 'S'},
+    {"sign01", "🚏", 'M'},    {"lantern", "🏮", 'S'}, {"bottle", "🍾", 'S', true}, {"bucket", "🪣", 'S', true},
+    {kDish, kDishEmoji, 'S'}, {"ball", "⚽", 'S'},
+};
+
 const std::vector<Friend> kCharacters = {
     {"tobbin", "🧒"},
     {"tildy", "👧"},
@@ -71,8 +78,12 @@ Json Trophy(const char* type, int id, int objective) {
 }  // namespace
 
 Json Config() {
-    Json objects = Json::Array();
-    for (const Thing& thing : kThings) objects.Add(ObjectEntry(thing));
+    // The stall holds the things of both lists that are no food of the cooking's but its ingredients; the street
+    // holds every thing of the country's journal, so that its levels fill the journal.
+    Json stall = Json::Array();
+    for (const Thing& thing : kThings) stall.Add(ObjectEntry(thing));
+    Json street = stall;
+    for (const Thing& thing : kStreetThings) street.Add(ObjectEntry(thing));
     Json limits = Json::Array();
     limits.Add(Limits("map2", 0, 2000, 0, 1100));
     for (int type = 1; type <= 4; ++type) limits.Add(Limits("minigame2_" + std::to_string(type), 0, 1280, 0, 720));
@@ -99,8 +110,8 @@ Json Config() {
               {"miniGameTime_2", 25},
               {"miniGameTime_3", 30},
               {"miniGameTime_4", 25}}},
-            {"objects", objects},
-            {"objects_minigame", objects},
+            {"objects", street},
+            {"objects_minigame", stall},
             {"mapsLimits", limits},
             {"minigameLists", lists},
             {"achievements", trophies}};
@@ -140,6 +151,8 @@ void samples::hiddenobject::Build(Game& game, const std::function<void(Pavo::sam
                                                             {"FxSparks2", kOrange},
                                                             {"FxSparks3", kPink},
                                                             {"FxHiddenTobbin", kGreen},
+                                                            {"FxHiddenTobbin2", kGreen},
+                                                            {"guiFxWin", kYellow},
                                                             {"guiFxSparks1", kYellow},
                                                             {"FxQHTrail2", kYellow},
                                                             {"FxQHTrail", kYellow},

@@ -44,26 +44,11 @@ void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
     pictures.AddClip(std::string(thing.name) + "_hud").Add(layer, ThingPicture(thing, 84));
 }
 
-/// The journals' pictures of the objects that the sample's street does not hold: France's, and those of the other
-/// countries, whose journals the map opens once the globe turns there. Each thing of a journal has a picture of its
-/// own, since a thing never found shows as a silhouette that only its shape tells apart.
+/// The journals' pictures of the objects of the other countries, whose journals the map opens once the globe turns
+/// there (France's are the street's things). Each thing of a journal has a picture of its own, since a thing never
+/// found shows as a silhouette that only its shape tells apart.
 void AddJournalPictures(ClipFile& clips) {
     const std::pair<const char*, const char*> journals[] = {
-        // France
-        {"stroller", "🛴"},
-        {"cart", "🧺"},
-        {"motorcycle", "🏍️"},
-        {"bicycle", "🚴"},
-        {"bench", "🪑"},
-        {"trash", "🗑️"},
-        {"flowerjar", "🪴"},
-        {"guitar", "🎸"},
-        {"sign01", "🚏"},
-        {"lantern", "🏮"},
-        {"bottle", "🍾"},
-        {"bucket", "🪣"},
-        {kDish, kDishEmoji},
-        {"ball", "⚽"},
         // Mexico
         {"luchador", "🤼"},
         {"chicken", "🐔"},
@@ -129,8 +114,16 @@ void Place(Pavo::sample::Clip& world, const std::string& layer, const Art& art, 
     world.Add(layer, art, {.at = at});
 }
 
-/// The country map: a street of France with its slots, two hidden symbols and some decor. The street opens on its top
-/// left corner, 720 high on a sideways phone, and the friend stands whole in that and in the upright opening.
+/// The stars of France's street, its hidden symbols: the country's twelve, from "frqh13" to "frqh24".
+std::vector<std::string> StreetStars() {
+    std::vector<std::string> names;
+    for (int number = 13; number <= 24; ++number) names.push_back("frqh" + std::to_string(number));
+    return names;
+}
+
+/// The country map: a street of France with its slots, the country's twelve hidden symbols and some decor. The street
+/// opens on its top left corner, 720 high on a sideways phone, and the friend stands whole in that and in the upright
+/// opening.
 void AddCountryMap(ClipFile& clips) {
     Pavo::sample::Clip& world = clips.AddClip("map2");
     Picture street = Backdrop(kSky, kCream, 2000, 1100);
@@ -142,17 +135,32 @@ void AddCountryMap(ClipFile& clips) {
     world.Add("background", {street, {0, 0}});
     world.Add("shadow_1", {Picture(8, 8), {0, 0}});
     const std::pair<const char*, Vec2> slots[] = {
-        {"HOZ04L_1", {300, 840}},  {"HOZ04L_2", {1500, 860}}, {"HOZ04M_1", {620, 560}},   {"HOZ04M_2", {1100, 600}},
-        {"HOZ04M_3", {1760, 560}}, {"HOZ04S_1", {180, 560}},  {"HOZ04S_2", {900, 900}},   {"HOZ04S_3", {1250, 820}},
-        {"HOZ04S_4", {420, 380}},  {"HOZ04S_5", {1400, 420}}, {"CHZ04DNC_1", {780, 600}},
+        {"HOZ04L_1", {300, 840}},
+        {"HOZ04L_2", {1500, 860}},
+        {"HOZ04M_1", {620, 560}},
+        {"HOZ04M_2", {1100, 600}},
+        {"HOZ04M_3", {1760, 560}},
+        {"HOZ04S_1", {180, 560}},
+        {"HOZ04S_2", {900, 900}},
+        {"HOZ04S_3", {1250, 820}},
+        {"HOZ04S_4", {420, 380}},
+        {"HOZ04S_5", {1400, 420}},
+        {"CHZ04DNC_1", {780, 600}},
+        // Room for a wave from the fifth level on: two things of the journal that were never found come first, and
+        // the draw by sizes still finds a slot for each of its own.
+        {"HOZ04L_3", {620, 830}},
+        {"HOZ04M_4", {1430, 640}},
+        {"HOZ04M_5", {1200, 400}},
     };
     for (const auto& [name, at] : slots) {
         const char size = name[5];
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(size)), at);
     }
-    Place(world, "frqh13_1", Emoji("⭐", 70), {1580, 250});
-    Place(world, "frqh14_1", Emoji("⭐", 70), {60, 980});
-    Place(world, "frqh21_1", Emoji("⭐", 70), {560, 420});
+    // Each tucked beside a front, the tree, the house or the pavement's edge, clear of the slots.
+    const Vec2 stars[] = {{1580, 250}, {60, 980},    {1700, 130}, {1000, 1040}, {250, 110},  {1320, 180},
+                          {700, 990},  {1700, 1000}, {560, 420},  {1060, 240},  {1640, 720}, {40, 700}};
+    const std::vector<std::string> names = StreetStars();
+    for (std::size_t i = 0; i < names.size(); ++i) Place(world, names[i] + "_1", Emoji("⭐", 70), stars[i]);
     Place(world, "frbush01_1", Emoji("🌳", 220), {1000, 360});
     Place(world, "house_1", Emoji("🏠", 200), {140, 250});
 }
@@ -160,14 +168,14 @@ void AddCountryMap(ClipFile& clips) {
 void AddSymbolClips(ClipFile& clips) {
     clips.AddClip("mcShadow")
         .Add("art", Picture(160, 40).Ellipse({0, 0}, {150, 34}, engine::Color{0, 0, 0, 0.18f}), {.at = {0, 60}});
-    for (const char* symbol : {"frqh13", "frqh14", "frqh21"}) {
-        Pavo::sample::Clip& stand = clips.AddClip(std::string(symbol) + "_stand", 16);
+    for (const std::string& symbol : StreetStars()) {
+        Pavo::sample::Clip& stand = clips.AddClip(symbol + "_stand", 16);
         stand.Add("art", Emoji("⭐", 70))
             .JumpTo(0, {.alpha = 0.6f})
             .GlideTo(8, {.alpha = 0.9f})
             .GlideTo(15, {.alpha = 0.6f});
         stand.HitArea({80, 80});
-        clips.AddClip(std::string(symbol) + "_glow", 16).Add("art", Emoji("🌟", 80));
+        clips.AddClip(symbol + "_glow", 16).Add("art", Emoji("🌟", 80));
     }
     Pavo::sample::Clip& bush = clips.AddClip("frbush01_stand", 20);
     bush.Add("art", Emoji("🌳", 220)).JumpTo(0, {}).GlideTo(10, {.degrees = 3}).GlideTo(19, {});
@@ -197,14 +205,14 @@ constexpr Vec2 kDishSign{570, 215};
 
 /// The sign on the stall's wall that shows the dish the friend cooks, from the start: the strip shows the foods only
 /// as they are chosen, and a child who cannot read the hint still sees what they are for. It is named after the dish
-/// and has no clip of its own, so it is a picture and no thing to tap.
+/// and has no clip of its own (the dish itself is a thing of the street), so it is a picture and no thing to tap.
 void AddDishSign(Pavo::sample::Clip& world, Vec2 at) {
     constexpr Vec2 kBoard{150, 130};
     Picture sign = Picture(static_cast<int>(kBoard.x), static_cast<int>(kBoard.y))
                        .Box({0, 0}, kBoard, engine::Color::Hex(0x8A5A34), 22)
                        .Box({0, 0}, kBoard - Vec2{16, 16}, kCream, 16)
                        .Emoji(kDishEmoji, {0, 0}, 96);
-    Place(world, std::string(kDish) + "_1", sign, at);
+    Place(world, std::string(kDish) + "sign_1", sign, at);
 }
 
 /// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
@@ -260,6 +268,7 @@ void AddLevel(SampleGame& sample, content::Game& game) {
     // The strip's and the journal's pictures show on the map too.
     ClipFile pictures("item_pictures", sample.screens.profile().display);
     for (const Thing& thing : kThings) AddThingClips(clips, pictures, thing);
+    for (const Thing& thing : kStreetThings) AddThingClips(clips, pictures, thing);
     AddCharacterClips(clips, pictures);
     AddJournalPictures(pictures);
     AddSymbolClips(clips);

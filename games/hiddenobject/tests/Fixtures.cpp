@@ -47,9 +47,9 @@ void AddSlots(HiddenInfo& info, const std::vector<std::string>& layers) {
     info.OnFillMapSlots();
 }
 
-void BringIntoView(rig::Rig& rig, const std::string& name) {
+void BringIntoView(rig::Rig& rig, const rig::Target& thing) {
     for (int tries = 0; tries < 6; ++tries) {
-        const engine::Vec2 at = rig.PositionOf(name);
+        const engine::Vec2 at = rig.PositionOf(thing);
         const engine::Vec2 middle = rig.ScreenPoint(0.4f, 0.5f);
         const engine::Vec2 way = middle - at;
         if (std::abs(way.x) < 350 && std::abs(way.y) < 220) return;

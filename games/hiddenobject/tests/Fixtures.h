@@ -5,6 +5,7 @@
 
 #include "games/hiddenobject/level/HiddenInfo.h"
 #include "platform/core/Json.h"
+#include "testing/rig/Target.h"
 
 namespace rig {
 class Rig;
@@ -26,7 +27,7 @@ std::vector<std::string> FranceLayers(int large = 2, int medium = 3, int small =
 /// Registers the layers, far apart, and sorts the slots.
 void AddSlots(HiddenInfo& info, const std::vector<std::string>& layers);
 
-/// Pans the level's world, by touch, until the object of that name lies well inside the screen.
-void BringIntoView(rig::Rig& rig, const std::string& name);
+/// Pans the level's world, by touch, until the object (or the first of that name) lies well inside the screen.
+void BringIntoView(rig::Rig& rig, const rig::Target& thing);
 
 }  // namespace TrvHidden::testing

@@ -21,6 +21,7 @@
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiContentSlider.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
@@ -59,13 +60,43 @@ void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& 
     for (int round = 0; round < 20; ++round) {
         const auto names = ToFind(*world());
         if (names.empty()) return;
-        const std::string& name = names.front();
-        if (inLevel) testing::BringIntoView(rig, name);
-        rig.Tap(name);
+        // A food taken for the cooking leaves the stall before it counts as found: the next one is tapped, and once
+        // every food is taken the round waits for the cook's verdict.
+        const auto shown = std::ranges::find_if(names, [&](const std::string& name) { return rig.IsShown(name); });
+        if (!inLevel && shown == names.end()) {
+            rig.RunFor(0.5f);
+            if (!GuiMiniGame::Instance()) return;
+            continue;
+        }
+        const std::string& name = inLevel ? names.front() : *shown;
+        // The thing of this world itself: a look-alike of another colour may stand beside it, and the level behind
+        // a mini-game may show one of the same name.
+        const auto& actors = world()->actorList();
+        const auto thing = std::ranges::find_if(actors, [&](const auto& actor) {
+            return "KINETRA_" + actor->name() + "_stand" == name && actor->clip() && actor->slot() &&
+                   actor->slot()->isHidden && !actor->isFound();
+        });
+        if (thing == actors.end()) return;
+        const engine::Ref<engine::SceneObject> object = (*thing)->clip()->gameObject();
+        if (inLevel) testing::BringIntoView(rig, *object);
+        rig.Tap(*object);
         rig.RunFor(0.5f);
         const bool miniGameAsked = GuiGame::Instance()->game()->intro()->state == GameScene::ST_MINIGAME;
         if (inLevel && (GuiMiniGame::Instance() || miniGameAsked)) return;
         if (!inLevel && !GuiMiniGame::Instance()) return;
+    }
+}
+
+/// Follows the shells with the eye, round after round, and taps the cover that the friend went under.
+void WinTheShells(rig::Rig& rig) {
+    for (int round = 0; round < 10 && GuiMiniGame::Instance(); ++round) {
+        const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+        if (!shells) return;
+        for (int step = 0; step < 300 && GuiMiniGame::Instance() && !shells->cover(0)->canInteract; ++step)
+            rig.RunFor(0.1f);
+        if (!GuiMiniGame::Instance()) return;
+        rig.Tap(*shells->cover(shells->targetIndex())->clip()->gameObject());
+        rig.RunFor(2);
     }
 }
 
@@ -98,7 +129,10 @@ void FindThingsWithTheirMiniGames(rig::Rig& rig, const std::string& miniGameShot
         }
         rig.RunFor(3);
         if (!miniGameShot.empty()) rig.Screenshot(miniGameShot);
-        FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
+        if (GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>())
+            WinTheShells(rig);
+        else
+            FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
         rig.RunFor(6);
     }
 }
@@ -224,6 +258,54 @@ TEST(HiddenObject, PlaysTheSecondLevelToItsResultByTouch) {
     SCOPED_TRACE(fmt::format("the second level, with {} of its {} things found and {} left to find", found,
                              cells.size(), ToFind(*GuiGame::Instance()->game()->world()).size()));
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
+}
+
+/// Taps each of the running street's stars that is not found yet, as a child who spots it would.
+void TapTheStreetsStars(rig::Rig& rig) {
+    std::vector<std::string> stars;
+    for (const auto& actor : GuiGame::Instance()->game()->world()->actorList()) {
+        const int number = actor->hiddenTobbinIndex();
+        if (number > 0 && DataManager::progress().hiddenTobbins.at(static_cast<std::size_t>(number)) == 0)
+            stars.push_back("KINETRA_" + actor->name() + "_stand");
+    }
+    for (const std::string& star : stars) {
+        testing::BringIntoView(rig, star);
+        rig.Tap(star);
+        rig.RunFor(1.5f);
+    }
+}
+
+// France's levels, played one after another by touch, fill its whole journal and find all of its stars: the bar
+// comes full, the country's trophy is earned and the twelve stars' win shows on the last result.
+TEST(HiddenObject, PlaysFrancesLevelsByTouchUntilItsJournalIsFull) {
+    constexpr int kMostLevels = 16;
+    rig::Rig rig(Register);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    OpenTheFirstLesson(rig);
+    PlayTutorial(rig);
+    rig.RunFor(3);
+    int levels = 1;
+    for (;; ++levels) {
+        SCOPED_TRACE(fmt::format("level {}", levels));
+        TapTheStreetsStars(rig);
+        FindThingsWithTheirMiniGames(rig);
+        rig.RunUntilShown("mcGuiBtnNext", kPatience);
+        if (DataManager::IsCountryCompleted(Global::COUNTRY_FRANCE) || levels == kMostLevels) break;
+        OnFromTheResultToTheMap(rig);
+        PlayTheMapsLevel(rig);
+    }
+    rig.RunFor(2);
+    rig.Screenshot("hiddenobject-journal-full");
+    const int france = Global::COUNTRY_FRANCE;
+    EXPECT_EQ(DataManager::NumObjectsFounds(france), DataManager::NumTotalObjects(france))
+        << "after " << levels << " levels, " << DataManager::NumObjectsFounds(france) << " of France's "
+        << DataManager::NumTotalObjects(france) << " journal things are found, and the journal stands at "
+        << DataManager::GetCompletePercent(france) << " %";
+    EXPECT_EQ(DataManager::GetCompletePercent(france), 100);
+    EXPECT_EQ(DataManager::NumHiddenFoundsInCountry(france), 12) << "stars found after " << levels << " levels";
+    constexpr std::size_t kCountryCompleted = 8;  // the trophy "country_completed", number 9
+    EXPECT_GE(DataManager::progress().achievementData.at(kCountryCompleted), 1) << "France's trophy is not earned";
 }
 
 std::optional<engine::Rect> PicturesArea(const std::string& name) {
@@ -676,7 +758,7 @@ TEST_P(Shapes, TheCookingShowsItsDishFromTheStartToTheEnd) {
     rig.RunFor(3);
     const HiddenWorld& world = *GuiMiniGame::Instance()->game()->world();
     const std::string dish = world.info->minigameResultObject.value();
-    const std::optional<engine::Rect> sign = rig::Sight::PicturesArea(rig.Find(dish + "_1"));
+    const std::optional<engine::Rect> sign = rig::Sight::PicturesArea(rig.Find(dish + "sign_1"));
     ASSERT_TRUE(sign) << "the cooking shows no sign of its " << dish;
     const engine::Vec2 screen = engine::Screen::Size();
     EXPECT_TRUE(sign->x >= 0 && sign->y >= 0 && sign->xMax() <= screen.x && sign->yMax() <= screen.y)
@@ -805,6 +887,9 @@ TEST(HiddenObject, AFriendInItsZonesColourShowsThatColourOverItsFigure) {
     LaunchIntoTheFirstLevelPastItsLesson(rig);
     rig.RunFor(5);
     ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, MiniGame::TYPE_SHELLS));
+    // Once the shells have stopped trading places, so that no friend stands over another.
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 300 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
     const auto& actors = GuiMiniGame::Instance()->game()->world()->actorList();
     for (const auto& actor : actors)
         if (!actor->isCharacter() && actor->clip()) actor->clip()->gameObject()->SetActive(false);

@@ -258,7 +258,9 @@ TEST(Sample, DrawsEveryThingAndEveryColourMarkApartFromTheHouseFronts) {
     constexpr float kAlike = 40;
     constexpr float kMostOfAThing = 0.25f;
     using samples::hiddenobject::kStreetFronts;
-    for (const samples::hiddenobject::Thing& thing : samples::hiddenobject::kThings) {
+    std::vector<samples::hiddenobject::Thing> things = samples::hiddenobject::kThings;
+    std::ranges::copy(samples::hiddenobject::kStreetThings, std::back_inserter(things));
+    for (const samples::hiddenobject::Thing& thing : things) {
         const engine::Bytes pixels = content::Emoji(thing.emoji, 110).ToRgba();
         for (const engine::Color front : kStreetFronts) {
             int opaque = 0, alike = 0;
