@@ -314,10 +314,11 @@ void AddSharedClips(ClipFile& clips) {
     }
     Pavo::sample::Clip& countdown = clips.AddClip("countdown", 110);
     const std::pair<int, const char*> counts[] = {{20, "3"}, {40, "2"}, {60, "1"}, {80, "GO!"}};
-    // White on a dark edge: the count shows over pale sand and sky as well as over dark water.
-    constexpr float kCountSize = 180, kEdge = 8;
+    // White on a dark edge: the count shows over pale sand and sky as well as over dark water. The picture keeps to
+    // the room between the ready message and the players' buttons.
+    constexpr float kCountSize = 160, kEdge = 9;
     for (const auto& [frame, text] : counts) {
-        Picture word(400, 250);
+        Picture word(300, 200);
         for (int step = 0; step < 16; ++step) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / 16;
             word.Text(text, {kEdge * std::cos(angle), kEdge * std::sin(angle)}, kCountSize, kInk);
