@@ -32,6 +32,9 @@ constexpr float kFranchisePaletteX = 205;            ///< From the palettes' mid
 constexpr engine::Vec2 kTabletCloseColoursPlace{-50, -50};  ///< From the panel's top right corner.
 constexpr engine::Vec2 kTabletSwatchPlace{-410, -360};
 constexpr engine::Vec2 kTabletNumbersPlace{450, -380};
+/// On a phone held sideways, in the margin right of the page under Done, well above the open colour panel, which takes
+/// the band under the page to its right end, and the close button at its corner.
+constexpr engine::Vec2 kNumbersPlace{562, 100};
 constexpr engine::Vec2 kTabletDonePlace{560, -380};
 // Held upright, the view keeps the page's width and a little room at each side, so that the page takes the width;
 // the controls beside it move above and below it, and grow to stay a finger's size.
@@ -47,11 +50,17 @@ constexpr engine::Vec2 kSideBarPlace{80, 0};  ///< From the middle of the screen
 constexpr float kToolButtonInTheBar = 200;    ///< Over the bar's middle, sideways.
 constexpr float kUprightToolButtonX = -340;   ///< In the top row, beside Back.
 constexpr float kUprightEraserSizesOverTools = 160;
-// Held upright, the tutorial's hand and what it points at under the page (the colour button and the palette) stand
-// this much lower than sideways: the palette at the top of the colour panel, which opens under the page.
-constexpr float kUprightGuideDown = 232;
+// Held upright, the colour button and the palette at the top of the colour panel, which opens under the page, stand
+// farther under the page than sideways: the tutorial's hand, which shows them and then the page, stands in a holder
+// grown about a point low on the page, so that its three places fall on the three. The palette's place is where the
+// franchise's palette stands on a phone's panel and on a tablet's, whose choices shrink to its band (102 and 66 under
+// the panel's top), each its finger's share in from the middle; its hand and the colour button are the lesson's own.
+constexpr float kUprightGuideScale = 1.5f;
+constexpr engine::Vec2 kUprightHandsPalette{5, -410};
 constexpr engine::Vec2 kColourButtonPlace{-55, -285};  ///< Where the tutorial's hand shows it, sideways.
-constexpr float kUprightColourRow = kColourButtonPlace.y - kUprightGuideDown;
+constexpr engine::Vec2 kUprightGuidePlace = kUprightHandsPalette - kHandsPalettePlace * kUprightGuideScale;
+constexpr engine::Vec2 kUprightColourButtonPlace = kUprightGuidePlace + kColourButtonPlace * kUprightGuideScale;
+constexpr float kUprightColourRow = kUprightColourButtonPlace.y;
 // Held upright, the panels that open over the page grow as far as the screen's width allows: the tool panel and the
 // camera panel that covers it as wide as they can stand.
 constexpr float kUprightToolPanelScale = 1.35f;
@@ -149,11 +158,11 @@ Node UprightSized(Node&& node, engine::Vec2 position, engine::Vec2 size) {
     return std::move(node);
 }
 
-/// A holder that stands `node` at `place` sideways and lower upright by the tutorial hand's drop, leaving the node's
-/// own scale to its animations.
-Node Guided(std::string name, engine::Vec2 place, Node node, float uprightScale = 1) {
+/// A holder that stands `node` at `place` sideways and at `uprightPlace` upright, where the tutorial's hand finds it,
+/// leaving the node's own scale to its animations.
+Node Guided(std::string name, engine::Vec2 place, engine::Vec2 uprightPlace, float uprightScale, Node node) {
     Node holder = Node(std::move(name)).Anchor(0.5f, 0.5f).At(place);
-    Upright(holder, {place.x, place.y - kUprightGuideDown}, uprightScale);
+    Upright(holder, uprightPlace, uprightScale);
     OnTablets(holder, place + kTabletGuideMove);
     holder.Add(std::move(node).At(0, 0));
     return holder;
@@ -673,13 +682,12 @@ void AddPainting(Game& game) {
     canvas.Add(SideBar());
     canvas.Add(ToolButton());
     // Under the page, where the tutorial's hand shows it.
-    canvas.Add(Guided("ColorButtonPlace", kColourButtonPlace,
+    canvas.Add(Guided("ColorButtonPlace", kColourButtonPlace, kUprightColourButtonPlace, kUprightControlsScale,
                       Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86),
-                               {"FirstPage,pickcolor"}),
-                      kUprightControlsScale));
+                               {"FirstPage,pickcolor"})));
     canvas.Add(Swatch());
     // The toggle's "#" comes and goes with the numbers, and its face stays in sight to bring them back.
-    OnTablets(Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(550, -270)), {480, kUprightColourRow}),
+    OnTablets(Upright(canvas.Add(Node("NumbersHolder").Anchor(0.5f, 0.5f).At(kNumbersPlace)), {480, kUprightColourRow}),
               kTabletNumbersPlace)
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue)
                  .Set("Button", {{"targetGraphic", "NumbersToggle/Label"}}));
@@ -717,7 +725,8 @@ void AddPainting(Game& game) {
     tools.Add(Node("BrushTarget").At(kTabPlaces[0], kTabRow.y));
     tools.Add(Node("BucketTarget").At(kTabPlaces[1], kTabRow.y));
     tools.Add(Node("StampTarget").At(kTabPlaces[2], kTabRow.y));
-    canvas.Add(Guided("Guide", {}, ui::Icon("TapHand", "hand", 200).Inactive()));
+    canvas.Add(
+        Guided("Guide", {}, kUprightGuidePlace, kUprightGuideScale, ui::Icon("TapHand", "hand", 200).Inactive()));
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
     canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());

@@ -279,6 +279,9 @@ TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
     const engine::Rect palette = rig::InkedArea(book.rig.Find("PaletteCBN_abc4"));
     EXPECT_TRUE(panel.Contains(palette.min()) && panel.Contains(palette.max() - engine::Vec2{1, 1}))
         << "the numbered palette hangs out of the colour panel";
+    // Sideways the numbers' toggle stays whole beside the open panel, to turn the numbers off and on while choosing;
+    // upright the panel covers the whole row it stands in, with the colour button.
+    if (GetParam().x > GetParam().y) rig::ExpectWholeAndApart(book.rig, {"ColorUI", "NumbersToggle"});
     // The recent colours' word stands above their row of dots on its button, held upright too.
     std::vector<std::string> recent = {"Recent/Label"};
     for (int i = 0; i < 8; ++i) recent.push_back(fmt::format("Recent{}", i));

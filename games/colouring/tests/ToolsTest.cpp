@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -662,6 +663,66 @@ TEST(ColouringTutorial, TheHandNeverShowsAControlThatTheOpenColourPanelCovers) {
         book.rig.RunFor(1.1f);
         EXPECT_TRUE(HandOn(book, "BucketTab"));
         if (book.rig.IsShown("ColorUI")) rig::ExpectWholeAndApart(book.rig, {"BucketTab", "ColorUI"});
+    }
+}
+
+/// Whether the tap hand's fingertip stands well inside the control: at least `inset` of its size in from each edge.
+testing::AssertionResult FingertipInside(Book& book, const std::string& control, float inset) {
+    const engine::Vec2 hand = book.rig.PositionOf("TapHand");
+    const engine::Rect area = rig::InkedArea(book.rig.Find(control));
+    const engine::Vec2 margin{inset * area.width, inset * area.height};
+    if (engine::Rect::MinMax(area.min() + margin, area.max() - margin).Contains(hand))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the hand is at " << hand.x << "," << hand.y << ", " << control << " from "
+                                       << area.x << "," << area.y << " " << area.width << "x" << area.height;
+}
+
+/// A child's tap where the hand's finger points, and the step that the lesson stands at after it.
+std::string TapWhereTheHandPoints(Book& book) {
+    book.rig.Tap(book.rig.PositionOf("TapHand"));
+    book.rig.RunFor(0.5f);
+    const TutorialManager& tutorial = book.rig.Find<TutorialManager>("TutorialManager");
+    return tutorial.IsTutorialComplete("FirstPage") ? "complete" : tutorial.CurrentStep();
+}
+
+// A child who taps where the hand points, each time, goes through the whole lesson at every shape: the hand stands on
+// the colour button, then on the page well inside it (a tap there colours it), then on the tool button, and last on
+// the open colour panel's palette. Held upright the controls under the page stand lower than sideways, and the palette
+// lower still.
+TEST(ColouringTutorial, TapsWhereTheHandPointsTakeTheLessonToItsEndHeldAnyWay) {
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{1080, 2340},
+                                     engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Book book{rig::ScreenOf(shape)};
+        book.OpenPage("Page_abc2");
+        book.rig.RunUntilShown("TapHand");
+        book.rig.RunFor(1.2f);  // The hand taps in place.
+        EXPECT_TRUE(FingertipInside(book, "ColorButton", 0.3f));
+        ASSERT_EQ(TapWhereTheHandPoints(book), "fillshape");
+        book.rig.RunFor(1.2f);  // The hand moves for a second.
+        EXPECT_TRUE(FingertipInside(book, "Page/Outline", 0.2f));
+        const std::vector<Color32> before(book.canvas().backLayer().pixels().begin(),
+                                          book.canvas().backLayer().pixels().end());
+        ASSERT_EQ(TapWhereTheHandPoints(book), "choosepaint") << "a tap on the page where the hand points";
+        EXPECT_FALSE(std::ranges::equal(book.canvas().backLayer().pixels(), before)) << "the tap coloured nothing";
+        book.rig.RunFor(1.2f);
+        EXPECT_TRUE(FingertipInside(book, "ToolButton", 0.3f));
+        ASSERT_EQ(TapWhereTheHandPoints(book), "closetools");
+        book.rig.RunFor(5);  // The hand shows the bucket, the brush and the stamp.
+        book.rig.Tap("CloseTools");
+        book.rig.RunUntilHidden("BrushUI");
+        ASSERT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "zoomin");
+        book.rig.Press(book.OnPage(0.45f, 0.8f), 0);
+        book.rig.Press(book.OnPage(0.55f, 0.8f), 1);
+        book.rig.MoveTo(book.OnPage(0.35f, 0.8f), 0.3f, 0);
+        book.rig.MoveTo(book.OnPage(0.65f, 0.8f), 0.3f, 1);
+        book.rig.Release(1);
+        book.rig.Release(0);
+        book.rig.RunFor(2);  // The hand comes back after half a second, and taps a second later.
+        ASSERT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "openpalette");
+        ASSERT_TRUE(book.rig.IsShown("ColorUI")) << "the colour panel stays open from the lesson's first step";
+        EXPECT_TRUE(FingertipInside(book, "Palette_abc1", 0.2f));
+        EXPECT_EQ(TapWhereTheHandPoints(book), "complete");
     }
 }
 

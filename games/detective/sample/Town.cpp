@@ -17,6 +17,11 @@ using engine::Quat;
 using engine::Vec3;
 
 constexpr float kFloor = -2;
+// The scenery's emoji come from a small bitmap. Held upright, the view keeps the width of a screen about three wide
+// by four tall, and grows taller: the pictures stand not much larger than held sideways, rather than one filling the
+// width, softly. Kept as wide as a square's, the view would stand so tall that the ground well away from every clue
+// still showed one, and the stuck child's hand would not come.
+constexpr float kUprightKeptAspect = 0.73f;
 constexpr int kSpawnSpots = 10;
 
 struct Look {
@@ -158,6 +163,7 @@ void AddPlaces(Game& game, const Node& wipe) {
                             {"snackPosition", "Picnic"},
                             {"snacksPrefabs", "@SnackSpot"}};
         scene.Add(Camera3D(Vec3::Zero, Vec3::Forward))
+            .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
             .With("GyroControlCamera")
             .With("SwappableTextHolder", {{"levelIntro", fmt::format("There is a mystery at {}!", kLooks[i].name)}})
             .With("NivraOstrell.MysteryWorld", world);

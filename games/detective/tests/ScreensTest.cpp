@@ -1,6 +1,7 @@
 #include "frameworks/stagekit/screens/ScreenManager.h"
 #include "games/detective/tests/Sleuth.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Locate.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -133,6 +134,27 @@ TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
     EXPECT_NEAR(covered.width, screen().width, kRounding) << "the map leaves bands of the wall at the sides";
     EXPECT_NEAR(covered.height, screen().height, kRounding) << "the map leaves bands of the wall above or below";
     rig::ExpectSpreadDownTheScreen(*this, "the loading screen");
+}
+
+// The places' scenery pictures are emoji, drawn from a small bitmap: held upright, a view only as wide as the screen
+// would show each more than twice as large as held sideways, soft, and a single one filling the width.
+TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
+    constexpr float kMostOfTheShortSide = 0.4f;  ///< Across, for the one nearest the middle, which faces the camera.
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    Screenshot(fmt::format("search-{}x{}", GetParam().x, GetParam().y));
+    std::optional<engine::Rect> middle;
+    const float across = screen().center().x;
+    for (const engine::Ref<engine::SceneObject>& prop : FindAll("Prop")) {
+        const std::optional<engine::Rect> area = engine::Locate::ScreenRect(*prop);
+        if (!area || !area->Overlaps(screen())) continue;
+        if (!middle || std::abs(area->center().x - across) < std::abs(middle->center().x - across)) middle = area;
+    }
+    ASSERT_TRUE(middle) << "no scenery in sight";
+    const float shortSide = std::min(GetParam().x, GetParam().y);
+    EXPECT_LE(middle->width, shortSide * kMostOfTheShortSide)
+        << "the scenery in the middle stands " << middle->width << " pixels across, of a short side of " << shortSide;
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -21,16 +21,22 @@ Json AddPlacement(Node& hud) {
                 .Inactive()
                 .Set("Image", {{"raycastTarget", false}})
                 .With(Own("ScanEffect")));
-    hud.Add(Fading("Help").At(0, 200))
+    // Upright the canvas is only as wide as the screen: the words grow as the buttons do, to read as large as on a
+    // sideways phone.
+    constexpr Vec2 kOverTheMiddle{0, 200}, kUprightOverTheMiddle{0, 320};
+    hud.Add(Fading("Help")
+                .At(kOverTheMiddle)
+                .With("UprightLayout", {{"position", kUprightOverTheMiddle}, {"scale", kUprightGrowth}}))
         .Holding({ui::Title("Text", "Point at the floor", 60),
                   ui::Title("Hint", "With a mouse: drag with the right button", 30).At(0, -64)});
     // Looked at steeply, the ring stands near the child's feet, large, and reaches up to near the top of the screen:
     // the prompt stands above it, under the top edge, where the score box shows only once the range is built.
-    constexpr Vec2 kTop{0.5f, 1}, kUnderTheTop{0, -70}, kUprightUnderTheTop{0, -230};
-    hud.Add(Fading("TapPrompt")
-                .Anchor(kTop.x, kTop.y)
-                .At(kUnderTheTop)
-                .With("UprightLayout", {{"anchor", kTop}, {"position", kUprightUnderTheTop}}))
+    constexpr Vec2 kTop{0.5f, 1}, kUnderTheTop{0, -70}, kUprightUnderTheTop{0, -290};
+    hud.Add(
+           Fading("TapPrompt")
+               .Anchor(kTop.x, kTop.y)
+               .At(kUnderTheTop)
+               .With("UprightLayout", {{"anchor", kTop}, {"position", kUprightUnderTheTop}, {"scale", kUprightGrowth}}))
         .Add(ui::Title("Text", "Tap to build the range!", 60));
     hud.Add(
         GrownUpright(Springy(ui::Button("Reject", "Move it", Call("Control", "PlacementReject"), kOrange)).Inactive(),
@@ -62,13 +68,14 @@ Json AddAim(Bundle& bundle, Node& hud) {
                 .Inactive()
                 .With(Own("TargetRangeHitPopup"), {{"canvasGroup", "."}, {"scoreText", "Points"}}))
         .Add(ui::Title("Points", "+100", 52).With("Outline", {{"effectDistance", Vec2{5, 5}}}));
-    hud.Add(ui::Panel("ScoreBox", 240, 116)
-                .Anchor(0.5f, 1)
-                .At(0, -74)
-                .With("CanvasGroup")
-                .With(Own("TargetRangeScoreBox"), {{"currentScoreBox", "Score"}, {"highScoreBox", "Best"}}))
-        .Holding({ui::Label("Score", "0", 54).At(0, 20), ui::Label("Caption", "Best", 26, kBlue).At(-50, -32),
-                  ui::Label("Best", "0", 26, kBlue).At(44, -32)});
+    Node scoreBox = ui::Panel("ScoreBox", 240, 116)
+                        .With("CanvasGroup")
+                        .With(Own("TargetRangeScoreBox"), {{"currentScoreBox", "Score"}, {"highScoreBox", "Best"}});
+    scoreBox.Holding({ui::Label("Score", "0", 54).At(0, 20), ui::Label("Caption", "Best", 26, kBlue).At(-50, -32),
+                      ui::Label("Best", "0", 26, kBlue).At(44, -32)});
+    // Upright it grows as the buttons do, from the same distance under the top edge.
+    constexpr Vec2 kTop{0.5f, 1}, kUnderTheTop{0, -74}, kUprightUnderTheTop{0, -74 - 58 * (kUprightGrowth - 1)};
+    hud.Add(GrownUpright(std::move(scoreBox), kUnderTheTop, kUprightUnderTheTop, kTop));
     return {{"reticleAim", "Reticle"}, {"reticleSets", sets}, {"scorePopup", "Popup"}, {"scoreDisplay", "ScoreBox"}};
 }
 

@@ -410,6 +410,47 @@ TEST_P(HerosarUpright, TheTitleScreenSpreadsDownTheScreen) {
     ExpectFingerSized(rig, {"Start"});
 }
 
+/// Each label's letters stand at least `share` of the screen's width high, as drawn: its font's size in pixels.
+void ExpectReadable(rig::Rig& rig, const std::vector<std::string>& labels, float share) {
+    const float least = share * engine::Screen::Size().x;
+    for (const std::string& name : labels) {
+        engine::SceneObject& label = rig.Find(name);
+        const engine::Rect area = rig::Sight::AreaOf(label).value_or(engine::Rect{});
+        const float pixelsPerUnit = area.width / label.transform().FindRect()->rect().width;
+        const float size = rig.Find<engine::Text>(name).fontSize * pixelsPerUnit;
+        EXPECT_GE(size, least) << name << " is drawn " << size << " px high, of a screen " << engine::Screen::Size().x
+                               << " wide";
+    }
+}
+
+// Held upright the range's canvas is only as wide as the screen: its words over the room and in the score box were
+// drawn at little more than half their size on a sideways phone (the score box's "Best" at 2 % of the width).
+TEST_P(HerosarUpright, TheRangesWordsReadAsLargeAsOnASidewaysPhone) {
+    // A sideways phone draws "Best" at 3.6 % of its short side, and a sideways tablet at 2.7 %.
+    constexpr float kReadable = 0.028f;
+    OpenRangeAs("Kestro");
+    rig.RunUntilShown("Help/Text");
+    rig.RunFor(1);
+    ExpectReadable(rig, {"Help/Text", "Help/Hint"}, kReadable);
+    rig::ExpectWholeAndApart(rig, {"Help/Text", "Help/Hint", "Home"});
+
+    phone().pitch = 40;
+    rig.RunUntilShown("TapPrompt");
+    rig.RunFor(1);
+    ExpectReadable(rig, {"TapPrompt/Text"}, kReadable);
+    rig::ExpectWholeAndApart(rig, {"TapPrompt/Text", "Home"});
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    phone().pitch = 0;
+    rig.RunFor(2.5f);
+    rig.Tap("Accept");
+
+    StartRound();
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("score-{}x{}", GetParam().x, GetParam().y));
+    ExpectReadable(rig, {"ScoreBox/Score", "ScoreBox/Caption", "ScoreBox/Best"}, kReadable);
+    rig::ExpectWholeAndApart(rig, {"ScoreBox", "Clock", "Pause"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, HerosarScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(HeldUpright, HerosarUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

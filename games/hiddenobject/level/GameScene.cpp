@@ -1,16 +1,24 @@
 #include "games/hiddenobject/level/GameScene.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
-#include "frameworks/pavo/screens/EdgeLayout.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
+#include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiEndGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
@@ -23,6 +31,23 @@ constexpr std::pair<const char*, engine::Vec2> kMessageTexts[] = {
 
 void PauseGestures(bool paused) {
     if (const auto screen = GuiGame::Instance()) screen->PauseGestures(paused);
+}
+
+/// The box, in world units, around the pictures shown at and under the object; none when nothing shows.
+std::optional<engine::Rect> PicturesBox(const engine::SceneObject& root) {
+    std::optional<engine::Rect> box;
+    for (const engine::Ref<engine::Graphic>& picture : root.GetComponentsInChildren<engine::Graphic>()) {
+        const engine::Ref<engine::RectTransform> rect = picture->object().transform().FindRect();
+        if (!picture->enabled() || !rect) continue;
+        engine::Vec2 low = rect->WorldCorners()[0].xy(), high = low;
+        for (const engine::Vec3& corner : rect->WorldCorners()) {
+            low = engine::Min(low, corner.xy());
+            high = engine::Max(high, corner.xy());
+        }
+        box = box ? engine::Rect::MinMax(engine::Min(box->min(), low), engine::Max(box->max(), high))
+                  : engine::Rect::MinMax(low, high);
+    }
+    return box;
 }
 
 }  // namespace
@@ -65,9 +90,34 @@ void GameIntro::FinishMessageRound(GuiEffect*) {
 engine::Ref<GuiEffect> GameIntro::CreateStreetMessage(const std::string& textId, engine::Callback<GuiEffect&> callback,
                                                       const std::string& clipId) {
     const engine::Ref<GuiEffect> message = CreateMessage(textId, std::move(callback), clipId);
-    if (message && message->canvas() && !Pavo::EdgeLayout::Measure().upright)
-        message->canvas()->SetY(message->canvas()->y() - kStreetWordsLift);
+    if (message && message->canvas()) LiftClearOfTheFriends(*message->canvas());
     return message;
+}
+
+void GameIntro::LiftClearOfTheFriends(DisplayObject& words) const {
+    const engine::Ref<HiddenWorld> world = m_game ? m_game->world() : nullptr;
+    const engine::Ref<engine::SceneObject> place = words.gameObject();
+    const engine::Ref<engine::Transform> parent = place ? place->transform().parent() : nullptr;
+    if (!world || !parent) return;
+    std::vector<engine::Rect> friends;
+    for (const auto& actor : world->actorList()) {
+        const engine::Ref<SAnimation> figure = actor->isCharacter() ? actor->clip() : nullptr;
+        if (!figure || !figure->gameObject()->IsActive()) continue;
+        if (const std::optional<engine::Rect> drawn = PicturesBox(*figure->gameObject())) friends.push_back(*drawn);
+    }
+    // Lifting the words over one friend can bring them onto a taller one behind: each lift starts from the last.
+    for (std::size_t lift = 0; lift < friends.size(); ++lift) {
+        const std::optional<engine::Rect> drawn = PicturesBox(*place);
+        if (!drawn) return;
+        float top = -std::numeric_limits<float>::infinity();
+        for (const engine::Rect& figure : friends)
+            if (figure.Overlaps(*drawn)) top = std::max(top, figure.yMax());
+        if (!std::isfinite(top)) return;
+        // From world units to the canvas's own, which count down the screen.
+        const float perUnit = parent->worldScale().y;
+        if (perUnit <= 0) return;
+        words.SetY(words.y() - (top + kStreetWordsGap * perUnit - drawn->y) / perUnit);
+    }
 }
 
 void GameIntro::StartMessage() {

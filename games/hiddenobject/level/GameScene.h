@@ -6,8 +6,9 @@
 #include "platform/core/Object.h"
 
 namespace Pavo {
+class DisplayObject;
 class GuiEffect;
-}
+}  // namespace Pavo
 
 namespace TrvHidden {
 
@@ -61,15 +62,15 @@ public:
     void Free() override;
 
 private:
-    /// Sideways the mini-games' words stand on their stall's counter, this far below the middle of the screen. On the
-    /// street the friends stand there, so the street's own words stand in its middle, as its other messages do.
-    /// Upright the words keep the place of their upright layout.
-    static constexpr float kStreetWordsLift = 240;
+    /// The room left between a friend's head and the street's words above it, in the words' own units.
+    static constexpr float kStreetWordsGap = 16;
 
-    /// A message of the street: sideways, lifted from the counter's place to the middle.
+    /// A message of the street. Its words stand where the mini-games' do, on their stall's counter, and on the street
+    /// the friends stand there: the words rise just clear of the head of any friend that they would cover.
     engine::Ref<Pavo::GuiEffect> CreateStreetMessage(const std::string& textId,
                                                      engine::Callback<Pavo::GuiEffect&> callback,
                                                      const std::string& clipId);
+    void LiftClearOfTheFriends(Pavo::DisplayObject& words) const;
     void CreatePaneo(Pavo::GuiEffect&);
     void OnFinishIntroMinigame(Pavo::GuiEffect&);
     void OnFinishFailMinigame(Pavo::GuiEffect&);

@@ -129,7 +129,8 @@ void Place(Pavo::sample::Clip& world, const std::string& layer, const Art& art, 
     world.Add(layer, art, {.at = at});
 }
 
-/// The country map: a street of France with its slots, two hidden symbols and some decor.
+/// The country map: a street of France with its slots, two hidden symbols and some decor. The street opens on its top
+/// left corner, 720 high on a sideways phone, and the friend stands whole in that and in the upright opening.
 void AddCountryMap(ClipFile& clips) {
     Pavo::sample::Clip& world = clips.AddClip("map2");
     Picture street = Backdrop(kSky, kCream, 2000, 1100);
@@ -143,7 +144,7 @@ void AddCountryMap(ClipFile& clips) {
     const std::pair<const char*, Vec2> slots[] = {
         {"HOZ04L_1", {300, 840}},  {"HOZ04L_2", {1500, 860}}, {"HOZ04M_1", {620, 560}},   {"HOZ04M_2", {1100, 600}},
         {"HOZ04M_3", {1760, 560}}, {"HOZ04S_1", {180, 560}},  {"HOZ04S_2", {900, 900}},   {"HOZ04S_3", {1250, 820}},
-        {"HOZ04S_4", {420, 380}},  {"HOZ04S_5", {1400, 420}}, {"CHZ04DNC_1", {820, 700}},
+        {"HOZ04S_4", {420, 380}},  {"HOZ04S_5", {1400, 420}}, {"CHZ04DNC_1", {780, 600}},
     };
     for (const auto& [name, at] : slots) {
         const char size = name[5];
@@ -178,7 +179,9 @@ void AddSymbolClips(ClipFile& clips) {
 void AddCoverClips(ClipFile& clips) {
     constexpr int kCover = 240;
     const Picture cup = Emoji("🪣", kCover);
-    const Pose down{}, up{.at = {0, -210}};  // lifted clear of the face
+    // Lifted clear of the face, and drawn smaller up there, as if further off, so that a lifted cover stays under the
+    // clock at the top of a 16:9 screen.
+    const Pose down{}, up{.at = {0, -150}, .scale = {0.65f, 0.65f}};
     Pavo::sample::Clip& stand = clips.AddClip("cover_stand", 2);
     stand.Add("art", cup);
     stand.HitArea({kCover - 10, kCover - 10});

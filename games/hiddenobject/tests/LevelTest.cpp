@@ -1144,12 +1144,35 @@ TEST_P(MiniGameShapes, TheTrophyOfAFriendsTapLeavesTheMiniGamesWordsWhole) {
     EXPECT_EQ(overlaps, 0) << "frames of the banner over the words, of " << together;
 }
 
-/// Sideways at a wide phone's and a 16:9 one's shape, and on the tablet.
-using SidewaysStreetShapes = LevelShapes;
+// The shells lift their covers for the child's look, and again after a wrong guess; sideways at 16:9 and wider the
+// middle cover rose under the clock's panel at the top: each lifted cover leaves the whole clock in sight.
+TEST_P(MiniGameShapes, TheShellsLiftedCoversLeaveTheClockWhole) {
+    OpenLevel();
+    const auto shells = OpenTheShells();
+    rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(rig.IsShown("mcGuiClock")) << "the clock does not show";
+    const engine::Ref<engine::SceneObject> panel = rig.Find("mcGuiClock").parent();
+    ASSERT_TRUE(panel);
+    const std::optional<engine::Rect> clock = rig::Sight::PicturesArea(*panel);
+    ASSERT_TRUE(clock) << "the clock is not drawn";
+    for (int cover = 0; cover < ShellsMiniGame::kGroups; ++cover) {
+        const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*shells->cover(cover)->clip()->gameObject());
+        ASSERT_TRUE(drawn) << "cover " << cover << " is not drawn";
+        EXPECT_FALSE(drawn->Overlaps(*clock))
+            << "lifted cover " << cover << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x"
+            << drawn->height << " lies under the clock at " << clock->x << "," << clock->y << " " << clock->width << "x"
+            << clock->height;
+    }
+}
+
+/// Sideways at a wide phone's and a 16:9 one's shape, on the tablet, and upright on a phone and a tablet.
+using StreetShapes = LevelShapes;
 
 // On the street, a friend tapped asks for help in the words that its mini-game shares, and those stood low enough,
-// on the mini-games' counter, to hide the friend who was asking: the street's own words leave every friend in sight.
-TEST_P(SidewaysStreetShapes, TheStreetsWordsLeaveTheFriendWhoAsksInSight) {
+// on the mini-games' counter, to hide the friend who was asking (upright, over his face): the street's own words
+// leave every friend in sight, and stand whole on the screen.
+TEST_P(StreetShapes, TheStreetsWordsLeaveTheFriendWhoAsksInSight) {
     constexpr const char* kWords = "KINETRA_mcGuiIntroMinigame";
     OpenLevel();
     HiddenActor& tapped = TheCharacter();
@@ -1161,6 +1184,11 @@ TEST_P(SidewaysStreetShapes, TheStreetsWordsLeaveTheFriendWhoAsksInSight) {
         rig.RunFor(0.3f);
         const std::optional<engine::Rect> words = rig::Sight::PicturesArea(rig.Find(kWords));
         ASSERT_TRUE(words) << "the words are not drawn";
+        const engine::Vec2 screen = engine::Screen::Size();
+        EXPECT_TRUE(words->x >= 0 && words->y >= 0 && words->xMax() <= screen.x && words->yMax() <= screen.y)
+            << "the words at " << words->x << "," << words->y << " " << words->width << "x" << words->height
+            << " leave the screen";
+        rig.Screenshot("hiddenobject-street-words-" + rig::SizeName({GetParam(), 0}));
         for (const auto& actor : World()->actorList()) {
             if (!actor->isCharacter() || !actor->clip()) continue;
             const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*actor->clip()->gameObject());
@@ -1175,12 +1203,31 @@ TEST_P(SidewaysStreetShapes, TheStreetsWordsLeaveTheFriendWhoAsksInSight) {
     EXPECT_TRUE(checked) << "the friend asks for nothing";
 }
 
+// The street opens on its top left corner, and at 16:9 and wider that view ended across the friend standing on the
+// pavement, cut at the foot of the screen: each friend stands in the opening view whole, or out of it.
+TEST_P(StreetShapes, TheOpeningViewShowsEachFriendWholeOrNotAtAll) {
+    OpenLevel();
+    const engine::Rect screen = engine::Rect::MinMax({0, 0}, engine::Screen::Size());
+    int seen = 0;
+    for (const auto& actor : World()->actorList()) {
+        if (!actor->isCharacter() || !actor->clip()) continue;
+        const std::optional<engine::Rect> drawn = rig::Sight::PicturesArea(*actor->clip()->gameObject());
+        if (!drawn || !drawn->Overlaps(screen)) continue;
+        ++seen;
+        EXPECT_TRUE(drawn->x >= 0 && drawn->y >= 0 && drawn->xMax() <= screen.xMax() && drawn->yMax() <= screen.yMax())
+            << actor->name() << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x" << drawn->height
+            << " is cut by the edge of the " << screen.width << "x" << screen.height << " screen";
+    }
+    if (GetParam().x > GetParam().y) EXPECT_GT(seen, 0) << "sideways the street opens with no friend in view";
+}
+
 INSTANTIATE_TEST_SUITE_P(, MiniGameShapes,
                          ::testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2732, 2048},
                                            engine::Vec2{1080, 2340}),
                          rig::SizeName);
-INSTANTIATE_TEST_SUITE_P(, SidewaysStreetShapes,
-                         ::testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2732, 2048}),
+INSTANTIATE_TEST_SUITE_P(, StreetShapes,
+                         ::testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2732, 2048},
+                                           engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 // A wrong guess in the shells lifts the covers for a new look and shuffles them again, on the same clock: that clock

@@ -112,6 +112,11 @@ constexpr float kGrownPopup = 1.5f, kGrownWidePopup = 1.4f;
 constexpr float kUprightButtons = 1.3f;
 /// Held upright, a slider's arrows stand side by side under what they turn, grown, rather than at its sides.
 constexpr float kUprightArrows = 1.4f, kUprightArrowsApart = 520, kUprightArrowsAnchor = 0.33f;
+/// Held upright, the coins and the difficulty in a menu's top corners grow to read as large as they do sideways, each
+/// kept in from its edge of the narrower width (from the middle, and from the top edge). The difficulty's panel grows
+/// a little less, to stay clear of a long track's name beside it.
+constexpr float kUprightCorner = 1.6f, kUprightDifficultyGrowth = 1.5f;
+constexpr Vec2 kUprightCoins{420, -60}, kUprightDifficulty{-430, -60};
 
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
@@ -200,6 +205,7 @@ void AddMenus(ScreenSet& screens) {
         .Upright({0, -kUprightRaceSpacing}, kUprightRaces)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
+        .Upright(kUprightCoins, kUprightCorner, 1)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)
@@ -317,10 +323,13 @@ void AddTrackSelect(ScreenSet& screens) {
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
         .AtTopOrBottom()
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .AtTopOrBottom()
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
+        .Upright(kUprightCoins, kUprightCorner, 1)
         .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200});
     kTrackCard.Add(screen, {230, 200});
     kTrackCard.Add(screen.Text("mcGuiTxtNew", "New!", {230, 200}, kSmall), {230, 200});
@@ -412,7 +421,8 @@ void AddCharSelect(ScreenSet& screens) {
         .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
         .AtTopOrBottom()
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightCoins, kUprightCorner, 1);
     kName.Add(screen.Clip("guiFxSelectBar", "gui_fx_select_bar", {-300, -170}), {-300, -170});
     kName.Add(screen.Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -170}, {.size = 44, .box = {400, 60}}),
               {-300, -170});
@@ -489,6 +499,8 @@ constexpr float kBuyButtonsX = 540;
 /// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
 constexpr Vec2 kFirstUpgrade{kBuyButtonsX, 60};
 /// The upgrades' rows on their panel, which held upright stand across the lower half of the screen, grown.
+/// Where the upgrades' buttons come in from, below their places.
+constexpr Vec2 kButtonsRiseFrom{0, -160};
 constexpr UprightGroup kUpgradeRows{.middle = {235, 10}, .anchor = 0.3f, .scale = 1.45f};
 
 /// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
@@ -538,8 +550,10 @@ void AddUpgrades(ScreenSet& screens) {
         .AtTopOrBottom()
         .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
         .AtTopOrBottom()
+        .Upright({290, kUprightCoins.y}, kUprightCorner, 1)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {500, 295}, kSmall)
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright({470, kUprightCoins.y}, kUprightCorner, 1);
     // Held upright, the racer stands on its stage in the upper half and its name over it, the rows in the lower half.
     // The model keeps its marker's distance under the middle of "mcGuiVehicle" as that grows, so the stage and the
     // name stand as far from that point as they did, grown.
@@ -580,12 +594,16 @@ void AddUpgrades(ScreenSet& screens) {
                                        row(kBuyButtonsX)),
                          row(kBuyButtonsX));
     }
+    // The racers' Next stands where this one does, and a child taps it again as soon as the upgrades show: the buttons
+    // rise into place as the screen comes in, so that none stands still before it can be pressed.
     screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)
+        .Entering(kButtonsRiseFrom)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .AtTopOrBottom()
-        .Upright(kUprightButtons);
+        .Upright(kUprightButtons)
+        .Entering(kButtonsRiseFrom);
 
     GrownPopup tip(screens, "mcGuiPopupUpgrades", {640, 300}, kGrownWidePopup);
     tip.popup().Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400});
@@ -760,10 +778,13 @@ void AddCupSelect(ScreenSet& screens) {
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
         .AtTopOrBottom()
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
         .AtTopOrBottom()
+        .Upright(kUprightDifficulty, kUprightDifficultyGrowth, 1)
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .AtTopOrBottom();
+        .AtTopOrBottom()
+        .Upright(kUprightCoins, kUprightCorner, 1);
     kCup.Add(screen.Clip("guiFxCupGlow", "cup_glow", {0, 90}), {0, 90});
     kCup.Add(screen.Content("mcGuiCup02", {0, 90}, {280, 280}), {0, 90});
     // The stars stand in the gap between the cup and its tracks, clear of both.

@@ -1269,6 +1269,30 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     rig.RunUntilShown("mcGuiBtnSoloRace", 30);
 }
 
+// The racers' Next and the upgrades' Next stand in one place, so a child taps again as soon as the upgrades come. Their
+// screen takes no press until it has come in, and it came in standing still: a tap on its Next as soon as it showed
+// did nothing. Its buttons now come in moving, and a tap once Next stands still leaves.
+TEST_F(KartPlay, ATapOnTheUpgradesNextOnceItStandsStillLeavesThem) {
+    ToTheModesOnceTheTutorialIsRaced();
+    SaveManager::instance()->SetFirstUpgrade(false);  // a later visit: no tip opens over the upgrades
+    ToTheRacersOfAFreeRace();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    // Still to the eye: in the same place for a fifteenth of a second, two of the clip's frames.
+    constexpr int kStillFrames = 4;
+    int frames = 0;
+    for (int still = 0; still < kStillFrames && frames < 60; ++frames) {
+        const engine::Rect before = rig::InkedArea(rig.Find("mcGuiBtnNext"));
+        rig.Step(1);
+        const bool moved = rig::InkedArea(rig.Find("mcGuiBtnNext")) != before;
+        still = rig.IsShown("mcGuiBtnNext") && !moved ? still + 1 : 0;
+    }
+    rig.Screenshot("kart-upgrades-next-still");
+    rig.Tap(rig.PositionOf("mcGuiBtnNext"));
+    EXPECT_TRUE(rig.TryRunUntil([&] { return !rig.IsShown("mcGuiBtnBuy01"); }, 5))
+        << "a tap on Next, " << frames << " frames after the upgrades showed, once it stood still, did nothing";
+}
+
 // Twelve purchases bring a racer to its top: every fourth gives it a new paint job, and the first of those brings a
 // tip, once. A stat at its top shows no price and no button.
 TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
@@ -2447,6 +2471,17 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
     }
 }
 
+/// Held upright, each of the words reads as large as on a sideways phone: its line stands as high as a share of the
+/// width that the sideways phone's height gives it.
+void ExpectReadableWords(rig::Rig& rig, const std::vector<std::string>& words) {
+    constexpr float kReadable = 0.04f;  // of the width
+    const float width = engine::Screen::Size().x;
+    for (const std::string& word : words) {
+        const engine::Rect line = rig::InkedArea(rig.Find(word));
+        EXPECT_GT(line.height, width * kReadable) << word << " stands " << line.height << " pixels high";
+    }
+}
+
 /// A screen laid out for the upright shape: its parts whole and apart, its buttons of a finger's size, and the parts
 /// between its top and bottom edges, `middle`, standing over the height rather than in a band across its middle.
 void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, const std::vector<std::string>& buttons,
@@ -2481,11 +2516,13 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
     ExpectUprightLayout(rig, {"mcGuiBtnGrandPrix", "mcGuiBtnFreeRace", "mcGuiBtnTimeTrial"},
                         {"mcGuiBtnBack", "mcGuiBtnCharacter", "mcGuiBtnLeaderboard", "mcGuiBtnSettings"},
                         {"mcTitle", "mcGuiTxtCoins"});
+    ExpectReadableWords(rig, {"mcGuiTxtCoins"});
     ToTheRacersOfAFreeRace();
     rig.Screenshot("kart-upright-characters-" + shape);
     ExpectUprightLayout(rig, {"mcStat0", "mcGuiBarWeight", "mcGuiTxtCharacterName"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
-                        {"mcTitle", "mcStat3", "mcGuiBarAcceleration"});
+                        {"mcTitle", "mcStat3", "mcGuiBarAcceleration", "mcGuiTxtCoins"});
+    ExpectReadableWords(rig, {"mcGuiTxtCoins"});
     // The racers in the carousel's picture stand clear of the stats above them and of the name under them.
     const engine::Rect racers = DrawnPlaceOf(rig.Find("CarouselRender"));
     ASSERT_GT(racers.width, 0);
@@ -2499,7 +2536,8 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
     ExpectUprightLayout(
         rig, {"mcGuiTxtCharacterName", "mcStage", "mcStat0", "mcStat3"},
         {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04", "mcGuiBtnNext", "mcGuiBtnBack"},
-        {"mcTitle", "mcGuiTxtCoins", "mcGuiTxtCostSpeed", "mcGuiTxtCostWeight"});
+        {"mcTitle", "mcGuiCoinsBase", "mcGuiTxtCoins", "mcGuiTxtCostSpeed", "mcGuiTxtCostWeight"});
+    ExpectReadableWords(rig, {"mcGuiTxtCoins"});
 }
 
 // Held upright, the track select, the time trial's menu and its leaderboard kept their sideways layout too: a band
@@ -2514,6 +2552,7 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
     ExpectUprightLayout(rig, {"mcGuiTrack02", "mcGuiButtonScrollL"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtCoins"});
+    ExpectReadableWords(rig, {"mcGuiTxtCoins"});
 
     // A tap opens the next screen; once it is at rest, its picture is taken and its layout looked at.
     const auto openAndLookAt = [&](const char* button, const char* shows, const std::string& screen) {
@@ -2563,6 +2602,7 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
     ExpectUprightLayout(rig, {"mcGuiCup02", "mcGuiTrack01", "mcGuiTrack02", "mcGuiTrack03"},
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
+    ExpectReadableWords(rig, {"mcGuiTxtCoins", "mcGuiTxtDifficulty"});
     // Before the cup is won it has no stars, and the place that holds them stood as a wide band of plain sky between
     // the cup and its tracks; and the sky stood in bands nearly as wide above the cup, under the cup's name, and
     // below the tracks, over Back and Race!.
@@ -2611,12 +2651,7 @@ TEST_P(KartUprightMenus, TheRacesPlaceCoinsAndPauseStandLargeAlongTheTop) {
     rig.Screenshot(fmt::format("kart-upright-hud-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"mcGuiBasePlace", "mcGuiRacebar", "mcGuiTxtCoins", "mcGuiBtnPause"});
     ExpectFingerSized(rig, {"mcGuiBtnPause"});
-    constexpr float kReadable = 0.04f;  // of the width, a word's line: as high as the sideways phone's
-    const float width = engine::Screen::Size().x;
-    for (const char* word : {"mcGuiTxtCoins", "mcGuiTxtPlaceNumber1"}) {
-        const engine::Rect line = rig::InkedArea(rig.Find(word));
-        EXPECT_GT(line.height, width * kReadable) << word << " stands " << line.height << " pixels high";
-    }
+    ExpectReadableWords(rig, {"mcGuiTxtCoins", "mcGuiTxtPlaceNumber1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),

@@ -762,12 +762,15 @@ void AddPlayerPanels(ScreenSet& screens) {
     // round stands at the foot of the screen: a walking piece, which the camera follows from behind, stands high on the
     // screen, and the count of its steps above it. The roll button stands right of the middle, where the pieces at the
     // start leave the board in sight, between the right-hand panels; on a screen taller than the HUD it keeps to the
-    // top, above the pieces, which the camera then shows larger.
+    // top, above the pieces, which the camera then shows larger. Held upright, the camera stands the piece in the
+    // middle of the height, and the top lies out of a thumb's reach: there the roll button stands right of the middle
+    // in the lower part of the screen, below the piece and above the panels at the foot.
     const Vec2 kRoundAt{-100, -332}, kRoundTotalAt{70, -332};
     // Both looks write the round on the same plate, so that it reads the same as the own-turn look comes and goes.
     const TextLook kPlateRoundLook{.size = 34, .box = {200, 44}, .align = kRight};
     const TextLook kPlateRoundTotalLook{.size = 34, .box = {120, 44}, .align = kLeft};
-    const Vec2 kRollAt{330, 40};
+    const Vec2 kRollAt{330, 40}, kUprightRollAt{250, 0};
+    constexpr float kUprightRollFromFoot = 0.25f;  // of the height
     for (int layout = 1; layout <= 4; ++layout) {
         ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
         for (int player = 0; player < 4; ++player) {
@@ -819,8 +822,10 @@ void AddPlayerPanels(ScreenSet& screens) {
             .AtTopOrBottom()
             .Image("mcGuiSelectShadowP" + pl, Picture(260, 260).Disc({0, 0}, 120, Color{0, 0, 0, 0.25f}), kRollAt)
             .AtTopOrBottom()
+            .Upright(kUprightRollAt, 1, kUprightRollFromFoot)
             .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", Lerp(color, kWhite, 0.25f), 170), kRollAt)
-            .AtTopOrBottom();
+            .AtTopOrBottom()
+            .Upright(kUprightRollAt, 1, kUprightRollFromFoot);
     }
 }
 

@@ -213,8 +213,13 @@ void AddBoard(content::Game& game) {
     Scene& scene = bundle.AddScene("Board1");
     scene.Add(Sun().Named("Light"));
     // Wide enough that the camera, which stands far back to keep the pieces near the one that it follows in the
-    // picture, never sees past the grass.
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {80, 80}));
+    // picture, never sees past the grass. Held upright it sees as wide as a square screen, so the top of its picture
+    // looks out nearly to the horizon, the farthest as it zooms out for the roulette: the grass reaches out further.
+    constexpr float kUprightGroundScale = 48;  // 480 wide, where sideways it is 80
+    scene.Add(
+        Ground("Ground", Lerp(kGreen, kCream, 0.4f), {80, 80})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     for (int i = 0; i < kSquares; ++i) {
         const SquareType type = i == 0       ? SquareType::START
                                 : i == 10    ? SquareType::BIGGEM
@@ -248,10 +253,16 @@ void AddBoard(content::Game& game) {
     // Held upright, the camera sees as wide as a square screen: the pieces beside the one that it looks at stay in the
     // picture, from the turn order on.
     // Its field of view at rest is a little narrower than a camera's usual, as it stands far back.
+    // Until the turn order is known it follows no piece, and shows the whole ring from where the scene puts it; held
+    // upright, from higher above, so that the top of that taller picture still lies on the grass.
     constexpr float kBoardKeptAspect = 1, kBoardFieldOfView = 50;
-    scene.Add(Camera3D({0, 14, -13}, {0, 0, 0},
+    constexpr Vec3 kBoardView{0, 14, -13}, kUprightBoardView{0, 17, -7};
+    const Json uprightView{{"localPosition", kUprightBoardView},
+                           {"localRotation", engine::Quat::LookRotation(-kUprightBoardView)}};
+    scene.Add(Camera3D(kBoardView, {0, 0, 0},
                        {{"keepsWidthBelowAspect", kBoardKeptAspect}, {"fieldOfView", kBoardFieldOfView}})
-                  .With("QEL.PartyBoard.BoardCamera"));
+                  .With("QEL.PartyBoard.BoardCamera")
+                  .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightView}}));
     for (int p = 1; p <= 4; ++p) {
         // Each piece is its player's colour, the colour of its panel and badges, whatever the character's own: its
         // body, under the character's head, and the white-edged ring that it stands on. The body is as tall as every

@@ -1396,6 +1396,68 @@ TEST_P(BoardCameraZoom, KeepsThePiecesNearAWalkerWholeAllAlongTheZoomFromEverySq
     EXPECT_EQ(cuts, 0) << "times that a piece near the walker was cut off";
 }
 
+/// Held upright, the board's camera sees as wide as a square screen, and so far out at the top of its taller picture
+/// that a band of sky showed above the grass: over the whole ring while the turn order is drawn, and in a corner as
+/// it follows a piece, the more as it zooms out for the roulette.
+struct UprightBoardView : testing::TestWithParam<engine::Vec2> {};
+
+/// The pixels of the board's picture, without the screens and the HUD over it, that show the sky.
+int SkyShown(rig::Rig& rig) {
+    engine::SceneObject& screens = rig.Find("KORVANE_PAVO");
+    const engine::Ref<Hud> hud = Hud::instance();
+    const engine::Ref<engine::SceneObject> panels = hud && hud->canvas() ? hud->canvas()->gameObject() : nullptr;
+    screens.SetActive(false);
+    if (panels) panels->SetActive(false);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const int sky =
+        CountPixels(rig.Pixels(), camera.pixelRect(), engine::Color32::From(camera.backgroundColor)).ofColour;
+    screens.SetActive(true);
+    if (panels) panels->SetActive(true);
+    return sky;
+}
+
+TEST_P(UprightBoardView, ShowsGrassToTheTopFromTheTurnOrderToTheRoulette) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    EXPECT_EQ(SkyShown(rig), 0) << "pixels of sky over the board as the turn order is drawn";
+    ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
+    EXPECT_EQ(SkyShown(rig), 0) << "pixels of sky as the camera follows the piece at the human's roll";
+    PartyBoard::BoardCamera& camera = *PartyBoard::PartyBoardGame::game()->Camera();
+    camera.ZoomOut({}, true);
+    rig.RunFor(0.1f);
+    rig.Screenshot(fmt::format("party-board-zoomed-out-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_EQ(SkyShown(rig), 0) << "pixels of sky with the camera zoomed out, at field of view "
+                                << camera.fieldOfView();
+}
+
+/// Held upright, the camera stands the piece in the middle of the height, and the roll button stood at the top, out
+/// of a thumb's reach: it stands in the lower part of the screen now, right of the middle, over none of the panels.
+TEST_P(UprightBoardView, StandsTheRollButtonInTheLowerPartOfTheScreen) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    PlayToTheHumansRoll(rig);
+    const float height = GetParam().y;
+    const auto area = [&](const std::string& control) { return engine::Locate::ScreenRect(rig.Find(control)).value(); };
+    const engine::Rect roll = area("mcGuiBtnSinglePlayer1");
+    constexpr float kLowerPart = 0.4f;  // of the height, from the foot
+    // Screen areas are read from the foot up.
+    EXPECT_LT(roll.y + roll.height / 2, kLowerPart * height)
+        << "the roll button at " << Describe(roll) << " stands in the upper part of the screen";
+    EXPECT_GT(roll.x + roll.width / 2, GetParam().x / 2)
+        << "the roll button at " << Describe(roll) << " is left of the middle";
+    const HudPlayer& own = *Hud::instance()->VisibleLayout();
+    for (int player = 1; player <= 4; ++player) {
+        const std::string swatch = "mcGuiColor" + std::to_string(player);
+        const std::string shown = Shown(own, swatch) ? swatch : swatch + "_s";
+        EXPECT_FALSE(roll.Overlaps(area(shown))) << "the roll button at " << Describe(roll) << " over " << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tall, UprightBoardView, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, BoardCameraZoom,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);

@@ -58,11 +58,13 @@
 namespace QEL::Gui {
 namespace {
 
+using ScreenRig::CountPixels;
 using ScreenRig::ExpectUprightLayout;
 using ScreenRig::kPatience;
 using ScreenRig::RunUntilScreen;
 using ScreenRig::ScreenName;
 using ScreenRig::StartRush;
+using ScreenRig::Tally;
 using testing::Contains;
 
 /// The popup on the game screen, of a class, or none.
@@ -1489,23 +1491,6 @@ TEST_P(UprightPizza, ShowsThePizzaRoundAndItsPlayersLargeOverTheHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
-
-/// How many pixels of a picture lie within an area, and how many of them are of one colour.
-struct Tally {
-    int all = 0, ofColour = 0;
-};
-
-Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engine::Color32 colour) {
-    Tally tally;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
-            if (!picture.Contains(x, y)) continue;
-            ++tally.all;
-            tally.ofColour += picture.GetPixel(x, y) == colour;
-        }
-    }
-    return tally;
-}
 
 /// Held upright, a minigame laid out as a band across the middle stands large over the height: seen as it is sideways,
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the

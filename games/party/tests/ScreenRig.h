@@ -278,6 +278,23 @@ inline void StartRush(rig::Rig& rig) {
     TapReady(rig);
 }
 
+/// How many pixels of a picture lie within an area, and how many of them are of one colour.
+struct Tally {
+    int all = 0, ofColour = 0;
+};
+
+inline Tally CountPixels(const engine::Bitmap& picture, const engine::Rect& area, engine::Color32 colour) {
+    Tally tally;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            if (!picture.Contains(x, y)) continue;
+            ++tally.all;
+            tally.ofColour += picture.GetPixel(x, y) == colour;
+        }
+    }
+    return tally;
+}
+
 /// The hue of a colour, in degrees.
 inline float HueOf(engine::Color32 c) {
     const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});

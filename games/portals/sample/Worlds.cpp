@@ -14,7 +14,7 @@ using engine::Primitive;
 
 constexpr float kSpotSize = 1.6f;
 constexpr float kFigureScale = 1.4f;
-/// As wide as the hub's lawn, so that the lawn never shows beside a world.
+/// How wide the part of a world is that the child walks in, between the sides of its fence.
 constexpr float kWorldWidth = 40;
 constexpr float kRoomWidth = 20;
 constexpr float kRoomHeight = 6;
@@ -77,8 +77,9 @@ vec4 Shade(Surface s) { return vec4(0.0); }
 
 // A world's own sky, drawn behind the door like the rest of it. Past the door it stands all round in place of the
 // room's walls and ceiling, which the phone's camera would show there; seen from the room, it fills the doorway above
-// the world's ground. It is opaque, so that the world's sprites, drawn after it, stand in front of it.
-constexpr float kSkyDiameter = 160;
+// the world's ground. It is opaque, so that the world's sprites, drawn after it, stand in front of it. It stands so far
+// round the fence that the ground under it, seen from the fence, meets it about a degree below the horizon.
+constexpr float kSkyDiameter = 300;
 constexpr std::string_view kSkyShader = R"(#pragma opaque
 #pragma cull front
 uniform vec4 _SkyColor;
@@ -117,6 +118,14 @@ Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
 /// The sky dome round a world whose middle is `middle` metres past the door.
 Node SkyBehindTheDoor(float middle) {
     return Sphere("Sky", kWhite, kSkyDiameter, {{"material", "@portal-sky"}}).At(0, 0, middle);
+}
+
+/// A world's ground under its sky dome, `middle` metres past the door: it reaches the dome all round, so that from the
+/// fence, well inside it, the ground runs on to the sky whichever way the child looks, and no edge of it shows.
+Node GroundBehindTheDoor(std::string name, Color color, float middle) {
+    Node ground = Ground(std::move(name), color, {kSkyDiameter, kSkyDiameter});
+    BehindTheDoor(ground).At(0, 0.01f, middle);
+    return ground;
 }
 
 Node SpriteBehindTheDoor(std::string name, std::string_view sprite, int sortingOrder = 0) {
@@ -273,15 +282,15 @@ void AddWorld1(Bundle& bundle) {
     const float meadowStart = -kLawnDepth / 2;
     const float meadowEnd = GroundEnd(15);
     const float meadowDepth = meadowEnd - meadowStart;
-    BehindTheDoor(atTheDoor.Add(Ground("Meadow", kYellow, {kWorldWidth, meadowDepth})))
-        .At(0, 0.01f, meadowStart + meadowDepth / 2);
+    const float meadowMiddle = meadowStart + meadowDepth / 2;
+    atTheDoor.Add(GroundBehindTheDoor("Meadow", kYellow, meadowMiddle));
     atTheDoor.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, meadowEnd - kFenceInset));
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true, false));
     // The pines stand wide of the hiding places, whose greens they would hide seen behind them.
     constexpr float kTreesAside = 14;
     for (const float x : {-kTreesAside, kTreesAside})
         world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
-    atTheDoor.Add(SkyBehindTheDoor(meadowStart + meadowDepth / 2));
+    atTheDoor.Add(SkyBehindTheDoor(meadowMiddle));
     atTheDoor.Add(Portal("World1"));
     bundle.AddTemplate(world);
 
@@ -490,7 +499,7 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
     MovesOnWithoutAr(world);
     Node& atTheDoor = world.Add(std::string(kAtTheDoor));
     const float depth = GroundEnd(15);
-    BehindTheDoor(atTheDoor.Add(Ground("Ground", ground, {kWorldWidth, depth}))).At(0, 0.01f, depth / 2);
+    atTheDoor.Add(GroundBehindTheDoor("Ground", ground, depth / 2));
     atTheDoor.Add(Fence("Fence", kWorldWidth / 2 - kFenceInset, 0, depth - kFenceInset));
     // The sights stand on the ground with their tops a little above the eye, so that a phone held upright and tipped
     // down as the child walks in still shows them whole below the controls at the screen's top.

@@ -1073,6 +1073,40 @@ TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
     rig.Screenshot("portals-world-edge");
 }
 
+/// The world's sky, blue at any height: what shows past the edge of a ground that ends in sight.
+bool IsTheWorldsSky(Color32 pixel) { return pixel.b > pixel.r + 40 && pixel.b > pixel.g; }
+
+// Where the fence stops the child, the meadow still runs on to the sky whichever way the view looks out, level: no
+// edge of the ground shows, with the sky below it.
+TEST_F(Adventure, FromItsFenceTheMeadowRunsOnToTheSkyAllRound) {
+    EnterWorldOne();
+    Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    Transform& eye = Camera::Main()->transform();
+    // At the fence to either side, at its far end, and in its far corners, as the rig stands in the world.
+    const struct {
+        Vec3 at;
+        float outwards;  ///< The heading straight out of the fence there, in degrees.
+    } spots[] = {
+        {{15.5f, 0, 30}, 90}, {{-15.5f, 0, 30}, -90}, {{0, 0, 70}, 0}, {{15.5f, 0, 70}, 45}, {{-15.5f, 0, 70}, -45}};
+    constexpr float kLooks[] = {-60, -30, 0, 30, 60};  // from the heading out
+    constexpr float kBelowTheHorizon = 0.4f;           // of the screen's height, from its foot
+    for (const auto& [at, outwards] : spots) {
+        walker.SetPosition(at);
+        for (const float look : kLooks) {
+            walker.SetRotation(Quat::Euler(0, outwards + look, 0));
+            eye.SetLocalRotation(Quat::Identity);
+            rig.Step();
+            for (const float across : {0.05f, 0.5f, 0.95f}) {
+                const Color32 pixel = rig.PixelAt(rig.ScreenPoint(across, kBelowTheHorizon));
+                EXPECT_FALSE(IsTheWorldsSky(pixel))
+                    << "at " << at.x << ", " << at.z << ", looking " << outwards + look << " degrees, the sky shows at "
+                    << across << " across the screen below the horizon";
+            }
+        }
+    }
+    rig.Screenshot("portals-world-fence");
+}
+
 // A child who has walked aside in a world for a while, beside the doorway, and then double-taps the door is carried
 // back through the doorway, not through the wall beside it: the hub comes back round the rig, and the world after it.
 TEST_F(Adventure, TheDollyCarriesAChildWhoWalkedAsideThroughTheDoorway) {

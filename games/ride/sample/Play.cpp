@@ -38,18 +38,25 @@ constexpr float kZoomEasing = 8;         ///< The share of the way to the zoom e
 constexpr float kZoomPerPixel = 0.002f;  ///< Of the way between the marks, for each pixel that the fingers spread.
 constexpr float kGodViewTurnRate = 4;    ///< The share of the way to the car turned each second, after a race too.
 constexpr float kPanReach = 17;          ///< From the meadow's middle, inside its fence.
-// The god view aims kLineAhead beyond the car and kLineAside to its right, so the crosshair lies that far from the rig.
+// Over the car the god view looks at the ground this far beyond it, nearer than the line: the car then stands high
+// enough in the picture for the open tray's bar to leave its wheels in sight.
+constexpr float kAimAhead = 2.75f;
+// The god view aims kAimAhead beyond the car and kLineAside to its right, so the crosshair lies that far from the rig.
 // Near the far and the right fence the rig stays back by as much and more: the crosshair then stays on the grass, and
 // beside a car that stops anywhere along the far fence but its right-hand corner.
 constexpr float kCrosshairReach = 15;
 // While the child drives, the god view stays where it stood and turns to the car, aiming below the ground beyond it:
-// over the car it looks the same way as at the line kLineAhead beyond it, and from afar, looking lower, it meets the
+// over the car it looks the same way as at the ground kAimAhead beyond it, and from afar, looking lower, it meets the
 // ground short of that point. A car driven from the start to the far fence is then still framed with the crosshair
 // on the grass before the fence, where the tray opened there can place a thing.
 constexpr float kAimBelow = 4;
 constexpr Vec3 kGodViewAim{
     kLineAside, -kAimBelow,
-    (kGodViewFrom.y + kAimBelow) * (kLineAhead - kGodViewFrom.z) / kGodViewFrom.y + kGodViewFrom.z};
+    (kGodViewFrom.y + kAimBelow) * (kAimAhead - kGodViewFrom.z) / kGodViewFrom.y + kGodViewFrom.z};
+// Held upright the picture is too narrow for the car to stand kLineAside left of the look: the camera stands further
+// left, as far as puts the car right ahead of it, in the middle across, while it still aims kLineAside to the car's
+// right.
+constexpr Vec3 kUprightGodViewMovesBy{-kLineAside * (kGodViewAim.z - kGodViewFrom.z) / kGodViewAim.z, 0, 0};
 constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
 // A thing is made at the crosshair in the middle of the screen, lifted towards the phone: on the largest world seen
 // steeply down, a line made there reaches from the car to the right edge across the middle. Keep and Delete stand
@@ -58,11 +65,11 @@ constexpr float kSelectionButtonsHigh = 0.25f;  ///< Of the screen's height, fro
 constexpr float kSelectionButtonsApart = 40;
 constexpr Vec2 kSelectionButtons{300, 220};  ///< The kit's two buttons, one above the other.
 // Held upright the canvas keeps its sideways width over fewer pixels: the two grow to stay a finger's size, and stand
-// nearer the edge, with the room they take. Near the middle they would lie over the pad under the thing: they stand
-// lower, nearer the thumb, to the right of the car.
+// nearer the edge, with the room they take. Near the middle they would lie over the pad under the thing, and over the
+// car, which the god view stands in the middle across: they stand lower, nearer the thumb, below the car.
 constexpr float kUprightSelectionScale = 1.6f;
 constexpr float kUprightSelectionButtonsIn = 280;
-constexpr float kUprightSelectionButtonsHigh = 0.3f;  ///< Of the screen's height, from its foot to their middle.
+constexpr float kUprightSelectionButtonsHigh = 0.2f;  ///< Of the screen's height, from its foot to their middle.
 constexpr float kSteerButtonsUp = 150;
 constexpr float kSteerButtonsApart = 170;
 constexpr float kStickSize = 240;
@@ -482,7 +489,9 @@ void AddPlay(Bundle& bundle) {
     scene.Add(Sun());
     Node& rig = scene.Add("GodView");
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
-    rig.Add(Camera3D(kGodViewFrom, {kLineAside, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
+    rig.Add(Camera3D(kGodViewFrom, {kLineAside, 0, kAimAhead}))
+        .Set("Camera", {{"enabled", false}})
+        .With("UprightView", {{"movesBy", kUprightGodViewMovesBy}});
     // A pinch moves the camera between the two marks, and the rig pans no further than keeps the crosshair on the
     // meadow.
     rig.Add("FarMark").At(kGodViewFrom);
@@ -497,7 +506,7 @@ void AddPlay(Bundle& bundle) {
                                                {"xPosMin", -kPanReach},
                                                {"xPosMax", kCrosshairReach - kLineAside},
                                                {"zPosMin", -kPanReach},
-                                               {"zPosMax", kCrosshairReach - kLineAhead}});
+                                               {"zPosMax", kCrosshairReach - kAimAhead}});
     rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
                                        {"speed", kGodViewTurnRate},
                                        {"cameraPinchZoom", "GodView"},

@@ -1571,8 +1571,43 @@ protected:
         rig.RunFor(1);
     }
 
+    /// The box round the car's body, cabin and wheels on the screen.
+    Rect CarOnTheScreen() {
+        std::optional<Rect> car;
+        for (const Ref<MeshRenderer>& part :
+             rig.Find<VehicleController>().object().GetComponentsInChildren<MeshRenderer>()) {
+            const Rect area = Locate::ScreenRect(part->object()).value();
+            car = car ? Rect::MinMax(Min(car->min(), area.min()), Max(car->max(), area.max())) : area;
+        }
+        return car.value();
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
+
+// As the lesson ends, the god view stands the car whole near the middle of the picture across, however the phone is
+// held; the tray opened then leaves the car whole above its bar.
+TEST_P(RideControls, TheGodViewStandsTheCarNearTheMiddleAndTheOpenTrayLeavesItWhole) {
+    constexpr float kOffTheMiddle = 0.12f;   ///< Of the screen's width.
+    constexpr float kClearOfTheBar = 0.05f;  ///< Of the screen's height.
+    DriveOutOfTheLessonWithNoCamera();
+    const Rect car = CarOnTheScreen();
+    EXPECT_LT(std::abs(car.center().x / Screen::Width() - 0.5f), kOffTheMiddle)
+        << "the car stands " << car.center().x << " of " << Screen::Width() << " pixels across";
+    EXPECT_GE(car.x, 0) << "the screen's edge cuts the car";
+    EXPECT_LE(car.xMax(), Screen::Width()) << "the screen's edge cuts the car";
+    rig.Tap("Expand");
+    for (int page = 0; page < 2; ++page) {
+        rig.RunUntil([&] { return rig.IsShown("Hint"); });
+        rig.Tap("Hint");
+        rig.Step(2);
+    }
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("ride-tray-{}x{}", GetParam().x, GetParam().y));
+    const Rect opened = CarOnTheScreen(), bar = ScreenRectOf("TrayBar");
+    EXPECT_GT(opened.y - bar.yMax(), kClearOfTheBar * Screen::Height())
+        << "the tray's bar reaches " << bar.yMax() << ", the car's wheels " << opened.y;
+}
 
 TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {
     DriveOutOfTheLessonWithNoCamera();
