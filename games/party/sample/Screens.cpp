@@ -314,9 +314,16 @@ void AddSharedClips(ClipFile& clips) {
     }
     Pavo::sample::Clip& countdown = clips.AddClip("countdown", 110);
     const std::pair<int, const char*> counts[] = {{20, "3"}, {40, "2"}, {60, "1"}, {80, "GO!"}};
+    // White on a dark edge: the count shows over pale sand and sky as well as over dark water. The picture keeps to
+    // the room between the ready message and the players' buttons.
+    constexpr float kCountSize = 160, kEdge = 9;
     for (const auto& [frame, text] : counts) {
         Picture word(300, 200);
-        word.Text(text, {0, 0}, 150, kWhite);
+        for (int step = 0; step < 16; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / 16;
+            word.Text(text, {kEdge * std::cos(angle), kEdge * std::sin(angle)}, kCountSize, kInk);
+        }
+        word.Text(text, {0, 0}, kCountSize, kWhite);
         countdown.Add(std::string("count") + text, word).Hide(0).Show(frame - 1, word).Hide(frame + 18);
     }
 }
@@ -1411,12 +1418,14 @@ void AddGamePopups(ScreenSet& screens) {
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300})
         .AtTopOrBottom()
         .Upright({0, 0}, kUprightButtons, kFoot);
+    // A row's place and name read nearly as large as its count.
+    const TextLook kRowWords{.size = 32, .color = kInk, .box = {200, 46}};
     for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
         ScreenSketch& sketch = screens.Add(row, kResultRow);
         sketch.Clip("mcGuiBase", "row_bases", kNested)
-            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{-200, 0}, kSmall)
+            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{-200, 0}, kRowWords)
             .Clip("mcGuiCharacter", "character_icons", kNested + Vec2{-110, 0})
-            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{10, 0}, {.size = 28, .box = {200, 40}})
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{10, 0}, kRowWords)
             .Image("gem", Emoji("💎", 36), kNested + Vec2{140, 0})
             .Text("mcGuiTextScoreTotal", "STR_EMPTY", kNested + Vec2{200, 0}, {.size = 34, .box = {100, 44}})
             .Text("mcGuiTextScoreCondition", "STR_EMPTY", kNested + Vec2{200, -30}, kSmall)
@@ -1505,7 +1514,10 @@ void AddGamePopups(ScreenSet& screens) {
             .Upright(step.at, step.scale, step.anchor);
     }
     constexpr float kUprightPodiumLabels = 1.3f;
-    constexpr float kOwnerBelowName = 100;  // below the step's top, under the name and the gems
+    constexpr float kOwnerBelowName = 104;  // below the step's top, under the name and the gems
+    // Each step's name and gems in the results' words, one under the other.
+    const TextLook kStepWords{.size = kLabel.size, .color = kInk, .box = {260, 40}};
+    constexpr float kNameBelow = 28, kScoreBelow = 60;
     // In the top corner: the second step's name and score reach the bottom one.
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-470, 290}).Upright({-420, 0}, kUprightButtons, kUprightTop);
     for (int place = 1; place <= 4; ++place) {
@@ -1519,13 +1531,13 @@ void AddGamePopups(ScreenSet& screens) {
                       {.size = 56, .box = {100, 70}})
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)
                 .Content("mcGuiPodium", kNested)
-                .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
+                .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -height - kNameBelow}, kStepWords)
                 .Upright(kUprightPodiumLabels)
-                .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
+                .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -height - kNameBelow}, kStepWords)
                 .Upright(kUprightPodiumLabels)
-                .Text("mcGuiTextScore", "STR_EMPTY", kNested + Vec2{0, -height - 60}, kSmall)
+                .Text("mcGuiTextScore", "STR_EMPTY", kNested + Vec2{0, -height - kScoreBelow}, kStepWords)
                 .Upright(kUprightPodiumLabels)
-                .Text("mcGuiTextScore_s", "STR_EMPTY", kNested + Vec2{0, -height - 60}, kSmall)
+                .Text("mcGuiTextScore_s", "STR_EMPTY", kNested + Vec2{0, -height - kScoreBelow}, kStepWords)
                 .Upright(kUprightPodiumLabels)
                 .Content("mcGuiMedal", kNested)
                 .Content("mcGuiFx", kNested + Vec2{0, 40});

@@ -145,19 +145,6 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     EXPECT_FALSE(Global::Shared().uiLight->activeSelf());
 }
 
-/// The contrast of two colours as the eye sees it, from 1 (the same) to 21 (black on white).
-float ContrastOf(engine::Color32 one, engine::Color32 other) {
-    const auto luminance = [](engine::Color32 c) {
-        const auto linear = [](std::uint8_t channel) {
-            const float v = static_cast<float>(channel) / 255;
-            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-        };
-        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-    };
-    const float a = luminance(one), b = luminance(other);
-    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
-}
-
 // The name plates take their players' colours, and the raspberry and the blue ones are dark: their names, in the ink of
 // the popup's words, hardly stood out. Each name's letters stand out from the plate under them.
 TEST(PartyOrder, WritesEachNameToStandOutFromItsPlayersPlate) {
@@ -893,6 +880,12 @@ TEST_P(WinnersPodium, StandsWholeOnTheScreenClearOfTheHomeButton) {
     // The steps are not pushed to one side: their middle lies within a ring's width of the screen's.
     EXPECT_LT(std::abs((left + right) / 2 - GetParam().x / 2), rings.front().width)
         << "the podium runs from " << left << " to " << right;
+    // Each step's name and gems read at arm's length: sideways they stood in the row's smallest words.
+    const std::vector<engine::Rect> labels = DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"});
+    ASSERT_EQ(labels.size(), 8U);
+    for (const engine::Rect& label : labels)
+        EXPECT_GE(label.height, std::min(GetParam().x, GetParam().y) * kReadableShare)
+            << "a name or score at " << Describe(label) << " is small";
     // The human's "P1" reads on its step, clear of every figure, name and score: it stood behind its own figure.
     ASSERT_EQ(DrawnAreas(rig, {"mcGuiTextP1"}).size(), 1U) << "the human's \"P1\" is not shown";
     EXPECT_TRUE(DrawnAreas(rig, {"mcGuiTextP2"}).empty()) << "a \"P2\" shows with one human";

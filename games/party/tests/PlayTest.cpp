@@ -700,6 +700,77 @@ TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightResults, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The results' rows, however the screen is held.
+struct ResultsWords : testing::TestWithParam<engine::Vec2> {};
+
+// A row's place and name stood in smaller words than its count: held upright on a phone "1st" stood in a line 40 pixels
+// high. Every row's place, name and count read at arm's length.
+TEST_P(ResultsWords, ReadAtArmsLengthInEveryRow) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
+    ASSERT_TRUE(popup);
+    for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
+         ++step)
+        rig.RunFor(0.05f);
+    rig.Screenshot(fmt::format("party-results-words-{}x{}", GetParam().x, GetParam().y));
+    const float least = std::min(GetParam().x, GetParam().y) * ScreenRig::kReadableShare;
+    for (int row = 1; row <= 4; ++row) {
+        ASSERT_TRUE(popup->row(row));
+        for (const char* words : {"mcGuiTextPlace", "mcGuiTextName", "mcGuiTextScoreTotal"}) {
+            engine::SceneObject& part = *popup->row(row)->GetControl(words)->gameObject();
+            const engine::Rect area = rig::InkedArea(part);
+            EXPECT_GE(area.height, least) << "row " << row << "'s " << words << " \"" << rig.TextOf(part) << "\" at "
+                                          << ScreenRig::Describe(area) << " is small";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultsWords,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
+/// The count before a minigame's start, however the screen is held.
+struct Countdown : testing::TestWithParam<engine::Vec2> {};
+
+// The count's white numbers stood bare on the gem roulette's pale floor (and the time jump's sand): they hardly showed.
+// Over that floor, much of each number's box stands out from the ground beside it.
+TEST_P(Countdown, EachNumberStandsOutFromThePaleFloor) {
+    constexpr float kReads = 3;          // the least contrast at which large, bold words read
+    constexpr float kInkedShare = 0.1f;  // of the number's box, as stand out from the ground
+    constexpr int kBeside = 6;           // pixels left of the number's box
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
+    for (const char* count : {"count3", "count2", "count1"}) {
+        for (int step = 0; step < 1500 && !rig.IsShown(count); ++step) rig.RunFor(0.02f);
+        ASSERT_TRUE(rig.IsShown(count)) << count << " never showed";
+        rig.RunFor(0.1f);
+        rig.Screenshot(fmt::format("party-countdown-{}-{}x{}", count, GetParam().x, GetParam().y));
+        const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(count));
+        ASSERT_TRUE(area) << count;
+        const engine::Bitmap screen = rig.Pixels();
+        const int middle = static_cast<int>(area->y + area->height / 2);
+        const engine::Color32 ground = screen.GetPixel(std::max(0, static_cast<int>(area->x) - kBeside),
+                                                       std::clamp(middle, 0, screen.height() - 1));
+        int inked = 0, all = 0;
+        for (int y = std::max(0, static_cast<int>(area->y)); y < std::min<float>(area->yMax(), screen.height()); ++y)
+            for (int x = std::max(0, static_cast<int>(area->x)); x < std::min<float>(area->xMax(), screen.width());
+                 ++x) {
+                ++all;
+                inked += ScreenRig::ContrastOf(screen.GetPixel(x, y), ground) >= kReads;
+            }
+        ASSERT_GT(all, 0) << count << " lies off the screen";
+        EXPECT_GE(static_cast<float>(inked) / static_cast<float>(all), kInkedShare)
+            << count << " at " << ScreenRig::Describe(*area) << " on " << int{ground.r} << "," << int{ground.g} << ","
+            << int{ground.b} << ": " << inked << " of its " << all << " pixels stand out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Countdown,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
+
 /// The balloons' four machines stand side by side in view, however the screen is held.
 struct BalloonMachines : testing::TestWithParam<engine::Vec2> {};
 

@@ -119,8 +119,24 @@ inline FindPart PartsOf(Pavo::SScreen& screen) {
     };
 }
 
+/// The contrast of two colours as the eye sees it, from 1 (the same) to 21 (black on white).
+inline float ContrastOf(engine::Color32 one, engine::Color32 other) {
+    const auto luminance = [](engine::Color32 c) {
+        const auto linear = [](std::uint8_t channel) {
+            const float v = static_cast<float>(channel) / 255;
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
 /// The least side of a button, as a share of the screen's width, that a finger can take.
 inline constexpr float kFinger = 0.085f;
+
+/// The least height of a word's letters, as a share of the screen's shorter side, that a child reads at arm's length.
+inline constexpr float kReadableShare = 0.044f;
 
 /// Its buttons are of a finger's size.
 inline void ExpectButtonsForAFinger(const std::vector<std::string>& buttons, const FindPart& find) {
