@@ -117,6 +117,10 @@ constexpr float kUprightArrows = 1.4f, kUprightArrowsApart = 520, kUprightArrows
 /// a little less, to stay clear of a long track's name beside it.
 constexpr float kUprightCorner = 1.6f, kUprightDifficultyGrowth = 1.5f;
 constexpr Vec2 kUprightCoins{420, -60}, kUprightDifficulty{-430, -60};
+/// The racers', the upgrades', the tracks' and the cups' Next stand in one place, and a child taps again as soon as the
+/// next of them shows: from the upgrades on, a screen's Next and Back rise into place from this far below as it comes
+/// in, so that none stands still before it can be pressed.
+constexpr Vec2 kButtonsRiseFrom{0, -160};
 
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
@@ -342,9 +346,11 @@ void AddTrackSelect(ScreenSet& screens) {
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)
+        .Entering(kButtonsRiseFrom)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .AtTopOrBottom()
-        .Upright(kUprightButtons);
+        .Upright(kUprightButtons)
+        .Entering(kButtonsRiseFrom);
 }
 
 /// The turbo button: its meter fills one section a coin, and glows when full.
@@ -499,8 +505,6 @@ constexpr float kBuyButtonsX = 540;
 /// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
 constexpr Vec2 kFirstUpgrade{kBuyButtonsX, 60};
 /// The upgrades' rows on their panel, which held upright stand across the lower half of the screen, grown.
-/// Where the upgrades' buttons come in from, below their places.
-constexpr Vec2 kButtonsRiseFrom{0, -160};
 constexpr UprightGroup kUpgradeRows{.middle = {235, 10}, .anchor = 0.3f, .scale = 1.45f};
 
 /// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
@@ -594,8 +598,6 @@ void AddUpgrades(ScreenSet& screens) {
                                        row(kBuyButtonsX)),
                          row(kBuyButtonsX));
     }
-    // The racers' Next stands where this one does, and a child taps it again as soon as the upgrades show: the buttons
-    // rise into place as the screen comes in, so that none stands still before it can be pressed.
     screen.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)
@@ -801,9 +803,11 @@ void AddCupSelect(ScreenSet& screens) {
         .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
         .AtTopOrBottom()
         .Upright(kUprightButtons)
+        .Entering(kButtonsRiseFrom)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .AtTopOrBottom()
-        .Upright(kUprightButtons);
+        .Upright(kUprightButtons)
+        .Entering(kButtonsRiseFrom);
 }
 
 void AddHud(ScreenSet& screens) {

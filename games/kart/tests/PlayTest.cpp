@@ -1269,15 +1269,36 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     rig.RunUntilShown("mcGuiBtnSoloRace", 30);
 }
 
-// The racers' Next and the upgrades' Next stand in one place, so a child taps again as soon as the upgrades come. Their
-// screen takes no press until it has come in, and it came in standing still: a tap on its Next as soon as it showed
-// did nothing. Its buttons now come in moving, and a tap once Next stands still leaves.
-TEST_F(KartPlay, ATapOnTheUpgradesNextOnceItStandsStillLeavesThem) {
+// The racers' Next, the upgrades' Next and the tracks' and cups' Next stand in one place, so a child taps again as soon
+// as the next of them comes. A screen takes no press until it has come in, and these came in standing still: a tap on
+// Next as soon as it showed did nothing. Their buttons now come in moving, and a tap once Next stands still leaves.
+struct QuickNext {
+    const char* mode;      ///< The mode select's button that leads through the racers.
+    bool pastTheUpgrades;  ///< Whether Next is tapped on the screen after the upgrades rather than on the upgrades.
+    const char* shows;     ///< What stands on that screen alone.
+};
+
+class KartQuickNext : public KartPlay, public testing::WithParamInterface<QuickNext> {};
+
+TEST_P(KartQuickNext, ATapOnNextOnceItStandsStillLeavesTheScreen) {
+    const QuickNext& next = GetParam();
     ToTheModesOnceTheTutorialIsRaced();
-    SaveManager::instance()->SetFirstUpgrade(false);  // a later visit: no tip opens over the upgrades
-    ToTheRacersOfAFreeRace();
+    // A later visit: no tip opens over the upgrades, and no news over the tracks.
+    SaveManager::instance()->SetFirstUpgrade(false);
+    SaveManager::instance()->SetNewContentId(1);
+    ChooseMode(next.mode);
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    if (next.pastTheUpgrades) {
+        rig.RunFor(kAtRest);
+        rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled() && !Upgrades()->popup(); });
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown(next.shows, 30);
+    }
     // Still to the eye: in the same place for a fifteenth of a second, two of the clip's frames.
     constexpr int kStillFrames = 4;
     int frames = 0;
@@ -1287,11 +1308,19 @@ TEST_F(KartPlay, ATapOnTheUpgradesNextOnceItStandsStillLeavesThem) {
         const bool moved = rig::InkedArea(rig.Find("mcGuiBtnNext")) != before;
         still = rig.IsShown("mcGuiBtnNext") && !moved ? still + 1 : 0;
     }
-    rig.Screenshot("kart-upgrades-next-still");
+    rig.Screenshot(std::string("kart-next-still-") + next.shows);
     rig.Tap(rig.PositionOf("mcGuiBtnNext"));
-    EXPECT_TRUE(rig.TryRunUntil([&] { return !rig.IsShown("mcGuiBtnBuy01"); }, 5))
-        << "a tap on Next, " << frames << " frames after the upgrades showed, once it stood still, did nothing";
+    EXPECT_TRUE(rig.TryRunUntil([&] { return !rig.IsShown(next.shows); }, 5))
+        << "a tap on Next, " << frames << " frames after " << next.shows << " showed, once it stood still, did nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(, KartQuickNext,
+                         testing::Values(QuickNext{"mcGuiBtnFreeRace", false, "mcGuiBtnBuy01"},
+                                         QuickNext{"mcGuiBtnFreeRace", true, "mcGuiTrack02"},
+                                         QuickNext{"mcGuiBtnGrandPrix", true, "mcGuiCup02"}),
+                         [](const testing::TestParamInfo<QuickNext>& info) {
+                             return std::string(info.param.shows).substr(5);
+                         });
 
 // Twelve purchases bring a racer to its top: every fourth gives it a new paint job, and the first of those brings a
 // tip, once. A stat at its top shows no price and no button.
