@@ -187,6 +187,15 @@ void PlayTutorial(rig::Rig& rig) {
     RunUntilTutorialState(rig, GameTutorial::ST_COMPLETE);
 }
 
+/// From the first screen of a fresh save, through the first level's five lessons, to its play.
+void LaunchThroughTheLessons(rig::Rig& rig) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    OpenTheFirstLesson(rig);
+    PlayTutorial(rig);
+    rig.RunFor(3);
+}
+
 TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     rig::Rig rig(Register);
     rig.Launch("hiddenobject");
@@ -243,11 +252,7 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
 // A child plays on past the first level: the second, with its own things and friend, comes to its result as well.
 TEST(HiddenObject, PlaysTheSecondLevelToItsResultByTouch) {
     rig::Rig rig(Register);
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    OpenTheFirstLesson(rig);
-    PlayTutorial(rig);
-    rig.RunFor(3);
+    LaunchThroughTheLessons(rig);
     FindThingsWithTheirMiniGames(rig);
     OnFromTheResultToTheMap(rig);
     PlayTheMapsLevel(rig);
@@ -280,11 +285,7 @@ void TapTheStreetsStars(rig::Rig& rig) {
 TEST(HiddenObject, PlaysFrancesLevelsByTouchUntilItsJournalIsFull) {
     constexpr int kMostLevels = 16;
     rig::Rig rig(Register);
-    rig.Launch("hiddenobject");
-    rig.RunUntilShown("mcGuiBtnPlay");
-    OpenTheFirstLesson(rig);
-    PlayTutorial(rig);
-    rig.RunFor(3);
+    LaunchThroughTheLessons(rig);
     int levels = 1;
     for (;; ++levels) {
         SCOPED_TRACE(fmt::format("level {}", levels));
