@@ -116,8 +116,10 @@ Node QFin(Bundle& bundle) {
         .Holding({Exhaust()});
 }
 
+/// A rival's ship, in its own colour to the wing tips: seen side-on, as the landing holds its ship, a tip of another
+/// colour stands apart from the body, edge-on wing between.
 Node RivalShip(Bundle& bundle, const std::string& name, Color color) {
-    return Painted(bundle, name, Wings(kInk, 25, Hull()),
+    return Painted(bundle, name, Wings(color, 25, Hull()),
                    AddMaterial(bundle, name + "Paint", "Lit", {{"_Color", color}}));
 }
 

@@ -117,6 +117,27 @@ TEST_P(RacerOnEveryScreen, ShowsTheLandingsCornerButtonsAgainstTheSky) {
     }
 }
 
+// The landing's ship, held almost side-on, shows its near wing edge-on: a dark wing tip there stood apart from the
+// body, a dark disc off the ship. The ship's tips wear its own colour, and no dark patch shows on it.
+TEST_P(RacerOnEveryScreen, ShowsTheLandingsShipInItsOwnColoursWithNoDarkPatch) {
+    constexpr int kDark = 90;  ///< The brightest channel of a pixel that reads as a dark patch.
+    constexpr int kMostDarkPixels = 20;
+    Launch("airracer");
+    RunFor(0.2f);
+    const std::optional<Rect> ship = rig::ModelsArea(Find("Mascot"));
+    ASSERT_TRUE(ship) << "the ship is not shown";
+    const Bitmap screen = Pixels();
+    int dark = 0;
+    for (int y = static_cast<int>(ship->y); y < static_cast<int>(ship->yMax()); ++y) {
+        for (int x = static_cast<int>(ship->x); x < static_cast<int>(ship->xMax()); ++x) {
+            const Color32 pixel = screen.GetPixel(x, y);
+            if (std::max({pixel.r, pixel.g, pixel.b}) < kDark) ++dark;
+        }
+    }
+    EXPECT_LE(dark, kMostDarkPixels) << dark << " dark pixels on the ship at " << ship->x << "," << ship->y << " "
+                                     << ship->width << "x" << ship->height;
+}
+
 // However the screen is held, the ship that the child steers stands as large as on a sideways phone's short side, not
 // shrunk into a band across the middle of a tall screen; and the stick and its hint wait clear of it.
 TEST_P(RacerOnEveryScreen, ShowsTheShipAtAThumbsSizeAtTheStart) {
