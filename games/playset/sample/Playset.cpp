@@ -489,7 +489,7 @@ constexpr float kItemSize = 1.6f;
 constexpr float kItemRowWidth = 5;
 constexpr float kItemRowX = -3.3f;
 constexpr float kCostumeX = -3;  ///< The costume's place in its menu, held sideways.
-/// Held upright, the dressing room's camera sees no more than 5.2 units across, so that the character on show stands
+/// Held upright, the dressing room's camera sees no more than 5 units across, so that the character on show stands
 /// large, and a tall phone's extra height goes to the wall above it. Its rows stand across that width, the character
 /// on show above them and the tabs below, all in the middle of the screen.
 constexpr float kDressingRoomKeepsWidthUprightBelowAspect = 0.5f;
