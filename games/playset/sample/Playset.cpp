@@ -488,12 +488,19 @@ constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the l
 constexpr float kItemSize = 1.6f;
 constexpr float kItemRowWidth = 5;
 constexpr float kItemRowX = -3.3f;
-/// Held upright, the dressing room's camera sees 9.2 units across (the width that `kRoomKeepsWidthBelowAspect` keeps):
-/// its rows begin inside it, so that the first pedestal and its friend, and a menu's first item, stand whole. A prop
-/// menu's row there still ends short of the character on show.
-constexpr float kUprightRoomEdge = 4.4f;
-constexpr float kUprightLineupWidth = 2 * kUprightRoomEdge;
-constexpr float kUprightItemRowWidth = 4.6f;
+constexpr float kCostumeX = -3;  ///< The costume's place in its menu, held sideways.
+/// Held upright, the dressing room's camera sees no more than 5 units across, so that the character on show stands
+/// large, and a tall phone's extra height goes to the wall above it. Its rows stand across that width, the character
+/// on show above them and the tabs below, all in the middle of the screen.
+constexpr float kDressingRoomKeepsWidthUprightBelowAspect = 0.5f;
+constexpr float kUprightRoomEdge = 2.4f;
+constexpr float kUprightRowWidth = 2 * kUprightRoomEdge;
+/// Upright, the character on show stands on this place, and a menu's items in a row under its feet, clear of the tabs.
+constexpr engine::Vec3 kUprightShowPoint{kRoomX, -0.4f, 0};
+constexpr float kUprightItemsY = -1.45f;
+constexpr engine::Vec3 kUprightLineup{kRoomX, -2.2f, 0};  ///< Its friends stand as high as the one on show.
+/// How far a prop menu's items stand above their row's place.
+constexpr float kItemsAboveTheirRow = 0.75f;
 /// What only the dressing room's camera draws: its pedestal and menu items.
 constexpr int kRoomLayer = 8;
 constexpr int kPaintLayer = 9;  ///< What only the drawing board's camera draws: the brush.
@@ -576,10 +583,12 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
     return canvas;
 }
 
-/// A prop menu's row of items, left of the character on show.
+/// A prop menu's row of items, left of the character on show; upright, under it.
 Node ItemRow(const std::string& name, const std::string& row) {
-    const UprightRow upright{kUprightItemRowWidth, kUprightItemRowWidth / 2 - kUprightRoomEdge - kItemRowX};
-    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f, upright).At(kItemRowX, 1);
+    const engine::Vec3 upright{kItemRowX, kUprightItemsY - kItemsAboveTheirRow, 0};
+    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f, {kUprightRowWidth, -kItemRowX})
+        .At(kItemRowX, 1)
+        .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", upright}}}});
 }
 
 /// The dressing room, loaded beside the bakery: Pim on a pedestal, then its costumes and hats to choose from.
@@ -596,7 +605,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.Add("glasses_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🕶️", {}, 90));
     bundle.Add("lollipop_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🍭", {}, 90));
     bundle.AddData("pim_chef_clothing", TypeOf("ClothingData"), {{"m_clothingName", "pim_chef"}});
-    bundle.AddTemplate(RoomItem("pim_chef", "chef_costume", {-3, 0})
+    bundle.AddTemplate(RoomItem("pim_chef", "chef_costume", {kCostumeX, 0})
                            .Set(TypeOf("FerritObject"), {{"ClothingData", "@pim_chef_clothing"}}));
     bundle.AddData("pim_costumes", TypeOf("CharacterCostumes"),
                    {{"CharacterName", "Pim"}, {"CharacterCostumePrefabs", Json::Array({"@pim_chef"})}});
@@ -635,6 +644,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .Add(Camera2D(
             5, engine::Color::Hex(0xEADFF7),
             {{"depth", 1}, {"cullingMask", kRoomCameraSees}, {"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect}}))
+        .With("UprightView", {{"keepsWidthBelowAspect", kDressingRoomKeepsWidthUprightBelowAspect}})
         .Named("DressingRoomCamera")
         .Tag("Untagged")
         .At(kRoomX, 0, -10);
@@ -655,9 +665,12 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                 Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
-    scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f, {kUprightLineupWidth}))
-        .At(kRoomX, -3.3f);
-    scene.Add("ShowPoint").At(kRoomX + 2.5f, -3);
+    scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f, {kUprightRowWidth}))
+        .At(kRoomX, -3.3f)
+        .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightLineup}}}});
+    scene.Add("ShowPoint")
+        .At(kRoomX + 2.5f, -3)
+        .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightShowPoint}}}});
     scene.Add("CostumeMenu")
         .At(kRoomX, 0)
         .With(TypeOf("CostumeSelectUIManager"), {{"m_dressingRoomState", 1},
@@ -665,7 +678,9 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                                                  {"m_spawnObjectParent", "CostumeMenu/CostumeItems"},
                                                  {"m_UIWrapper", "CostumeMenu/CostumeItems"},
                                                  {"m_costumes", Json::Array({"@costumes"})}})
-        .Add("CostumeItems");
+        .Add("CostumeItems")
+        .With("UprightFields", {{"target", ".:Transform"},
+                                {"values", {{"localPosition", engine::Vec3{-kCostumeX, kUprightItemsY, 0}}}}});
     scene.Add("HatMenu")
         .At(kRoomX, 0)
         .With(TypeOf("HatSelectUIManager"), {{"m_dressingRoomState", 2},

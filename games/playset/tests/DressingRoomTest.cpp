@@ -400,7 +400,8 @@ engine::Rect DrawnArea(engine::SceneObject& object) {
 // The lineup's first pedestal with its friend, and each menu's items, stand whole on the screen held either way, and
 // the items clear of the friend on show beside them.
 TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
-    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}}) {
+    for (const engine::Vec2 shape :
+         {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         rig::Rig rig{Register, rig::ScreenOf(shape)};
         OpenTheDressingRoomAt(rig, shape);
@@ -424,7 +425,7 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
         for (const std::string item : {"RemoveItem(Clone)", "CrownItem(Clone)"}) {
             const engine::Rect area = DrawnArea(rig.Find(item));
             expectWhole(item, area);
-            EXPECT_LT(area.xMax(), friendOnShow.x) << item << " stands on the friend on show";
+            EXPECT_FALSE(area.Overlaps(friendOnShow)) << item << " stands on the friend on show";
         }
         // The two choices fit across their row, so nothing under them asks to be scrolled: once the stars of the
         // tap on the pedestal have gone, the bar's place shows the room's wall alone.
@@ -439,6 +440,28 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
                 drawn += screen.GetPixel(x, y) != wall;
         }
         EXPECT_EQ(drawn, 0) << drawn << " of " << pixels << " pixels under the hats show a bar with nothing to scroll";
+    }
+}
+
+// Held upright, the friend on show stands large, over the middle of the screen, and no more than a third of the
+// screen above it is bare wall; its hats stand under it, above the tabs.
+TEST(DressingRoomHeldUpright, TheFriendOnShowStandsLargeOverItsMenu) {
+    for (const engine::Vec2 shape : {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        OpenTheDressingRoomAt(rig, shape);
+        rig.Tap("Pedestal");
+        rig.RunUntilShown("pim_chef(Clone)");
+        rig.Tap("HatTab");
+        rig.RunUntilShown("CrownItem(Clone)");
+        rig.RunFor(0.3f);
+        rig.Screenshot(fmt::format("playset-dressing-room-upright-hats-{}x{}", shape.x, shape.y));
+        const engine::Rect pim = DrawnArea(DressingRoomSceneManager::Instance()->SelectedCharacter()->object());
+        EXPECT_GT(pim.height, 0.28f * shape.y) << "the friend on show is " << pim.height << " px tall";
+        EXPECT_LT(shape.y - pim.yMax(), 0.34f * shape.y) << "bare wall from the top down to " << pim.yMax() << " px";
+        EXPECT_LT(std::abs(pim.center().x - shape.x / 2), 0.1f * shape.x) << "the friend stands at " << pim.center().x;
+        const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
+        EXPECT_LT(crown.yMax(), pim.y + 0.1f * pim.height) << "the hats stand beside the friend, not under it";
     }
 }
 
