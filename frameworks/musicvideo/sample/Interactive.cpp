@@ -35,10 +35,10 @@ void AddQuiz(const Kit& kit, Node& extras) {
     // Long enough for a grown-up to read the question out and a child to choose; the second ends with the song.
     constexpr float kQuestionSeconds = 5;
     const auto ask = [&](const std::string& name, std::string_view text, float timecode, int correctAnswer) {
-        bundle.Add(name + "Text", Panel(460, 72, kCream).Text(text, {}, 32));
+        bundle.Add(name + "Text", Panel(330, 72, kCream).Text(text, {}, 28));
         Json fields = {{"timecode", timecode},
                        {"duration", kQuestionSeconds},
-                       {"spawnPos", Vec2{0, 100}},
+                       {"spawnPos", Vec2{-268, 0}},
                        {"questionImg", name + "Text"},
                        {"optionImgLst", Json::Array({"carrot", "fish"})},
                        {"correctAnswer", correctAnswer}};
@@ -49,9 +49,11 @@ void AddQuiz(const Kit& kit, Node& extras) {
         {ask("RabbitQuestion", "What does a rabbit eat?", 1.5f, 0), ask("CatQuestion", "What does a cat eat?", 7, 1)});
 
     bundle.AddTemplate(ui::PictureButton("Answer", "").With(kit.Type("ButtonParticle")));
-    Node& quiz = extras.Add(Node("Quiz").Size(0, 0).At(0, -190).With("CanvasGroup"));
+    // Along the foot of the shot, below the dancer's face: the question between the effect choices and the angle dots,
+    // the answers to the right of the dots.
+    Node& quiz = extras.Add(Node("Quiz").Size(0, 0).At(0, -290).With("CanvasGroup"));
     quiz.Add(ui::Icon("QuestionPicture", ""));
-    quiz.Add(ui::Row("Answers"));
+    quiz.Add(ui::Row("Answers").At(250, 0));
     quiz.With(kit.Type("QuestionController"), {{"vpc", "Player"},
                                                {"questionLst", Json::Array({Json{{"qoLst", questions}}})},
                                                {"questionIMG", "QuestionPicture"},

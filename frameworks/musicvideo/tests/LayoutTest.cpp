@@ -82,6 +82,37 @@ TEST_P(SongScreens, TheClockStandsOutFromWhatLiesBehindIt) {
     EXPECT_GT(standingOut, kFewestPixels);
 }
 
+struct QuizScreens : testing::TestWithParam<Vec2> {
+    SongRig rig{rig::ScreenOf(GetParam())};
+};
+
+// Each dancer is a face that bobs and sways over the floor in the middle of the shot, always within this part of it.
+constexpr Rect kDancersHead = Rect::MinMax({0.25f, 0.19f}, {0.75f, 0.72f});
+
+TEST_P(QuizScreens, TheQuestionAndItsAnswersLeaveTheDancersFaceInSight) {
+    rig.Launch("musicvideo");
+    rig.StartSong();
+    rig.RunUntilShown("Answer");
+    rig.Screenshot("quiz-" + rig::SizeName({GetParam(), 0}));
+    // The shot is fitted whole in the middle of the screen, which a landscape game turns sideways when held upright.
+    const Bitmap screen = rig.Pixels();
+    const Vec2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    const float width = std::min(size.x, size.y * 16 / 9);
+    const Rect picture = Rect::Around(size / 2, {width, width * 9 / 16});
+    const Rect head = Rect::MinMax(picture.PointAt(kDancersHead.min()), picture.PointAt(kDancersHead.max()));
+    std::vector<Ref<SceneObject>> quiz = rig.FindAll("Answer");
+    quiz.push_back(rig.Find("QuestionPicture"));
+    for (const Ref<SceneObject>& part : quiz) {
+        const Rect area = rig::Sight::AreaOf(*part).value_or(Rect{});
+        EXPECT_FALSE(area.Overlaps(head))
+            << part->name() << " at " << area.x << ", " << area.y << " covers the head at " << head.x << ", " << head.y
+            << " to " << head.xMax() << ", " << head.yMax();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeShapes, QuizScreens,
+                         testing::Values(Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2732, 2048}), rig::SizeName);
+
 INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, SongScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2048, 1536}, Vec2{2400, 1080}), rig::SizeName);
 
