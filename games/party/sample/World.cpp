@@ -64,8 +64,12 @@ Node Body(Color color, float size = 0.8f) { return Sphere("body", color, size).A
 Node Head(Color color) {
     Node head = Sphere("head", Lerp(color, kWhite, 0.35f), 0.6f);
     head.At(0, 1.05f, 0);
-    head.Add(Sphere("eyeL", kInk, 0.12f).At(-0.12f, 0.05f, 0.27f));
-    head.Add(Sphere("eyeR", kInk, 0.12f).At(0.12f, 0.05f, 0.27f));
+    // The eyes sit on the front of the head, a ball of radius 0.5 in its own space, and stand a little out of it, so
+    // that the face shows.
+    constexpr float kEye = 0.16f, kApart = 0.16f, kUp = 0.08f;
+    const float front = std::sqrt(0.25f - kApart * kApart - kUp * kUp) - kEye / 4;
+    head.Add(Sphere("eyeL", kInk, kEye).At(-kApart, kUp, front));
+    head.Add(Sphere("eyeR", kInk, kEye).At(kApart, kUp, front));
     return head;
 }
 

@@ -900,6 +900,66 @@ INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// How many pixels of the middle of each shown head under the objects `figures` are of the eyes' ink: a head whose eyes
+/// lay inside it showed none.
+std::vector<int> InkInTheHeads(rig::Rig& rig, const std::string& figures) {
+    const engine::Bitmap picture = rig.Pixels();
+    const engine::Color32 ink = engine::Color32::From(content::kInk);
+    std::vector<engine::Rect> areas;
+    const auto visit = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (object.name() == "head") {
+            const std::optional<engine::Rect> area = rig::Sight::AreaOf(object);
+            if (rig::Sight::IsShown(object) && area && area->width > 0) areas.push_back(*area);
+        }
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    for (const engine::Ref<engine::SceneObject>& figure : rig.FindAll(figures)) visit(visit, *figure);
+    std::vector<int> heads;
+    for (const engine::Rect& head : areas) {
+        // The face, seen from the front or a little above: the middle half of the head across and in height.
+        const engine::Rect face{head.x + head.width / 4, head.y + head.height / 4, head.width / 2, head.height / 2};
+        int inked = 0;
+        for (int y = static_cast<int>(face.y); y < static_cast<int>(face.yMax()); ++y)
+            for (int x = static_cast<int>(face.x); x < static_cast<int>(face.xMax()); ++x)
+                inked += picture.Contains(x, y) && ContrastOf(picture.GetPixel(x, y), ink) < 1.6f;
+        heads.push_back(inked);
+    }
+    return heads;
+}
+
+/// Each figure shows its face, its eyes on the front of its head, while it is chosen and on the winners' podium.
+struct FiguresFaces : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(FiguresFaces, ShowWhileChosenAndOnThePodium) {
+    static constexpr int kEyes = 20;  // pixels of ink that two eyes show at the least, at the smallest head
+    const auto expectFaces = [&](const std::vector<int>& heads, size_t count, const std::string& where) {
+        EXPECT_EQ(heads.size(), count) << where;
+        for (const int inked : heads) EXPECT_GE(inked, kEyes) << "a head " << where << " shows no eyes";
+    };
+    {
+        rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+        rig.host.landscape = GetParam().x > GetParam().y;
+        OpenPartySetUp(rig);
+        rig.Tap("mcGuiBtnCheck");
+        RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+        rig.RunFor(1);
+        rig.Tap("mcGuiSlot1");
+        rig.RunFor(1);
+        rig.Screenshot(fmt::format("party-chosen-face-{}x{}", GetParam().x, GetParam().y));
+        expectFaces(InkInTheHeads(rig, "mcGuiCharacter1"), 1, "while chosen");
+    }
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    OpenTheWinnersPodium(rig);
+    rig.Screenshot(fmt::format("party-podium-faces-{}x{}", GetParam().x, GetParam().y));
+    expectFaces(InkInTheHeads(rig, "mcGuiPodium"), 4, "on the podium");
+}
+
+INSTANTIATE_TEST_SUITE_P(SidewaysAndUpright, FiguresFaces,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}), rig::SizeName);
+
 /// The board's popups and the party's end, held upright.
 struct UprightBoard : testing::TestWithParam<engine::Vec2> {};
 
