@@ -175,6 +175,16 @@ TEST(PartyOrder, WritesEachNameToStandOutFromItsPlayersPlate) {
 
 // The character chooser's backdrop takes the player's colour: the words on it, the title and the chosen character's
 // name and player, stand out from the backdrop beside them however the screen is held.
+/// From the party's set-up through its check to the character choice, with the character in `slot` tapped and at rest.
+void ChooseTheCharacterIn(rig::Rig& rig, const char* slot) {
+    OpenPartySetUp(rig);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap(slot);
+    rig.RunFor(1);
+}
+
 struct CharacterChooserWords : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(CharacterChooserWords, StandOutFromTheBackdrop) {
@@ -182,12 +192,7 @@ TEST_P(CharacterChooserWords, StandOutFromTheBackdrop) {
     constexpr float kBeside = 6;  // pixels left of the letters' box
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = GetParam().x > GetParam().y;
-    OpenPartySetUp(rig);
-    rig.Tap("mcGuiBtnCheck");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-    rig.RunFor(1);
-    rig.Tap("mcGuiSlot2");
-    rig.RunFor(1);
+    ChooseTheCharacterIn(rig, "mcGuiSlot2");
     rig.Screenshot(fmt::format("party-character-{}x{}", GetParam().x, GetParam().y));
     const engine::Bitmap screen = rig.Pixels();
     for (const char* words : {"mcGuiTextTitle", "mcGuiTextP1Name", "mcGuiTextId"}) {
@@ -940,12 +945,7 @@ TEST_P(FiguresFaces, ShowWhileChosenAndOnThePodium) {
     {
         rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
         rig.host.landscape = GetParam().x > GetParam().y;
-        OpenPartySetUp(rig);
-        rig.Tap("mcGuiBtnCheck");
-        RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-        rig.RunFor(1);
-        rig.Tap("mcGuiSlot1");
-        rig.RunFor(1);
+        ChooseTheCharacterIn(rig, "mcGuiSlot1");
         rig.Screenshot(fmt::format("party-chosen-face-{}x{}", GetParam().x, GetParam().y));
         expectFaces(InkInTheHeads(rig, "mcGuiCharacter1"), 1, "while chosen");
     }
