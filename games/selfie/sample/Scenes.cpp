@@ -985,7 +985,9 @@ void AddBalanceGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 /// The sorting-hat microgame: a treat drops onto the hat, and a lean slides it off to the monkey, who eats bananas,
 /// or to the bunny, who eats carrots; each knocks the other kind away.
 void AddSortingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
-    constexpr float kCatcherX = 2.5f, kCatcherY = 2.3f;
+    // The view keeps its height, so the tallest phone sees the least of the world's width: there the catchers still
+    // stand whole at its sides, just clear of the hat's brim.
+    constexpr float kCatcherX = 2.05f, kCatcherY = 2.3f;
     bundle.Add("sorting_game", Emoji("🐰")).Add("banana", Emoji("🍌")).Add("carrot", Emoji("🥕"));
     bundle.Add("monkey", Emoji("🐵")).Add("bunny", Emoji("🐰"));
     bundle.Add("sorted", Melody({7, 12, 16}, 0.08f)).Add("sorting_too_close", Melody({4, 0}, 0.3f));

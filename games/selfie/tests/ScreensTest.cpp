@@ -560,6 +560,35 @@ TEST_P(SelfieScreens, TheHatGamesRidersKeepClearOfTheirScore) {
     }
 }
 
+// The sorting hat's monkey and bunny, and the treat each wants over it, stand whole at the screen's sides: the view
+// keeps its height, so the tallest phone sees the least of the hat world's width.
+TEST_P(SelfieScreens, TheSortingHatsCatchersStandWholeAtTheSides) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.Tap("SortingWearMicrogame");
+    rig.RunUntilShown("SortingPlayMicrogame");
+    rig.Tap("SortingPlayMicrogame");
+    rig.RunUntilShown("SortingWantsMonkey", 15);
+    rig.Screenshot("selfie-sorting-catchers-" + Shape());
+    // The screen's outermost columns, across the rows where the catchers and their treats stand, show only the
+    // camera's cool wall: the monkey's fur, the banana and the carrot are warm.
+    const engine::Rect band =
+        rig::InkedArea(rig, {"SortingMonkey", "SortingBunny", "SortingWantsMonkey", "SortingWantsBunny"});
+    const engine::Bitmap screen = engine::Graphics::ReadScreen();
+    constexpr int kWarmer = 40;
+    for (const int x : {0, screen.width() - 1}) {
+        int warm = 0;
+        for (int y = std::max(0, int(band.y)); y < std::min(screen.height(), int(band.yMax())); ++y) {
+            const engine::Color32 p = screen.GetPixel(x, y);
+            if (int(p.r) > int(p.b) + kWarmer) ++warm;
+        }
+        EXPECT_EQ(warm, 0) << "a catcher or its treat is cut by the screen's " << (x == 0 ? "left" : "right")
+                           << " side on " << Shape() << " (" << warm << " warm pixels in its outermost column)";
+    }
+}
+
 // "Make a face" opens the faces under their own name and a word on what to do; the face photo's long prompt then
 // clears the brand's badge and the way back.
 TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
