@@ -106,6 +106,50 @@ Node MusicToggle(std::string_view window) {
 
 namespace {
 
+/// Under a level's node, a badge for each of its objectives: grey while it is to do, in colour once done, with a
+/// pulse the first time the map shows it done. Gives the node's fields that list them.
+Json AddObjectiveBadges(Bundle& bundle, Node& node, const std::string& level) {
+    const engine::Color dim = engine::Color::Bytes(150, 150, 160);
+    bundle.Add("CanisterBadgeLit",
+               Picture(120, 120).Ellipse({0, -10}, {64, 84}, engine::Color::White).Ellipse({0, 34}, {56, 28}, kBlue));
+    bundle.Add("CanisterBadgeDim", Picture(120, 120).Ellipse({0, -10}, {64, 84}, dim).Ellipse({0, 34}, {56, 28}, dim));
+    bundle.Add("KestroBadgeDim", Picture(200, 200).Ellipse({0, -55}, {130, 110}, dim).Disc({0, 35}, 58, dim));
+    const struct {
+        const char* badge;
+        const char* lit;
+        const char* objective;
+        float x;
+    } kBadges[] = {{"CanisterBadge", "CanisterBadgeLit", "Canisters", -38},
+                   {"KestroBadge", "KestroPicture", "WithKestro", 38}};
+    constexpr float kBadgeSize = 60, kBelowTheButton = -108;
+    Node panel("Badges");
+    panel.At(0, kBelowTheButton);
+    constexpr float kBackWidth = 170, kBackHeight = 80, kBackCorner = 30;
+    bundle.Add("BadgesBack", Picture(kBackWidth, kBackHeight)
+                                 .Box({}, {kBackWidth, kBackHeight}, engine::Color::Bytes(70, 82, 150), kBackCorner));
+    panel.Add(ui::Image("BadgesBack", "BadgesBack", kBackWidth, kBackHeight));
+    Json data = Json::Array(), badges = Json::Array();
+    for (const auto& [name, lit, objective, x] : kBadges) {
+        Node badge(name);
+        badge.At(x, 0);
+        badge.Add(ui::Icon("Dim", std::string(name) + "Dim", kBadgeSize));
+        badge.Add(ui::Icon("Lit", lit, kBadgeSize).Inactive());
+        Graph(name)
+            .State("ToDo", Clip().On("Lit").Set("active", false))
+            .State("Done", Clip().On("Lit").Set("active", true))
+            .OnTrigger("Done")
+            .State("In", Clip::Pulse(0.6f, 1.3f).On("Lit").Set("active", true))
+            .OnTrigger("IN")
+            .Then("Done")
+            .AttachTo(bundle, badge);
+        panel.Add(std::move(badge));
+        data.Add("@" + level + objective);
+        badges.Add(name);
+    }
+    node.Add(std::move(panel));
+    return {{"objectivesData", data}, {"objectives", badges}, {"objectivePanel", "Badges"}, {"hasUnlockable", true}};
+}
+
 void AddMap(Bundle& bundle) {
     Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow",
                       {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}, {"eventToggle", "Music"}});
@@ -124,9 +168,9 @@ void AddMap(Bundle& bundle) {
                   {"Boss", "Zaptor", {240, 0}, {-130, -200}}};
     for (int i = 0; i < 3; ++i) {
         Node node("Node" + std::to_string(i));
-        node.At(levels[i].sideways)
-            .With("UprightLayout", {{"position", levels[i].upright}})
-            .With("Kestro.LevelSelectorNode");
+        node.At(levels[i].sideways).With("UprightLayout", {{"position", levels[i].upright}});
+        const bool hasObjectives = std::string_view(levels[i].id) == "Level1";
+        node.With("Kestro.LevelSelectorNode", hasObjectives ? AddObjectiveBadges(bundle, node, "Level1Data") : Json{});
         node.Add(KitButton("Level" + std::to_string(i), levels[i].caption, "LevelSelector", "OnClickPlay", levels[i].id,
                            i == 0   ? kBlue
                            : i == 1 ? kGreen

@@ -214,6 +214,52 @@ float MeterFill(rig::Rig& rig, const std::string& meter) {
     return rig.Find("HudWindow/" + meter + "/" + meter + "Bar/Fill").GetComponent<engine::Image>()->fillAmount;
 }
 
+/// Around the map's Level 1 button, outside it, the pixels in Kestro's red and those in a canister's white: the two
+/// objective badges in colour.
+std::pair<int, int> ObjectiveColoursUnderLevel1(rig::Rig& rig) {
+    const engine::Bitmap shot = rig.Pixels();
+    const engine::Rect button = rig::InkedArea(rig.Find("LevelSelector/Level1"));
+    const engine::Rect around{button.x - button.width * 0.3f, button.y - button.height * 1.5f, button.width * 1.6f,
+                              button.height * 4};
+    int red = 0, white = 0;
+    for (int y = std::max(0, int(around.y)); y < std::min(shot.height(), int(around.yMax())); ++y) {
+        for (int x = std::max(0, int(around.x)); x < std::min(shot.width(), int(around.xMax())); ++x) {
+            if (button.Contains(engine::Vec2{float(x), float(y)})) continue;
+            const engine::Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r > 180 && pixel.g < 110 && pixel.b < 110) ++red;
+            if (pixel.r > 250 && pixel.g > 250 && pixel.b > 250) ++white;
+        }
+    }
+    return {red, white};
+}
+
+// Level 1's node on the map shows its two objectives, every web canister and the finish with Kestro: both stand grey
+// until a run with Kestro that takes the canister, and in colour on the map after it.
+TEST(HeroRunner, TheMapShowsLevel1sObjectivesDoneAfterARunThatDidThem) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+    constexpr int kLeastPixels = 200;
+    const auto [redBefore, whiteBefore] = ObjectiveColoursUnderLevel1(rig);
+    EXPECT_LT(redBefore, kLeastPixels / 4) << "an objective shows done before any run";
+    EXPECT_LT(whiteBefore, kLeastPixels / 4) << "an objective shows done before any run";
+    rig.Tap("LevelSelector/Level1");
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");
+    RunLevel1ToItsResult(rig);
+    rig.Tap("ResultScreenWindow/ToMap");
+    rig.RunUntilShown("LevelSelector/Level2");
+    rig.RunFor(1.5f);
+    rig.Screenshot("herorunner-map-objectives");
+    const auto [red, white] = ObjectiveColoursUnderLevel1(rig);
+    EXPECT_GT(red, kLeastPixels) << "the map shows no finish with Kestro at Level 1";
+    EXPECT_GT(white, kLeastPixels) << "the map shows no canister taken at Level 1";
+    rig.Exit();
+}
+
 TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {
     rig::Rig rig(Register);
     rig.Launch("herorunner");
