@@ -14,6 +14,9 @@ using namespace content;
 
 namespace {
 
+/// A layout group's alignment of its children: in the middle, both ways.
+constexpr int kMiddleCenter = 4;
+
 /// The request cards stand this far right of the screen's middle: sideways, the beat counter swells between the beat
 /// dots and the first card.
 constexpr float kSlotsShift = 8;
@@ -270,15 +273,22 @@ Node SaveJamButton(const std::string& name, std::string_view panel) {
 
 void AddPanels(Node& canvas) {
     Node intro = ui::Shade("IntroCard");
-    Node& card = Upright(intro.Add(ui::Panel("IntroCardPanel", 560, 380)), {0, 0}, kUprightDialogScale);
-    card.Add(ui::Title("IntroLevel", "", 56).At(0, 135));
-    // The free modes write their own words into the goal line; the story's goal, its caption and its value, shows
-    // only in the story, so a replay's card names its level alone.
-    card.Add(ui::Paragraph("GoalInfoText", "", 500, 150, 32).At(0, 25));
-    card.Add(ui::Group("GoalInfo"))
-        .Holding({ui::Label("GoalCaption", "Score to earn three stars", 32).At(0, 25),
-                  ui::Label("GoalText", "", 48).At(0, -70)});
-    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -140));
+    // The card is as tall as what it shows. The free modes write their own words into the goal line; the story's
+    // goal, its caption and its value, shows only in the story, so a replay's card names its level alone.
+    Node& card = Upright(intro.Add(ui::Panel("IntroCardPanel", 560, 0)
+                                       .With("ContentSizeFitter", {{"fitsHeight", true}})
+                                       .With("VerticalLayoutGroup", {{"spacing", 14},
+                                                                     {"padding", engine::Vec4{30, 36, 30, 40}},
+                                                                     {"childAlignment", kMiddleCenter},
+                                                                     {"childControlHeight", true}})),
+                         {0, 0}, kUprightDialogScale);
+    card.Add(ui::Title("IntroLevel", "", 56));
+    card.Add(ui::Label("GoalInfoText", "", 32).Size(500, 0).Set("Text", {{"wrap", true}}));
+    card.Add(ui::Group("GoalInfo").Size(500, 0))
+        .With("LayoutElement", {{"preferredHeight", 150}})
+        .Holding({ui::Label("GoalCaption", "Score to earn three stars", 32).At(0, 40),
+                  ui::Label("GoalText", "", 48).At(0, -35)});
+    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue));
     intro.With(DjType("IntroPanel"), {{"m_levelText", "IntroLevel"},
                                       {"m_goalInfoText", "GoalInfoText"},
                                       {"m_goalText", "GoalText"},

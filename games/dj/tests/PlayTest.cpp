@@ -1283,9 +1283,17 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     EXPECT_GT(rig::InkedArea(rig.Find("SessionPanel/Panel")).height, 0.3f * screen.y) << "a jam's panel";
     rig.Screenshot(fmt::format("dj-gallery-panel-{}x{}", screen.x, screen.y));
 
-    // The replay's banner stands whole, and held upright it grows with the rest where the loops would stand.
+    // The replay's card names its level alone, with no empty band where a story's goal would stand.
     rig.Tap("PlaySession");
     rig.RunUntilShown("TapToStart");
+    rig.RunFor(0.2f);
+    const engine::Rect level = rig::InkedArea(rig.Find("IntroLevel")), start = rig::InkedArea(rig.Find("TapToStart"));
+    const float band = std::max(level.y, start.y) - std::min(level.yMax(), start.yMax());
+    EXPECT_LT(band, 2 * level.height) << "the replay's card leaves " << band << " pixels empty between " << level.height
+                                      << " pixels high \"Warm Up\" and \"Tap to start\"";
+    rig.Screenshot(fmt::format("dj-replay-card-{}x{}", screen.x, screen.y));
+
+    // The replay's banner stands whole, and held upright it grows with the rest where the loops would stand.
     rig.Tap("IntroCard");
     rig.RunFor(0.5f);
     rig::ExpectWholeAndApart(rig, {"ReplayBanner", "Stage0Avatar", "TimeText", "PauseButton"});

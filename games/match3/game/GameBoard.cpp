@@ -149,6 +149,23 @@ engine::Routine GameBoard::PlayTurnThen(Turn turn, std::function<void()> then) {
     if (then) then();
 }
 
+void GameBoard::CountThenPlay(Turn turn, int from, int to, std::function<void(int)> counted,
+                              std::function<void()> then) {
+    StartRoutine(CountTurnThen(std::move(turn), from, to, std::move(counted), std::move(then)));
+}
+
+engine::Routine GameBoard::CountTurnThen(Turn turn, int from, int to, std::function<void(int)> counted,
+                                         std::function<void()> then) {
+    playing = true;
+    PlaceAtHome();
+    if (!turn.motion.empty()) Draw(turn.motion.front().before);
+    for (int count = from - 1; count >= to; --count) {
+        co_await engine::Seconds(COUNT_SECONDS);
+        if (counted) counted(count);
+    }
+    co_await PlayTurnThen(std::move(turn), std::move(then));
+}
+
 engine::Routine GameBoard::PlayWaves(Turn turn) {
     const Board* shown = Current();
     if (!shown) co_return;

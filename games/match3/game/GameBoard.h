@@ -29,6 +29,8 @@ public:
     static constexpr float CLEAR_SECONDS = 0.2f;
     static constexpr float FALL_SECONDS_PER_ROW = 0.06f;
     static constexpr float LONGEST_FALL_SECONDS = 0.45f;
+    /// A won level's moves left count down this fast while their specials wait on the board.
+    static constexpr float COUNT_SECONDS = 0.06f;
 
     static void Describe(engine::Type<GameBoard>& type);
 
@@ -39,6 +41,9 @@ public:
     /// Plays a turn that no touch made, such as a won level's moves set off, then calls `then`: a turn that ends
     /// the level is not handed back to the scene.
     void PlayThen(Turn turn, std::function<void()> then);
+    /// A won level's moves set off: the specials that they became stand on the board while `counted` is told each
+    /// count from `from` down to `to`, one a step, and then they go off as `PlayThen` plays them.
+    void CountThenPlay(Turn turn, int from, int to, std::function<void(int)> counted, std::function<void()> then);
     /// Bound to each cell's button with the cell's index.
     void OnCellTapped(int index);
     /// A finger slid from the cell by `towards`, in screen pixels (up is positive): it swaps the cell with its
@@ -71,6 +76,8 @@ private:
     engine::Routine PlaySwap(Cell from, Cell to, std::vector<Piece> before, std::optional<Turn> turn);
     engine::Routine PlayBooster(Turn turn);
     engine::Routine PlayTurnThen(Turn turn, std::function<void()> then);
+    engine::Routine CountTurnThen(Turn turn, int from, int to, std::function<void(int)> counted,
+                                  std::function<void()> then);
     engine::Routine PlayWaves(Turn turn);
     void Settled(const Turn& turn);
 

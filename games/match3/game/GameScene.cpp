@@ -145,11 +145,15 @@ void GameScene::OnUpdate() {
 void GameScene::ShowState() {
     if (!played) return;
     const GameState& state = played->state();
-    Common::SetText(limitText, fmt::format("{} {}", played->LimitLeft(), level->CountsMoves() ? "moves" : "s"));
+    ShowLimit(played->LimitLeft());
     Common::SetText(scoreText, std::to_string(state.score));
     std::string goals;
     for (const Goal& goal : level->goals) goals += (goals.empty() ? "" : "\n") + GoalText(goal, state);
     Common::SetText(goalsText, goals);
+}
+
+void GameScene::ShowLimit(int left) {
+    Common::SetText(limitText, fmt::format("{} {}", left, !level->CountsMoves() ? "s" : left == 1 ? "move" : "moves"));
 }
 
 void GameScene::OnTurn(const Turn&) {
@@ -168,13 +172,21 @@ void GameScene::CheckEndGame() {
 
 void GameScene::Win() {
     rules->RecordWin();
+    const int movesLeft = played->LimitLeft();
     const Turn converted = rules->ConvertsMovesFirst() ? played->ConvertRemainingMoves() : Turn{};
     const int coins = rules->PayWin();
-    // The moves left go off on the board first; the score, the counters and the popup follow once they have settled.
+    // The moves left count down as they become specials, which then go off on the board; the score, the counters
+    // and the popup follow once they have settled.
     if (gameBoard && !converted.waves.empty()) {
-        gameBoard->PlayThen(converted, [scene = engine::Ref<GameScene>(*this), coins] {
-            if (scene) scene->ShowWin(coins);
-        });
+        const engine::Ref<GameScene> scene = *this;
+        gameBoard->CountThenPlay(
+            converted, movesLeft, played->LimitLeft(),
+            [scene](int left) {
+                if (scene) scene->ShowLimit(left);
+            },
+            [scene, coins] {
+                if (scene) scene->ShowWin(coins);
+            });
     } else {
         if (gameBoard) gameBoard->Refresh();
         ShowWin(coins);

@@ -60,6 +60,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void ShowState();
+    /// The moves or seconds left, on the limit's label.
+    void ShowLimit(int left);
     void Win();
     /// The new totals and the win popup, with the coins that the win paid.
     void ShowWin(int coins);

@@ -657,16 +657,28 @@ TEST(Match3, AWinWithMovesLeftSetsItsSpecialsOffBeforeItsPopup) {
     EnterTheStudioWith(rig, 0);
     GameBoard& view = EnterTheFirstLevel(rig);
     Board& board = *rig.Find<GameScene>("Game").board();
+    int movesBefore = 0;
     for (int swaps = 0; board.LimitLeft() > 0; ++swaps) {
         ASSERT_LT(swaps, 20) << "level 1 is won by real swaps";
         const auto move = board.FindMove();
         ASSERT_TRUE(move);
+        movesBefore = board.LimitLeft();
         rig.Tap(CellName(move->first));
         rig.Tap(CellName(move->second));
         ASSERT_TRUE(rig.TryRunUntil([&] { return !view.busy() || board.LimitLeft() == 0; }));
     }
     EXPECT_TRUE(view.busy()) << "the specials go off before the popup";
     EXPECT_FALSE(rig.IsShown("WinText"));
+    // The moves left after the winning swap count down on the label, so that a child sees where they went.
+    std::vector<std::string> counts;
+    ASSERT_TRUE(rig.TryRunUntil([&] {
+        if (counts.empty() || counts.back() != rig.TextOf("LimitText")) counts.push_back(rig.TextOf("LimitText"));
+        return rig.IsShown("WinText");
+    }));
+    std::vector<std::string> countdown;
+    for (int left = movesBefore - 1; left >= 0; --left)
+        countdown.push_back(fmt::format("{} {}", left, left == 1 ? "move" : "moves"));
+    EXPECT_EQ(counts, countdown) << "the moves left after the winning swap, up to its popup";
     RunUntilPopupShows(rig, "WinText");
     EXPECT_FALSE(view.busy());
     EXPECT_EQ(rig.TextOf("LimitText"), "0 moves");
