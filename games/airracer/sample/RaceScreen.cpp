@@ -1,6 +1,7 @@
 #include "games/airracer/sample/Content.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
+#include "tools/content/Upright.h"
 
 namespace samples::racer {
 namespace {
@@ -12,8 +13,11 @@ constexpr Vec2 kUprightPad{330, -620}, kUprightHint{-300, -620};
 constexpr float kUprightResultsScale = 1.45f;
 constexpr float kUprightPauseScale = 1.4f;
 
-Node EndOfRacePanel(const std::string& name) {
-    return ui::Panel(name, 860, 610).Inactive().With("UprightLayout", {{"scale", kUprightResultsScale}});
+Node EndOfRacePanel(const std::string& name) { return ui::Panel(name, 860, 610).Inactive(); }
+
+/// Grows the panel upright in a holder of its own, under the panel's own opening animation.
+Node GrownUpright(Node panel) {
+    return content::GrownUpright(std::move(panel), {0.5f, 0.5f}, {}, {}, kUprightResultsScale);
 }
 
 Node Stick() {
@@ -172,7 +176,7 @@ Node RaceScreen(Bundle& bundle) {
     bundle.Add("fitPart", Picture(260, 60).Text("Fit it", {}, 40, kWhite))
         .Add("seeShip", Picture(260, 60).Text("See ship", {}, 40, kWhite));
     return ui::Canvas("RaceScreen")
-        .Holding({Stick(), Hud(), PauseOverlay(), WinScreen(bundle), LoseScreen()})
+        .Holding({Stick(), Hud(), PauseOverlay(), GrownUpright(WinScreen(bundle)), GrownUpright(LoseScreen())})
         .With(Our("RaceUI"), {{"gateIcons", List({"Miss0", "Miss1", "Miss2"})},
                               {"shieldIcons", List({"Shield0", "Shield1", "Shield2"})},
                               {"hud", "Hud"},

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "games/airracer/race/EndRaceReason.h"
 #include "games/airracer/race/Rings.h"
 #include "games/airracer/tests/Racer.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace TQVarlowRacer {
@@ -249,6 +251,27 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     RunUntil(&IsRaceInProgress);
     FlyOffCourse();
     expectSpread("results", {"LoseScreen", "Line2", "Retry"});
+}
+
+// Held upright, the race's canvas is only as wide as the screen, so the end-of-race panel, laid out for a sideways
+// one, drew its words smaller than a sideways phone does ("A new rival is waiting:" 23 px high on a phone 1080 wide):
+// each of the won race's words stands at least a fortieth of the screen's short side high, as on a sideways phone.
+TEST_P(RacerHeldUpright, DrawsTheWonRacesWordsAsLargeAsASidewaysPhone) {
+    constexpr float kReadableShare = 0.025f;
+    const float least = kReadableShare * std::min(GetParam().x, GetParam().y);
+    Launch("airracer");
+    StartRace();
+    race().EndRace(EndRaceReason::Win);
+    RunUntilShown("RaceWon/Next");
+    RunFor(1);
+    Shot("won");
+    for (const char* name : {"Beaten", "TimeTitle", "Time", "Challenger", "NextName"}) {
+        SceneObject& label = Find(name);
+        const Rect area = rig::Sight::AreaOf(label).value_or(Rect{});
+        const float size =
+            Find<Text>(name).layout().fontSize() * area.width / label.transform().FindRect()->rect().width;
+        EXPECT_GE(size, least) << name << " is drawn " << size << " px high on a screen " << GetParam().x << " wide";
+    }
 }
 
 // Held upright, the canvas is only as wide as the screen, so the menus' corner buttons, the help card's, the

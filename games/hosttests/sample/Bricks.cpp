@@ -15,14 +15,26 @@ constexpr float kWallDepth = 200;
 
 constexpr float kEdge = 16;
 constexpr float kBrickMargin = 40;  ///< Gap between what the layout places and the screen's edge.
+constexpr float kFieldHeight = 140;
 constexpr float kBonusBarWidth = 150;
-/// Width of each bottom corner's control: what a narrow phone leaves beside the paddle.
-constexpr float kCorner = 204;
 constexpr engine::Vec2 kRowSize{380, 66};
 /// The achievements list is laid out on a canvas at least this large, scaled to the screen. At this height a 4:3
 /// screen is wide enough for three columns, which the height left above the corner controls holds.
 constexpr engine::Vec2 kListReference{840, 960};
-constexpr float kListBottom = 0.28f;  ///< Share of the screen's height under the list: the corner controls'.
+constexpr float kListBottom = 0.28f;         ///< Share of the screen's height under the list: the corner controls'.
+constexpr float kUprightListBottom = 0.17f;  ///< The same on an upright screen, whose height is the longer side.
+
+// The canvas works in screen pixels, so the words grow with the screen through their boxes: each box is a share of
+// the screen's width and of its height, and its words take the largest size that fits. Held sideways the height
+// bounds them, upright the width, so that they read alike on a small screen and a large one.
+constexpr float kBand = 0.1f;           ///< Share of the height that the scores take at the top, over the field.
+constexpr float kScoreWidth = 0.15f;    ///< Share of the width of each score's column.
+constexpr float kCaptionShare = 0.45f;  ///< Of the band, the caption's over the number.
+constexpr float kCornerWidth = 0.24f;   ///< Share of the width of each bottom corner's control.
+constexpr float kCornerHeight = 0.09f;  ///< Share of the height of the achievements button.
+constexpr float kCornerExtra = 15;      ///< Pixels that the button adds to its share, for a short screen.
+constexpr float kSliderRoom = 62;       ///< Pixels that the restart slider takes under its caption.
+constexpr float kLargestWords = 400;    ///< Above what a box ever gives, so that the box alone sizes its words.
 
 // Enumerations of the engine, as scene files write them.
 constexpr int kExpand = 1;
@@ -30,6 +42,18 @@ constexpr int kUpperCenter = 1;
 constexpr int kMiddleCenter = 4;
 
 std::string Own(std::string_view type) { return "com.ostrin.achievementstest." + std::string(type); }
+
+/// Spans from `offsetMin` pixels off the point `anchorMin` of its parent (fractions of its size) to `offsetMax` off
+/// `anchorMax`.
+Node& Region(Node& node, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 offsetMin,
+             engine::Vec2 offsetMax) {
+    return node.Set("RectTransform", {{"anchorMin", anchorMin}, {"anchorMax", anchorMax}})
+        .Size(offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y)
+        .At((offsetMin + offsetMax) / 2);
+}
+
+/// A label whose words take the largest size that its box holds.
+Node Fitted(Node label) { return label.Set("Text", {{"bestFit", true}, {"minSize", 8}, {"maxSize", kLargestWords}}); }
 
 void AddPieces(Bundle& bundle) {
     bundle.Add("fast", Emoji("⚡")).Add("hammer", Emoji("🔨")).Add("double", Emoji("💎")).Add("ball", Emoji("🎱"));
@@ -72,23 +96,6 @@ void AddWalls(Node& canvas) {
     wall("BottomEdge", {0.5f, 0}, {kWallLength, kWallDepth}).With(Own("BottomEdge"));
 }
 
-void AddHud(Node& canvas) {
-    canvas.Add(ui::Label("ScoreCaption", "Score", 24, kSky).Anchor(0, 1).At(90, -26));
-    canvas.Add(ui::Title("Score", "0", 40).Anchor(0, 1).At(90, -64));
-    canvas.Add(ui::Label("BestCaption", "Best", 24, kSky).Anchor(1, 1).At(-90, -26));
-    canvas.Add(ui::Title("HighScore", "0", 40).Anchor(1, 1).At(-90, -64));
-    // Narrow enough to stay clear of both scores on a phone held upright.
-    for (const auto& [name, icon, x] : {std::tuple{"Wallbreaker", "hammer", -95.f}, {"DoubleScore", "double", 135.f}}) {
-        canvas
-            .Add(ui::Bar(name, 0, kOrange)
-                     .Set("Image", {{"color", kGrey}})
-                     .Size(kBonusBarWidth, 24)
-                     .Anchor(0.5f, 1)
-                     .At(x, -40))
-            .Add(ui::Icon("Icon", icon, 40).At(-kBonusBarWidth / 2 - 30, 0));
-    }
-}
-
 /// Spans the parent's width but for `margin` on each side, `height` tall, its centre `y` above the line at `anchorY`
 /// (a fraction of the parent's height).
 Node& Across(Node& node, float anchorY, float margin, float height, float y) {
@@ -97,31 +104,55 @@ Node& Across(Node& node, float anchorY, float margin, float height, float y) {
         .At(0, y);
 }
 
+/// The scores stand in the top corners of the band over the field, each caption over its number; the bonus bars
+/// between them, in the band's middle.
+void AddHud(Node& canvas) {
+    const float captionFoot = 1 - kBand * kCaptionShare;
+    for (const auto& [name, caption, words, left] :
+         {std::tuple{"Score", "ScoreCaption", "Score", 0.f}, {"HighScore", "BestCaption", "Best", 1 - kScoreWidth}}) {
+        const float right = left + kScoreWidth;
+        Region(canvas.Add(Fitted(ui::Label(caption, words, 24, kSky))), {left, captionFoot}, {right, 1}, {kEdge, 0},
+               {-kEdge, -kEdge / 4});
+        Region(canvas.Add(Fitted(ui::Title(name, "0", 40))), {left, 1 - kBand}, {right, captionFoot}, {kEdge, 0},
+               {-kEdge, 0});
+    }
+    // Narrow enough to stay clear of both scores on a phone held upright.
+    for (const auto& [name, icon, x] : {std::tuple{"Wallbreaker", "hammer", -95.f}, {"DoubleScore", "double", 135.f}}) {
+        canvas
+            .Add(ui::Bar(name, 0, kOrange)
+                     .Set("Image", {{"color", kGrey}})
+                     .Size(kBonusBarWidth, 24)
+                     .Anchor(0.5f, 1 - kBand / 2)
+                     .At(x, 0))
+            .Add(ui::Icon("Icon", icon, 40).At(-kBonusBarWidth / 2 - 30, 0));
+    }
+}
+
 /// The achievements button and the restart slider sit in the bottom corners, beside the paddle's resting place, so
 /// that neither hides it nor crowds the texts above, on a short landscape screen as on a narrow upright one.
 void AddOverlayControls(Node& overlay) {
-    const auto corner = [&](Node node, float side, engine::Vec2 size) -> Node& {
-        return overlay.Add(std::move(node.Size(size.x, size.y)))
-            .Anchor(side, 0)
-            .At((1 - 2 * side) * (kEdge + kCorner / 2), kEdge + size.y / 2);
-    };
-    corner(ui::Untouchable(ui::Panel("AchievementsButton", 0, 0, kYellow)), 0, {kCorner, 76})
-        .Add(ui::Label("Caption", "Hold for\nachievements", 22));
+    const engine::Vec2 foot{kEdge, kEdge}, top{-kEdge, kEdge + kCornerExtra};
+    Node& button = Region(overlay.Add(ui::Untouchable(ui::Panel("AchievementsButton", 0, 0, kYellow))), {0, 0},
+                          {kCornerWidth, kCornerHeight}, foot, top);
+    button.Add(Fitted(ui::Label("Caption", "Hold for\nachievements", 22))).Stretch(6);
 
-    corner(ui::Panel("SliderBack", 0, 0), 1, {kCorner, 110})
-        .Add(ui::Label("Caption", "Slide to restart", 22).At(0, 28));
-    corner(ui::Slider("RestartSlider"), 1, {kCorner - 24, 48}).At(-(kEdge + kCorner / 2), kEdge + 37);
-    corner(ui::Title("Restarted", "Restarted", 34), 1, {kCorner, 110});
+    const engine::Vec2 cornerMin{1 - kCornerWidth, 0}, cornerMax{1, kCornerHeight};
+    const engine::Vec2 backMin{kEdge, kEdge}, backMax{-kEdge, top.y + kSliderRoom};
+    Node& back = Region(overlay.Add(ui::Panel("SliderBack", 0, 0)), cornerMin, cornerMax, backMin, backMax);
+    Region(back.Add(Fitted(ui::Label("Caption", "Slide to\nrestart", 22))), {0, 0}, {1, 1}, {8, kSliderRoom}, {-8, -4});
+    Region(overlay.Add(ui::Slider("RestartSlider")), {cornerMin.x, 0}, {1, 0}, {2 * kEdge, 2 * kEdge},
+           {-2 * kEdge, 2 * kEdge + 48});
+    Region(overlay.Add(Fitted(ui::Title("Restarted", "Restarted", 34))), cornerMin, cornerMax, backMin, backMax);
 }
 
 Node Overlay() {
     Node overlay = ui::Untouchable(ui::Shade("Blocker"));
-    overlay.Add(ui::Title("MainText", "", 64).At(0, -35));
-    // Hangs from under the title, so that a hint that wraps on a narrow screen grows downwards.
-    Across(
-        overlay.Add(ui::Label("HintText", "", 26, kWhite).Set("Text", {{"wrap", true}, {"alignment", kUpperCenter}})),
-        0.5f, kEdge, 80, -68)
-        .Pivot(0.5f, 1);
+    Region(overlay.Add(Fitted(ui::Title("MainText", "", 64))), {0.15f, 0.5f}, {0.85f, 0.58f}, {}, {});
+    // Under the title, in lines that wrap on a narrow screen.
+    Region(
+        overlay.Add(
+            Fitted(ui::Label("HintText", "", 26, kWhite)).Set("Text", {{"wrap", true}, {"alignment", kUpperCenter}})),
+        {0.05f, 0.42f}, {0.95f, 0.49f}, {}, {});
     AddOverlayControls(overlay);
     return overlay.With(Own("Blocker"), {{"MainText", "MainText"},
                                          {"HintText", "HintText"},
@@ -143,6 +174,11 @@ Node AchievementsCanvas() {
     panel.Set("RectTransform", {{"anchorMin", engine::Vec2{0, kListBottom}}, {"anchorMax", engine::Vec2{1, 1}}})
         .Size(-2 * kEdge, -kEdge)
         .At(0, -kEdge / 2);
+    // Upright, the corner controls take a smaller share of the height, and two columns need the room.
+    panel.With("UprightLayout", {{"anchor", engine::Vec2{0, kUprightListBottom}},
+                                 {"anchorMax", engine::Vec2{1, 1}},
+                                 {"size", engine::Vec2{-2 * kEdge, -kEdge}},
+                                 {"position", engine::Vec2{0, -kEdge / 2}}});
     panel.With("CanvasGroup", {{"blocksRaycasts", false}});
     panel.Add(Node("Rows").Stretch(kEdge).With(
         "GridLayoutGroup",
@@ -163,8 +199,8 @@ void Bricks(Game& game) {
     canvas.Add(ui::Background(kInk, kPurple));
     AddWalls(canvas);
     AddHud(canvas);
-    // As wide as the screen allows: the game fits as many columns as the area holds.
-    Across(canvas.Add("Bricks"), 1, kBrickMargin, 140, -170)
+    // Under the scores, as wide as the screen allows: the game fits as many columns as the area holds.
+    Across(canvas.Add("Bricks"), 1 - kBand, kBrickMargin, kFieldHeight, -kEdge - kFieldHeight / 2)
         .With(Own("BrickGenerator"), {{"BrickPrefab", "@Brick"},
                                       {"BallPrefab", "@Ball"},
                                       {"BonusPrefab", "@Bonus"},

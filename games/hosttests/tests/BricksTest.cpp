@@ -8,6 +8,7 @@
 #include "platform/core/Screen.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -142,9 +143,52 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
     rig.Release();
 }
 
+// The canvas works in screen pixels: words of a fixed size were a third of what reads on a tablet ("Hold for
+// achievements" 22 px high of 2048), and grown to a fixed size they would meet the bricks there and crowd a short
+// screen. At every shape each word of the paused screen stands at least a fortieth of the screen's short side high,
+// and lies whole on the screen, clear of the bricks, the paddle and the other words.
+TEST_P(BricksScreens, TheWordsGrowWithTheScreenAndKeepClearOfTheField) {
+    constexpr float kReadableShare = 0.025f;
+    rig.Launch("bricks");
+    rig.Hold(rig.ScreenPoint(0.5f, 0.5f), 0.2f);
+    rig.RunUntilShown("RestartSlider");
+
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float least = kReadableShare * std::min(screen.x, screen.y);
+    const std::vector<std::string> words{
+        "ScoreCaption",      "Score", "BestCaption", "HighScore", "MainText", "HintText", "AchievementsButton/Caption",
+        "SliderBack/Caption"};
+    std::vector<std::pair<std::string, engine::Rect>> pieces;
+    for (const std::string& name : words) {
+        engine::SceneObject& label = rig.Find(name);
+        const engine::Rect area = rig::Sight::AreaOf(label).value_or(engine::Rect{});
+        const float size =
+            rig.Find<engine::Text>(name).layout().fontSize() * area.width / label.transform().FindRect()->rect().width;
+        EXPECT_GE(size, least) << name << " is drawn " << size << " px high on a screen of " << screen.x << "x"
+                               << screen.y;
+        pieces.emplace_back(name, rig::InkedArea(label));
+    }
+    for (const char* name : {"Board", "Wallbreaker", "DoubleScore"}) pieces.emplace_back(name, AreaOf(name));
+    for (const engine::Ref<Brick>& brick : engine::FindComponents<Brick>())
+        pieces.emplace_back("a brick", *rig::Sight::AreaOf(brick->object()));
+    constexpr float kHalfPixel = 0.5f;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto& [name, area] = pieces[i];
+        EXPECT_TRUE(area.x > -kHalfPixel && area.y > -kHalfPixel && area.xMax() < screen.x + kHalfPixel &&
+                    area.yMax() < screen.y + kHalfPixel)
+            << name << " is cut off";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(area.Overlaps(pieces[j].second))
+                << name << " at " << area.x << "," << area.y << " " << area.width << "x" << area.height << " meets "
+                << pieces[j].first;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShortAndUpright, BricksScreens,
                          testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, BricksScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(HeldUpright, BricksScreens,
+                         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{2048, 2732}), rig::SizeName);
 
 TEST_F(Bricks, TheWallBreakerScoresEveryLayerOfABrickAtOnce) {
     rig.Launch("bricks");
