@@ -345,8 +345,13 @@ Json ChallengeWaves() { return Json::Array({Item(3, 4000, 1500, true), Item(6, 6
 
 bool TeachesALesson(int level) { return std::ranges::find(kLessonLevels, level) != std::end(kLessonLevels); }
 
-/// A level without a lesson: its bugs come on their own, more of them than its flock, so that towers are needed.
-Json PlainWaves() { return Json::Array({Item(4, 4000, 1500, true), Item(8, 6000, 1000, true)}); }
+constexpr int kBuildingCountdown = 30000;  ///< Milliseconds for a child to build on a level's empty pads.
+
+/// A level without a lesson: more bugs than its flock, so that towers are needed. Its pads start empty: a first wave
+/// of no bugs puts the next-wave button up at once, and the bugs wait for it, or for a child's while of building.
+Json PlainWaves() {
+    return Json::Array({Item(0, 1000, 1000, true), Item(4, kBuildingCountdown, 1500, true), Item(8, 6000, 1000, true)});
+}
 
 /// Level 1, which introduces the laser that its lesson builds; the lessons' levels and the plain ones between them, of
 /// which level 4 introduces the stronger bomb and laser towers; the boss's and the endless level.

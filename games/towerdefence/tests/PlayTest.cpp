@@ -111,6 +111,9 @@ std::string EnterLevelOne(rig::Rig& rig, bool launch = true) {
     rig.Screenshot("towerdefence-tower-card");
     EXPECT_TRUE(GameKZ9::instance()->Paused());
     std::string title = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtName");
+    // The lesson that follows asks first for a look round; a card that asked for a tap would send the child ahead.
+    const std::string words = rig.TextOf("KINETRA_mcGuiPopupTutTower/mcGuiTxtDescription");
+    EXPECT_EQ(words.find("Tap"), std::string::npos) << "the card before the lesson asks: \"" << words << '"';
     rig.Tap("mcGuiBtnOk");
     rig.RunUntilHidden("mcGuiBtnOk");
     EXPECT_FALSE(GameKZ9::instance()->Paused());
@@ -517,6 +520,24 @@ TEST(TowerDefence, LevelOnesLessonWaitsForTheChild) {
     EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty());
     EXPECT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE);
     EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
+}
+
+// A level without a lesson starts with no tower on its pads: its first bugs came 4 s after its cards, before a child
+// had zoomed in and built, and took the flock's first sheep. They wait now for the next-wave button, or for a while.
+TEST(TowerDefence, ALevelWithoutALessonGivesTheChildTimeToBuildBeforeItsBugs) {
+    constexpr float kZoomingAndBuilding = 20;  ///< Seconds that a child takes to look round, zoom in and build.
+    rig::Rig rig = Upright();
+    EnterNewLevel(rig, 4);
+    EXPECT_THAT(CloseTheTowersCards(rig), testing::ElementsAre("The strong bomb tower", "The strong laser tower"));
+    const HpManager& flock = *GameKZ9::instance()->world()->hpManager();
+    const int sheep = flock.Hp();
+    rig.RunFor(kZoomingAndBuilding);
+    EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty())
+        << "bugs walk " << kZoomingAndBuilding << " s after the level's cards, before a child has built";
+    EXPECT_EQ(flock.Hp(), sheep);
+    ASSERT_TRUE(rig.IsShown("mcGuiBtnAlert")) << "nothing to call the bugs with";
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return !GameKZ9::instance()->world()->enemyManager()->Enemies().empty(); }, kPatience);
 }
 
 TEST(TowerDefence, TheLevelsOwnCanvasGrowsToShowTheWholeReferenceArea) {
