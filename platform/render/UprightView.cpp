@@ -23,25 +23,28 @@ void UprightView::OnEnable() {
 void UprightView::OnDisable() { Screen::Changed().Remove(this, &UprightView::Apply); }
 
 void UprightView::Apply() {
-    const Ref<Camera> camera = GetComponent<Camera>();
-    if (!camera) return;
     const ScreenShape now = ShapeOfScreen(narrowerThan);
     if (now == shape) return;
+    const Ref<Camera> camera = GetComponent<Camera>();
     Transform& place = transform();
     // Back to the scene's values first, then to those of the new shape.
     if (shape == ScreenShape::Upright) {
-        camera->keepsWidthBelowAspect = sidewaysKeeps;
-        camera->keptViewFromBottom = sidewaysFromBottom;
+        if (camera) {
+            camera->keepsWidthBelowAspect = sidewaysKeeps;
+            camera->keptViewFromBottom = sidewaysFromBottom;
+        }
         place.SetLocalPosition(place.localPosition() - movesBy);
-    } else if (shape == ScreenShape::Narrow) {
+    } else if (shape == ScreenShape::Narrow && camera) {
         camera->rect = sidewaysRect;
     }
     shape = now;
     if (now == ScreenShape::Upright) {
-        sidewaysKeeps = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
-        sidewaysFromBottom = std::exchange(camera->keptViewFromBottom, keptViewFromBottom);
+        if (camera) {
+            sidewaysKeeps = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
+            sidewaysFromBottom = std::exchange(camera->keptViewFromBottom, keptViewFromBottom);
+        }
         place.SetLocalPosition(place.localPosition() + movesBy);
-    } else if (now == ScreenShape::Narrow) {
+    } else if (now == ScreenShape::Narrow && camera) {
         sidewaysRect = std::exchange(camera->rect, narrowRect);
     }
 }

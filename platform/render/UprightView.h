@@ -16,6 +16,7 @@ namespace engine {
 /// parts can keep the margin that those parts need there and no more, where the screen is too narrow for both.
 /// Held sideways on any other screen, the camera keeps the values and the place that its scene gave it. All are
 /// written only as the screen changes shape.
+/// Beside no camera it only moves its object: a mark that a camera is moved to, say, then moves aside with it.
 class UprightView final : public Component {
 public:
     static void Describe(Type<UprightView>& type);

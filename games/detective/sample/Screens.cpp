@@ -85,9 +85,13 @@ Node Home(Bundle& bundle) {
     const std::vector pages{Thing(bundle, "dice", "🎲"), Thing(bundle, "crown", "👑"), Thing(bundle, "paws", "🐾"),
                             Thing(bundle, "soon", "⏳")};
     Node holder = Node("holder").Size(640, 360).At(0, 90);
-    for (const char* name : {"icon1", "icon2", "icon3"}) {
+    // Before the first choice, under the heroine's introduction, the pages stand as the carousel first shows them: the
+    // surprise in the middle, the last page to its left and the first case to its right.
+    const std::pair<const char*, const std::string&> icons[] = {
+        {"icon1", pages.back()}, {"icon2", pages[0]}, {"icon3", pages[1]}};
+    for (const auto& [name, picture] : icons) {
         holder.Add(name).Size(340, 340).Holding(
-            {ui::Icon("frame", "@card", 340), Glow("pictureGlow", 300), ui::Icon("icon", pages[0], 200)});
+            {ui::Icon("frame", "@card", 340), Glow("pictureGlow", 300), ui::Icon("icon", picture, 200)});
     }
     const auto turn = [](std::string name, std::string_view sign, int step) {
         return ui::RoundButton(std::move(name), sign, Call("ScreenHome", "OnClickChangeMystery", step))
@@ -156,11 +160,19 @@ Node Search(Bundle& bundle) {
 }
 
 Node Pause() {
+    // The game sets the body's scale from the screen's width; held upright the canvas keeps its sideways width over
+    // fewer pixels, so there each of the panel's parts grows about the body's middle, and its buttons stay a finger's
+    // size.
+    constexpr float kUprightScale = 1.6f;
+    const auto grown = [](Node part, engine::Vec2 at) {
+        const float scale = kUprightScale;
+        return part.At(at).With("UprightLayout", {{"position", at * scale}, {"scale", scale}});
+    };
     Node body = Node("body").Size(kBodyWidth, 600);
-    body.Holding({ui::Panel("Panel", 460, 520), ui::Title("Title", "Paused").At(0, 190),
-                  ui::Button("Resume", "Resume", Call("ScreenPause", "onResumeClick")).At(0, 75),
-                  ui::Button("Quit", "Home", Call("ScreenPause", "onQuitClick"), kOrange).At(0, -35),
-                  ui::PictureButton("audio", "@soundOn", Call("ScreenPause", "onMuteClick"), 110).At(0, -170)});
+    body.Holding({grown(ui::Panel("Panel", 460, 520), {0, 0}), grown(ui::Title("Title", "Paused"), {0, 190}),
+                  grown(ui::Button("Resume", "Resume", Call("ScreenPause", "onResumeClick")), {0, 75}),
+                  grown(ui::Button("Quit", "Home", Call("ScreenPause", "onQuitClick"), kOrange), {0, -35}),
+                  grown(ui::PictureButton("audio", "@soundOn", Call("ScreenPause", "onMuteClick"), 110), {0, -170})});
     return Screen("ScreenPause", {{"_muteButtonSprites", std::vector{"@soundOff", "@soundOn"}}})
         .Holding({ui::Shade("bg"), body});
 }

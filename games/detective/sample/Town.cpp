@@ -67,7 +67,18 @@ std::vector<std::string> AddSpots(Scene& scene, std::string_view kind, int count
 }
 
 Node Buttons() {
-    const auto corner = [](Node button, float x) { return button.Anchor(x, 1).At(x == 0 ? 75 : -75, -75); };
+    // Held upright the canvas keeps its sideways width over fewer pixels: the corner buttons grow there, to stay a
+    // finger's size, and stand as far in again.
+    const auto corner = [](Node button, float x) {
+        constexpr float kIn = 75, kUprightScale = 1.6f;
+        const float side = x == 0 ? 1 : -1;
+        const float scale = kUprightScale;
+        return button.Anchor(x, 1)
+            .At(side * kIn, -kIn)
+            .With("UprightLayout", {{"anchor", engine::Vec2{x, 1}},
+                                    {"position", engine::Vec2{side, -1} * (kIn * scale)},
+                                    {"scale", scale}});
+    };
     return ui::Canvas("SecondaryCanvas", ui::kLandscape, 5)
         .With("SecondaryCanvas", {{"pauseButton", "Pause"}, {"gyroButton", "GyroMode"}, {"dragButton", "DragMode"}})
         .Holding({ui::Shade("Receiver", kClear), corner(ui::RoundButton("Pause", "II"), 1),

@@ -160,6 +160,71 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
         << "the scenery in the middle stands " << middle->width << " pixels across, of a short side of " << shortSide;
 }
 
+// The heroine introduces herself over the carousel before it takes a touch: the pages beside the middle one already
+// show the cases beside it, not the middle page's picture again.
+TEST_P(DetectiveScreens, TheCarouselShowsItsNeighbouringCasesUnderTheIntroduction) {
+    constexpr int kChanged = 24;             ///< Of a colour channel, out of 255.
+    constexpr float kDifferentShare = 0.1f;  ///< Of the pixels of a page's picture that are on the screen.
+    Launch("detective");
+    OpenIntro();
+    RunFor(1);
+    Screenshot(fmt::format("home-intro-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap shot = Pixels();
+    const engine::Rect middle = AreaOf("icon2/icon");
+    int sidesInSight = 0;
+    for (const char* side : {"icon1/icon", "icon3/icon"}) {
+        const engine::Rect area = AreaOf(side);
+        int compared = 0, differing = 0;
+        for (int y = 0; y < static_cast<int>(middle.height); ++y) {
+            for (int x = 0; x < static_cast<int>(middle.width); ++x) {
+                const int sideX = static_cast<int>(area.x) + x, sideY = static_cast<int>(area.y) + y;
+                const int middleX = static_cast<int>(middle.x) + x, middleY = static_cast<int>(middle.y) + y;
+                if (!shot.Contains(sideX, sideY) || !shot.Contains(middleX, middleY)) continue;
+                const engine::Color32 a = shot.GetPixel(sideX, sideY), b = shot.GetPixel(middleX, middleY);
+                ++compared;
+                differing +=
+                    std::abs(a.r - b.r) > kChanged || std::abs(a.g - b.g) > kChanged || std::abs(a.b - b.b) > kChanged;
+            }
+        }
+        if (compared == 0) continue;  // Held upright, the pages beside the middle one peek in by their frames alone.
+        ++sidesInSight;
+        EXPECT_GT(differing, compared * kDifferentShare)
+            << side << " shows the middle page's picture: " << differing << " of " << compared << " pixels differ";
+    }
+    if (GetParam().x > GetParam().y) EXPECT_EQ(sidesInSight, 2) << "a page beside the middle one is out of sight";
+}
+
+// The pause button and the button that changes the way of looking stand in the top corners over the search, and the
+// pause panel's buttons over it: each a finger's size at every shape, held upright too, where the canvas keeps its
+// sideways width over fewer pixels. A phone's pixels are smaller the more it has across its short side.
+TEST_P(DetectiveScreens, TheSearchsButtonsAndThePausePanelsAreAFingersSize) {
+    constexpr float kShortSideShare = 0.08f;
+    const float finger = std::min(GetParam().x, GetParam().y) * kShortSideShare;
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    Screenshot(fmt::format("corners-{}x{}", GetParam().x, GetParam().y));
+    std::vector<std::string> shown;
+    for (const char* button : {"Pause", "GyroMode", "DragMode"}) {
+        if (!IsShown(button)) continue;
+        shown.emplace_back(button);
+        const engine::Rect area = rig::InkedArea(Find(button));
+        EXPECT_GT(std::min(area.width, area.height), finger)
+            << button << " stands " << area.width << " by " << area.height << " pixels";
+    }
+    EXPECT_EQ(shown.size(), 2u) << "the pause button and one way of looking";
+    rig::ExpectWholeAndApart(*this, shown);
+
+    Tap("Pause");
+    WaitForScreen(SCREEN::PAUSE);
+    RunFor(0.5f);
+    for (const char* button : {"Resume", "Quit", "audio"}) {
+        const engine::Rect area = rig::InkedArea(Find(button));
+        EXPECT_GT(std::min(area.width, area.height), finger)
+            << "the pause panel's " << button << " stands " << area.width << " by " << area.height << " pixels";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, DetectiveScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 

@@ -55,8 +55,10 @@ constexpr Vec3 kGodViewAim{
     (kGodViewFrom.y + kAimBelow) * (kAimAhead - kGodViewFrom.z) / kGodViewFrom.y + kGodViewFrom.z};
 // Held upright the picture is too narrow for the car to stand kLineAside left of the look: the camera stands further
 // left, as far as puts the car right ahead of it, in the middle across, while it still aims kLineAside to the car's
-// right.
-constexpr Vec3 kUprightGodViewMovesBy{-kLineAside * (kGodViewAim.z - kGodViewFrom.z) / kGodViewAim.z, 0, 0};
+// right. A camera nearer the car along its look stands less far left for that.
+constexpr Vec3 UprightGodViewMovesBy(Vec3 from) {
+    return {-kLineAside * (kGodViewAim.z - from.z) / kGodViewAim.z, 0, 0};
+}
 constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
 // A thing is made at the crosshair in the middle of the screen, lifted towards the phone: on the largest world seen
 // steeply down, a line made there reaches from the car to the right edge across the middle. Keep and Delete stand
@@ -491,11 +493,11 @@ void AddPlay(Bundle& bundle) {
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
     rig.Add(Camera3D(kGodViewFrom, {kLineAside, 0, kAimAhead}))
         .Set("Camera", {{"enabled", false}})
-        .With("UprightView", {{"movesBy", kUprightGodViewMovesBy}});
+        .With("UprightView", {{"movesBy", UprightGodViewMovesBy(kGodViewFrom)}});
     // A pinch moves the camera between the two marks, and the rig pans no further than keeps the crosshair on the
-    // meadow.
-    rig.Add("FarMark").At(kGodViewFrom);
-    rig.Add("NearMark").At(kGodViewNear);
+    // meadow. Held upright the marks stand aside with the camera.
+    rig.Add("FarMark").At(kGodViewFrom).With("UprightView", {{"movesBy", UprightGodViewMovesBy(kGodViewFrom)}});
+    rig.Add("NearMark").At(kGodViewNear).With("UprightView", {{"movesBy", UprightGodViewMovesBy(kGodViewNear)}});
     rig.With("DragToMove", {{"keepsHeight", true}, {"sensitivity", -1}}).With("TwistToRotate");
     rig.With(Our("CameraPinchZoom"), {{"cameraTransform", "Main Camera"},
                                       {"nearTransform", "NearMark"},

@@ -1607,6 +1607,41 @@ TEST_P(RideControls, TheGodViewStandsTheCarNearTheMiddleAndTheOpenTrayLeavesItWh
     const Rect opened = CarOnTheScreen(), bar = ScreenRectOf("TrayBar");
     EXPECT_GT(opened.y - bar.yMax(), kClearOfTheBar * Screen::Height())
         << "the tray's bar reaches " << bar.yMax() << ", the car's wheels " << opened.y;
+
+    // Two fingers spread over the meadow bring the view nearer along the same look, and the car stays whole in it.
+    const Vec2 middle = rig.ScreenPoint(0.5f, 0.6f);
+    rig.Press(middle - Vec2{40, 0}, 0);
+    rig.Press(middle + Vec2{40, 0}, 1);
+    for (int step = 1; step <= 10; ++step) {
+        rig.MoveTo(middle - Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 0);
+        rig.MoveTo(middle + Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 1);
+    }
+    rig.Release(0);
+    rig.Release(1);
+    rig.RunFor(1);
+    const Rect zoomed = CarOnTheScreen();
+    EXPECT_GT(zoomed.width, opened.width) << "the pinch brought the view no nearer";
+    EXPECT_TRUE(zoomed.x >= 0 && zoomed.xMax() <= Screen::Width())
+        << "after a pinch the car stands from " << zoomed.x << " to " << zoomed.xMax() << " of " << Screen::Width()
+        << " pixels across";
+}
+
+// Each of the lesson's cards leaves the car that it tells of in sight, however the phone is held.
+TEST_P(RideControls, TheLessonsCardsLeaveTheCarInSight) {
+    Use<SimulatedDevices>().supportsAr = false;
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("ride");
+    DriveTheFirstCarInTheFirstWorld(rig);
+    for (int page = 0; page < 4; ++page) {
+        rig.RunUntil([&] { return rig.IsShown("Hint"); });
+        rig.RunFor(1);
+        const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+        const Rect car = CarOnTheScreen();
+        EXPECT_FALSE(card.Overlaps(car)) << "page " << page + 1 << "'s card, from " << card.y << " to " << card.yMax()
+                                         << " up, lies over the car from " << car.y << " to " << car.yMax();
+        rig.Tap("Hint");
+        rig.Step(2);
+    }
 }
 
 TEST_P(RideControls, TheSticksAreThumbSizedAndTheControlsWholeOnTheScreen) {

@@ -348,24 +348,30 @@ TEST_F(Drawing, ACameraThatKeepsItsWidthSeesMoreHeightOnANarrowerOrUprightScreen
 }
 
 // A view that leaves room beside what it shows for a screen's other parts, held sideways, moves aside upright so that
-// it shows it in the middle, and gives the room back when the screen turns again.
+// it shows it in the middle, and gives the room back when the screen turns again. A mark that the camera is moved to
+// moves aside with it, though it has no camera of its own.
 TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright) {
     Camera& camera = Camera2D();
     const Vec3 sideways = camera.transform().position();
     Square({50, 50, 0}, 10, Color::Red);
     camera.object().AddComponent<UprightView>().movesBy = {-50, 0, 0};
+    SceneObject& mark = SceneObject::Create("Mark");
+    mark.transform().SetLocalPosition({10, 20, 0});
+    mark.AddComponent<UprightView>().movesBy = {-50, 0, 0};
     Shoot();
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 
     Screen::Resize(100, 200);
     Shoot();
     EXPECT_NEAR(Distance(camera.transform().position(), sideways + Vec3{-50, 0, 0}), 0, 1e-4f);
+    EXPECT_NEAR(Distance(mark.transform().localPosition(), {-40, 20, 0}), 0, 1e-4f) << "the mark stays behind";
     EXPECT_THAT(At(Vec3{50, 50, 0}), Shows(Color::Red));
     EXPECT_NEAR(Distance(camera.ScreenToWorldPoint({50, 100, 10}), {50, 50, 0}), 0, 1) << "not in the middle";
 
     Screen::Resize(200, 100);
     Shoot();
     EXPECT_NEAR(Distance(camera.transform().position(), sideways), 0, 1e-4f);
+    EXPECT_NEAR(Distance(mark.transform().localPosition(), {10, 20, 0}), 0, 1e-4f);
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
 
