@@ -50,8 +50,12 @@ void AddQuiz(const Kit& kit, Node& extras) {
 
     bundle.AddTemplate(ui::PictureButton("Answer", "").With(kit.Type("ButtonParticle")));
     // Along the foot of the shot, below the dancer's face: the question between the effect choices and the angle dots,
-    // the answers to the right of the dots.
-    Node& quiz = extras.Add(Node("Quiz").Size(0, 0).At(0, -290).With("CanvasGroup"));
+    // the answers to the right of the dots. Upright the shot is a band only as wide as the screen, and the quiz grows
+    // in it; the dots and the choices lie below the band then.
+    Node& quiz = extras
+                     .Add(GrownUpright(Node("Quiz").Size(0, 0).With("CanvasGroup"), kMiddle, {0, -290}, {0, -280},
+                                       kUprightGrowth))
+                     .Child("Quiz");
     quiz.Add(ui::Icon("QuestionPicture", ""));
     quiz.Add(ui::Row("Answers").At(250, 0));
     quiz.With(kit.Type("QuestionController"), {{"vpc", "Player"},

@@ -37,6 +37,17 @@ void ExpectFingerSizedUpright(SongRig& rig, const std::vector<std::string>& cont
     }
 }
 
+/// Held upright, the quiz's question reads as large as on a sideways tablet: its words stand at least this share of
+/// the screen's short side high. They are drawn into the question's picture, 28 of its 72 units.
+void ExpectTheQuestionReadableUpright(SongRig& rig) {
+    constexpr float kReadable = 0.028f, kWordsOfThePicture = 28.f / 72;
+    const Vec2 screen = Screen::Size();
+    if (screen.x > screen.y) return;
+    const float words = rig::Sight::AreaOf(rig.Find("QuestionPicture")).value_or(Rect{}).height * kWordsOfThePicture;
+    EXPECT_GE(words, kReadable * screen.x)
+        << "the question's words are drawn " << words << " px high, of a screen " << screen.x << " wide";
+}
+
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
 // own width, at the inner edge, at the edge on a tablet, at a fixed place, and as the version 1 songs do.
 TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
@@ -70,7 +81,8 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
         rig, {"Pause", "Clock", "Track", "Angle", "Badge", "Dots", "Sparkle", "Choices", "ToggleRubReveal",
               "ToggleSpotLight", "ToggleQuestion", "QuestionPicture", "Answers"});
     ExpectFingerSizedUpright(rig, {"Pause", "Track", "Angle", "Sparkle", "Dot1", "Dot2", "Dot3", "Teal", "Red",
-                                   "ToggleRubReveal", "ToggleSpotLight", "ToggleQuestion"});
+                                   "ToggleRubReveal", "ToggleSpotLight", "ToggleQuestion", "Answer"});
+    ExpectTheQuestionReadableUpright(rig);
     rig.RunUntilShown("Ladybird");
     rig.RunFor(1);
     ExpectFingerSizedUpright(rig, {"Ladybird"});
