@@ -56,6 +56,9 @@ constexpr float kUprightEraserSizesOverTools = 160;
 // franchise's palette stands on a phone's panel and on a tablet's, whose choices shrink to its band (102 and 66 under
 // the panel's top), each its finger's share in from the middle; its hand and the colour button are the lesson's own.
 constexpr float kUprightGuideScale = 1.5f;
+constexpr float kHandSize = 200;
+// The hand's picture, upright, grows less than its places: on a tablet the tools stand close under the colour button.
+constexpr float kUprightHandScale = 1.1f;
 constexpr engine::Vec2 kUprightHandsPalette{5, -410};
 constexpr engine::Vec2 kColourButtonPlace{-55, -285};  ///< Where the tutorial's hand shows it, sideways.
 constexpr engine::Vec2 kUprightGuidePlace = kUprightHandsPalette - kHandsPalettePlace * kUprightGuideScale;
@@ -166,6 +169,15 @@ Node Guided(std::string name, engine::Vec2 place, engine::Vec2 uprightPlace, flo
     OnTablets(holder, place + kTabletGuideMove);
     holder.Add(std::move(node).At(0, 0));
     return holder;
+}
+
+/// The tutorial's tapping hand, whose fingertip is its middle. Held upright its places grow with its holder, and its
+/// picture less, so that its wrist stays clear of the tools under the colour button.
+Node TapHand() {
+    Node hand = Node("TapHand").Size(kHandSize, kHandSize).Inactive();
+    hand.Add(ui::Icon("Picture", "hand", kHandSize)
+                 .With("UprightLayout", {{"scale", kUprightHandScale / kUprightGuideScale}}));
+    return hand;
 }
 
 /// A round colour button of the panel; its third child is the number shown on colour-by-number pages.
@@ -745,8 +757,7 @@ void AddPainting(Game& game) {
     tools.Add(Node("BrushTarget").At(kTabPlaces[0], kTabRow.y));
     tools.Add(Node("BucketTarget").At(kTabPlaces[1], kTabRow.y));
     tools.Add(Node("StampTarget").At(kTabPlaces[2], kTabRow.y));
-    canvas.Add(
-        Guided("Guide", {}, kUprightGuidePlace, kUprightGuideScale, ui::Icon("TapHand", "hand", 200).Inactive()));
+    canvas.Add(Guided("Guide", {}, kUprightGuidePlace, kUprightGuideScale, TapHand()));
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
     canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());

@@ -706,6 +706,34 @@ TEST(ColouringTutorial, TheHandNeverShowsAControlThatTheOpenColourPanelCovers) {
     }
 }
 
+// The hand that shows the colour button first lies clear of the row of tools beside and under it, at every shape: a
+// child sees the eraser and the wand whole while the hand taps. Held upright the hand's places grow with the screen's
+// controls, and its picture keeps the size of a control's grown finger.
+TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{1080, 2340},
+                                     engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Book book{rig::ScreenOf(shape)};
+        book.OpenPage("Page_abc2");
+        book.rig.RunUntilShown("TapHand");
+        book.rig.RunFor(1.2f);
+        const engine::Bitmap withHand = book.rig.Pixels();
+        book.rig.Find("TapHand").SetActive(false);
+        const engine::Bitmap without = book.rig.Pixels();
+        for (const char* tool : {"UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle", "Swatch"}) {
+            const engine::Rect area = rig::Sight::AreaOf(book.rig.Find(tool)).value_or(engine::Rect{});
+            int covered = 0;
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                    covered += withHand.GetPixel(x, y) != without.GetPixel(x, y);
+                }
+            }
+            EXPECT_EQ(covered, 0) << "the hand covers " << covered << " pixels of " << tool << " at " << area.x << ","
+                                  << area.y << " " << area.width << "x" << area.height;
+        }
+    }
+}
+
 /// Whether the tap hand's fingertip stands well inside the control: at least `inset` of its size in from each edge.
 testing::AssertionResult FingertipInside(Book& book, const std::string& control, float inset) {
     const engine::Vec2 hand = book.rig.PositionOf("TapHand");
