@@ -2612,6 +2612,31 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
         << "a plain band " << band << " pixels tall stands between Back and the track, of " << height;
 }
 
+// Held upright, the track select of a free race shows the difficulty in the top corner, grown to be read, beside the
+// track's name across the top: grown a little more, the panel stood over "Meadow Oval" on a tablet.
+TEST_P(KartUprightMenus, TheTracksDifficultyStandsClearOfTheTracksName) {
+    rig.host.landscape = false;
+    ToTheModesOnceTheTutorialIsRaced();
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    RestOnAndPassTheNews("mcGuiTrack02");
+    rig.Screenshot(fmt::format("kart-upright-free-tracks-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_EQ(rig.TextOf("mcGuiTxtCupName"), "Meadow Oval");
+    // The panel's picture is drawn larger than its control.
+    const std::optional<engine::Rect> panel = rig::Sight::PicturesArea(rig.Find("mcGuiBaseDifficulty"));
+    ASSERT_TRUE(panel) << "the track select shows no difficulty panel";
+    const engine::Rect name = rig::InkedArea(rig.Find("mcGuiTxtCupName"));
+    const engine::Rect coins = rig::InkedArea(rig.Find("mcGuiTxtCoins"));
+    EXPECT_GT(panel->x, -0.5f) << "the difficulty panel at " << panel->x << " is cut by the screen's left edge";
+    EXPECT_LT(panel->xMax(), name.x) << "the difficulty panel reaching to " << panel->xMax()
+                                     << " stands over the track's name from " << name.x;
+    EXPECT_LT(name.xMax(), coins.x) << "the track's name stands over the coins";
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtCupName", "mcGuiTxtDifficulty", "mcGuiTxtCoins"});
+    ExpectReadableWords(rig, {"mcGuiTxtDifficulty"});
+}
+
 // Held upright, "How fast?" and the cup select kept their sideways layout: a small card, and a band across the middle
 // of the screen.
 TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
