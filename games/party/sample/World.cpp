@@ -118,8 +118,8 @@ public:
     void EyePatches(Color color, float size = 0.26f) {
         for (const float side : kSides) Patch(head, color, {side * 0.34f, 0.16f, 1}, {size, 0.12f, size * 1.2f});
     }
-    /// Rings round the head from side to side, one a hair out of it where `along` (from the back, -1, to the front,
-    /// +1, in halves of the head) cuts it, as a tiger's stripes.
+    /// Rings round a ball, each a hair out of it where a plane across `axis` cuts it at `along` (-1 to +1, in halves
+    /// of the ball): a panda's shoulders, a tiger's body, the line between a ladybird's wings.
     void Stripes(Node& ball, Color color, std::initializer_list<float> along, Vec3 axis = Vec3::Forward) {
         for (const float at : along) {
             const Vec3 flat = Vec3::One * 1.05f - axis * 0.96f;
@@ -219,7 +219,7 @@ struct Look {
     void (*marks)(Marks&);
 };
 
-constexpr Color kFox = Color::Hex(0xE9642C), kTiger = Color::Hex(0xF2A03D), kFrog = Color::Hex(0x8CCB3C);
+constexpr Color kFox = Color::Hex(0xE9642C), kTiger = Color::Hex(0xE8702A), kFrog = Color::Hex(0x8CCB3C);
 constexpr Color kGold = Color::Hex(0xF2C94C), kMane = Color::Hex(0xA8582A), kPig = Color::Hex(0xF7A8C4);
 constexpr Color kSnout = Color::Hex(0xE97FA6), kBear = Color::Hex(0x8D5B3A), kTan = Color::Hex(0xF0D9B5);
 constexpr Color kKoala = Color::Hex(0x9AA5B1), kTurtle = Color::Hex(0x6DBE6A), kShell = Color::Hex(0x3E7D3A);
@@ -233,7 +233,7 @@ const Look& LookOf(std::string_view name) {
         {"Darva",
          {kFox, kFox,
           [](Marks& m) {                                          // the fox
-              m.PointedEars(Color::Hex(0x4A2A20), kWhite, 1.6f);  // black-backed
+              m.PointedEars(Color::Hex(0x4A2A20), kWhite, 1.4f);  // black-backed
               m.Patch(m.head, kWhite, {0, -0.55f, 1}, {0.62f, 0.14f, 0.4f});
               m.PointedSnout(kWhite);
               m.Belly(kWhite);
@@ -462,13 +462,9 @@ Node Figure(const std::string& name, const Look& look) {
 }
 
 /// A character on the board is its head: it stands on the body of its piece, which is its player's colour.
-/// Seen from above, far off, it stands larger than a whole figure's, its foot where theirs is.
 Node BoardFigure(const std::string& name, const Look& look) {
-    constexpr float kGrowth = 1.4f, kFoot = 0.75f;
-    Node head = Head(look, MarksOf(look));
-    head.At(0, kFoot + kHead * kGrowth / 2, 0).Scaled(kHead * kGrowth);
     Node figure(name);
-    figure.Add(std::move(head));
+    figure.Add(Head(look, MarksOf(look)));
     return figure;
 }
 

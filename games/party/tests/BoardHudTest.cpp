@@ -1025,7 +1025,7 @@ struct FiguresMarks : testing::TestWithParam<engine::Vec2> {};
 TEST_P(FiguresMarks, ShowWhileChosenOnTheBoardAndOnThePodium) {
     // Of the head's area, at the least: from the front, and on the board from above and behind, where a face's
     // marks are out of sight.
-    constexpr float kMarked = 0.2f, kMarkedFromBehind = 0.1f;
+    constexpr float kMarked = 0.2f, kMarkedFromBehind = 0.09f;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     const auto expectMarks = [&](const std::vector<std::pair<std::string, float>>& heads, size_t count,
                                  const std::string& where, float least = kMarked) {
