@@ -9,11 +9,11 @@
 // The party sample's parts: one function for each kind of content.
 namespace samples::party {
 
-/// A character of the sample: its name in the game data, its price in gems (0 is free), its colour and its emoji.
+/// A character of the sample: its name in the game data, its price in gems (0 is free) and the emoji of its tile. Its
+/// figure, in its animal's colours and marks, is the world's.
 struct Character {
     const char* name;
     int gems;
-    engine::Color color;
     const char* emoji;
 };
 

@@ -9,37 +9,32 @@ namespace samples::party {
 using namespace content;
 using engine::Json;
 
-// A character's own colour is none of the players' four (blue, raspberry, green, orange) nor near one: off the board a
-// figure stands on its player's plate or ring, and a figure in another player's colour would be taken for that
-// player's.
-constexpr engine::Color kLime = engine::Color::Hex(0xA5D64B);
-
 const std::vector<Character> kCharacters = {
-    {"Darva", 0, kPurple, "🦊"},
-    {"Brisa", 0, kGrey, "🐼"},
-    {"Oriel", 0, kLime, "🐸"},
-    {"Fussbert", 0, kBrown, "🐯"},
-    {"Quenna", 250, kPurple, "🦄"},
-    {"Tumbo", 400, kGrey, "🐨"},
-    {"Pellow", 600, kLime, "🐧"},
-    {"Ruskin", 800, kBrown, "🦁"},
+    {"Darva", 0, "🦊"},
+    {"Brisa", 0, "🐼"},
+    {"Oriel", 0, "🐸"},
+    {"Fussbert", 0, "🐯"},
+    {"Quenna", 250, "🦄"},
+    {"Tumbo", 400, "🐨"},
+    {"Pellow", 600, "🐧"},
+    {"Ruskin", 800, "🦁"},
     // Enough to fill the picker's four pages of six.
-    {"Pipkin", 250, kPurple, "🐰"},
-    {"Bramble", 250, kBrown, "🐻"},
-    {"Tilly", 400, kPurple, "🐷"},
-    {"Mooren", 400, kGrey, "🐮"},
-    {"Zibbo", 600, kBrown, "🐵"},
-    {"Clucky", 600, kBrown, "🐔"},
-    {"Octavo", 800, kPurple, "🐙"},
-    {"Hootle", 800, kBrown, "🦉"},
-    {"Shelby", 1000, kLime, "🐢"},
-    {"Longo", 1000, kBrown, "🦒"},
-    {"Trunka", 1200, kGrey, "🐘"},
-    {"Spiney", 1200, kBrown, "🦔"},
-    {"Bluma", 1500, kLime, "🐳"},
-    {"Flitter", 1500, kLime, "🦋"},
-    {"Dotty", 2000, kPurple, "🐞"},
-    {"Rosa", 2000, kPurple, "🦩"},
+    {"Pipkin", 250, "🐰"},
+    {"Bramble", 250, "🐻"},
+    {"Tilly", 400, "🐷"},
+    {"Mooren", 400, "🐮"},
+    {"Zibbo", 600, "🐵"},
+    {"Clucky", 600, "🐔"},
+    {"Octavo", 800, "🐙"},
+    {"Hootle", 800, "🦉"},
+    {"Shelby", 1000, "🐢"},
+    {"Longo", 1000, "🦒"},
+    {"Trunka", 1200, "🐘"},
+    {"Spiney", 1200, "🦔"},
+    {"Bluma", 1500, "🐳"},
+    {"Flitter", 1500, "🦋"},
+    {"Dotty", 2000, "🐞"},
+    {"Rosa", 2000, "🦩"},
 };
 
 namespace {

@@ -1491,28 +1491,15 @@ void AddGamePopups(ScreenSet& screens) {
         .Upright(kWinnerTitle.at, kWinnerTitle.scale, kWinnerTitle.anchor)
         .Content("FxContainer", {0, 300})
         .Upright(kWinnerTitle.at, 1, kWinnerTitle.anchor);
-    // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage: on a screen no wider
-    // than the stage, the outer steps stay on it. Held upright, the first three stand larger in a row over the middle
-    // of the height, the first raised between the second and the third, and the fourth under the first, as near below
-    // them as the height of an upright tablet leaves it room: a taller phone keeps it just as near, and the room left
-    // over lies below; their names and gems grow more.
+    // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage, each lower than the
+    // one before: on a screen no wider than the stage, the outer steps stay on it. Held upright they stand the same,
+    // grown to the width, over the middle of the height; their names and gems grow more.
     constexpr float kStepApart = 245;
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
-    struct UprightStep {
-        Vec2 at;
-        float anchor, scale;
-    };
-    constexpr float kUprightStepApart = 340, kUprightRow = 0.6f, kUprightFourthBelow = 596;
-    constexpr UprightStep kUprightSteps[] = {{{0, 0}, kUprightRow + 0.05f, 1.2f},
-                                             {{-kUprightStepApart, 0}, kUprightRow, 1.2f},
-                                             {{kUprightStepApart, 0}, kUprightRow, 1.2f},
-                                             {{0, -kUprightFourthBelow}, kUprightRow, 1.1f}};
-    for (int place = 0; place < 4; ++place) {
-        const UprightStep& step = kUprightSteps[place];
-        winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place])
-            .Upright(step.at, step.scale, step.anchor);
-    }
+    constexpr UprightGroup kUprightPodium{.middle = {0, -70}, .at = {0, 0}, .anchor = 0.45f, .scale = 1.05f};
+    for (int place = 0; place < 4; ++place)
+        winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]).Upright(kUprightPodium, places[place]);
     constexpr float kUprightPodiumLabels = 1.3f;
     constexpr float kOwnerBelowName = 104;  // below the step's top, under the name and the gems
     // Each step's name and gems in the results' words, one under the other.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "games/party/BundleNames.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace content;
 using engine::Color;
 using engine::Json;
+using engine::Primitive;
 using engine::Vec3;
 using QEL::PartyBoard::SquareType;
 
@@ -38,8 +40,6 @@ Node Bots(std::string_view params, const Json& fields = {}) {
     return ai;
 }
 
-/// A character as a figure: a body, a head and two eyes, facing forward (+z).
-/// A body of `size` across, standing on the ground.
 // Each minigame is laid out for a phone held sideways. On a narrower screen, upright or a tablet's, its camera keeps a
 // width of its own and sees more above and below: the narrowest width, as a share of the view's height, that still
 // holds the minigame's play area and every player whole. The races that run across the screen, from players who start
@@ -59,31 +59,412 @@ Node LookingDownUpright(Node view, Vec3 from, Vec3 at, float keptAspect = 0) {
     return view;
 }
 
+/// The marks that make a figure read as its animal: ears, snout, stripes, a mane. Each stands on the head or the body,
+/// a ball of radius 0.5 in its own space, under an object "marks" of its own. A board figure is a head alone, seen
+/// from above and behind, so the marks that tell one animal from another stand on the head, most of them on top.
+class Marks {
+public:
+    Node head{"marks"}, body{"marks"};
+
+    void PointedEars(Color outer, Color inner, float size = 1) {
+        for (const float side : kSides) {
+            const Vec3 tilt = Vec3{side * 0.45f, 1, 0}.Normalized();
+            const Vec3 root{side * (0.25f + 0.02f * size), 0.38f + 0.04f * size, 0};
+            head.Add(Part("ear", Primitive::Cone, outer, root, Vec3{0.3f, 0.38f, 0.18f} * size, tilt));
+            head.Add(Part("earInner", Primitive::Cone, inner, root + Vec3{0, -0.02f, 0.08f},
+                          Vec3{0.17f, 0.26f, 0.06f} * size, tilt));
+        }
+    }
+    void RoundEars(Color outer, Color inner, float size = 0.34f) {
+        for (const float side : kSides) {
+            head.Add(Part("ear", Primitive::Sphere, outer, {side * 0.34f, 0.36f, -0.02f}, {size, size, size * 0.55f}));
+            head.Add(Part("earInner", Primitive::Sphere, inner, {side * 0.34f, 0.36f, 0.06f},
+                          {size * 0.55f, size * 0.55f, size * 0.2f}));
+        }
+    }
+    void LongEars(Color outer, Color inner) {
+        for (const float side : kSides) {
+            const Vec3 tilt = Vec3{side * 0.2f, 1, 0}.Normalized();
+            head.Add(Part("ear", Primitive::Sphere, outer, {side * 0.16f, 0.72f, -0.04f}, {0.22f, 0.62f, 0.14f}, tilt));
+            head.Add(
+                Part("earInner", Primitive::Sphere, inner, {side * 0.16f, 0.72f, 0.02f}, {0.11f, 0.46f, 0.06f}, tilt));
+        }
+    }
+    /// Ears that stand out at the sides of the head, flat and facing forward: `size` tall.
+    void SideEars(Color color, Vec3 size) {
+        for (const float side : kSides)
+            head.Add(Part("ear", Primitive::Sphere, color, {side * (0.44f + size.x / 4), 0.06f, -0.06f}, size));
+    }
+    void Muzzle(Color color) {
+        head.Add(Part("muzzle", Primitive::Sphere, color, {0, -0.17f, 0.37f}, {0.44f, 0.3f, 0.3f}));
+    }
+    void Nose(Color color = kInk, float size = 0.13f, float ahead = 0.53f) {
+        head.Add(Part("nose", Primitive::Sphere, color, {0, -0.1f, ahead}, {size, size * 0.75f, size * 0.75f}));
+    }
+    void PointedSnout(Color color) {
+        head.Add(Part("snout", Primitive::Cone, color, {0, -0.14f, 0.52f}, {0.34f, 0.34f, 0.3f}, Vec3::Forward));
+        Nose(kInk, 0.1f, 0.69f);
+    }
+    void Beak(Color color, float length = 0.3f) {
+        head.Add(
+            Part("beak", Primitive::Cone, color, {0, -0.1f, 0.46f + length / 2}, {0.22f, length, 0.2f}, Vec3::Forward));
+    }
+    /// A patch lying on a ball where `toward` comes out of it.
+    void Patch(Node& ball, Color color, Vec3 toward, Vec3 size) {
+        const Vec3 normal = toward.Normalized();
+        ball.Add(Part("patch", Primitive::Sphere, color, normal * (0.5f - size.y / 4), size, normal));
+    }
+    /// Patches round both eyes.
+    void EyePatches(Color color, float size = 0.26f) {
+        for (const float side : kSides) Patch(head, color, {side * 0.34f, 0.16f, 1}, {size, 0.12f, size * 1.2f});
+    }
+    /// Rings round a ball, each a hair out of it where a plane across `axis` cuts it at `along` (-1 to +1, in halves
+    /// of the ball): a panda's shoulders, a tiger's body, the line between a ladybird's wings.
+    void Stripes(Node& ball, Color color, std::initializer_list<float> along, Vec3 axis = Vec3::Forward) {
+        for (const float at : along) {
+            const Vec3 flat = Vec3::One * 1.05f - axis * 0.96f;
+            ball.Add(Part("stripe", Primitive::Sphere, color, axis * (at * 0.5f), flat));
+        }
+    }
+    void Spots(Node& ball, Color color, std::initializer_list<Vec3> places, float size = 0.24f) {
+        for (const Vec3 place : places) Patch(ball, color, place, {size, 0.1f, size});
+    }
+    void Mane(Color color) {
+        constexpr int kTufts = 11;
+        for (int tuft = 0; tuft < kTufts; ++tuft) {
+            const float angle = std::numbers::pi_v<float> * (-0.25f + 1.5f * tuft / (kTufts - 1));
+            head.Add(Part("mane", Primitive::Sphere, color, {std::cos(angle) * 0.46f, std::sin(angle) * 0.46f, -0.12f},
+                          Vec3::One * 0.34f));
+        }
+        head.Add(Part("mane", Primitive::Sphere, color, {0, 0.1f, -0.3f}, {0.8f, 0.8f, 0.5f}));
+    }
+    /// A crest of tufts from the brow over the top to the back, as a unicorn's mane or a hen's comb.
+    void Crest(Color color, int tufts, float size) {
+        for (int tuft = 0; tuft < tufts; ++tuft) {
+            const float angle = std::numbers::pi_v<float> * (0.35f + 0.5f * tuft / std::max(tufts - 1, 1));
+            head.Add(Part("crest", Primitive::Sphere, color, {0, std::sin(angle) * 0.5f, std::cos(angle) * 0.5f},
+                          Vec3::One * size));
+        }
+    }
+    void Horn(Color color) {
+        head.Add(Part("horn", Primitive::Cone, color, {0, 0.62f, 0.26f}, {0.18f, 0.62f, 0.18f},
+                      Vec3{0, 1, 0.55f}.Normalized()));
+    }
+    void Horns(Color color) {
+        for (const float side : kSides)
+            head.Add(Part("horn", Primitive::Cone, color, {side * 0.24f, 0.47f, 0}, {0.12f, 0.24f, 0.12f},
+                          Vec3{side * 0.6f, 1, 0}.Normalized()));
+    }
+    /// Short stalks with a knob on each, on the top of the head.
+    void Stalks(Color stalk, Color knob, float lean, float height = 0.2f) {
+        for (const float side : kSides) {
+            const Vec3 up = Vec3{side * lean, 1, 0.25f}.Normalized();
+            const Vec3 root{side * 0.14f, 0.46f, 0.04f};
+            head.Add(Part("stalk", Primitive::Cylinder, stalk, root + up * height / 2, {0.05f, height / 2, 0.05f}, up));
+            head.Add(Part("knob", Primitive::Sphere, knob, root + up * height, Vec3::One * 0.12f));
+        }
+    }
+    /// Eyes that bulge on the top of the head, white with a dark middle, as a frog's.
+    void EyeBumps(Color color) {
+        for (const float side : kSides) {
+            head.Add(Part("eyeBump", Primitive::Sphere, color, {side * 0.2f, 0.36f, 0.18f}, Vec3::One * 0.32f));
+            head.Add(Part("eyeBumpPupil", Primitive::Sphere, kInk, {side * 0.22f, 0.42f, 0.31f}, Vec3::One * 0.13f));
+        }
+    }
+    void Spikes(Color color) {
+        for (const float pitch : {20.f, 50.f, 80.f})
+            for (const float yaw : {-110.f, -75.f, -40.f, 0.f, 40.f, 75.f, 110.f}) {
+                const float p = pitch * std::numbers::pi_v<float> / 180, y = yaw * std::numbers::pi_v<float> / 180;
+                const Vec3 out{std::sin(y) * std::cos(p), std::sin(p), -std::cos(y) * std::cos(p)};
+                head.Add(Part("spike", Primitive::Cone, color, out * 0.5f, {0.16f, 0.3f, 0.16f}, out));
+                body.Add(Part("spike", Primitive::Cone, color, out * 0.48f, {0.14f, 0.26f, 0.14f}, out));
+            }
+    }
+    void Wings(Color color, Vec3 size, float lift = 0.1f) {
+        for (const float side : kSides)
+            body.Add(Part("wing", Primitive::Sphere, color, {side * (0.42f + size.x / 4), lift, 0}, size));
+    }
+    void Tail(Color color, Color tip) {
+        body.Add(Part("tail", Primitive::Sphere, color, {0.32f, -0.05f, -0.6f}, {0.38f, 0.38f, 0.75f}));
+        body.Add(Part("tailTip", Primitive::Sphere, tip, {0.4f, -0.02f, -0.92f}, Vec3::One * 0.26f));
+    }
+    void Shell(Color color, Color rim) {
+        body.Add(Part("shell", Primitive::Sphere, color, {0, 0.1f, -0.14f}, {1.1f, 0.95f, 0.95f}));
+        body.Add(Part("shellRim", Primitive::Sphere, rim, {0, -0.06f, -0.1f}, {1.16f, 0.16f, 1.02f}));
+    }
+    void Tentacles(Color color) {
+        constexpr int kArms = 8;
+        for (int arm = 0; arm < kArms; ++arm) {
+            const float angle = 2 * std::numbers::pi_v<float> * arm / kArms;
+            body.Add(Part("arm", Primitive::Sphere, color, {std::cos(angle) * 0.42f, -0.4f, std::sin(angle) * 0.42f},
+                          {0.3f, 0.26f, 0.3f}));
+        }
+    }
+    void Belly(Color color) { Patch(body, color, {0, -0.15f, 1}, {0.66f, 0.16f, 0.7f}); }
+
+    /// A shape of `size` at `at`, turned so that its own `from` points along `to`.
+    static Node Part(std::string name, Primitive shape, Color color, Vec3 at, Vec3 size, Vec3 to = Vec3::Up,
+                     Vec3 from = Vec3::Up) {
+        const Vec3 angles = engine::Quat::FromTo(from, to).EulerAngles();
+        return Shape(std::move(name), shape, color, size).At(at).Rotated(angles.x, angles.y, angles.z);
+    }
+
+private:
+    static constexpr float kSides[] = {-1.f, 1.f};
+};
+
+/// How a character looks: its fur, its face and the marks of its animal.
+struct Look {
+    Color fur, face;
+    void (*marks)(Marks&);
+};
+
+constexpr Color kFox = Color::Hex(0xE9642C), kTiger = Color::Hex(0xE8702A), kFrog = Color::Hex(0x8CCB3C);
+constexpr Color kGold = Color::Hex(0xF2C94C), kMane = Color::Hex(0xA8582A), kPig = Color::Hex(0xF7A8C4);
+constexpr Color kSnout = Color::Hex(0xE97FA6), kBear = Color::Hex(0x8D5B3A), kTan = Color::Hex(0xF0D9B5);
+constexpr Color kKoala = Color::Hex(0x9AA5B1), kTurtle = Color::Hex(0x6DBE6A), kShell = Color::Hex(0x3E7D3A);
+constexpr Color kGiraffe = Color::Hex(0xF5C84C), kElephant = Color::Hex(0x8E9BAA), kWhale = Color::Hex(0x4A90D9);
+constexpr Color kBug = Color::Hex(0xE53935), kFlamingo = Color::Hex(0xF48FB1), kOctopus = Color::Hex(0xB36BD6);
+constexpr Color kOwl = Color::Hex(0xA07552), kWing = Color::Hex(0xF79A3E), kHedgehog = Color::Hex(0x7A5236);
+
+/// Each character's look, by name: what makes the fox a fox.
+const Look& LookOf(std::string_view name) {
+    static const std::map<std::string_view, Look> looks = {
+        {"Darva",
+         {kFox, kFox,
+          [](Marks& m) {                                          // the fox
+              m.PointedEars(Color::Hex(0x4A2A20), kWhite, 1.4f);  // black-backed
+              m.Patch(m.head, kWhite, {0, -0.55f, 1}, {0.62f, 0.14f, 0.4f});
+              m.PointedSnout(kWhite);
+              m.Belly(kWhite);
+              m.Tail(kFox, kWhite);
+          }}},
+        {"Brisa",
+         {kWhite, kWhite,
+          [](Marks& m) {  // the panda
+              m.RoundEars(kInk, kInk, 0.42f);
+              m.EyePatches(kInk);
+              m.Nose();
+              m.Stripes(m.body, kInk, {0.1f}, Vec3::Up);
+          }}},
+        {"Oriel",
+         {kFrog, kFrog,
+          [](Marks& m) {  // the frog
+              m.EyeBumps(kWhite);
+              m.Patch(m.head, kInk, {0, -0.5f, 1}, {0.5f, 0.06f, 0.08f});
+              m.Belly(Color::Hex(0xE4F2B8));
+          }}},
+        {"Fussbert",
+         {kTiger, kTiger,
+          [](Marks& m) {  // the tiger
+              m.RoundEars(kTiger, kInk, 0.26f);
+              for (const Vec3 stripe : {Vec3{-0.22f, 0.75f, 0.6f}, Vec3{0, 0.8f, 0.6f}, Vec3{0.22f, 0.75f, 0.6f},
+                                        Vec3{0, 0.9f, -0.3f}, Vec3{-0.4f, 0.7f, -0.55f}, Vec3{0.4f, 0.7f, -0.55f},
+                                        Vec3{0, 0.45f, -0.9f}, Vec3{-0.92f, 0.05f, 0.4f}, Vec3{0.92f, 0.05f, 0.4f},
+                                        Vec3{-0.9f, -0.25f, 0.35f}, Vec3{0.9f, -0.25f, 0.35f}})
+                  m.Patch(m.head, kInk, stripe, {0.09f, 0.08f, 0.36f});
+              m.Muzzle(kWhite);
+              m.Nose(kSnout);
+              m.Stripes(m.body, kInk, {-0.2f, 0.25f}, Vec3::Up);
+          }}},
+        {"Quenna",
+         {kWhite, kWhite,
+          [](Marks& m) {  // the unicorn
+              m.PointedEars(kWhite, kPink);
+              m.Horn(kGold);
+              m.Crest(kPink, 6, 0.4f);
+              m.Muzzle(Color::Hex(0xFBE3EE));
+          }}},
+        {"Tumbo",
+         {kKoala, kKoala,
+          [](Marks& m) {  // the koala
+              m.RoundEars(kKoala, kWhite, 0.46f);
+              m.Patch(m.head, kInk, {0, -0.2f, 1}, {0.2f, 0.14f, 0.28f});
+              m.Belly(kWhite);
+          }}},
+        {"Pellow",
+         {kInk, kInk,
+          [](Marks& m) {  // the penguin
+              m.Patch(m.head, kWhite, {0, 0, 1}, {0.68f, 0.12f, 0.5f});
+              m.Beak(kOrange, 0.24f);
+              m.Belly(kWhite);
+              m.Wings(kInk, {0.18f, 0.6f, 0.36f});
+          }}},
+        {"Ruskin",
+         {kGold, kGold,
+          [](Marks& m) {  // the lion
+              m.Mane(kMane);
+              m.RoundEars(kGold, kMane, 0.22f);
+              m.Muzzle(kTan);
+              m.Nose(kMane);
+          }}},
+        {"Pipkin",
+         {kWhite, kWhite,
+          [](Marks& m) {  // the bunny
+              m.LongEars(kWhite, kPink);
+              m.Nose(kPink, 0.1f);
+              m.Tail(kWhite, kWhite);
+          }}},
+        {"Bramble",
+         {kBear, kBear,
+          [](Marks& m) {  // the bear
+              m.RoundEars(kBear, kTan);
+              m.Muzzle(kTan);
+              m.Nose();
+              m.Belly(kTan);
+          }}},
+        {"Tilly",
+         {kPig, kPig,
+          [](Marks& m) {  // the pig
+              m.PointedEars(kPig, kSnout);
+              m.head.Add(Marks::Part("snout", Primitive::Cylinder, kSnout, {0, -0.12f, 0.48f}, {0.3f, 0.06f, 0.24f},
+                                     Vec3::Forward));
+              for (const float side : {-1.f, 1.f})
+                  m.head.Add(Marks::Part("nostril", Primitive::Sphere, kInk, {side * 0.06f, -0.12f, 0.54f},
+                                         Vec3::One * 0.06f));
+          }}},
+        {"Mooren",
+         {kWhite, kWhite,
+          [](Marks& m) {  // the cow
+              m.Horns(kTan);
+              m.SideEars(kWhite, {0.3f, 0.14f, 0.1f});
+              m.Muzzle(kPink);
+              m.Spots(m.head, kInk, {{-0.6f, 0.8f, -0.3f}, {0.3f, 0.4f, -1}});
+              m.Spots(m.body, kInk, {{-1, 0.2f, 0.3f}, {0.8f, 0.5f, -0.4f}, {0.2f, -0.2f, -1}}, 0.34f);
+          }}},
+        {"Zibbo",
+         {kBear, kBear,
+          [](Marks& m) {  // the monkey
+              m.SideEars(kBear, {0.16f, 0.24f, 0.24f});
+              m.Patch(m.head, kTan, {0, -0.12f, 1}, {0.66f, 0.14f, 0.5f});
+              m.Nose(kBear, 0.1f);
+              m.Belly(kTan);
+          }}},
+        {"Clucky",
+         {kWhite, kWhite,
+          [](Marks& m) {  // the hen
+              m.Crest(kRed, 3, 0.2f);
+              m.Beak(kOrange, 0.24f);
+              m.head.Add(Marks::Part("wattle", Primitive::Sphere, kRed, {0, -0.3f, 0.48f}, {0.12f, 0.18f, 0.1f}));
+              m.Wings(kWhite, {0.16f, 0.5f, 0.4f});
+          }}},
+        {"Octavo",
+         {kOctopus, kOctopus,
+          [](Marks& m) {  // the octopus
+              m.Spots(m.head, Color::Hex(0xDDA6F0), {{-0.5f, 0.8f, 0.2f}, {0.5f, 0.9f, -0.1f}, {0, 0.7f, -0.7f}},
+                      0.16f);
+              m.Tentacles(kOctopus);
+          }}},
+        {"Hootle",
+         {kOwl, kOwl,
+          [](Marks& m) {  // the owl
+              m.PointedEars(kOwl, kOwl);
+              m.EyePatches(kTan, 0.32f);
+              m.Beak(kOrange, 0.16f);
+              m.Wings(kMane, {0.16f, 0.56f, 0.4f});
+              m.Belly(kTan);
+          }}},
+        {"Shelby",
+         {kTurtle, kTurtle,
+          [](Marks& m) {  // the turtle
+              m.Shell(kShell, kTan);
+              m.Spots(m.head, kShell, {{0, 1, -0.2f}, {-0.7f, 0.6f, -0.5f}, {0.7f, 0.6f, -0.5f}}, 0.2f);
+          }}},
+        {"Longo",
+         {kGiraffe, kGiraffe,
+          [](Marks& m) {  // the giraffe
+              m.Stalks(kGiraffe, kMane, 0.3f);
+              m.SideEars(kGiraffe, {0.26f, 0.12f, 0.1f});
+              m.Muzzle(kTan);
+              m.Spots(m.head, kMane, {{-0.5f, 0.7f, -0.6f}, {0.5f, 0.7f, -0.5f}, {0, 0.4f, -1}}, 0.2f);
+              m.Spots(m.body, kMane, {{-1, 0.3f, 0.4f}, {1, 0.1f, 0.5f}, {0, 0.5f, -1}, {0.6f, -0.3f, -0.8f}}, 0.26f);
+          }}},
+        {"Trunka",
+         {kElephant, kElephant,
+          [](Marks& m) {  // the elephant
+              m.SideEars(kElephant, {0.16f, 0.6f, 0.56f});
+              m.head.Add(Marks::Part("trunk", Primitive::Cylinder, kElephant, {0, -0.3f, 0.56f}, {0.18f, 0.26f, 0.18f},
+                                     Vec3{0, -1, 0.6f}.Normalized()));
+          }}},
+        {"Spiney",
+         {kHedgehog, kTan,
+          [](Marks& m) {  // the hedgehog
+              m.Spikes(kHedgehog);
+              m.PointedSnout(kTan);
+          }}},
+        {"Bluma",
+         {kWhale, kWhale,
+          [](Marks& m) {  // the whale
+              for (const Vec3 at : {Vec3{0, 0.56f, 0}, Vec3{-0.1f, 0.66f, 0.02f}, Vec3{0.1f, 0.66f, 0.02f}})
+                  m.head.Add(Marks::Part("spout", Primitive::Sphere, kSky, at, Vec3::One * 0.14f));
+              m.Belly(kWhite);
+              m.Tail(kWhale, kWhale);
+          }}},
+        {"Flitter",
+         {Color::Hex(0x5B4B8A), Color::Hex(0x5B4B8A),
+          [](Marks& m) {  // the butterfly
+              m.Stalks(kInk, kWing, 0.5f, 0.28f);
+              m.EyePatches(kWhite, 0.22f);
+              m.Wings(kWing, {0.9f, 1.0f, 0.08f}, 0.3f);
+          }}},
+        {"Dotty",
+         {kBug, kInk,
+          [](Marks& m) {  // the ladybird
+              m.Stalks(kInk, kInk, 0.35f);
+              m.EyePatches(kWhite, 0.24f);
+              m.Stripes(m.body, kInk, {0}, Vec3::Right);
+              m.Spots(m.body, kInk,
+                      {{-0.8f, 0.6f, 0.2f}, {0.8f, 0.6f, 0.2f}, {-0.7f, 0.1f, -0.6f}, {0.7f, 0.1f, -0.6f}}, 0.24f);
+          }}},
+        {"Rosa",
+         {kFlamingo, kFlamingo,
+          [](Marks& m) {  // the flamingo
+              m.Beak(kInk, 0.26f);
+              m.Crest(Color::Hex(0xE35D8F), 3, 0.16f);
+              m.Wings(Color::Hex(0xE35D8F), {0.16f, 0.56f, 0.44f});
+          }}},
+    };
+    return looks.at(name);
+}
+
+/// A body of `size` across, standing on the ground.
 Node Body(Color color, float size = 0.8f) { return Sphere("body", color, size).At(0, size / 2, 0); }
 
-Node Head(Color color) {
-    Node head = Sphere("head", Lerp(color, kWhite, 0.35f), 0.6f);
+constexpr float kHead = 0.6f;  // across
+
+Node Head(const Look& look, const Marks& marks) {
+    Node head = Sphere("head", look.face, kHead);
     head.At(0, 1.05f, 0);
     // The eyes sit on the front of the head, a ball of radius 0.5 in its own space, and stand a little out of it, so
-    // that the face shows.
+    // that the face shows over a patch round them.
     constexpr float kEye = 0.16f, kApart = 0.16f, kUp = 0.08f;
-    const float front = std::sqrt(0.25f - kApart * kApart - kUp * kUp) - kEye / 4;
+    const float front = std::sqrt(0.25f - kApart * kApart - kUp * kUp) - kEye / 8;
     head.Add(Sphere("eyeL", kInk, kEye).At(-kApart, kUp, front));
     head.Add(Sphere("eyeR", kInk, kEye).At(kApart, kUp, front));
+    head.Add(marks.head);
     return head;
 }
 
-Node Figure(const std::string& name, Color color) {
+Marks MarksOf(const Look& look) {
+    Marks marks;
+    look.marks(marks);
+    return marks;
+}
+
+Node Figure(const std::string& name, const Look& look) {
+    const Marks marks = MarksOf(look);
     Node figure(name);
-    figure.Add(Body(color));
-    figure.Add(Head(color));
+    Node body = Body(look.fur);
+    body.Add(marks.body);
+    figure.Add(std::move(body));
+    figure.Add(Head(look, marks));
     return figure;
 }
 
 /// A character on the board is its head: it stands on the body of its piece, which is its player's colour.
-Node BoardFigure(const std::string& name, Color color) {
+Node BoardFigure(const std::string& name, const Look& look) {
     Node figure(name);
-    figure.Add(Head(color));
+    figure.Add(Head(look, MarksOf(look)));
     return figure;
 }
 
@@ -91,10 +472,11 @@ void AddCharacters(content::Game& game) {
     for (const Character& character : kCharacters) {
         Bundle& bundle = game.AddBundle("gameplay_ch_" + Lower(character.name) + "_assets");
         const std::string name = character.name;
-        bundle.AddTemplate(Figure(name + "_ui_prefab", character.color));
-        bundle.AddTemplate(Figure(name + "_mg_prefab", character.color));
-        bundle.AddTemplate(BoardFigure(name + "_board_prefab", character.color));
-        AddMaterial(bundle, name + "_dice_mat", "Lit", {{"_Color", Lerp(character.color, kWhite, 0.45f)}});
+        const Look& look = LookOf(name);
+        bundle.AddTemplate(Figure(name + "_ui_prefab", look));
+        bundle.AddTemplate(Figure(name + "_mg_prefab", look));
+        bundle.AddTemplate(BoardFigure(name + "_board_prefab", look));
+        AddMaterial(bundle, name + "_dice_mat", "Lit", {{"_Color", Lerp(look.fur, kWhite, 0.45f)}});
     }
 }
 

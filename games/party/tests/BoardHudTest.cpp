@@ -960,6 +960,106 @@ TEST_P(FiguresFaces, ShowWhileChosenAndOnThePodium) {
 INSTANTIATE_TEST_SUITE_P(SidewaysAndUpright, FiguresFaces,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}), rig::SizeName);
 
+/// How much of each shown head under the objects `figures` (every figure's, where empty), with what stands on it, the
+/// marks of its animal cover: the pixels that change when its marks are hidden, over those that change when the whole
+/// head is. A figure of two plain balls in its colour read as no animal.
+std::vector<std::pair<std::string, float>> MarksShownOnTheHeads(rig::Rig& rig, const std::string& figures) {
+    std::vector<engine::Ref<engine::SceneObject>> heads;
+    const auto visit = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (object.name() == "head" && rig::Sight::IsShown(object)) heads.emplace_back(object);
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    for (const engine::Ref<engine::SceneObject>& root : rig.FindAll(figures.empty() ? "head" : figures))
+        visit(visit, *root);
+    // The marks of the head and of the body beside it.
+    const auto marksOf = [](engine::SceneObject& head) {
+        std::vector<engine::Ref<engine::SceneObject>> marks;
+        const engine::Ref<engine::Transform> figure = head.transform().parent();
+        if (!figure) return marks;
+        for (const engine::Ref<engine::Transform>& part : figure->Children())
+            for (const engine::Ref<engine::Transform>& child : part->Children())
+                if (child->object().name() == "marks") marks.emplace_back(child->object());
+        return marks;
+    };
+    std::vector<std::pair<std::string, float>> shares;
+    for (const engine::Ref<engine::SceneObject>& head : heads) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(*head);
+        if (!area || area->width <= 0) continue;
+        // The ears and horns stand out of the head, the stripes and spots on the body below it.
+        const engine::Rect round{area->x - area->width, area->y - area->height, area->width * 3, area->height * 3};
+        const auto changed = [&](const engine::Bitmap& before, const engine::Bitmap& after) {
+            int count = 0;
+            for (int y = static_cast<int>(round.y); y < static_cast<int>(round.yMax()); ++y)
+                for (int x = static_cast<int>(round.x); x < static_cast<int>(round.xMax()); ++x)
+                    count += before.Contains(x, y) && ContrastOf(before.GetPixel(x, y), after.GetPixel(x, y)) > 1.3f;
+            return count;
+        };
+        const std::vector<engine::Ref<engine::SceneObject>> marks = marksOf(*head);
+        const auto hidden = [&](const std::vector<engine::Ref<engine::SceneObject>>& parts) {
+            for (const engine::Ref<engine::SceneObject>& part : parts) part->SetActive(false);
+            rig.Step();
+            const engine::Bitmap picture = rig.Pixels();
+            for (const engine::Ref<engine::SceneObject>& part : parts) part->SetActive(true);
+            return picture;
+        };
+        // What changes from one frame to the next as the figures and the camera move is not the marks'.
+        const engine::Bitmap earlier = rig.Pixels();
+        rig.Step();
+        const engine::Bitmap shown = rig.Pixels();
+        const engine::Bitmap bare = hidden(marks), headless = hidden({head});
+        rig.Step();
+        const int moved = changed(earlier, shown);
+        const engine::Ref<engine::Transform> figure = head->transform().parent();
+        shares.emplace_back(figure ? figure->object().name() : "a figure",
+                            static_cast<float>(changed(shown, bare) - moved) /
+                                static_cast<float>(std::max(changed(shown, headless) - moved, 1)));
+    }
+    return shares;
+}
+
+/// Each figure wears the marks of its tile's animal (ears, a snout, stripes, a mane), large enough to tell from a
+/// child's distance: while it is chosen, on the board, seen from above and behind, and on the podium.
+struct FiguresMarks : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(FiguresMarks, ShowWhileChosenOnTheBoardAndOnThePodium) {
+    // Of the head's area, at the least: from the front, and on the board from above and behind, where a face's
+    // marks are out of sight.
+    constexpr float kMarked = 0.2f, kMarkedFromBehind = 0.09f;
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    const auto expectMarks = [&](const std::vector<std::pair<std::string, float>>& heads, size_t count,
+                                 const std::string& where, float least = kMarked) {
+        EXPECT_GE(heads.size(), count) << where;
+        for (const auto& [figure, share] : heads)
+            EXPECT_GE(share, least) << "the head of " << figure << " " << where << " shows its animal's marks over "
+                                    << share << " of it";
+    };
+    {
+        rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+        rig.host.landscape = GetParam().x > GetParam().y;
+        ChooseTheCharacterIn(rig, "mcGuiSlot1");
+        // The first page's six: the fox, the panda, the frog, the tiger, the unicorn and the koala.
+        for (int slot = 1; slot <= 6; ++slot) {
+            rig.Tap("mcGuiSlot" + std::to_string(slot));
+            rig.RunFor(1);
+            rig.Screenshot(fmt::format("party-chosen-marks-{}-{}", slot, shape));
+            expectMarks(MarksShownOnTheHeads(rig, "mcGuiCharacter1"), 1, fmt::format("while chosen in slot {}", slot));
+        }
+    }
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    rig.RunFor(1);
+    rig.Screenshot("party-board-marks-" + shape);
+    expectMarks(MarksShownOnTheHeads(rig, ""), 1, "on the board", kMarkedFromBehind);
+    OpenTheWinnersPodium(rig);
+    rig.Screenshot("party-podium-marks-" + shape);
+    expectMarks(MarksShownOnTheHeads(rig, "mcGuiPodium"), 4, "on the podium");
+}
+
+INSTANTIATE_TEST_SUITE_P(SidewaysAndUpright, FiguresMarks,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}), rig::SizeName);
+
 /// The board's popups and the party's end, held upright.
 struct UprightBoard : testing::TestWithParam<engine::Vec2> {};
 
@@ -1029,35 +1129,37 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))
             EXPECT_GT(part.y, screen.y * kNearTheTop) << Describe(part) << " stands below the top";
         ExpectButtonsForAFinger({"mcGuiBtnHome"}, find);
-        // The four steps stood side by side across the width, over an empty lower half, their names and gems small.
-        std::vector<engine::Rect> parts = ModelAreas(rig, {"mcGuiPodium"});
-        parts.insert(parts.end(), numbers.begin(), numbers.end());
-        parts.insert(parts.end(), rings.begin(), rings.end());
+        // The steps' names and gems stood small.
         const std::vector<engine::Rect> labels = DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"});
-        parts.insert(parts.end(), labels.begin(), labels.end());
-        float foot = screen.y, top = 0;
-        for (const engine::Rect& part : parts) {
-            foot = std::min(foot, part.y);
-            top = std::max(top, part.yMax());
-        }
-        constexpr float kReach = 0.3f;  // of the height, from the bottom and from the title
-        EXPECT_LT(foot, screen.y * kReach) << "the podium ends far above the bottom";
-        EXPECT_GT(top, screen.y * (kNearTheTop - kReach)) << "the podium begins far below the title";
         constexpr float kLabelShare = 0.016f;  // of the height: a name that a child reads at arm's length
         ASSERT_EQ(labels.size(), 8U);
         for (const engine::Rect& label : labels)
             EXPECT_GE(label.height, screen.y * kLabelShare) << "a name or score at " << Describe(label) << " is small";
-        // Placed for an upright tablet, the fourth step stood on a phone a fifth of the height below the other three.
-        std::vector<std::pair<float, float>> spans;
-        for (const engine::Rect& part : parts) spans.emplace_back(part.y, part.yMax());
-        std::ranges::sort(spans);
-        float reached = spans.front().second, widest = 0;
-        for (const auto& [from, to] : spans) {
-            widest = std::max(widest, from - reached);
-            reached = std::max(reached, to);
+        // The steps read as a podium does: 2, 1, 3 and 4 from the left, each lower than the one before, the first
+        // the highest. The fourth stood alone under the first.
+        std::vector<std::pair<int, engine::Rect>> steps;
+        const auto visit = [&](const auto& self, engine::SceneObject& object) -> void {
+            if (!object.IsActive()) return;
+            if (object.name() == "place") steps.emplace_back(std::stoi(rig.TextOf(object)), rig::InkedArea(object));
+            for (const engine::Ref<engine::Transform>& child : object.transform().Children())
+                self(self, child->object());
+        };
+        visit(visit, *popup()->gameObject());
+        ASSERT_EQ(steps.size(), 4U);
+        std::ranges::sort(steps, {}, [](const auto& step) { return step.second.center().x; });
+        const std::vector<int> order = {steps[0].first, steps[1].first, steps[2].first, steps[3].first};
+        EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4})) << "the steps' numbers from the left";
+        const engine::Rect first = std::ranges::find(steps, 1, [](const auto& step) { return step.first; })->second;
+        constexpr float kRow = 0.1f;  // of the height, at most, from the first step's number to another's
+        for (const auto& [place, number] : steps) {
+            EXPECT_GE(first.y, number.y) << "step " << place << "'s number at " << Describe(number)
+                                         << " stands over the first's at " << Describe(first);
+            EXPECT_LT(first.y - number.y, screen.y * kRow) << "step " << place << "'s number at " << Describe(number)
+                                                           << " stands far below the first's at " << Describe(first);
         }
-        constexpr float kTiersApart = 0.05f;  // of the height, at most, between the tiers
-        EXPECT_LE(widest, screen.y * kTiersApart) << "the podium's tiers stand " << widest << " pixels apart";
+        constexpr float kMiddle = 0.2f;  // of the height, at most, from the first step's number to the middle
+        EXPECT_LT(std::abs(first.center().y - screen.y / 2), screen.y * kMiddle)
+            << "the first step's number at " << Describe(first) << " stands far from the middle of the height";
     }
 }
 
