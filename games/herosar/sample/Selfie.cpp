@@ -37,6 +37,24 @@ Node GrowingAtShare(Node node, float x, float y, float height, float aspect) {
     return std::move(node.With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", aspect}}));
 }
 
+// Held upright the bar is as wide as the screen, too narrow for its six buttons grown to fit a finger: the heroes stand
+// in a row above the shutter and the switches. An upright tablet's bar is the lowest, and the two rows fill it.
+constexpr float kUprightBarGrowth = 1.25f;
+constexpr float kUprightHeroesRow = 82, kUprightControlsRow = -82, kUprightSwitchX = 240;
+
+/// Stands at `sideways` in the bar of a phone held sideways, and upright at `upright`, grown.
+Node InBar(Node node, Vec2 sideways, Vec2 upright) {
+    return std::move(
+        node.Size(0, 0).At(sideways).With("UprightLayout", {{"position", upright}, {"scale", kUprightBarGrowth}}));
+}
+
+/// Holds a button of the bar's lower row at `sideways`, and upright at `x` switches' places from the middle.
+Node InControlsRow(Node button, Vec2 sideways, float x) {
+    Node holder = InBar(Node(button.name() + "Holder"), sideways, {x * kUprightSwitchX, kUprightControlsRow});
+    holder.Add(std::move(button));
+    return holder;
+}
+
 Json AddClips(Bundle& bundle) {
     Json clips = {{"introVO", Say(bundle, "Who will you be")},
                   {"introPromptVO", Say(bundle, "Pick a hero")},
@@ -72,7 +90,10 @@ Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
     // cut in half, and in the photo too.
     Node& window = Column(view.Add(Node("CarouselWindow").With("RectMask")), kView.x);
     Node& carousel = Column(window.Add("Carousel"), 0);
-    bar.Add(ui::Box("Highlight", 128, 128, kWhite, 32).Inactive());
+    // The highlight stands behind the chosen hero's button, in the same row.
+    constexpr Vec2 kHeroesMiddle{-344, 0};
+    Node& row = bar.Add(InBar(Node("Heroes"), kHeroesMiddle, {0, kUprightHeroesRow}));
+    row.Add(ui::Box("Highlight", 128, 128, kWhite, 32).Inactive());
     Json characters, buttons;
     int index = 0;
     for (const Hero& hero : kHeroes) {
@@ -90,12 +111,17 @@ Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
         figure.Add(
             GrowingAtShare(ui::Icon("Mask", hero.name + "Mask", kMaskHeight), 0, 48, kMaskHeight, kMask.x / kMask.y));
         figure.Add(AtShare(ui::Icon("Hero", hero.name, 200), 220, -110));
-        figure.Add(AtShare(ui::Title("Name", hero.name, 56), 0, 230));
+        // Upright the view is narrower than its units: the name grows as the buttons do, to read as large as held
+        // sideways.
+        constexpr Vec2 kOverTheHead{0, 230};
+        const Vec2 overTheHead{0.5f, ShareAboveMiddle(kOverTheHead.y)};
+        figure.Add(AtShare(ui::Title("Name", hero.name, 56), kOverTheHead.x, kOverTheHead.y)
+                       .With("UprightLayout", {{"anchor", overTheHead}, {"scale", kUprightGrowth}}));
 
         bundle.Add(hero.name + "Tile", Tile(hero.emoji, hero.color));
-        const Node& button = bar.Add(Springy(ui::PictureButton("Pick" + hero.name, hero.name + "Tile",
+        const Node& button = row.Add(Springy(ui::PictureButton("Pick" + hero.name, hero.name + "Tile",
                                                                Call("Overlay", "SelectCharacter", index), 112))
-                                         .At(-480.f + 136.f * static_cast<float>(index), 0));
+                                         .At(-136.f + 136.f * static_cast<float>(index), 0));
         characters.Add({{"skeel", hero.pick}, {"uiButton", button.name()}, {"character", figure.name()}});
         buttons.Add(button.name());
         ++index;
@@ -193,9 +219,9 @@ void BuildSelfie(Bundle& bundle) {
         .Merge(AddStickers(bundle));
     view.Add(ui::Group("Stickers"));
     bundle.Add("camera", Tile("📷", kGreen));
-    bar.Add(Springy(ui::PictureButton("Shutter", "camera", {}, 128)).At(40, 0));
-    bar.Add(Switch(bundle, "RobotButton", "🤖", "ToggleRobot").At(344, 0));
-    bar.Add(Switch(bundle, "VillainButton", "😈", "ToggleVillain").At(480, 0));
+    bar.Add(InControlsRow(Springy(ui::PictureButton("Shutter", "camera", {}, 128)), {40, 0}, 0));
+    bar.Add(InControlsRow(Switch(bundle, "RobotButton", "🤖", "ToggleRobot"), {344, 0}, -1));
+    bar.Add(InControlsRow(Switch(bundle, "VillainButton", "😈", "ToggleVillain"), {480, 0}, 1));
     AddPhotoWindow(canvas);
     AddLoader(canvas);
 

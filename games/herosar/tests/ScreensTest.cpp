@@ -145,10 +145,11 @@ TEST_P(HerosarScreens, TheMaskLiesAcrossBothEyesAndTheNameAboveThem) {
 
 /// Each button, at rest, is as tall as a finger is wide, whichever way the phone is held. A pulsing button's own
 /// scale is set aside.
-void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
-    constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+constexpr float kFingerShare = 0.085f;  // Of the screen's short side.
+
+void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons, float share = kFingerShare) {
     const engine::Vec2 screen = engine::Screen::Size();
-    const float finger = kFingerShare * std::min(screen.x, screen.y);
+    const float finger = share * std::min(screen.x, screen.y);
     for (const std::string& name : buttons) {
         engine::SceneObject& button = rig.Find(name);
         const engine::Rect area = rig::Sight::AreaOf(button).value_or(engine::Rect{});
@@ -449,6 +450,23 @@ TEST_P(HerosarUpright, TheRangesWordsReadAsLargeAsOnASidewaysPhone) {
     rig.Screenshot(fmt::format("score-{}x{}", GetParam().x, GetParam().y));
     ExpectReadable(rig, {"ScoreBox/Score", "ScoreBox/Caption", "ScoreBox/Best"}, kReadable);
     rig::ExpectWholeAndApart(rig, {"ScoreBox", "Clock", "Pause"});
+}
+
+// Held upright the selfie's bar is only as wide as the screen: its six buttons in one row stood at little more than
+// half their sideways size, and the hero's name over the head too.
+TEST_P(HerosarUpright, TheSelfiesButtonsAndHerosNameStandAsLargeAsOnASidewaysTablet) {
+    // A sideways tablet draws the bar's buttons at 11.7 % of its short side and the name at 5.8 %; a phone larger.
+    constexpr float kBarShare = 0.105f, kReadableName = 0.05f;
+    OpenSelfie();
+    rig.Tap("PickKestro");
+    rig.RunFor(2);
+    rig.Screenshot(fmt::format("selfie-{}x{}", GetParam().x, GetParam().y));
+    const std::vector<std::string> bar{"PickKestro", "PickWynde",   "PickRuvik",
+                                       "Shutter",    "RobotButton", "VillainButton"};
+    ExpectFingerSized(rig, bar, kBarShare);
+    rig::ExpectWholeAndApart(rig, bar);
+    ExpectReadable(rig, {"KestroFigure/Name"}, kReadableName);
+    rig::ExpectWholeAndApart(rig, {"KestroFigure/Name", "KestroFigure/Mask", "Bar"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
