@@ -706,16 +706,24 @@ TEST(ColouringTutorial, TheHandNeverShowsAControlThatTheOpenColourPanelCovers) {
     }
 }
 
+/// The screens that the lesson is taken through: sideways and upright, phones and tablets.
+constexpr engine::Vec2 kLessonShapes[] = {{1280, 720}, {2048, 1536}, {1080, 2340},
+                                          {720, 1280}, {1536, 2048}, {2048, 2732}};
+
+/// The first page opened on a fresh book, up to its lesson's hand.
+void OpenTheFirstPageToItsLesson(Book& book) {
+    book.OpenPage("Page_abc2");
+    book.rig.RunUntilShown("TapHand");
+}
+
 // The hand that shows the colour button first lies clear of the row of tools beside and under it, at every shape: a
 // child sees the eraser and the wand whole while the hand taps. Held upright the hand's places grow with the screen's
 // controls, and its picture keeps the size of a control's grown finger.
 TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
-    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{1080, 2340},
-                                     engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+    for (const engine::Vec2 shape : kLessonShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Book book{rig::ScreenOf(shape)};
-        book.OpenPage("Page_abc2");
-        book.rig.RunUntilShown("TapHand");
+        OpenTheFirstPageToItsLesson(book);
         book.rig.RunFor(1.2f);
         const engine::Bitmap withHand = book.rig.Pixels();
         book.rig.Find("TapHand").SetActive(false);
@@ -758,12 +766,10 @@ std::string TapWhereTheHandPoints(Book& book) {
 // the open colour panel's palette. Held upright the controls under the page stand lower than sideways, and the palette
 // lower still.
 TEST(ColouringTutorial, TapsWhereTheHandPointsTakeTheLessonToItsEndHeldAnyWay) {
-    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{1080, 2340},
-                                     engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+    for (const engine::Vec2 shape : kLessonShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Book book{rig::ScreenOf(shape)};
-        book.OpenPage("Page_abc2");
-        book.rig.RunUntilShown("TapHand");
+        OpenTheFirstPageToItsLesson(book);
         book.rig.RunFor(1.2f);  // The hand taps in place.
         EXPECT_TRUE(FingertipInside(book, "ColorButton", 0.3f));
         ASSERT_EQ(TapWhereTheHandPoints(book), "fillshape");

@@ -209,6 +209,15 @@ void RunLevel1ToItsResult(rig::Rig& rig) {
     rig.RunUntilShown("ResultScreenWindow/ToMap");
 }
 
+/// A launch on a save with level 1 open, through the title to the map, its nodes settled.
+void LaunchToTheMap(rig::Rig& rig) {
+    StoreProgression(1);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);
+}
+
 /// The fill of a HUD meter's bar.
 float MeterFill(rig::Rig& rig, const std::string& meter) {
     return rig.Find("HudWindow/" + meter + "/" + meter + "Bar/Fill").GetComponent<engine::Image>()->fillAmount;
@@ -237,11 +246,7 @@ std::pair<int, int> ObjectiveColoursUnderLevel1(rig::Rig& rig) {
 // until a run with Kestro that takes the canister, and in colour on the map after it.
 TEST(HeroRunner, TheMapShowsLevel1sObjectivesDoneAfterARunThatDidThem) {
     rig::Rig rig(Register);
-    StoreProgression(1);
-    rig.Launch("herorunner");
-    rig.Tap("TitleWindow/Play");
-    rig.RunUntilShown("LevelSelector/Level1");
-    rig.RunFor(1.5f);
+    LaunchToTheMap(rig);
     constexpr int kLeastPixels = 200;
     const auto [redBefore, whiteBefore] = ObjectiveColoursUnderLevel1(rig);
     EXPECT_LT(redBefore, kLeastPixels / 4) << "an objective shows done before any run";
@@ -446,11 +451,7 @@ TEST(HeroRunner, AMapThatCannotBeFetchedLeavesTheChoiceOpen) {
 
 TEST(HeroRunner, ALevelThatCannotBeFetchedBringsTheTitleBack) {
     rig::Rig rig(Register);
-    StoreProgression(1);
-    rig.Launch("herorunner");
-    rig.Tap("TitleWindow/Play");
-    rig.RunUntilShown("LevelSelector/Level1");
-    rig.RunFor(1.5f);
+    LaunchToTheMap(rig);
     BreakTheNextFetch(rig, "kestros2_level1");
     rig.Tap("LevelSelector/Level1");
     rig.Tap("CharacterSelector/Kestro");

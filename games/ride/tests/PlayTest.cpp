@@ -82,6 +82,18 @@ void DriveTheFirstCarInTheFirstWorld(rig::Rig& rig) {
     rig.RunUntilScene("Play");
 }
 
+/// Two fingers pressed either side of `middle` and spread apart across the screen, as a child brings the view nearer.
+void SpreadTwoFingers(rig::Rig& rig, Vec2 middle) {
+    rig.Press(middle - Vec2{40, 0}, 0);
+    rig.Press(middle + Vec2{40, 0}, 1);
+    for (int step = 1; step <= 10; ++step) {
+        rig.MoveTo(middle - Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 0);
+        rig.MoveTo(middle + Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 1);
+    }
+    rig.Release(0);
+    rig.Release(1);
+}
+
 /// A child with the sample on a phone without AR: fingers on the screen only.
 class Ride : public testing::Test {
 protected:
@@ -1078,14 +1090,7 @@ TEST_F(Ride, TheGodViewZoomsByAPinchAndPansNoFurtherThanTheMeadow) {
     const Transform& godView = rig.Find("GodView").transform();
     const float height = camera.position().y - godView.position().y;
     const Vec2 middle = rig.ScreenPoint(0.5f, 0.6f);
-    rig.Press(middle - Vec2{40, 0}, 0);
-    rig.Press(middle + Vec2{40, 0}, 1);
-    for (int step = 1; step <= 10; ++step) {
-        rig.MoveTo(middle - Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 0);
-        rig.MoveTo(middle + Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 1);
-    }
-    rig.Release(0);
-    rig.Release(1);
+    SpreadTwoFingers(rig, middle);
     EXPECT_LT(camera.position().y - godView.position().y, height - 1) << "zoomed in";
 
     for (int drag = 0; drag < 6; ++drag) rig.Drag(rig.ScreenPoint(0.2f, 0.6f), rig.ScreenPoint(0.9f, 0.6f), 0.2f);
@@ -1610,14 +1615,7 @@ TEST_P(RideControls, TheGodViewStandsTheCarNearTheMiddleAndTheOpenTrayLeavesItWh
 
     // Two fingers spread over the meadow bring the view nearer along the same look, and the car stays whole in it.
     const Vec2 middle = rig.ScreenPoint(0.5f, 0.6f);
-    rig.Press(middle - Vec2{40, 0}, 0);
-    rig.Press(middle + Vec2{40, 0}, 1);
-    for (int step = 1; step <= 10; ++step) {
-        rig.MoveTo(middle - Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 0);
-        rig.MoveTo(middle + Vec2{40.f + 25.f * static_cast<float>(step), 0}, 0.05f, 1);
-    }
-    rig.Release(0);
-    rig.Release(1);
+    SpreadTwoFingers(rig, middle);
     rig.RunFor(1);
     const Rect zoomed = CarOnTheScreen();
     EXPECT_GT(zoomed.width, opened.width) << "the pinch brought the view no nearer";
