@@ -335,6 +335,28 @@ TEST_F(Rules, TheTapsThatPlaceTheBombLeaveTheFallingPieceAsItWas) {
     EXPECT_EQ(shape(), before) << "the taps that placed the bomb moved the piece";
 }
 
+// On a tall stack the next piece may come already resting on it. Its lock wait starts when it comes, not at the last
+// step of the piece dropped before it, so one touch under the board lands one piece.
+TEST_F(Rules, APieceThatComesRestingOnTheStackWaitsItsWholeLockTime) {
+    Begin();
+    Drawing stack;
+    for (int row = 0; row < 12; ++row) stack.push_back(std::string(9, '#').replace(row % 9, 1, "."));
+    for (const float played : {0.3f, 0.6f, 0.9f}) {
+        Stage(stack);
+        rig.RunFor(played);
+        const int pieces = game().stats().totalPieces;
+        rig.Tap(PointOf(4, 21));
+        rig.RunUntil([&] { return game().stats().totalPieces > pieces && game().IsInPlay(); });
+        Give(O, 3);
+        while (!game().CheckCollision(0, 1)) ++game().fallingBlock().y;
+        game().OnTetrominoMoved();
+        rig.RunFor(0.9f);
+        EXPECT_EQ(game().stats().totalPieces, pieces + 1)
+            << "after a drop " << played << " s into its piece, the next, come resting, locked within 0.9 s";
+        rig.RunUntil([&] { return game().stats().totalPieces > pieces + 1 && game().IsInPlay(); });
+    }
+}
+
 TEST_F(Rules, TheTantrumOutlastsAPause) {
     Begin();
     Stage({"##", "#", "#", "#", "###"});

@@ -160,7 +160,8 @@ void AddMenus(stagekit::Stage& stage) {
                     {"videoName", kVideoName}})
         .Holding({ui::Shade("Cover", kInk), ui::RawImage("Film", 1280, 720)
                                                 .Set("RawImage", {{"color", kClear}})
-                                                .With("VideoPlayer", {{"playOnAwake", false}})});
+                                                .With("VideoPlayer", {{"playOnAwake", false}})
+                                                .With("FitInsideFitter")});
 }
 
 void AddMap(stagekit::Stage& stage) {

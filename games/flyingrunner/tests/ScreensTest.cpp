@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frameworks/qzv/Cloud.h"
+#include "frameworks/qzv/sound/SoundManager.h"
 #include "games/flyingrunner/app/Names.h"
 #include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
@@ -127,6 +128,16 @@ TEST_P(RunnerHeldUpright, ItsButtonsStayAFingersSize) {
     rig.RunUntilShown("TitleText");
     rig.RunFor(1);
     expectLarge({"Continue"});
+}
+
+// The film before the first flight shows whole, its rocket swinging to both sides, however the screen is held.
+TEST_P(RunnerOnEveryScreen, ShowsTheFirstFlightsFilmWhole) {
+    rig.Tap("Level0");
+    rig.RunUntilShown("ScreenVideo");
+    rig.RunUntil([] { return QZV::SoundManager::Mute(); });
+    rig.RunFor(0.2f);
+    Shot("film");
+    rig::ExpectWholeAndApart(rig, {"Film"});
 }
 
 // The flyer shows whole in each corner of the grid of lanes, however the screen is held.

@@ -110,6 +110,8 @@ void Game::OnMovementEnd() {
 
 void Game::ToNextTetromino() {
     TakeNextTetromino();
+    // Its fall, and the lock wait of a piece that comes resting on a tall stack, start now.
+    m_lastFallTime = Platform::GetSystemTime();
     HudGame::instance()->SetNextTetromino(m_nextBlock.type);
     ShowPiece(true);
     m_state = State::NORMAL;
