@@ -776,9 +776,7 @@ TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
     TapThroughTutorial(4);
     PlaceStartingLine(2);
     rig.RunUntilShown("Go");
-    const struct {
-        int width, height;
-    } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
+    const struct { int width, height; } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -795,9 +793,7 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
     OpenPlay(true);
     LookDownAtTheFloor();
     TapThePin();
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
+    const struct { int width, height; } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -1334,9 +1330,7 @@ TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
     OpenPlay(true);
     LookDownAtTheFloor();
     const float paintedWidth = rig.Find<SpriteRenderer>("PinPicture").sprite->rect().width;
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
+    const struct { int width, height; } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -1560,13 +1554,18 @@ protected:
         return taken;
     }
 
-    /// Launched with no camera at this shape, the first car driven in the first world and its lesson's four pages
-    /// tapped through, until its stick stands ready.
-    void DriveOutOfTheLessonWithNoCamera() {
+    /// Launched with no camera at this shape, the first car driven in the first world, up to its lesson.
+    void DriveWithNoCamera() {
         Use<SimulatedDevices>().supportsAr = false;
         rig.host.landscape = GetParam().x > GetParam().y;
         rig.Launch("ride");
         DriveTheFirstCarInTheFirstWorld(rig);
+    }
+
+    /// Launched with no camera at this shape, the first car driven in the first world and its lesson's four pages
+    /// tapped through, until its stick stands ready.
+    void DriveOutOfTheLessonWithNoCamera() {
+        DriveWithNoCamera();
         for (int page = 0; page < 4; ++page) {
             rig.RunUntil([&] { return rig.IsShown("Hint"); });
             rig.Tap("Hint");
@@ -1626,10 +1625,7 @@ TEST_P(RideControls, TheGodViewStandsTheCarNearTheMiddleAndTheOpenTrayLeavesItWh
 
 // Each of the lesson's cards leaves the car that it tells of in sight, however the phone is held.
 TEST_P(RideControls, TheLessonsCardsLeaveTheCarInSight) {
-    Use<SimulatedDevices>().supportsAr = false;
-    rig.host.landscape = GetParam().x > GetParam().y;
-    rig.Launch("ride");
-    DriveTheFirstCarInTheFirstWorld(rig);
+    DriveWithNoCamera();
     for (int page = 0; page < 4; ++page) {
         rig.RunUntil([&] { return rig.IsShown("Hint"); });
         rig.RunFor(1);
