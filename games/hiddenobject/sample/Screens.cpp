@@ -80,10 +80,10 @@ void AddTrophyClips(ClipFile& clips) {
 
 void AddMessages(ScreenSet& screens) {
     AddTrophyClips(screens.clips());
-    // The words that a mini-game opens with, and a wrong guess's or the cooking's hint, stand on the counter below
-    // the middle of the row of friends: every mini-game's stall keeps that place free, since its things stand above
-    // and beside it and the shells' lifted covers above the friends, under the clock. They are narrow enough to leave
-    // a thing of the lower shelf at either end in sight, and a trophy's banner at the top leaves them whole too.
+    // The words that a mini-game opens with, a wrong guess's or the cooking's hint, and a win's, stand on the counter
+    // below the middle of the row of friends: every mini-game's stall keeps that place free, since its things stand
+    // above and beside it and the shells' lifted covers above the friends, under the clock. They are narrow enough to
+    // leave a thing of the lower shelf at either end in sight, and a trophy's banner at the top leaves them whole too.
     // Held upright they grow as the popups do, and stand on the counter between the friends' row and the strip: a third
     // of the way up an upright phone, a little lower on a tablet.
     constexpr Vec2 kMiddle{0, 0}, kBelowTheFriends{0, -240};
@@ -98,7 +98,7 @@ void AddMessages(ScreenSet& screens) {
                     {"mcGuiMessageGame", kBelowTheFriends, kUprightOnTheCounter},
                     {"mcGuiIntroMinigame", kBelowTheFriends, kUprightOnTheCounter},
                     {"mcGuiMessageEndGame", kMiddle, kUprightMiddle},
-                    {"mcGuiMessageEndRound", kMiddle, kUprightMiddle},
+                    {"mcGuiMessageEndRound", kBelowTheFriends, kUprightOnTheCounter},
                     {"mcGuiNewLocation", kMiddle, kUprightMiddle}};
     for (const auto& [name, at, upright] : messages) {
         screens.Add(name, kMessageTiming)

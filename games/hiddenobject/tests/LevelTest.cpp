@@ -1077,11 +1077,13 @@ TEST_P(LevelShapes, TheShellsWordsLeaveTheFriendsInSight) {
 using MiniGameShapes = LevelShapes;
 
 // Sideways and on the tablet the words of the mini-games lay over the middle of the stall's upper shelf: the shells'
-// middle lifted cover, the silhouettes to find, the cooking's sign. Every mini-game's words, its opening ask, the
-// cooking's hint, a wrong guess's words, stand clear of every thing of its world and of the clock.
+// middle lifted cover, the silhouettes to find, the cooking's sign; and the win's words lay over the friend just found.
+// Every mini-game's words, its opening ask, the cooking's hint, a wrong guess's words and the win's, stand clear of
+// every thing of its world and of the clock.
 TEST_P(MiniGameShapes, EveryMiniGamesWordsLeaveItsThingsInSight) {
     constexpr const char* kAsk = "KINETRA_mcGuiMessageGame";
     constexpr const char* kHint = "KINETRA_mcGuiIntroMinigame";
+    constexpr const char* kWon = "KINETRA_mcGuiMessageEndRound";
     OpenLevel();
     for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
         SCOPED_TRACE(fmt::format("mini-game {}", type));
@@ -1110,13 +1112,29 @@ TEST_P(MiniGameShapes, EveryMiniGamesWordsLeaveItsThingsInSight) {
         EXPECT_TRUE(checked.contains(kAsk)) << "the mini-game opens with no words";
         if (type == MiniGame::TYPE_PREPARATION) EXPECT_TRUE(checked.contains(kHint)) << "the cooking gives no hint";
         const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
-        if (const auto shells = game->rules().As<ShellsMiniGame>()) {
+        const auto shells = game->rules().As<ShellsMiniGame>();
+        const auto tapACover = [&](int offset) {
             for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
-            rig.Tap(*shells->cover((shells->targetIndex() + 1) % ShellsMiniGame::kGroups)->clip()->gameObject());
+            rig.Tap(*shells->cover((shells->targetIndex() + offset) % ShellsMiniGame::kGroups)->clip()->gameObject());
+        };
+        if (shells) {
+            tapACover(1);
             rig.RunFor(0.5f);
             ExpectClearOfTheWords(rig, kHint, true);
+            tapACover(0);  // The friend sought, found.
+        } else {
+            game->OnGameComplete();
         }
-        GuiGame::Instance()->OnDestroyMiniGame(false);
+        // The win's words leave the friend just found, and the rest of the stall, in sight. The shells' covers come
+        // down on the friends not sought, and their pictures' clear margins reach the corners of the words.
+        float won = 0;
+        for (int step = 0; step < 100 && GuiMiniGame::Instance() && won < 0.5f; ++step) {
+            rig.RunFor(0.1f);
+            if (rig.IsShown(kWon)) won += 0.1f;
+        }
+        ASSERT_GE(won, 0.5f) << "the win shows no words";
+        rig.Screenshot(fmt::format("hiddenobject-minigame-won-{}-{}", type, rig::SizeName({GetParam(), 0})));
+        ExpectClearOfTheWords(rig, kWon, !shells);
         for (int step = 0; step < 200 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
         rig.RunFor(6);
     }
