@@ -13,6 +13,7 @@ constexpr float kCompanionAway = 690;
 constexpr float kPanelAway = 2000;  ///< Below the screen held either way, on the tallest phones too.
 constexpr float kLawnWidth = 40;
 constexpr float kExplanationGoesSeconds = 0.3f;
+constexpr float kCameraReach = 0.25f;  ///< How far round the camera the hub's triggers meet it, in the stage's metres.
 /// Upright, the guide's picture slides in at this share of the height, over the ground.
 constexpr float kUprightCompanionHeight = 0.3f;
 /// Upright, the middle of the tray of finds stands this far above the bottom edge, clear of the grown stick.
@@ -68,7 +69,7 @@ Node Rig() {
     // While a world stands the camera clears to its colour in place of the hub's sky, which then shows through the
     // doorway seen from inside: the sky's own colour low over the lawn.
     Node camera = Camera3D({0, kEyeHeight, 0}, {0, kEyeHeight, 10}, {{"backgroundColor", kSky}}).Named("NoAR Camera");
-    SolidSphere(camera, 0.25f);
+    SolidSphere(camera, kCameraReach);
     Body(camera, {{"isKinematic", true}, {"useGravity", false}});
     camera.With(Our("SkyboxController"));
     rig.Add(Aiming(camera));
@@ -321,9 +322,15 @@ Node FloorMessage(std::string name, std::string_view text) {
 Node ArPlay() {
     Node ar("AR");
     Node& rig = ar.Add(ArRig());
-    // The phone walks the camera through the door placed in the room, so its triggers must meet the camera.
+    // The hub is built to the stage's measure, its door taller than a room's ceiling. In the room it stands at a
+    // child's door's size, 1.4 m across and 1.9 m to the lintel, whole in the picture a few steps off even upright,
+    // where the lens spans a third of a right angle across; the child walks the stage's measure in fewer steps.
+    constexpr float kStageMetresToARoomsMetre = 2;
+    rig.Child("ArOrigin").Scaled(kStageMetresToARoomsMetre);
+    // The phone walks the camera through the door placed in the room, so its triggers must meet the camera, as far
+    // round it as round the stage's camera.
     Node& camera = rig.Child("ArOrigin/ArCamera");
-    SolidSphere(camera, 0.25f);
+    SolidSphere(camera, kCameraReach / kStageMetresToARoomsMetre);
     Body(camera, {{"isKinematic", true}, {"useGravity", false}});
     Aiming(camera);
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));

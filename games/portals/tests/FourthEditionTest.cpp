@@ -68,16 +68,23 @@ protected:
         rig.RunFor(1);
         return rig.Find("WorldDoor").transform();
     }
-    /// Carries the phone straight on at a metre a second, as a child walks, until it stands at `z`.
+    /// Carries the phone straight on at a metre of the room a second, as a child walks, until the camera stands at
+    /// `z` in the hub's measure.
     void WalkThePhoneTo(float z, FunctionRef<void()> eachFrame = [] {}) {
         constexpr float kMetresAFrame = 1.f / 60;
         SimulatedDevices& phone = Use<SimulatedDevices>();
-        const Vec3 from = phone.position;
-        for (float walked = 0; from.z + walked < z; walked += kMetresAFrame) {
-            phone.position = from + Vec3{0, 0, walked};
+        while (Camera::Main()->transform().position().z < z) {
+            phone.position.z += kMetresAFrame;
             rig.Step();
             eachFrame();
         }
+    }
+    /// Moves the phone sideways until the camera stands at `x` in the hub's measure.
+    void StepThePhoneAsideTo(float x) {
+        SimulatedDevices& phone = Use<SimulatedDevices>();
+        const Vec3 at = Camera::Main()->transform().position();
+        phone.position = rig.Find<ArOrigin>().ToSession({x, at.y, at.z});
+        rig.Step();
     }
 
     void ToTheHub() {
@@ -268,6 +275,11 @@ TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
     rig.Screenshot("fourth-ar-help");
     rig.Tap("ArClose");
     rig.RunUntil([&] { return ReticleInUse(); });
+    // The phone is held above the world's eye height: the child tips it to rest the ring on the balloon ahead.
+    SimulatedDevices& phone = Use<SimulatedDevices>();
+    const Vec3 toTheBalloon =
+        rig.Find("Balloon(Clone)").transform().position() - Camera::Main()->transform().position();
+    phone.pitch = -std::atan2(toTheBalloon.y, toTheBalloon.z) * Math::kRadToDeg;
     ExpectTheBalloonAheadNear();
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
     rig.RunFor(1);
@@ -281,7 +293,7 @@ TEST_F(FourthEdition, MakesNoWorldBesideTheDoorAndMakesItOnTheWalkBackInThroughI
     SimulatedDevices& phone = Use<SimulatedDevices>();
     constexpr float kBesideThePost = 2.5f;  // metres aside of the doorway's middle: clear of the post at 1.4
     const Vec3 start = phone.position;
-    phone.position.x = door.position().x + kBesideThePost;
+    StepThePhoneAsideTo(door.position().x + kBesideThePost);
     WalkThePhoneTo(door.position().z + 2);
     EXPECT_FALSE(Hub().currentWorld) << "a world was made beside the door";
     phone.position = start;
@@ -326,7 +338,7 @@ TEST_F(FourthEdition, StepsTheDoorsOnlyForTheRingHeldOnAPuck) {
     const int chosen = Hub().GetDoorIndex();
     constexpr float kBesideThePost = 2.5f;
     constexpr float kFromAcrossTheRoom = 3;
-    phone.position.x = door.position().x + kBesideThePost;
+    StepThePhoneAsideTo(door.position().x + kBesideThePost);
     phone.position.z -= kFromAcrossTheRoom;
     WalkThePhoneTo(door.position().z + 2);
     EXPECT_EQ(Hub().GetDoorIndex(), chosen) << "a walk past the puck stepped the doors";

@@ -532,6 +532,43 @@ TEST_P(AdventureOnScreens, ATapOnThePuckWhereTheUnseenHintWaitsChangesTheDoor) {
         << "a tap on the puck at " << hint.x << ", " << hint.y << " left World 1's door standing";
 }
 
+/// World 1's door as lit in the room, its teal frame or its brown leaf, told apart from the room's walls and floor.
+bool IsTheDoor(Color32 pixel) {
+    const bool frame = pixel.g > pixel.r + 40 && pixel.b > pixel.r + 30;
+    const bool leaf = pixel.r > pixel.b + 10 && pixel.r > pixel.g && pixel.r < 170;
+    return frame || leaf;
+}
+
+// A door put a few steps off stands in the picture at every shape: as the tap put it, both its posts show, and looked
+// at level, as a child raises the phone to it, its posts and lintel show whole with the floor at its feet. Upright the
+// picture spans about a third of a right angle across, so a door as wide as a room's doorway stands past its sides.
+TEST_P(AdventureOnScreens, ADoorPutAFewStepsOffStandsInThePicture) {
+    constexpr float kPhoneAboveTheFloor = 1.4f, kStepsOff = 2.5f;
+    PutTheDoorInTheRoom(std::atan2(kPhoneAboveTheFloor, kStepsOff) * Math::kRadToDeg);
+    rig.RunFor(1);
+    const std::string frame = "Hub(Clone)/WorldDoor/Frame/";
+    // Looking down at where it stands, the child sees the posts' feet; looking level, their middles and the lintel.
+    const float feet = rig.Find("Hub(Clone)/WorldDoor").transform().position().y + 0.5f;
+    const auto expectDrawn = [&](std::initializer_list<const char*> parts, const char* pose, bool atTheFeet) {
+        const Vec2 screen = Screen::Size();
+        for (const char* part : parts) {
+            Vec3 point = rig.Find(frame + part).transform().position();
+            if (atTheFeet) point.y = feet;
+            const Vec3 at = Camera::Main()->WorldToScreenPoint(point);
+            const bool inside = at.x >= 0 && at.x < screen.x && at.y >= 0 && at.y < screen.y;
+            EXPECT_TRUE(inside && IsTheDoor(rig.PixelAt(Vec2{at.x, at.y})))
+                << pose << ": the door's " << part << " is drawn at " << at.x << ", " << at.y << " of a screen "
+                << screen.x << " by " << screen.y;
+        }
+    };
+    rig.Screenshot(fmt::format("portals-ar-door-off-{}x{}", GetParam().x, GetParam().y));
+    expectDrawn({"PostLeft", "PostRight"}, "as put", true);
+    phone().pitch = 0;
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("portals-ar-door-off-level-{}x{}", GetParam().x, GetParam().y));
+    expectDrawn({"PostLeft", "PostRight", "Lintel"}, "looked at level", false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
                          rig::SizeName);
@@ -748,6 +785,8 @@ TEST_F(Adventure, TheBalloonsStarShowsInTheWorldAndHasGoneOnTheWalkBackIntoTheRo
     rig.RunUntilShown("ArClose", 20);
     rig.Tap("ArClose");
     rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    // The phone is held above the world's eye height: the child tips it to rest the ring on the balloon ahead.
+    LookAt(rig.Find("Balloon(Clone)").transform().position());
     ExpectTheBalloonAheadNear();
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
     const float poppedAt = Time::Now();
@@ -878,8 +917,8 @@ TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
 // rested changes no door, so that the door shown is the one whose world the child walks into.
 TEST_F(Adventure, ATapWhereThePuckRestedChangesNoDoorWhileTheWorldStandsBehindIt) {
     StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
-    constexpr float kNearTheFeet = 50;
-    PutTheDoorInTheRoom(kNearTheFeet);
+    constexpr float kRightAtTheFeet = 70;  // half a metre off: the phone stands in the way through the door
+    PutTheDoorInTheRoom(kRightAtTheFeet);
     rig.RunFor(0.5f);
     ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the door at the feet made its world";
     const Vec3 slot = rig.Find("RIGHT_SLOT").transform().position();
