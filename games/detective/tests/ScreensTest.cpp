@@ -225,6 +225,27 @@ TEST_P(DetectiveScreens, TheSearchsButtonsAndThePausePanelsAreAFingersSize) {
     }
 }
 
+// The mystery's end says how to go on in words no smaller than the heroine's in the bubble above them, at every shape:
+// a child who reads her words can read the way home too.
+TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
+    Launch("detective");
+    GoHome();
+    StartMystery(2);
+    for (int mark = 1; mark <= 3; ++mark) {
+        Pick(fmt::format("special-item{}", mark));
+        RunFor(0.4f);
+    }
+    WaitForSearch();
+    PickAll("special-item", 2);
+    WaitForScreen(SCREEN::REWARD);
+    RunFor(1.5f);
+    Screenshot(fmt::format("reward-{}x{}", GetParam().x, GetParam().y));
+    const float wayHome = rig::InkedArea(Find("ScreenReward/body/Hint")).height;
+    const float herWords = rig::InkedArea(Find("ScreenReward/Words")).height;
+    EXPECT_GE(wayHome, herWords) << "\"Tap to go home\" is drawn " << wayHome << " px high, her words " << herWords;
+    rig::ExpectWholeAndApart(*this, {"ScreenReward/body/Hint", "ScreenReward/body/Title"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, DetectiveScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
