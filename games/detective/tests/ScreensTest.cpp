@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "frameworks/stagekit/screens/ScreenManager.h"
 #include "games/detective/tests/Sleuth.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/ScreenSizes.h"
@@ -121,6 +125,43 @@ TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
             rig::ExpectWholeAndApart(*this, {"ScreenClues/holder/hintHand"});
         }
     }
+}
+
+// The helping hand carries a dark rim, so that it stands out over any place, the warm tents and the sand as well as
+// the sky: of the pixels that it draws, a share are the rim's ink.
+TEST_P(DetectiveScreens, TheHelpingHandStandsOutOverThePlace) {
+    constexpr int kChanged = 40;  ///< In any channel: what the hand draws, not the blending of its edge.
+    constexpr int kInk = 90;      ///< The brightest channel of a dark pixel.
+    constexpr float kRimShare = 0.1f;
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    auto& hand = Find<engine::Image>("hintHand");
+    LookAt(Thing("special-item1").transform().position());
+    Turn(-120, -80);
+    RunUntil([&hand] { return hand.alpha() == 1; }, 20);
+    engine::Time::SetScale(0);
+    Step(1);
+    const engine::Bitmap with = Pixels();
+    hand.SetEnabled(false);
+    Step(1);
+    const engine::Bitmap without = Pixels();
+    hand.SetEnabled(true);
+    engine::Time::SetScale(1);
+    const engine::Rect area = rig::InkedArea(Find("ScreenClues/holder/hintHand"));
+    int drawn = 0, dark = 0;
+    for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(with.height(), static_cast<int>(area.yMax()));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(with.width(), static_cast<int>(area.xMax()));
+             ++x) {
+            const engine::Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChanged) continue;
+            ++drawn;
+            if (std::max({a.r, a.g, a.b}) <= kInk) ++dark;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the hand draws nothing";
+    EXPECT_GT(dark, drawn * kRimShare) << "of the " << drawn << " pixels that the hand draws, " << dark << " are dark";
 }
 
 // The map grows with the screen's width, so it is drawn tall enough to reach past the top and bottom of a screen held
