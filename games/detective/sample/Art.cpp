@@ -8,6 +8,8 @@ namespace {
 
 using engine::Vec2;
 
+constexpr float kPointerRim = 5;  ///< Pixels of the dark rim round the hand, of its 128.
+
 Picture Rays() {
     Picture rays(256, 256);
     const auto tip = [](float degrees) {
@@ -67,8 +69,16 @@ void AddScreenArt(Bundle& bundle) {
     bundle.Add("rays", Rays()).Add("town", TownMap()).Add("heroine", Heroine());
     bundle.Add("card", Panel(200, 200, kCream, 28).Frame({}, {200, 200}, kYellow, 10, 28));
     bundle.Add("ring", Picture(160, 160).Ring({}, 70, kInk.WithAlpha(0.6f), 12).Ring({}, 70, kWhite, 7));
-    // The game expects a hand that leans 15 degrees to the left.
-    bundle.Add("pointer", Picture(160, 160).Draw(Emoji("👆"), {}, {1, 1}, 15));
+    // The game expects a hand that leans 15 degrees to the left. An ink rim keeps it apart from the warm places that it
+    // points across, such as the orange tent and the sand, as the lens's ring is.
+    const Picture hand = Emoji("👆");
+    const Picture rim = Picture(hand).Tint(kInk);
+    Picture pointer(160, 160);
+    for (const Vec2 way :
+         {Vec2{1, 0}, {0.71f, 0.71f}, {0, 1}, {-0.71f, 0.71f}, {-1, 0}, {-0.71f, -0.71f}, {0, -1}, {0.71f, -0.71f}}) {
+        pointer.Draw(rim, way * kPointerRim, {1, 1}, 15);
+    }
+    bundle.Add("pointer", pointer.Draw(hand, {}, {1, 1}, 15));
     bundle.Add("byGyro", Tile("📱", kBlue)).Add("byDrag", Tile("👆", kOrange));
     bundle.Add("soundOff", Tile("🔇", kGrey)).Add("soundOn", Tile("🔊", kBlue));
     bundle.Add("lens", Emoji("🔍")).Add("cross", Emoji("❌")).Add("cup", Emoji("🏆"));

@@ -239,11 +239,13 @@ Node Quiz() {
 }
 
 Node Reward(Bundle& bundle) {
+    // The way home reads as large as the heroine's words in the bubble above it.
+    constexpr float kWayHomeSize = 40;
     Node body = Node("body")
                     .Size(kBodyWidth, 600)
                     .Holding({Glow("Rays", 520), ui::Icon("item", "@cup", 220),
                               ui::Title("Title", "Mystery solved!", 80).At(0, -220),
-                              ui::Label("Hint", "Tap to go home", 32).At(0, -305)});
+                              ui::Label("Hint", "Tap to go home", kWayHomeSize).At(0, -305)});
     Node screen =
         Screen("ScreenReward")
             .With("NivraOstrell.AnimationFinished")

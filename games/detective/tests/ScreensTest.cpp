@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "frameworks/stagekit/screens/ScreenManager.h"
 #include "games/detective/tests/Sleuth.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/ScreenSizes.h"
@@ -123,6 +127,43 @@ TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
     }
 }
 
+// The helping hand carries a dark rim, so that it stands out over any place, the warm tents and the sand as well as
+// the sky: of the pixels that it draws, a share are the rim's ink.
+TEST_P(DetectiveScreens, TheHelpingHandStandsOutOverThePlace) {
+    constexpr int kChanged = 40;  ///< In any channel: what the hand draws, not the blending of its edge.
+    constexpr int kInk = 90;      ///< The brightest channel of a dark pixel.
+    constexpr float kRimShare = 0.1f;
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    auto& hand = Find<engine::Image>("hintHand");
+    LookAt(Thing("special-item1").transform().position());
+    Turn(-120, -80);
+    RunUntil([&hand] { return hand.alpha() == 1; }, 20);
+    engine::Time::SetScale(0);
+    Step(1);
+    const engine::Bitmap with = Pixels();
+    hand.SetEnabled(false);
+    Step(1);
+    const engine::Bitmap without = Pixels();
+    hand.SetEnabled(true);
+    engine::Time::SetScale(1);
+    const engine::Rect area = rig::InkedArea(Find("ScreenClues/holder/hintHand"));
+    int drawn = 0, dark = 0;
+    for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(with.height(), static_cast<int>(area.yMax()));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(with.width(), static_cast<int>(area.xMax()));
+             ++x) {
+            const engine::Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kChanged) continue;
+            ++drawn;
+            if (std::max({a.r, a.g, a.b}) <= kInk) ++dark;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the hand draws nothing";
+    EXPECT_GT(dark, drawn * kRimShare) << "of the " << drawn << " pixels that the hand draws, " << dark << " are dark";
+}
+
 // The map grows with the screen's width, so it is drawn tall enough to reach past the top and bottom of a screen held
 // upright, with its roads and river running its whole height: no band of wall or of bare map stands above or below.
 TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
@@ -223,6 +264,27 @@ TEST_P(DetectiveScreens, TheSearchsButtonsAndThePausePanelsAreAFingersSize) {
         EXPECT_GT(std::min(area.width, area.height), finger)
             << "the pause panel's " << button << " stands " << area.width << " by " << area.height << " pixels";
     }
+}
+
+// The mystery's end says how to go on in words no smaller than the heroine's in the bubble above them, at every shape:
+// a child who reads her words can read the way home too.
+TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
+    Launch("detective");
+    GoHome();
+    StartMystery(2);
+    for (int mark = 1; mark <= 3; ++mark) {
+        Pick(fmt::format("special-item{}", mark));
+        RunFor(0.4f);
+    }
+    WaitForSearch();
+    PickAll("special-item", 2);
+    WaitForScreen(SCREEN::REWARD);
+    RunFor(1.5f);
+    Screenshot(fmt::format("reward-{}x{}", GetParam().x, GetParam().y));
+    const float wayHome = rig::InkedArea(Find("ScreenReward/body/Hint")).height;
+    const float herWords = rig::InkedArea(Find("ScreenReward/Words")).height;
+    EXPECT_GE(wayHome, herWords) << "\"Tap to go home\" is drawn " << wayHome << " px high, her words " << herWords;
+    rig::ExpectWholeAndApart(*this, {"ScreenReward/body/Hint", "ScreenReward/body/Title"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

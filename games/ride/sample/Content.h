@@ -20,9 +20,8 @@ inline std::string Our(std::string_view type) { return "QBTrundleLine." + std::s
 
 inline Json List(std::initializer_list<Json> items) { return Json::Array(items); }
 
-/// How far ahead of the car, and to its right, the god view's crosshair meets the ground, and so where a starting line
-/// goes. Aside as well as ahead, it stays off a car that stops anywhere along the far fence.
-inline constexpr float kLineAhead = 4;
+/// How far to the right of the car the god view's crosshair meets the ground, and so where a starting line goes.
+/// Aside as well as ahead, it stays off a car that stops anywhere along the far fence.
 inline constexpr float kLineAside = 2;
 /// Held upright the canvas keeps its sideways width over fewer pixels: the cards in the middle of the screen (the
 /// room's introduction and size card, the start card and the score) grow by this much, so that their buttons stay a

@@ -11,10 +11,12 @@ constexpr float kStartCardUp = 120;  ///< From the foot of the screen to the car
 /// A dimmed screen with a panel, which takes every touch. Held upright the panel grows as the other cards in the
 /// middle do, so that its words stay a reader's size and its buttons a finger's.
 Node Modal(const std::string& name, Node board, std::vector<Node> parts, float uprightScale = kUprightCardScale,
-           engine::Vec2 uprightAnchor = {0.5f, 0.5f}) {
+           engine::Vec2 uprightAnchor = {0.5f, 0.5f}, engine::Vec2 uprightPosition = {}) {
     return ui::Group(name).Holding(
         {ui::Shade("Dim"),
-         board.With("UprightLayout", {{"anchor", uprightAnchor}, {"scale", uprightScale}}).Holding(std::move(parts))});
+         board
+             .With("UprightLayout", {{"anchor", uprightAnchor}, {"position", uprightPosition}, {"scale", uprightScale}})
+             .Holding(std::move(parts))});
 }
 
 Node Modal(const std::string& name, float width, float height, std::vector<Node> parts) {
@@ -24,19 +26,22 @@ Node Modal(const std::string& name, float width, float height, std::vector<Node>
 /// A lesson's card stands by the right edge, held sideways, above the stick and below the HUD's buttons: the car starts
 /// at the lower left, and as the child looks further down at a large world it climbs the screen's left half, which the
 /// card leaves in sight. Upright it stands across the middle, as wide as the other cards there, and as high as held
-/// sideways, above the car, which the god view stands a little below the middle.
+/// sideways, above the car, which the god view stands a little below the middle; it stands a little left of the
+/// middle, so that its right end leaves the size slider that the open tray brings in by the right edge in the room
+/// in sight beside it.
 constexpr engine::Vec2 kPage{640, 260};
 constexpr float kUprightPageWidth = 760;  ///< Before its growth.
 constexpr float kUprightPageScale = kUprightCardScale * kUprightPageWidth / kPage.x;
-constexpr float kPageIn = 40;       ///< From the right edge.
-constexpr float kPageHigh = 0.63f;  ///< Its middle, a share of the screen's height up from the foot.
+constexpr float kUprightPageLeft = 48;  ///< Of its middle from the screen's.
+constexpr float kPageIn = 40;           ///< From the right edge.
+constexpr float kPageHigh = 0.63f;      ///< Its middle, a share of the screen's height up from the foot.
 
 Node Page(const std::string& name, std::string_view text) {
     Node board = ui::Panel("Board", kPage.x, kPage.y).Anchor(1, kPageHigh).At(-kPageIn - kPage.x / 2, 0);
     return Modal(name, std::move(board),
                  {ui::Paragraph("Text", text, kPage.x - 70, 150, 40).At(0, 20),
                   ui::Label("Hint", "Tap to go on", 28, kBlue).At(0, -90)},
-                 kUprightPageScale, engine::Vec2{0.5f, kPageHigh})
+                 kUprightPageScale, engine::Vec2{0.5f, kPageHigh}, engine::Vec2{-kUprightPageLeft, 0})
         .With(Our("TutorialUI"));
 }
 

@@ -88,6 +88,12 @@ constexpr Vec2 kUprightStickPlace{600, 560};
 // the right.
 constexpr float kStickBesideTheCarFrom = 2.4f;                    ///< Width over height.
 constexpr Vec2 kNarrowStickPlace{-kStickPlace.x, kStickPlace.y};  ///< From the bottom-right corner.
+// Held upright the room's view keeps a square's width, so on a tablet, whose canvas is shorter, the car starts as far
+// across as on a phone but no higher than the stick: at the first world's size and smaller, seen straight down, it
+// starts over kUprightStickPlace. The one stick stands further right, past the smallest world's car, and still as far
+// in from the right edge as the arrow to a car out of sight and the car's picture reach; the stick with arrows keeps
+// its place, the arrows taking the right.
+constexpr Vec2 kUprightSingleStickPlace{760, kUprightStickPlace.y};
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts
@@ -310,7 +316,8 @@ Node DriveStick(std::string name) {
 /// The one stick, which stands in the lower right corner of a screen too narrow beside the car where it starts.
 Node SingleStick() {
     return DriveStick("SingleStick")
-        .Set("UprightLayout", {{"narrowerThan", kStickBesideTheCarFrom},
+        .Set("UprightLayout", {{"position", kUprightSingleStickPlace},
+                               {"narrowerThan", kStickBesideTheCarFrom},
                                {"narrowAnchor", Vec2{1, 0}},
                                {"narrowPosition", kNarrowStickPlace}});
 }

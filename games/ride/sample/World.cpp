@@ -11,6 +11,9 @@ namespace {
 constexpr float kMeadow = 40;
 constexpr Vec3 kCarSize{1, 0.5f, 1.6f};
 constexpr float kCarStartHeight = 0.5f;  ///< Above the ground, where the car's rays find it.
+// Behind the middle, where the world was put in the room: a tablet looking straight down at the first world's size
+// then shows the car above the open tray's bar, which on a 4:3 screen takes the lowest fifth.
+constexpr float kCarStartBehind = 2;
 
 /// A strip ahead of where the car starts, narrow enough that driving straight on meets its items.
 constexpr Vec3 kItemStrip{1.2f, 0, 9};
@@ -117,9 +120,9 @@ void AddMeadow(Bundle& bundle) {
         SolidBox(fence.Add("Along").At(side * kFenceAt, kFenceHeight / 2, 0), {kFenceThickness, kFenceHeight, kMeadow});
     }
     world.Add(Box("Rock", kGrey, {1.2f, 0.8f, 1.2f})).At(-6, 0.4f, 8);
-    // Behind the middle and to its left, so that the crosshair first meets the grass at the middle, in the god view and
-    // in the room alike, and the line laid there faces the strip of picnic items.
-    world.Add("VehicleStart").At(-kLineAside, kCarStartHeight, -kLineAhead);
+    // Behind the middle and to its left, so that the crosshair first meets the grass near the middle, in the god view
+    // and in the room alike, and the line laid there faces the strip of picnic items.
+    world.Add("VehicleStart").At(-kLineAside, kCarStartHeight, -kCarStartBehind);
     world.Add("Spawner").With(Our("PicnicItemSpawner"),
                               {{"area", "Area"}, {"templateToSpawn", "@PicnicItem"}, {"amountToSpawn", 6}});
     world.Child("Spawner").Add("Area").At(0, kItemHeight, kItemStripAhead).Scaled(kItemStrip.x, 0, kItemStrip.z);

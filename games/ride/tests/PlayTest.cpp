@@ -1278,6 +1278,55 @@ TEST_F(Ride, LookingStraightDownAtTheLargestWorldTheLessonLeavesTheCarClearOfThe
         << "," << stick.y << " " << stick.width << "x" << stick.height;
 }
 
+// Looking straight down at the world just placed, as a child does to see it whole, a tablet held either way shows the
+// car clear of the stick that the lesson tells of and of the open tray's bar; held upright, the tray's lesson card
+// leaves the size slider beside the tray whole (sideways the card stands by the right edge, over the dimmed slider).
+TEST_F(Ride, OnATabletLookingStraightDownTheStickAndTheTrayLeaveTheCarInSight) {
+    constexpr float kStraightDown = 90;
+    const auto atEveryShape = [&](const std::function<void(Vec2 shape)>& check) {
+        for (const Vec2 shape : {Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1536, 2048}, Vec2{2048, 2732}}) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            rig.RunFor(0.5f);
+            check(shape);
+        }
+    };
+    const auto describe = [](const Rect& area) {
+        return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", area.x, area.y, area.width, area.height);
+    };
+    Screen::Resize(2048, 1536);
+    OpenPlay(true);
+    LookDownAtTheFloor();
+    phone().pitch = kStraightDown;
+    rig.RunFor(0.5f);
+    TapThePin();
+    rig.Tap("Done");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    const std::string car = rig.Find<VehicleController>().object().name();
+    atEveryShape([&](Vec2) {
+        const Rect seen = ScreenRectOf(car), stick = ScreenRectOf("SingleStick");
+        EXPECT_FALSE(seen.Overlaps(stick))
+            << "the car at " << describe(seen) << " under the stick at " << describe(stick);
+    });
+    Screen::Resize(2048, 1536);
+    rig.RunFor(0.3f);
+    TapThroughTutorial(4);
+    rig.Tap("Expand");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    rig.RunFor(1);
+    atEveryShape([&](Vec2 shape) {
+        const Rect seen = ScreenRectOf(car), bar = ScreenRectOf("TrayBar");
+        EXPECT_GT(seen.y, bar.yMax()) << "the open tray's bar reaches " << bar.yMax() << ", the car from " << seen.y
+                                      << " to " << seen.yMax();
+        const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+        const Rect slider = ScreenRectOf("SideSize");
+        if (shape.y > shape.x)
+            EXPECT_FALSE(card.Overlaps(slider))
+                << "the tray's lesson card at " << describe(card) << " lies on the size slider at " << describe(slider);
+        rig.Screenshot(fmt::format("ride-ar-tray-straight-down-{}x{}", shape.x, shape.y));
+    });
+}
+
 // On a tablet or a phone, however steeply the child looks down at the largest world, the driving lesson leaves the car
 // clear of the stick that it teaches. The car starts at the lower left, where seen through a phone's camera no
 // sideways screen leaves room for the stick beside it: the stick takes the lower right corner.
@@ -1708,7 +1757,8 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RideControls, testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+INSTANTIATE_TEST_SUITE_P(Shapes, RideControls,
+                         testing::Values(Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}, Vec2{1536, 2048}),
                          rig::SizeName);
 
 }  // namespace
