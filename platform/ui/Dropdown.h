@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
 
-/// A choice among texts. A tap lays the options out over the whole canvas, as buttons named after them.
+/// A choice among texts. A tap opens the options as buttons named after them, in a column under the control (over it
+/// where there is more room above), above everything on the canvas; a tap beside them closes it.
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<Dropdown>& type);
@@ -28,7 +31,8 @@ protected:
 
 private:
     void Open(Canvas& canvas);
-    void AddOption(int index);
+    std::vector<Rect> OptionPlaces(int count) const;
+    void AddOption(int index, Rect place);
     void Close();
 
     int chosen = 0;

@@ -134,6 +134,35 @@ TEST_F(Controls, ADropdownOffersItsOptionsAboveEverything) {
     EXPECT_FALSE(SceneObject::Find("Moon"));
 }
 
+// The options opened in the middle of the canvas, away from the control that was tapped.
+TEST_F(Controls, ADropdownOpensItsOptionsAtItsControlOnTheSideWithRoom) {
+    constexpr float kNear = 20;  // pixels between the control's edge and the first option
+    canvas.Add(ui::Dropdown("Track", {"Beach", "Moon", "Lake"}).At(-300, 250));
+    canvas.Add(ui::Dropdown("Colour", {"Red", "Blue"}).At(300, -300));
+    Show();
+    const struct {
+        const char* control;
+        std::vector<const char*> options;
+        bool below;
+    } cases[] = {{"Track", {"Beach", "Moon", "Lake"}, true}, {"Colour", {"Red", "Blue"}, false}};
+    for (const auto& [control, options, below] : cases) {
+        SCOPED_TRACE(control);
+        const Rect field = Where(control);
+        Tap(control);
+        float edge = below ? field.y : field.yMax();
+        for (const char* option : options) {
+            const Rect place = Where(option);
+            EXPECT_NEAR(place.x, field.x, 1) << option << " stands aside of the control";
+            const float gap = below ? edge - place.yMax() : place.y - edge;
+            EXPECT_TRUE(gap >= 0 && gap < kNear) << option << " stands " << gap << " pixels from the one before it";
+            edge = below ? place.y : place.yMax();
+        }
+        Tap(options.front());
+        EXPECT_EQ(Find<Dropdown>(control).value(), 0);
+        EXPECT_FALSE(SceneObject::Find(options.front()));
+    }
+}
+
 TEST_F(Controls, AListTakesADragFromItsButtonCoastsAndSpringsBack) {
     canvas.Add(ui::ScrollView("List", 340, 400, std::vector(12, ui::Button("Item", "Item"))));
     Show();
