@@ -72,6 +72,13 @@ void AddGallery(Game& game) {
     // Clear above a painting shown whole, whose top stands 90 under the screen's.
     canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -42), {0, -90}, kUprightControlsScale,
                        {0.5f, 1}));
+    // Between the title and the slots, clear of the buttons, and under the shade and a painting shown whole, which
+    // covers it while the child chooses what to delete.
+    canvas.Add(Upright(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
+                           .Anchor(0.5f, 1)
+                           .At(0, -145)
+                           .Inactive(),
+                       {0, -175}, 1, {0.5f, 1}));
     Node& items = canvas.Add(Node("GalleryItems").Stretch());
     // Behind a painting shown whole. It holds what acts on that painting alone, clear of it: the close button and
     // saving to the photos.
@@ -120,12 +127,6 @@ void AddGallery(Game& game) {
     canvas.Add(Upright(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60),
         {100, -90}, kUprightControlsScale, {0, 1}));
-    // Between the title and the slots, clear of the buttons.
-    canvas.Add(Upright(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
-                           .Anchor(0.5f, 1)
-                           .At(0, -145)
-                           .Inactive(),
-                       {0, -175}, 1, {0.5f, 1}));
     // Held upright the question grows with the other controls, so that its answers keep a finger's size.
     Node question = ui::Dialog("DeleteConfirmation", kDeleteQuestion,
                                {ui::Button("DeleteYes", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange),

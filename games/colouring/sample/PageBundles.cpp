@@ -69,12 +69,14 @@ void AddNumbers(Game& game) {
     numbersObject.With(Our("CBNElementStateManager"), {{"elementHolders", groups}}).With(Our("CBNDataGatherer"));
     bundle.AddTemplate(std::move(overlay));
 
-    Node palette = Node(std::string("PaletteCBN_") + kNumbersPage).Size(160, 70).With("Image", {{"color", kCream}});
+    // Low enough that, 83 under the recent colours' button, it stands clear of the button's lip, held upright too,
+    // where the button is a finger tall.
+    Node palette = Node(std::string("PaletteCBN_") + kNumbersPage).Size(160, 46).With("Image", {{"color", kCream}});
     palette.With("Button").With(
         Our("PaletteSelectButton"),
         {{"isColorByNumber", true}, {"cbnColors", "#EF5350,#4295E8,#5CB860"}, {"highlight", "Glow"}});
     palette.On("Button", "onClick", Call(".", "SelectButtonPressed"));
-    palette.Add(ui::Box("Glow", 170, 80, kYellow, 12).Inactive());
+    palette.Add(ui::Box("Glow", 170, 54, kYellow, 12).Inactive());
     const engine::Color colours[] = {kRed, kBlue, kGreen};
     for (int i = 0; i < 3; ++i) {
         palette.Add(Node(fmt::format("Swatch{}", i)).At(-50 + 50 * i, 0))

@@ -59,6 +59,11 @@ constexpr float kUprightGuideScale = 1.5f;
 constexpr float kHandSize = 200;
 // The hand's picture, upright, grows less than its places: on a tablet the tools stand close under the colour button.
 constexpr float kUprightHandScale = 1.1f;
+// Sideways the colour button stands in the band under the page, 75 over the screen's foot on a phone and 55 on a
+// tablet, and the hand reaches from its fingertip, on the button, to its wrist, half its picture's size lower: there
+// the picture is small enough for the whole hand to show.
+constexpr float kSidewaysHandScale = 0.7f;
+constexpr float kTabletHandScale = 0.5f;
 constexpr engine::Vec2 kUprightHandsPalette{5, -410};
 constexpr engine::Vec2 kColourButtonPlace{-55, -285};  ///< Where the tutorial's hand shows it, sideways.
 constexpr engine::Vec2 kUprightGuidePlace = kUprightHandsPalette - kHandsPalettePlace * kUprightGuideScale;
@@ -96,7 +101,7 @@ constexpr engine::Vec2 kRecentSize{160, 64};
 constexpr float kRecentDotsRow = -22;  ///< Under the button's middle.
 constexpr engine::Vec2 kRecentStripSize{146, 18};
 // Held upright the palette buttons are taller as well as larger, to a finger's height, and their pictures with them;
-// the numbered palette, 83 below the recent colours, stays clear of them.
+// the numbered palette, 83 below the recent colours, stays clear of their button's lip.
 constexpr float kUprightPaletteHeight = 90;
 constexpr float kUprightPaletteColourHeight = 58;
 constexpr engine::Vec2 kUprightCloseColoursPlace{75, -75};  ///< From the panel's top left corner, beside the palettes.
@@ -172,11 +177,15 @@ Node Guided(std::string name, engine::Vec2 place, engine::Vec2 uprightPlace, flo
 }
 
 /// The tutorial's tapping hand, whose fingertip is its middle. Held upright its places grow with its holder, and its
-/// picture less, so that its wrist stays clear of the tools under the colour button.
+/// picture less, so that its wrist stays clear of the tools under the colour button; sideways its picture shrinks to
+/// show whole over the screen's foot.
 Node TapHand() {
     Node hand = Node("TapHand").Size(kHandSize, kHandSize).Inactive();
     hand.Add(ui::Icon("Picture", "hand", kHandSize)
-                 .With("UprightLayout", {{"scale", kUprightHandScale / kUprightGuideScale}}));
+                 .Scaled(kSidewaysHandScale, kSidewaysHandScale, 1)
+                 .With("UprightLayout", {{"scale", kUprightHandScale / kUprightGuideScale},
+                                         {"narrowerThan", kPhoneShape},
+                                         {"narrowScale", kTabletHandScale}}));
     return hand;
 }
 

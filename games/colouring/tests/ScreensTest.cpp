@@ -131,11 +131,18 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDow
     std::vector<std::string> screen = slots;
     screen.insert(screen.end(), {"Title", "GalleryBack", "SpacePrompt"});
     rig::ExpectWholeAndApart(book.rig, screen);
-    if (engine::Screen::Height() <= engine::Screen::Width()) return;
-    constexpr float kShareOfHeight = 0.4f, kShareOfWidth = 0.75f;
-    const engine::Rect spread = rig::InkedArea(book.rig, slots);
-    EXPECT_GT(spread.height, kShareOfHeight * engine::Screen::Height()) << "the slots are a band across the screen";
-    EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
+    if (engine::Screen::Height() > engine::Screen::Width()) {
+        constexpr float kShareOfHeight = 0.4f, kShareOfWidth = 0.75f;
+        const engine::Rect spread = rig::InkedArea(book.rig, slots);
+        EXPECT_GT(spread.height, kShareOfHeight * engine::Screen::Height()) << "the slots are a band across the screen";
+        EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
+    }
+    // A painting shown whole, to be deleted, covers the prompt, which the shade behind it dims with the other slots.
+    book.rig.Tap("Slot1");
+    book.rig.RunUntilShown("EditButton");
+    const engine::Rect prompt = DrawnArea(book.rig, "SpacePrompt"), painting = rig::InkedArea(book.rig.Find("Slot1"));
+    EXPECT_FALSE(prompt.Overlaps(painting)) << "the prompt shows over the painting shown whole, from " << prompt.x
+                                            << "," << prompt.y << " to " << prompt.xMax() << "," << prompt.yMax();
 }
 
 // A slot keeps its dark frame with a painting in it, as an empty one does: a white painting shows the frame at the
@@ -282,6 +289,13 @@ TEST_P(ColouringScreens, TheNumberedPaletteLiesInsideTheColourPanel) {
     // Sideways the numbers' toggle stays whole beside the open panel, to turn the numbers off and on while choosing;
     // upright the panel covers the whole row it stands in, with the colour button.
     if (GetParam().x > GetParam().y) rig::ExpectWholeAndApart(book.rig, {"ColorUI", "NumbersToggle"});
+    // The recent colours' button, its lip too, stands clear over the numbered palette, with the panel between them.
+    constexpr float kApartPixels = 4;
+    const engine::Rect recentShown = DrawnArea(book.rig, "Recent"), numbered = DrawnArea(book.rig, "PaletteCBN_abc4");
+    EXPECT_GE(recentShown.y - numbered.yMax(), kApartPixels)
+        << "the recent colours' button shows down to " << recentShown.y << ", the numbered palette up to "
+        << numbered.yMax() << ", across " << recentShown.x << " to " << recentShown.xMax() << " and " << numbered.x
+        << " to " << numbered.xMax();
     // The recent colours' word stands above their row of dots on its button, held upright too.
     std::vector<std::string> recent = {"Recent/Label"};
     for (int i = 0; i < 8; ++i) recent.push_back(fmt::format("Recent{}", i));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -739,6 +740,26 @@ TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
             EXPECT_EQ(covered, 0) << "the hand covers " << covered << " pixels of " << tool << " at " << area.x << ","
                                   << area.y << " " << area.width << "x" << area.height;
         }
+    }
+}
+
+// The hand that shows the colour button first shows whole, its wrist too, however the screen is held: sideways the
+// button stands in the narrow band under the page, over the screen's foot.
+TEST(ColouringTutorial, TheHandOnTheColourButtonShowsWhole) {
+    std::vector<engine::Vec2> shapes(std::begin(kLessonShapes), std::end(kLessonShapes));
+    shapes.insert(shapes.end(), {{2340, 1080}, {2732, 2048}});
+    for (const engine::Vec2 shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Book book{rig::ScreenOf(shape)};
+        OpenTheFirstPageToItsLesson(book);
+        book.rig.RunFor(0.2f);
+        const engine::Rect hand = DrawnArea(book.rig, "TapHand");
+        const engine::Vec2 screen = engine::Screen::Size(), fingertip = book.rig.PositionOf("TapHand");
+        ASSERT_GT(hand.width, 0) << "the hand shows nowhere";
+        EXPECT_TRUE(hand.x > 0 && hand.y > 0 && hand.xMax() < screen.x && hand.yMax() < screen.y)
+            << "the hand is cut by the screen's edge: it shows from " << hand.x << "," << hand.y << " to "
+            << hand.xMax() << "," << hand.yMax() << " of " << screen.x << "x" << screen.y << ", its fingertip at "
+            << fingertip.x << "," << fingertip.y;
     }
 }
 
