@@ -259,8 +259,13 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
                                          "Cheer",        "BoardBack",     "Board",        "LevelText",
                                          "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
     rig::ExpectWholeAndApart(rig, board);
-    EXPECT_GT(rig::InkedArea(rig, board).height, 0.6f * screen.y) << "the board's screen";
-    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * shortSide) << "the board";
+    const engine::Rect boardScreen = rig::InkedArea(rig, board);
+    EXPECT_GT(boardScreen.height, 0.6f * screen.y) << "the board's screen";
+    // On a tablet too the board and its HUD reach down the screen, leaving no empty band at its foot.
+    EXPECT_LT(boardScreen.y, 0.12f * screen.y)
+        << "the board's screen leaves the lowest " << boardScreen.y << " pixels of " << shape << " empty";
+    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.7f * shortSide)
+        << "the board is " << rig::InkedArea(rig.Find("Board")).width << " pixels wide on " << shape;
     rig.Screenshot("match3-board-upright-" + shape);
     rig.Exit();
 }
