@@ -325,6 +325,22 @@ void AddTutorial(Node& canvas) {
                 {"m_tutorialImages", Json::Array({"TutorialPage1", "TutorialPage2"})}});
 }
 
+/// Where the board stands: sideways the whole screen, upright the room between the HUD's panel at the top and the
+/// counters' row at the foot. The board grows upright within a frame that shrinks, where that room is short, to fit it.
+Node& BoardRoom(Node& canvas) {
+    constexpr float kUprightHudFoot = 520, kUprightCountersTop = 301, kApart = 20;
+    constexpr float kAbove = kUprightHudFoot + kApart, kBelow = kUprightCountersTop + kApart;
+    constexpr float kUprightBoard = kUprightBoardScale * (kColumns * kCellSize + 16) + kApart;
+    // Sideways the room is taller than the frame, which then keeps its size.
+    constexpr float kSidewaysReach = kUprightBoard;
+    Node& room = canvas.Add(ui::Group("BoardRoom").Size(0, kSidewaysReach));
+    room.With("UprightLayout", {{"anchor", engine::Vec2{0, 0}},
+                                {"anchorMax", engine::Vec2{1, 1}},
+                                {"size", engine::Vec2{0, -(kAbove + kBelow)}},
+                                {"position", engine::Vec2{0, (kBelow - kAbove) / 2}}});
+    return room.Add(Node("BoardFrame").Size(kUprightBoard, kUprightBoard).With("FitInsideFitter"));
+}
+
 void AddGame(Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("gamescene"));
     Json pieces = Json::Array();
@@ -358,10 +374,12 @@ void AddGame(Game& game) {
         backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
-    // Held upright the board spans the width, with the HUD above it and the counters in a row below. New pieces fall
-    // in from above it and show only inside its frame, not over the HUD or the picture.
+    // Held upright the board spans the width, with the HUD above it and the counters in a row below; on a tablet's
+    // shorter canvas it shrinks to the room between them. New pieces fall in from above it and show only inside its
+    // frame, not over the HUD or the picture.
     Node& grid =
-        Upright(canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
+        Upright(BoardRoom(canvas)
+                    .Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
                     .At(kBoardMiddle, 0)
                     .With("RectMask"),
                 {0, 0}, kUprightBoardScale);

@@ -568,6 +568,24 @@ TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
     rig.Exit();
 }
 
+using TabletsHeldUpright = Screens;
+
+// Held upright a tablet's canvas is far shorter than a phone's: the board stands whole between the HUD above it and the
+// counters below, every row in sight and within reach of a finger.
+TEST_P(TabletsHeldUpright, TheBoardStandsWholeBetweenItsHudAndItsCounters) {
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    OpenTheBoardFromTheStudio(rig);
+    rig::ExpectWholeAndApart(
+        rig, {"Hud", "Board", "CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "Cheer", "BoardBack"});
+    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * GetParam().x) << "the board";
+    rig.Screenshot(fmt::format("match3-board-upright-tablet-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightTablets, TabletsHeldUpright,
+                         testing::Values(engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}), rig::SizeName);
+
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{1080, 2400},
                                          engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
