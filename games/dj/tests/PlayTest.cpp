@@ -1427,6 +1427,51 @@ TEST(Dj, TheFirstLevelsClockTurnsRedOnlyNearTheShowsEnd) {
     EXPECT_LE(3 * red, seconds) << "the clock reads red for " << red << " of the show's " << seconds << " seconds";
 }
 
+/// How many pixels of the drawn picture within `area` show the orange of the results' Exit, shaded or not.
+int OrangePixels(rig::Rig& rig, const engine::Rect& area) {
+    const engine::Bitmap shown = rig.Pixels();
+    int orange = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const engine::Color32 pixel = shown.GetPixel(x, y);
+            orange += pixel.r > 60 && pixel.r > 1.3f * pixel.g && pixel.g > 1.5f * pixel.b;
+        }
+    return orange;
+}
+
+// The banner that opens the Endless mode comes over the results: its words stand on a card of their own, where no
+// button of the results shows through them.
+TEST(Dj, TheEndlessBannerStandsOnACardOverTheResults) {
+    rig::Rig rig(Register);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_highScoresKeys":["Warm Up"],"m_highScoresValues":[3],)"
+                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.RunUntilShown("Level2");
+    rig.Tap("Level2");
+    rig.RunUntilShown("Comic1Next");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1");
+    rig.Tap("Loop Tick Button");
+    rig.RunUntilShown("EndGameTap", kShowSeconds);
+    rig.RunFor(0.5f);
+    rig.Screenshot("dj-endless-open");
+    for (const char* words : {"EndGameText", "EndGameTap"})
+        EXPECT_EQ(OrangePixels(rig, rig::InkedArea(rig.Find(words))), 0)
+            << "the results' Exit shows through \"" << rig.TextOf(words) << "\"";
+    rig.Tap(rig.ScreenPoint(0.1f, 0.5f));
+    rig.RunUntilHidden("EndGameTap", 1);
+    rig.Tap("Exit");
+    rig.RunUntilShown("Level2");
+}
+
 // A loop joins at the next bar. A story request's card runs out just after a bar begins, so that a child who answers
 // while it still runs, however late, is counted: all but in its last half beat.
 TEST(Dj, AStoryRequestAnsweredByTouchWhileItsCardRunsIsMet) {
