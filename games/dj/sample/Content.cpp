@@ -50,8 +50,11 @@ Sound Bass(std::initializer_list<int> notes) {
     return sound;
 }
 
+/// Longer than a story show; a free or endless show plays it round again.
+constexpr float kClickTrackSeconds = 48;
+
 void AddSounds(Bundle& bundle) {
-    bundle.Add("click_track", Silence(4.0f * kLevelSeconds))
+    bundle.Add("click_track", Silence(kClickTrackSeconds))
         .Add("drums_boom", Drums(60, 1))
         .Add("drums_tick", Drums(180, 2))
         .Add("bass_walk", Bass({0, 3, 5, 7}))

@@ -388,10 +388,12 @@ void AddPanels(Node& canvas) {
     canvas.Add(std::move(access));
     canvas.Add(std::move(htp));
 
+    // The news that opens the Endless mode comes over the results, on a card of its own that hides the buttons
+    // behind its words.
     Node endGame = ui::Shade("EndGamePanel").Inactive();
-    Upright(endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64).At(0, 40)), {0, 80}, kUprightSlideScale);
-    Upright(endGame.Add(ui::Label("EndGameTap", "Tap anywhere to go on", 40, kCream).At(0, -60)), {0, -120},
-            kUprightSlideScale);
+    Node& endCard = Upright(endGame.Add(ui::Panel("EndGameCard", 780, 250)), {0, 0}, kUprightSlideScale);
+    endCard.Add(ui::Title("EndGameText", "Endless mode is open!", 64).At(0, 40));
+    endCard.Add(ui::Label("EndGameTap", "Tap anywhere to go on", 40).At(0, -60));
     canvas.Add(std::move(endGame.With(DjType("EndGamePanel"))));
 }
 

@@ -19,7 +19,9 @@ using content::Scene;
 using engine::Json;
 
 inline constexpr const char* kPrefix = "vlmo_dronkle_";
-inline constexpr int kLevelSeconds = 12;
+/// A story show, 18 bars: long enough that its clock's red last eleven whole seconds come in its last third, after the
+/// crowd's request, rather than over most of it.
+inline constexpr int kLevelSeconds = 36;
 
 inline std::string Shell(std::string_view type) { return "Com.Quillstep.Dronkle." + std::string(type); }
 inline std::string DjType(std::string_view type) { return "Dj." + std::string(type); }

@@ -46,6 +46,7 @@ constexpr int kSongRate = 22'050;  // the sample's clips
 constexpr int kSongBar = 2 * kSongRate;
 constexpr int kFrameSamples = 800;  // of the output, at 48 kHz and 60 frames a second
 constexpr int kEase = 256;          // a volume change glides over this many output samples
+constexpr float kShowSeconds = 45;  // longer than any of the sample's story shows, with its results' card
 
 /// The left channel of what the speaker got since the tap began.
 std::vector<float> Left(engine::AudioTap& tap) {
@@ -202,7 +203,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.RunUntilHidden("EffectPanel");
 
     // The song ends the level: three stars, and what they unlocked.
-    rig.RunUntilShown("Exit", 15);
+    rig.RunUntilShown("Exit", kShowSeconds);
     EXPECT_EQ(rig.TextOf("ResultScoreText"), "300 / 300");
     EXPECT_TRUE(rig.IsShown("ResultStar3"));
     EXPECT_EQ(rig.TextOf("UnlockSongs"), "1 Song");
@@ -279,7 +280,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     }
     EXPECT_EQ(replayBar, liveBar) << "the replayed drums begin on the bar where they were played";
     rig.Screenshot("dj-replay");
-    rig.RunUntilShown("Exit", 15);
+    rig.RunUntilShown("Exit", kShowSeconds);
     rig.Tap("Exit");
     rig.RunUntilShown("Session 1");
 
@@ -1006,6 +1007,7 @@ TEST_P(GameScreens, TheLevelDotsKeepClearOfTheRequestsAndTheLoopsWhileTheMusicPl
 TEST_P(GameScreens, TheClockStaysOnTheScreenAndClearOfTheBeatCounterAsItSwellsInTheLastSeconds) {
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
+    rig.RunUntil([&] { return rig.TextOf("TimeText") == "0m 11s"; }, kShowSeconds);
     engine::Rect widest = rig::InkedArea(rig.Find("TimeText"));
     const float rest = widest.width;
     std::vector<engine::Rect> counter;
@@ -1347,7 +1349,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.Tap("IntroCard");
     rig.RunUntilShown("Request1");
     rig.Tap("Loop Boom Button");
-    rig.RunUntilShown("CloseUnlocks", 15);
+    rig.RunUntilShown("CloseUnlocks", kShowSeconds);
     spreads("UnlockPanel/Panel", {"UnlockSongs", "UnlockVenues", "CloseUnlocks"}, "unlocks");
     ExpectInFromTheSides(rig, "UnlockPanel/Panel");
     rig.Tap("CloseUnlocks");
@@ -1395,6 +1397,81 @@ INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// Whether the label is drawn in the clock's warning red.
+bool DrawnRed(rig::Rig& rig, const std::string& label) {
+    constexpr int kFewestPixels = 20;
+    const engine::Rect area = rig::InkedArea(rig.Find(label));
+    const engine::Bitmap shown = rig.Pixels();
+    int red = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const engine::Color32 pixel = shown.GetPixel(x, y);
+            red += pixel.r > 200 && pixel.g < 80 && pixel.b < 80;
+        }
+    return red >= kFewestPixels;
+}
+
+// The clock turns red at a countdown's last ten seconds. A child reads a clock that is red over most of a show as
+// failing, so the first level's show leaves it white for two thirds of its time, through the crowd's request.
+TEST(Dj, TheFirstLevelsClockTurnsRedOnlyNearTheShowsEnd) {
+    rig::Rig rig(Register);
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    int seconds = 0, red = 0;
+    for (; seconds < kShowSeconds; ++seconds) {
+        rig.RunFor(1);
+        if (!rig.IsShown("TimeText")) break;
+        red += DrawnRed(rig, "TimeText");
+    }
+    ASSERT_GT(red, 0) << "the clock never turned red";
+    EXPECT_LE(3 * red, seconds) << "the clock reads red for " << red << " of the show's " << seconds << " seconds";
+}
+
+/// How many pixels of the drawn picture within `area` show the orange of the results' Exit, shaded or not.
+int OrangePixels(rig::Rig& rig, const engine::Rect& area) {
+    const engine::Bitmap shown = rig.Pixels();
+    int orange = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const engine::Color32 pixel = shown.GetPixel(x, y);
+            orange += pixel.r > 60 && pixel.r > 1.3f * pixel.g && pixel.g > 1.5f * pixel.b;
+        }
+    return orange;
+}
+
+// The banner that opens the Endless mode comes over the results: its words stand on a card of their own, where no
+// button of the results shows through them.
+TEST(Dj, TheEndlessBannerStandsOnACardOverTheResults) {
+    rig::Rig rig(Register);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_highScoresKeys":["Warm Up"],"m_highScoresValues":[3],)"
+                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.RunUntilShown("Level2");
+    rig.Tap("Level2");
+    rig.RunUntilShown("Comic1Next");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1");
+    rig.Tap("Loop Tick Button");
+    rig.RunUntilShown("EndGameTap", kShowSeconds);
+    rig.RunFor(0.5f);
+    rig.Screenshot("dj-endless-open");
+    for (const char* words : {"EndGameText", "EndGameTap"})
+        EXPECT_EQ(OrangePixels(rig, rig::InkedArea(rig.Find(words))), 0)
+            << "the results' Exit shows through \"" << rig.TextOf(words) << "\"";
+    rig.Tap(rig.ScreenPoint(0.1f, 0.5f));
+    rig.RunUntilHidden("EndGameTap", 1);
+    rig.Tap("Exit");
+    rig.RunUntilShown("Level2");
+}
+
 // A loop joins at the next bar. A story request's card runs out just after a bar begins, so that a child who answers
 // while it still runs, however late, is counted: all but in its last half beat.
 TEST(Dj, AStoryRequestAnsweredByTouchWhileItsCardRunsIsMet) {
@@ -1407,7 +1484,7 @@ TEST(Dj, AStoryRequestAnsweredByTouchWhileItsCardRunsIsMet) {
         rig.RunUntil([&] { return card.elapsed >= shareOfTheCard * card.lifetime; });
         ASSERT_EQ(card.state, RequestSlot::State::WAITING) << "the card still runs";
         rig.Tap("Loop Tick Button");
-        rig.RunUntilShown("Exit", 15);
+        rig.RunUntilShown("Exit", kShowSeconds);
         EXPECT_EQ(rig.TextOf("RequestCount"), "1")
             << "drums tapped at " << shareOfTheCard << " of the card's time are not counted";
         EXPECT_NE(rig.TextOf("ResultScoreText"), "0 / 300") << shareOfTheCard;

@@ -22,6 +22,30 @@ constexpr float kUprightHudScale = 1.6f;
 // only 1,280 units wide.
 constexpr float kSideColumn = -556;
 constexpr float kBoardMiddle = -184;
+
+/// Held sideways on a screen narrower than a phone's, a tablet's, the canvas is taller than this layout: the board
+/// grows to most of its height between the column and the HUD, the HUD reaches a little higher and lower than the
+/// board, and the column spreads down the screen beside them, so that no empty band lies above and below.
+constexpr float kPhoneShape = 16.f / 9;
+constexpr float kNarrowBoardScale = 1.2f;  // 725 of a 4:3 canvas's 960 units, and of a 16:10 one's 800
+constexpr float kNarrowColumnSpread = 1.25f;
+constexpr float kNarrowBoardLeft = -480;  // clear of the column's right side
+constexpr float kNarrowBoardSide = kNarrowBoardScale * (kColumns * kCellSize + 16);
+constexpr float kNarrowBoardMiddle = kNarrowBoardLeft + kNarrowBoardSide / 2;
+constexpr float kNarrowHudBeyondTheBoard = 30;
+constexpr engine::Vec2 kNarrowHud{440, 0}, kNarrowHudSize{360, kNarrowBoardSide + 2 * kNarrowHudBeyondTheBoard};
+
+/// Held sideways on a screen narrower than a phone's, the node stands `position` from the middle, grown by `scale`,
+/// `size` large where that is not zero.
+Node& Narrow(Node& node, engine::Vec2 position, float scale, engine::Vec2 size = {}) {
+    return node.Set(
+        "UprightLayout",
+        {{"narrowerThan", kPhoneShape}, {"narrowPosition", position}, {"narrowScale", scale}, {"narrowSize", size}});
+}
+
+/// A part of the column beside the board, `y` up from the middle on a phone: held sideways on a narrower screen it
+/// stands further out.
+Node& NarrowColumn(Node& node, float y) { return Narrow(node, {kSideColumn, kNarrowColumnSpread * y}, 1); }
 constexpr int kMiddleLeft = 3, kMiddleRight = 5;  // A label's alignment of its text.
 
 // A prologue in the plaza, and the studio's story: two tasks, the second unlocked by the first.
@@ -301,6 +325,22 @@ void AddTutorial(Node& canvas) {
                 {"m_tutorialImages", Json::Array({"TutorialPage1", "TutorialPage2"})}});
 }
 
+/// Where the board stands: sideways the whole screen, upright the room between the HUD's panel at the top and the
+/// counters' row at the foot. The board grows upright within a frame that shrinks, where that room is short, to fit it.
+Node& BoardRoom(Node& canvas) {
+    constexpr float kUprightHudFoot = 520, kUprightCountersTop = 301, kApart = 20;
+    constexpr float kAbove = kUprightHudFoot + kApart, kBelow = kUprightCountersTop + kApart;
+    constexpr float kUprightBoard = kUprightBoardScale * (kColumns * kCellSize + 16) + kApart;
+    // Sideways the room is taller than the frame, which then keeps its size.
+    constexpr float kSidewaysReach = kUprightBoard;
+    Node& room = canvas.Add(ui::Group("BoardRoom").Size(0, kSidewaysReach));
+    room.With("UprightLayout", {{"anchor", engine::Vec2{0, 0}},
+                                {"anchorMax", engine::Vec2{1, 1}},
+                                {"size", engine::Vec2{0, -(kAbove + kBelow)}},
+                                {"position", engine::Vec2{0, (kBelow - kAbove) / 2}}});
+    return room.Add(Node("BoardFrame").Size(kUprightBoard, kUprightBoard).With("FitInsideFitter"));
+}
+
 void AddGame(Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("gamescene"));
     Json pieces = Json::Array();
@@ -334,13 +374,16 @@ void AddGame(Game& game) {
         backgrounds.Add(ui::Untouchable(ui::Image(location, picture, 1280, 720)).With("CoverFitter")).Inactive();
     backgrounds.With(Type("UpdateBackgroundToLocation"),
                      {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA", "OVERLOOK"})}});
-    // Held upright the board spans the width, with the HUD above it and the counters in a row below. New pieces fall
-    // in from above it and show only inside its frame, not over the HUD or the picture.
+    // Held upright the board spans the width, with the HUD above it and the counters in a row below; on a tablet's
+    // shorter canvas it shrinks to the room between them. New pieces fall in from above it and show only inside its
+    // frame, not over the HUD or the picture.
     Node& grid =
-        Upright(canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
+        Upright(BoardRoom(canvas)
+                    .Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
                     .At(kBoardMiddle, 0)
                     .With("RectMask"),
                 {0, 0}, kUprightBoardScale);
+    Narrow(grid, {kNarrowBoardMiddle, 0}, kNarrowBoardScale);
     Json cells = Json::Array(), marks = Json::Array();
     for (int index = 0; index < kColumns * kColumns; ++index) {
         const float x = (static_cast<float>(index % kColumns) - (kColumns - 1) / 2.f) * kCellSize;
@@ -374,18 +417,23 @@ void AddGame(Game& game) {
                      .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
             .At(kSideColumn, 250),
         {-480, 250}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("CoinsCounter"), 250);
     Upright(
         side.Add(ui::Panel("SpellsCounter", 124, 64)
                      .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
             .At(kSideColumn, 175),
         {-480, 140}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("SpellsCounter"), 175);
     Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, 90),
             {-250, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("HelpButton"), 90);
     Upright(
         side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(kSideColumn, 5),
         {-100, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("SettingsButton"), 5);
     Node& cheer =
         Upright(side.Add(Node("Cheer").Size(130, 130).At(kSideColumn, -120)), {150, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(cheer, -120);
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
     cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
@@ -394,6 +442,7 @@ void AddGame(Game& game) {
             {420, 195}, kUprightHudScale, kBottom)
         .With("Varnel.Core.SceneTransition")
         .With(Type("GoToLocation"), {{"Transition", "."}});
+    NarrowColumn(side.Child("BoardBack"), -265);
     side.With(Type("Hud"), {{"m_coinsCounter", "CoinsCounter"}, {"m_spellsCounter", "SpellsCounter"}});
 
     // Upright, the HUD is a wide panel at the top: the level, its limit, score and goals on the left, the boosters
@@ -402,6 +451,7 @@ void AddGame(Game& game) {
     hud.With(
         "UprightLayout",
         {{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, -300}}, {"size", engine::Vec2{1220, 440}}});
+    Narrow(hud, kNarrowHud, 1, kNarrowHudSize);
     Upright(hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 280), {-330, 165}, 1.5f);
     Upright(hud.Add(ui::Label("LimitText", "", 38)).At(0, 215), {-330, 85}, 1.5f);
     Upright(hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160), {-330, 8}, 1.5f);

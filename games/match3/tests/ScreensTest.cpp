@@ -259,8 +259,13 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
                                          "Cheer",        "BoardBack",     "Board",        "LevelText",
                                          "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
     rig::ExpectWholeAndApart(rig, board);
-    EXPECT_GT(rig::InkedArea(rig, board).height, 0.6f * screen.y) << "the board's screen";
-    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * shortSide) << "the board";
+    const engine::Rect boardScreen = rig::InkedArea(rig, board);
+    EXPECT_GT(boardScreen.height, 0.6f * screen.y) << "the board's screen";
+    // On a tablet too the board and its HUD reach down the screen, leaving no empty band at its foot.
+    EXPECT_LT(boardScreen.y, 0.12f * screen.y)
+        << "the board's screen leaves the lowest " << boardScreen.y << " pixels of " << shape << " empty";
+    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.7f * shortSide)
+        << "the board is " << rig::InkedArea(rig.Find("Board")).width << " pixels wide on " << shape;
     rig.Screenshot("match3-board-upright-" + shape);
     rig.Exit();
 }
@@ -562,6 +567,24 @@ TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
         << "the badge hangs out of the studio's picture";
     rig.Exit();
 }
+
+using TabletsHeldUpright = Screens;
+
+// Held upright a tablet's canvas is far shorter than a phone's: the board stands whole between the HUD above it and the
+// counters below, every row in sight and within reach of a finger.
+TEST_P(TabletsHeldUpright, TheBoardStandsWholeBetweenItsHudAndItsCounters) {
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    OpenTheBoardFromTheStudio(rig);
+    rig::ExpectWholeAndApart(
+        rig, {"Hud", "Board", "CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "Cheer", "BoardBack"});
+    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.6f * GetParam().x) << "the board";
+    rig.Screenshot(fmt::format("match3-board-upright-tablet-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightTablets, TabletsHeldUpright,
+                         testing::Values(engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}), rig::SizeName);
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{1080, 2400},
