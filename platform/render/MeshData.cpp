@@ -58,12 +58,12 @@ MeshData Box() {
     return mesh;
 }
 
-/// The profile runs from the bottom upwards on the outside.
-MeshData Lathe(const Profile& profile) {
+/// The profile runs from the bottom upwards on the outside, turned in `segments` steps.
+MeshData Lathe(const Profile& profile, int segments = kSegments) {
     MeshData mesh;
     for (std::size_t row = 0; row < profile.size(); ++row) {
-        for (int column = 0; column <= kSegments; ++column) {
-            const float turn = float(column) / kSegments;
+        for (int column = 0; column <= segments; ++column) {
+            const float turn = float(column) / float(segments);
             const Vec3 outwards{-std::sin(turn * 2 * Math::kPi), 0, std::cos(turn * 2 * Math::kPi)};
             const auto& [position, normal] = profile[row];
             mesh.positions.push_back(outwards * position.x + Vec3::Up * position.y);
@@ -71,7 +71,7 @@ MeshData Lathe(const Profile& profile) {
             mesh.uvs.push_back({turn, float(row) / float(profile.size() - 1)});
         }
     }
-    JoinGrid(mesh, kSegments, int(profile.size()) - 1);
+    JoinGrid(mesh, segments, int(profile.size()) - 1);
     return mesh;
 }
 
@@ -119,7 +119,7 @@ std::size_t MeshData::Bytes() const {
 MeshData MeshData::Of(Primitive shape) {
     switch (shape) {
         case Primitive::Box: return Box();
-        case Primitive::Sphere: return Lathe(Arc({}, 0.5f, -90, 90, 16));
+        case Primitive::Sphere: return Ball(kSegments);
         case Primitive::Cylinder: return Lathe(Facets({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}));
         case Primitive::Capsule: return Lathe(Arc({0, 0.5f}, 0.5f, 0, 90, 8, Arc({0, -0.5f}, 0.5f, -90, 0, 8)));
         case Primitive::Plane: return Sheet(Vec3::Right * kPlaneCells, Vec3::Forward * kPlaneCells, kPlaneCells);
@@ -131,6 +131,11 @@ MeshData MeshData::Of(Primitive shape) {
 }
 
 MeshData MeshData::Torus(float radius, float tubeRadius) { return Lathe(Arc({radius, 0}, tubeRadius, -180, 180, 12)); }
+
+MeshData MeshData::Ball(int segments) {
+    if (segments < 4) throw std::invalid_argument("a ball needs at least four segments");
+    return Lathe(Arc({}, 0.5f, -90, 90, segments / 2), segments);
+}
 
 MeshData MeshData::Disc(int segments) {
     if (segments < 3) throw std::invalid_argument("a disc needs at least three segments");

@@ -30,6 +30,10 @@ struct MeshData {
     /// A flat round face, one unit across, centred and facing up: a fan of `segments` triangles about its middle,
     /// for a dot or a coin that needs no more. Throws std::invalid_argument for fewer than three.
     static MeshData Disc(int segments);
+    /// The sphere with `segments` round its middle and half as many from pole to pole (the sphere has 32), for a
+    /// small part that needs no more: at 12, 144 triangles where the sphere has 1,024. Throws std::invalid_argument
+    /// for fewer than four.
+    static MeshData Ball(int segments);
 
     Bounds bounds() const;
     /// What its lists hold, in memory.

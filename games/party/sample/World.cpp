@@ -59,60 +59,67 @@ Node LookingDownUpright(Node view, Vec3 from, Vec3 at, float keptAspect = 0) {
     return view;
 }
 
+/// A small round part's mesh: a ball of 144 triangles, where the sphere has 1,024.
+const engine::MeshData& SmallRound() {
+    static const engine::MeshData round = engine::MeshData::Ball(12);
+    return round;
+}
+
 /// The marks that make a figure read as its animal: ears, snout, stripes, a mane. Each stands on the head or the body,
-/// a ball of radius 0.5 in its own space, under an object "marks" of its own. A board figure is a head alone, seen
-/// from above and behind, so the marks that tell one animal from another stand on the head, most of them on top.
+/// a ball of radius 0.5 in its own space, and the marks of a ball are one mesh, on an object "marks" of its own. A
+/// board figure is a head alone, seen from above and behind, so the marks that tell one animal from another stand on
+/// the head, most of them on top.
 class Marks {
 public:
-    Node head{"marks"}, body{"marks"};
+    /// The marks on one ball.
+    struct Ball {
+        Model shapes;
+        bool empty = true;
+    };
+    Ball head, body;
 
     void PointedEars(Color outer, Color inner, float size = 1) {
         for (const float side : kSides) {
             const Vec3 tilt = Vec3{side * 0.45f, 1, 0}.Normalized();
             const Vec3 root{side * (0.25f + 0.02f * size), 0.38f + 0.04f * size, 0};
-            head.Add(Part("ear", Primitive::Cone, outer, root, Vec3{0.3f, 0.38f, 0.18f} * size, tilt));
-            head.Add(Part("earInner", Primitive::Cone, inner, root + Vec3{0, -0.02f, 0.08f},
-                          Vec3{0.17f, 0.26f, 0.06f} * size, tilt));
+            Part(head, Primitive::Cone, outer, root, Vec3{0.3f, 0.38f, 0.18f} * size, tilt);
+            Part(head, Primitive::Cone, inner, root + Vec3{0, -0.02f, 0.08f}, Vec3{0.17f, 0.26f, 0.06f} * size, tilt);
         }
     }
     void RoundEars(Color outer, Color inner, float size = 0.34f) {
         for (const float side : kSides) {
-            head.Add(Part("ear", Primitive::Sphere, outer, {side * 0.34f, 0.36f, -0.02f}, {size, size, size * 0.55f}));
-            head.Add(Part("earInner", Primitive::Sphere, inner, {side * 0.34f, 0.36f, 0.06f},
-                          {size * 0.55f, size * 0.55f, size * 0.2f}));
+            Part(head, Primitive::Sphere, outer, {side * 0.34f, 0.36f, -0.02f}, {size, size, size * 0.55f});
+            Part(head, Primitive::Sphere, inner, {side * 0.34f, 0.36f, 0.06f},
+                 {size * 0.55f, size * 0.55f, size * 0.2f});
         }
     }
     void LongEars(Color outer, Color inner) {
         for (const float side : kSides) {
             const Vec3 tilt = Vec3{side * 0.2f, 1, 0}.Normalized();
-            head.Add(Part("ear", Primitive::Sphere, outer, {side * 0.16f, 0.72f, -0.04f}, {0.22f, 0.62f, 0.14f}, tilt));
-            head.Add(
-                Part("earInner", Primitive::Sphere, inner, {side * 0.16f, 0.72f, 0.02f}, {0.11f, 0.46f, 0.06f}, tilt));
+            Part(head, Primitive::Sphere, outer, {side * 0.16f, 0.72f, -0.04f}, {0.22f, 0.62f, 0.14f}, tilt);
+            Part(head, Primitive::Sphere, inner, {side * 0.16f, 0.72f, 0.02f}, {0.11f, 0.46f, 0.06f}, tilt);
         }
     }
     /// Ears that stand out at the sides of the head, flat and facing forward: `size` tall.
     void SideEars(Color color, Vec3 size) {
         for (const float side : kSides)
-            head.Add(Part("ear", Primitive::Sphere, color, {side * (0.44f + size.x / 4), 0.06f, -0.06f}, size));
+            Part(head, Primitive::Sphere, color, {side * (0.44f + size.x / 4), 0.06f, -0.06f}, size);
     }
-    void Muzzle(Color color) {
-        head.Add(Part("muzzle", Primitive::Sphere, color, {0, -0.17f, 0.37f}, {0.44f, 0.3f, 0.3f}));
-    }
+    void Muzzle(Color color) { Part(head, Primitive::Sphere, color, {0, -0.17f, 0.37f}, {0.44f, 0.3f, 0.3f}); }
     void Nose(Color color = kInk, float size = 0.13f, float ahead = 0.53f) {
-        head.Add(Part("nose", Primitive::Sphere, color, {0, -0.1f, ahead}, {size, size * 0.75f, size * 0.75f}));
+        Part(head, Primitive::Sphere, color, {0, -0.1f, ahead}, {size, size * 0.75f, size * 0.75f});
     }
     void PointedSnout(Color color) {
-        head.Add(Part("snout", Primitive::Cone, color, {0, -0.14f, 0.52f}, {0.34f, 0.34f, 0.3f}, Vec3::Forward));
+        Part(head, Primitive::Cone, color, {0, -0.14f, 0.52f}, {0.34f, 0.34f, 0.3f}, Vec3::Forward);
         Nose(kInk, 0.1f, 0.69f);
     }
     void Beak(Color color, float length = 0.3f) {
-        head.Add(
-            Part("beak", Primitive::Cone, color, {0, -0.1f, 0.46f + length / 2}, {0.22f, length, 0.2f}, Vec3::Forward));
+        Part(head, Primitive::Cone, color, {0, -0.1f, 0.46f + length / 2}, {0.22f, length, 0.2f}, Vec3::Forward);
     }
     /// A patch lying on a ball where `toward` comes out of it.
-    void Patch(Node& ball, Color color, Vec3 toward, Vec3 size) {
+    void Patch(Ball& ball, Color color, Vec3 toward, Vec3 size) {
         const Vec3 normal = toward.Normalized();
-        ball.Add(Part("patch", Primitive::Sphere, color, normal * (0.5f - size.y / 4), size, normal));
+        Part(ball, Primitive::Sphere, color, normal * (0.5f - size.y / 4), size, normal);
     }
     /// Patches round both eyes.
     void EyePatches(Color color, float size = 0.26f) {
@@ -120,55 +127,53 @@ public:
     }
     /// Rings round a ball, each a hair out of it where a plane across `axis` cuts it at `along` (-1 to +1, in halves
     /// of the ball): a panda's shoulders, a tiger's body, the line between a ladybird's wings.
-    void Stripes(Node& ball, Color color, std::initializer_list<float> along, Vec3 axis = Vec3::Forward) {
+    void Stripes(Ball& ball, Color color, std::initializer_list<float> along, Vec3 axis = Vec3::Forward) {
         for (const float at : along) {
             const Vec3 flat = Vec3::One * 1.05f - axis * 0.96f;
-            ball.Add(Part("stripe", Primitive::Sphere, color, axis * (at * 0.5f), flat));
+            Part(ball, Primitive::Sphere, color, axis * (at * 0.5f), flat);
         }
     }
-    void Spots(Node& ball, Color color, std::initializer_list<Vec3> places, float size = 0.24f) {
+    void Spots(Ball& ball, Color color, std::initializer_list<Vec3> places, float size = 0.24f) {
         for (const Vec3 place : places) Patch(ball, color, place, {size, 0.1f, size});
     }
     void Mane(Color color) {
         constexpr int kTufts = 11;
         for (int tuft = 0; tuft < kTufts; ++tuft) {
             const float angle = std::numbers::pi_v<float> * (-0.25f + 1.5f * tuft / (kTufts - 1));
-            head.Add(Part("mane", Primitive::Sphere, color, {std::cos(angle) * 0.46f, std::sin(angle) * 0.46f, -0.12f},
-                          Vec3::One * 0.34f));
+            Part(head, Primitive::Sphere, color, {std::cos(angle) * 0.46f, std::sin(angle) * 0.46f, -0.12f},
+                 Vec3::One * 0.34f);
         }
-        head.Add(Part("mane", Primitive::Sphere, color, {0, 0.1f, -0.3f}, {0.8f, 0.8f, 0.5f}));
+        Part(head, Primitive::Sphere, color, {0, 0.1f, -0.3f}, {0.8f, 0.8f, 0.5f});
     }
     /// A crest of tufts from the brow over the top to the back, as a unicorn's mane or a hen's comb.
     void Crest(Color color, int tufts, float size) {
         for (int tuft = 0; tuft < tufts; ++tuft) {
             const float angle = std::numbers::pi_v<float> * (0.35f + 0.5f * tuft / std::max(tufts - 1, 1));
-            head.Add(Part("crest", Primitive::Sphere, color, {0, std::sin(angle) * 0.5f, std::cos(angle) * 0.5f},
-                          Vec3::One * size));
+            Part(head, Primitive::Sphere, color, {0, std::sin(angle) * 0.5f, std::cos(angle) * 0.5f}, Vec3::One * size);
         }
     }
     void Horn(Color color) {
-        head.Add(Part("horn", Primitive::Cone, color, {0, 0.62f, 0.26f}, {0.18f, 0.62f, 0.18f},
-                      Vec3{0, 1, 0.55f}.Normalized()));
+        Part(head, Primitive::Cone, color, {0, 0.62f, 0.26f}, {0.18f, 0.62f, 0.18f}, Vec3{0, 1, 0.55f}.Normalized());
     }
     void Horns(Color color) {
         for (const float side : kSides)
-            head.Add(Part("horn", Primitive::Cone, color, {side * 0.24f, 0.47f, 0}, {0.12f, 0.24f, 0.12f},
-                          Vec3{side * 0.6f, 1, 0}.Normalized()));
+            Part(head, Primitive::Cone, color, {side * 0.24f, 0.47f, 0}, {0.12f, 0.24f, 0.12f},
+                 Vec3{side * 0.6f, 1, 0}.Normalized());
     }
     /// Short stalks with a knob on each, on the top of the head.
     void Stalks(Color stalk, Color knob, float lean, float height = 0.2f) {
         for (const float side : kSides) {
             const Vec3 up = Vec3{side * lean, 1, 0.25f}.Normalized();
             const Vec3 root{side * 0.14f, 0.46f, 0.04f};
-            head.Add(Part("stalk", Primitive::Cylinder, stalk, root + up * height / 2, {0.05f, height / 2, 0.05f}, up));
-            head.Add(Part("knob", Primitive::Sphere, knob, root + up * height, Vec3::One * 0.12f));
+            Part(head, Primitive::Cylinder, stalk, root + up * height / 2, {0.05f, height / 2, 0.05f}, up);
+            Part(head, Primitive::Sphere, knob, root + up * height, Vec3::One * 0.12f);
         }
     }
     /// Eyes that bulge on the top of the head, white with a dark middle, as a frog's.
     void EyeBumps(Color color) {
         for (const float side : kSides) {
-            head.Add(Part("eyeBump", Primitive::Sphere, color, {side * 0.2f, 0.36f, 0.18f}, Vec3::One * 0.32f));
-            head.Add(Part("eyeBumpPupil", Primitive::Sphere, kInk, {side * 0.22f, 0.42f, 0.31f}, Vec3::One * 0.13f));
+            Part(head, Primitive::Sphere, color, {side * 0.2f, 0.36f, 0.18f}, Vec3::One * 0.32f);
+            Part(head, Primitive::Sphere, kInk, {side * 0.22f, 0.42f, 0.31f}, Vec3::One * 0.13f);
         }
     }
     void Spikes(Color color) {
@@ -176,37 +181,46 @@ public:
             for (const float yaw : {-110.f, -75.f, -40.f, 0.f, 40.f, 75.f, 110.f}) {
                 const float p = pitch * std::numbers::pi_v<float> / 180, y = yaw * std::numbers::pi_v<float> / 180;
                 const Vec3 out{std::sin(y) * std::cos(p), std::sin(p), -std::cos(y) * std::cos(p)};
-                head.Add(Part("spike", Primitive::Cone, color, out * 0.5f, {0.16f, 0.3f, 0.16f}, out));
-                body.Add(Part("spike", Primitive::Cone, color, out * 0.48f, {0.14f, 0.26f, 0.14f}, out));
+                Part(head, Primitive::Cone, color, out * 0.5f, {0.16f, 0.3f, 0.16f}, out);
+                Part(body, Primitive::Cone, color, out * 0.48f, {0.14f, 0.26f, 0.14f}, out);
             }
     }
     void Wings(Color color, Vec3 size, float lift = 0.1f) {
         for (const float side : kSides)
-            body.Add(Part("wing", Primitive::Sphere, color, {side * (0.42f + size.x / 4), lift, 0}, size));
+            Part(body, Primitive::Sphere, color, {side * (0.42f + size.x / 4), lift, 0}, size);
     }
     void Tail(Color color, Color tip) {
-        body.Add(Part("tail", Primitive::Sphere, color, {0.32f, -0.05f, -0.6f}, {0.38f, 0.38f, 0.75f}));
-        body.Add(Part("tailTip", Primitive::Sphere, tip, {0.4f, -0.02f, -0.92f}, Vec3::One * 0.26f));
+        Part(body, Primitive::Sphere, color, {0.32f, -0.05f, -0.6f}, {0.38f, 0.38f, 0.75f});
+        Part(body, Primitive::Sphere, tip, {0.4f, -0.02f, -0.92f}, Vec3::One * 0.26f);
     }
     void Shell(Color color, Color rim) {
-        body.Add(Part("shell", Primitive::Sphere, color, {0, 0.1f, -0.14f}, {1.1f, 0.95f, 0.95f}));
-        body.Add(Part("shellRim", Primitive::Sphere, rim, {0, -0.06f, -0.1f}, {1.16f, 0.16f, 1.02f}));
+        Part(body, Primitive::Sphere, color, {0, 0.1f, -0.14f}, {1.1f, 0.95f, 0.95f});
+        Part(body, Primitive::Sphere, rim, {0, -0.06f, -0.1f}, {1.16f, 0.16f, 1.02f});
     }
     void Tentacles(Color color) {
         constexpr int kArms = 8;
         for (int arm = 0; arm < kArms; ++arm) {
             const float angle = 2 * std::numbers::pi_v<float> * arm / kArms;
-            body.Add(Part("arm", Primitive::Sphere, color, {std::cos(angle) * 0.42f, -0.4f, std::sin(angle) * 0.42f},
-                          {0.3f, 0.26f, 0.3f}));
+            Part(body, Primitive::Sphere, color, {std::cos(angle) * 0.42f, -0.4f, std::sin(angle) * 0.42f},
+                 {0.3f, 0.26f, 0.3f});
         }
     }
     void Belly(Color color) { Patch(body, color, {0, -0.15f, 1}, {0.66f, 0.16f, 0.7f}); }
 
-    /// A shape of `size` at `at`, turned so that its own `from` points along `to`.
-    static Node Part(std::string name, Primitive shape, Color color, Vec3 at, Vec3 size, Vec3 to = Vec3::Up,
+    /// A shape of `size` at `at` on `ball`, turned so that its own `from` points along `to`.
+    static void Part(Ball& ball, Primitive shape, Color color, Vec3 at, Vec3 size, Vec3 to = Vec3::Up,
                      Vec3 from = Vec3::Up) {
+        // Most marks are small beside their ball, and a few dozen rounded corners are all that they need: each of
+        // the sphere's thousand triangles is the calling thread's work at every drawing, and the figures' marks had
+        // doubled the turn order's. A belly, a shell or a stripe round the body keeps the sphere's, as its outline
+        // would show the corners.
         const Vec3 angles = engine::Quat::FromTo(from, to).EulerAngles();
-        return Shape(std::move(name), shape, color, size).At(at).Rotated(angles.x, angles.y, angles.z);
+        constexpr float kSmall = 0.5f;  // of the ball, across its widest
+        if (shape == Primitive::Sphere && std::max({size.x, size.y, size.z}) <= kSmall)
+            ball.shapes.Add(SmallRound(), color, at, size, angles);
+        else
+            ball.shapes.Add(shape, color, at, size, angles);
+        ball.empty = false;
     }
 
 private:
@@ -317,11 +331,9 @@ const Look& LookOf(std::string_view name) {
          {kPig, kPig,
           [](Marks& m) {  // the pig
               m.PointedEars(kPig, kSnout);
-              m.head.Add(Marks::Part("snout", Primitive::Cylinder, kSnout, {0, -0.12f, 0.48f}, {0.3f, 0.06f, 0.24f},
-                                     Vec3::Forward));
+              Marks::Part(m.head, Primitive::Cylinder, kSnout, {0, -0.12f, 0.48f}, {0.3f, 0.06f, 0.24f}, Vec3::Forward);
               for (const float side : {-1.f, 1.f})
-                  m.head.Add(Marks::Part("nostril", Primitive::Sphere, kInk, {side * 0.06f, -0.12f, 0.54f},
-                                         Vec3::One * 0.06f));
+                  Marks::Part(m.head, Primitive::Sphere, kInk, {side * 0.06f, -0.12f, 0.54f}, Vec3::One * 0.06f);
           }}},
         {"Mooren",
          {kWhite, kWhite,
@@ -345,7 +357,7 @@ const Look& LookOf(std::string_view name) {
           [](Marks& m) {  // the hen
               m.Crest(kRed, 3, 0.2f);
               m.Beak(kOrange, 0.24f);
-              m.head.Add(Marks::Part("wattle", Primitive::Sphere, kRed, {0, -0.3f, 0.48f}, {0.12f, 0.18f, 0.1f}));
+              Marks::Part(m.head, Primitive::Sphere, kRed, {0, -0.3f, 0.48f}, {0.12f, 0.18f, 0.1f});
               m.Wings(kWhite, {0.16f, 0.5f, 0.4f});
           }}},
         {"Octavo",
@@ -383,8 +395,8 @@ const Look& LookOf(std::string_view name) {
          {kElephant, kElephant,
           [](Marks& m) {  // the elephant
               m.SideEars(kElephant, {0.16f, 0.6f, 0.56f});
-              m.head.Add(Marks::Part("trunk", Primitive::Cylinder, kElephant, {0, -0.3f, 0.56f}, {0.18f, 0.26f, 0.18f},
-                                     Vec3{0, -1, 0.6f}.Normalized()));
+              Marks::Part(m.head, Primitive::Cylinder, kElephant, {0, -0.3f, 0.56f}, {0.18f, 0.26f, 0.18f},
+                          Vec3{0, -1, 0.6f}.Normalized());
           }}},
         {"Spiney",
          {kHedgehog, kTan,
@@ -396,7 +408,7 @@ const Look& LookOf(std::string_view name) {
          {kWhale, kWhale,
           [](Marks& m) {  // the whale
               for (const Vec3 at : {Vec3{0, 0.56f, 0}, Vec3{-0.1f, 0.66f, 0.02f}, Vec3{0.1f, 0.66f, 0.02f}})
-                  m.head.Add(Marks::Part("spout", Primitive::Sphere, kSky, at, Vec3::One * 0.14f));
+                  Marks::Part(m.head, Primitive::Sphere, kSky, at, Vec3::One * 0.14f);
               m.Belly(kWhite);
               m.Tail(kWhale, kWhale);
           }}},
@@ -432,39 +444,52 @@ Node Body(Color color, float size = 0.8f) { return Sphere("body", color, size).A
 
 constexpr float kHead = 0.6f;  // across
 
-Node Head(const Look& look, const Marks& marks) {
-    Node head = Sphere("head", look.face, kHead);
-    head.At(0, 1.05f, 0);
+/// A figure's eyes and marks as meshes of its bundle: the marks "" for a ball without any.
+struct MarkMeshes {
+    std::string eyes, head, body;
+};
+
+MarkMeshes AddMarks(Bundle& bundle, const std::string& name, const Look& look) {
+    Marks marks;
+    look.marks(marks);
+    const auto add = [&](const Marks::Ball& ball, const char* part) {
+        return ball.empty ? std::string() : AddModel(bundle, name + part, ball.shapes);
+    };
     // The eyes sit on the front of the head, a ball of radius 0.5 in its own space, and stand a little out of it, so
     // that the face shows over a patch round them.
     constexpr float kEye = 0.16f, kApart = 0.16f, kUp = 0.08f;
     const float front = std::sqrt(0.25f - kApart * kApart - kUp * kUp) - kEye / 8;
-    head.Add(Sphere("eyeL", kInk, kEye).At(-kApart, kUp, front));
-    head.Add(Sphere("eyeR", kInk, kEye).At(kApart, kUp, front));
-    head.Add(marks.head);
+    Model eyes;
+    for (const float side : {-1.f, 1.f}) eyes.Add(SmallRound(), kInk, {side * kApart, kUp, front}, Vec3::One * kEye);
+    return {AddModel(bundle, name + "_eyes", eyes), add(marks.head, "_head_marks"), add(marks.body, "_body_marks")};
+}
+
+/// Puts the marks of the mesh `mesh`, if any, on `ball`.
+void Wear(Node& ball, const std::string& mesh) {
+    if (!mesh.empty()) ball.Add(Node("marks").With("MeshRenderer", {{"mesh", "@" + mesh}}));
+}
+
+Node Head(const Look& look, const MarkMeshes& marks) {
+    Node head = Sphere("head", look.face, kHead);
+    head.At(0, 1.05f, 0);
+    head.Add(Node("eyes").With("MeshRenderer", {{"mesh", "@" + marks.eyes}}));
+    Wear(head, marks.head);
     return head;
 }
 
-Marks MarksOf(const Look& look) {
-    Marks marks;
-    look.marks(marks);
-    return marks;
-}
-
-Node Figure(const std::string& name, const Look& look) {
-    const Marks marks = MarksOf(look);
+Node Figure(const std::string& name, const Look& look, const MarkMeshes& marks) {
     Node figure(name);
     Node body = Body(look.fur);
-    body.Add(marks.body);
+    Wear(body, marks.body);
     figure.Add(std::move(body));
     figure.Add(Head(look, marks));
     return figure;
 }
 
 /// A character on the board is its head: it stands on the body of its piece, which is its player's colour.
-Node BoardFigure(const std::string& name, const Look& look) {
+Node BoardFigure(const std::string& name, const Look& look, const MarkMeshes& marks) {
     Node figure(name);
-    figure.Add(Head(look, MarksOf(look)));
+    figure.Add(Head(look, marks));
     return figure;
 }
 
@@ -473,9 +498,10 @@ void AddCharacters(content::Game& game) {
         Bundle& bundle = game.AddBundle("gameplay_ch_" + Lower(character.name) + "_assets");
         const std::string name = character.name;
         const Look& look = LookOf(name);
-        bundle.AddTemplate(Figure(name + "_ui_prefab", look));
-        bundle.AddTemplate(Figure(name + "_mg_prefab", look));
-        bundle.AddTemplate(BoardFigure(name + "_board_prefab", look));
+        const MarkMeshes marks = AddMarks(bundle, name, look);
+        bundle.AddTemplate(Figure(name + "_ui_prefab", look, marks));
+        bundle.AddTemplate(Figure(name + "_mg_prefab", look, marks));
+        bundle.AddTemplate(BoardFigure(name + "_board_prefab", look, marks));
         AddMaterial(bundle, name + "_dice_mat", "Lit", {{"_Color", Lerp(look.fur, kWhite, 0.45f)}});
     }
 }
@@ -1160,9 +1186,10 @@ void AddCloseGates(content::Game& game) {
         }
     }
     // Held upright, the camera looks down on the arena from nearer above it and keeps a narrower width, so that the
-    // arena and the players at its gates stand large over the middle of the height rather than in a band across it.
+    // arena and the players at its gates stand large over the middle of the height rather than in a band across it,
+    // yet wide enough that the side players' tails stay clear of the screen's edges.
     constexpr Vec3 kUprightView{0, 14, -5}, kUprightLook{0, 0, 0};
-    constexpr float kUprightKeptAspect = 0.8f;
+    constexpr float kUprightKeptAspect = 0.84f;
     scene.Add(LookingDownUpright(MinigameView({0, 12, -9}, {0, 0, -0.3f}, 1.0f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
 }

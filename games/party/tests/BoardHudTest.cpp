@@ -31,6 +31,7 @@
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Locate.h"
@@ -83,6 +84,19 @@ void PlayToTheHumansRoll(rig::Rig& rig) {
     ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 }
 
+/// The triangles of the meshes shown under each object `name`. Software GL shades and bins every one of them on the
+/// thread that draws, at each drawing, however small it stands.
+std::vector<std::size_t> TrianglesUnderEach(rig::Rig& rig, const std::string& name) {
+    std::vector<std::size_t> counts;
+    for (const engine::Ref<engine::SceneObject>& root : rig.FindAll(name)) {
+        std::size_t indices = 0;
+        for (const engine::Ref<engine::MeshRenderer>& shown : root->GetComponentsInChildren<engine::MeshRenderer>())
+            if (shown->IsActiveAndEnabled() && shown->mesh) indices += shown->mesh->data().IndexCount();
+        counts.push_back(indices / 3);
+    }
+    return counts;
+}
+
 TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLightOutAtTheEnd) {
     rig::Rig rig(QEL::Register);
     OpenPartyBoard(rig);
@@ -107,6 +121,15 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     rig.Tap("mcGuiBtnSinglePlayer1");
     rig.RunFor(1.5f);
     rig.Screenshot("party-order-dice");
+    // The four figures are most of what the screen draws. Plain, a ball for the body, one for the head and two for
+    // the eyes at 1,024 triangles each, all four drew within the bench's 16 ms; in their animals' marks each is drawn
+    // in at most twice that.
+    constexpr std::size_t kFigureTriangles = 2 * 4 * 1024;
+    const std::vector<std::size_t> triangles = TrianglesUnderEach(rig, "mcGuiCharacter");
+    EXPECT_EQ(triangles.size(), 4u);
+    for (std::size_t figure = 0; figure < triangles.size(); ++figure)
+        EXPECT_LE(triangles[figure], kFigureTriangles)
+            << "figure " << figure + 1 << " draws " << triangles[figure] << " triangles on the turn order";
     // Each name reads whole: the plates stand apart, and no name lies under a figure or a die.
     ExpectApart(DrawnAreas(rig, {"mcGuiBaseName"}), "plate");
     ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextName", "mcGuiTextP1"}, {"mcGuiCharacter", "mcGuiDice"});

@@ -346,6 +346,7 @@ TEST(Primitives, AreWoundAsTheirNormalsSay) {
         shapes.emplace_back(std::to_string(shape), MeshData::Of(Primitive(shape)));
     }
     shapes.emplace_back("disc", MeshData::Disc(5));
+    shapes.emplace_back("ball", MeshData::Ball(12));
     for (const auto& [name, given] : shapes) {
         MeshData wound = given;
         wound.RecalculateNormals();
@@ -368,6 +369,19 @@ TEST(Primitives, ADiscIsAFlatRoundFanOfTheTrianglesAskedFor) {
         }
     }
     EXPECT_THROW(MeshData::Disc(2), std::invalid_argument);
+}
+
+TEST(Primitives, ABallIsTheSphereTurnedInTheSegmentsAskedFor) {
+    for (int segments : {4, 12, 32}) {
+        const MeshData ball = MeshData::Ball(segments);
+        EXPECT_NO_THROW(ball.Validate());
+        EXPECT_EQ(ball.IndexCount(), 6u * segments * (segments / 2)) << segments;
+        for (const Vec3 position : ball.positions) EXPECT_NEAR(position.Length(), 0.5f, 1e-6f) << segments;
+    }
+    const MeshData sphere = MeshData::Of(Primitive::Sphere);
+    EXPECT_EQ(MeshData::Ball(32).positions, sphere.positions);
+    EXPECT_EQ(MeshData::Ball(32).submeshes, sphere.submeshes);
+    EXPECT_THROW(MeshData::Ball(3), std::invalid_argument);
 }
 
 TEST(Primitives, CountTheIndicesOfEveryPart) {
