@@ -483,16 +483,26 @@ constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
 /// Held sideways, a room's camera sees at least as wide as a phone of this shape, where the bakery's props from the
 /// basket to the pot stand whole: on a tablet it sees more of the wall and floor instead of cutting them.
 constexpr float kRoomKeepsWidthSidewaysBelowAspect = 1.76f;
-constexpr float kLineupWidth = 12;
-constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
+constexpr float kLineupWidth = 10.6f;  ///< Its first pedestal and friend stand whole on a tablet held sideways.
+constexpr int kEmptyPedestals = 5;     ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
 constexpr float kItemRowWidth = 5;
-constexpr float kItemRowX = -3.3f;
-constexpr float kCostumeX = -3;  ///< The costume's place in its menu, held sideways.
+constexpr float kItemRowX = -2.9f;
+constexpr float kItemRowY = -0.8f;  ///< Held sideways: the items stand as high as the middle of the character on show.
+constexpr float kCostumeX = -3;     ///< The costume's place in its menu, held sideways.
 /// Held upright, the dressing room's camera sees no more than 5 units across, so that the character on show stands
 /// large, and a tall phone's extra height goes to the wall above it. Its rows stand across that width, the character
 /// on show above them and the tabs below, all in the middle of the screen.
 constexpr float kDressingRoomKeepsWidthUprightBelowAspect = 0.5f;
+constexpr float kDressingRoomUprightSize = 5;
+/// Held sideways, the dressing room's camera sees closer, so that the character on show stands large between the Back
+/// button and the tabs; narrower than a tablet, it keeps the width where the first pedestal and the items stand whole.
+constexpr float kDressingRoomSidewaysSize = 4.2f;
+constexpr float kDressingRoomKeepsWidthSidewaysBelowAspect = 1.3f;
+/// Held sideways, the character on show stands here, right of its menu, in the middle of the wall between the Back
+/// button and the tabs; the lineup, with its bar under it, in the middle of the wall under the Back button.
+constexpr engine::Vec3 kShowPoint{kRoomX + 2.5f, -1.7f, 0};
+constexpr engine::Vec3 kLineup{kRoomX, -2.1f, 0};
 constexpr float kUprightRoomEdge = 2.4f;
 constexpr float kUprightRowWidth = 2 * kUprightRoomEdge;
 /// Upright, the character on show stands on this place, and a menu's items in a row under its feet, clear of the tabs.
@@ -587,7 +597,7 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
 Node ItemRow(const std::string& name, const std::string& row) {
     const engine::Vec3 upright{kItemRowX, kUprightItemsY - kItemsAboveTheirRow, 0};
     return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f, {kUprightRowWidth, -kItemRowX})
-        .At(kItemRowX, 1)
+        .At(kItemRowX, kItemRowY)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", upright}}}});
 }
 
@@ -641,10 +651,12 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
 
     Scene& scene = bundle.AddScene("DressingRoom_Additive");
     scene
-        .Add(Camera2D(
-            5, engine::Color::Hex(0xEADFF7),
-            {{"depth", 1}, {"cullingMask", kRoomCameraSees}, {"keepsWidthBelowAspect", kRoomKeepsWidthBelowAspect}}))
+        .Add(Camera2D(kDressingRoomSidewaysSize, engine::Color::Hex(0xEADFF7),
+                      {{"depth", 1},
+                       {"cullingMask", kRoomCameraSees},
+                       {"keepsWidthBelowAspect", kDressingRoomKeepsWidthSidewaysBelowAspect}}))
         .With("UprightView", {{"keepsWidthBelowAspect", kDressingRoomKeepsWidthUprightBelowAspect}})
+        .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"orthographicSize", kDressingRoomUprightSize}}}})
         .Named("DressingRoomCamera")
         .Tag("Untagged")
         .At(kRoomX, 0, -10);
@@ -666,10 +678,10 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
     scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f, {kUprightRowWidth}))
-        .At(kRoomX, -3.3f)
+        .At(kLineup)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightLineup}}}});
     scene.Add("ShowPoint")
-        .At(kRoomX + 2.5f, -3)
+        .At(kShowPoint)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightShowPoint}}}});
     scene.Add("CostumeMenu")
         .At(kRoomX, 0)

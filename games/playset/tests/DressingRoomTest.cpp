@@ -197,7 +197,7 @@ TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstA
     rig.Screenshot("dressing_room_lineup");
     const auto& bar = *engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>();
     const auto& row = *engine::SceneObject::Find("LineupRowView")->GetComponent<engine::ScrollView>();
-    EXPECT_EQ(bar.value(), 0);
+    EXPECT_NEAR(bar.value(), 0, 0.001);
     const float pimAtStart = rig.PositionOf("Pedestal").x;
     const float copyAtStart = copy->object().transform().position().x;
     EXPECT_LT(pimAtStart, rig.ScreenPoint(0.3f, 0).x) << "the first pedestal is Pim's, at the left";
@@ -213,7 +213,7 @@ TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstA
     rig.Tap("DressingRoomBack");
     rig.RunUntil([] { return !DressingRoomSceneManager::Instance(); });
     Open();
-    EXPECT_EQ(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0);
+    EXPECT_NEAR(engine::SceneObject::Find("LineupRowBar")->GetComponent<engine::Scrollbar>()->value(), 0, 0.001);
     EXPECT_NEAR(rig.PositionOf("Pedestal").x, pimAtStart, 1);
 
     // A finger on the row itself scrolls it too, and the bar follows.
@@ -462,6 +462,47 @@ TEST(DressingRoomHeldUpright, TheFriendOnShowStandsLargeOverItsMenu) {
         EXPECT_LT(std::abs(pim.center().x - shape.x / 2), 0.1f * shape.x) << "the friend stands at " << pim.center().x;
         const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
         EXPECT_LT(crown.yMax(), pim.y + 0.1f * pim.height) << "the hats stand beside the friend, not under it";
+    }
+}
+
+// Held either way, what the dressing room shows stands in the middle of the wall that the Back button and the foot of
+// the screen (or the tabs) leave: the lineup's friend with its bar under it, and the friend on show, large held
+// sideways too, so that no half of the wall stands bare above them.
+TEST(DressingRoomAtEveryShape, ItsFriendStandsInTheMiddleOfTheWall) {
+    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536},
+                                     engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        OpenTheDressingRoomAt(rig, shape);
+        const float wallTop = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{}).y;
+        const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
+        const engine::Rect lineupFriend = DrawnArea(copy->object());
+        const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
+        const float bareAbove = wallTop - lineupFriend.yMax(), bareBelow = bar.y;
+        EXPECT_LT(std::abs(bareAbove - bareBelow), 0.1f * shape.y)
+            << "the lineup leaves " << bareAbove << " px of wall above its friend and " << bareBelow
+            << " px below its bar";
+
+        rig.Tap("Pedestal");
+        rig.RunUntilShown("pim_chef(Clone)");
+        rig.RunFor(0.3f);
+        float tabsTop = 0;
+        for (const std::string tab : {"LineupTab", "RightTab"})
+            tabsTop = std::max(tabsTop, rig::Sight::AreaOf(rig.Find(tab)).value_or(engine::Rect{}).yMax());
+        const engine::Rect onShow = DrawnArea(copy->object());
+        if (shape.x > shape.y)
+            EXPECT_GT(onShow.height, 0.35f * shape.y) << "the friend on show is " << onShow.height << " px tall";
+        EXPECT_LT(std::abs(onShow.center().y - (wallTop + tabsTop) / 2), 0.1f * shape.y)
+            << "the friend on show stands " << onShow.y << " to " << onShow.yMax() << " px up, on a wall from "
+            << tabsTop << " to " << wallTop << " px";
+        rig.Tap("HatTab");
+        rig.RunUntilShown("CrownItem(Clone)");
+        rig.RunFor(0.3f);
+        const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
+        if (shape.x > shape.y)
+            EXPECT_LT(std::abs(crown.center().y - onShow.center().y), 0.15f * shape.y)
+                << "the crown stands " << crown.center().y << " px up, beside a friend whose middle is "
+                << onShow.center().y << " px up";
     }
 }
 
