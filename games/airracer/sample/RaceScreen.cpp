@@ -7,7 +7,8 @@ namespace samples::racer {
 namespace {
 
 constexpr int kLevelSelect = 3;
-/// Held upright, the stick and its hint wait low on the screen, under the ship, where the thumb holding the phone is.
+/// Held upright, the stick and its hint wait low on the screen, under the ship, where the thumb holding the phone is;
+/// the hint grows as the pause's advice does.
 constexpr Vec2 kUprightPad{330, -620}, kUprightHint{-300, -620};
 /// Held upright, the end-of-race panels take the tall screen's width.
 constexpr float kUprightResultsScale = 1.45f;
@@ -68,7 +69,7 @@ Node Hud() {
     hud.Add(ui::Group("Directions"))
         .Add(ui::Title("Hint", "Hold a thumb down,\nand slide to steer", 38)
                  .At(-400, -230)
-                 .With("UprightLayout", {{"position", kUprightHint}}))
+                 .With("UprightLayout", {{"position", kUprightHint}, {"scale", kUprightPauseScale}}))
         .With(Our("HoldThumbCallout"));
     return hud;
 }

@@ -274,6 +274,25 @@ TEST_P(RacerHeldUpright, DrawsTheWonRacesWordsAsLargeAsASidewaysPhone) {
     }
 }
 
+// The first race's hint to keep a thumb down is laid out for a sideways screen; held upright the canvas shrinks to
+// the screen's width and drew it smaller than the pause's advice beside it. It reads as large as on a sideways phone
+// (38 px of its 1080), and stays whole, clear of the stick's pad.
+TEST_P(RacerHeldUpright, DrawsTheFirstRacesHintAsLargeAsASidewaysPhone) {
+    constexpr float kSidewaysShare = 38.f / 1080;
+    const float least = kSidewaysShare * std::min(GetParam().x, GetParam().y);
+    Launch("airracer");
+    StartRace();
+    RunFor(0.5f);
+    Shot("hint");
+    SceneObject& hint = Find("Directions/Hint");
+    ASSERT_TRUE(hint.IsActive()) << "the first race shows no hint";
+    const Rect area = rig::Sight::AreaOf(hint).value_or(Rect{});
+    const float size =
+        Find<Text>("Directions/Hint").layout().fontSize() * area.width / hint.transform().FindRect()->rect().width;
+    EXPECT_GE(size, least) << "the hint is drawn " << size << " px high on a screen " << GetParam().x << " wide";
+    rig::ExpectWholeAndApart(*this, {"Directions/Hint", "Pad"});
+}
+
 // Held upright, the canvas is only as wide as the screen, so the menus' corner buttons, the help card's, the
 // customiser's colours and the pause's buttons, laid out for a sideways one, would stand smaller than a finger: each is
 // a finger across, and the corners keep clear of the menu.

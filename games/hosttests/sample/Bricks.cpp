@@ -15,7 +15,6 @@ constexpr float kWallDepth = 200;
 
 constexpr float kEdge = 16;
 constexpr float kBrickMargin = 40;  ///< Gap between what the layout places and the screen's edge.
-constexpr float kFieldHeight = 140;
 constexpr float kBonusBarWidth = 150;
 constexpr engine::Vec2 kRowSize{380, 66};
 /// The achievements list is laid out on a canvas at least this large, scaled to the screen. At this height a 4:3
@@ -27,7 +26,10 @@ constexpr float kUprightListBottom = 0.17f;  ///< The same on an upright screen,
 // The canvas works in screen pixels, so the words grow with the screen through their boxes: each box is a share of
 // the screen's width and of its height, and its words take the largest size that fits. Held sideways the height
 // bounds them, upright the width, so that they read alike on a small screen and a large one.
-constexpr float kBand = 0.1f;           ///< Share of the height that the scores take at the top, over the field.
+constexpr float kBand = 0.1f;  ///< Share of the height that the scores take at the top, over the field.
+/// Height over which the field ends, a little above the overlay's title: the field fills the top of the screen with as
+/// many rows as it holds, and still two rows on a short screen.
+constexpr float kFieldFoot = 0.6f;
 constexpr float kScoreWidth = 0.15f;    ///< Share of the width of each score's column.
 constexpr float kCaptionShare = 0.45f;  ///< Of the band, the caption's over the number.
 constexpr float kCornerWidth = 0.24f;   ///< Share of the width of each bottom corner's control.
@@ -94,14 +96,6 @@ void AddWalls(Node& canvas) {
     wall("RightWall", {1, 0.5f}, {kWallDepth, kWallLength});
     wall("TopWall", {0.5f, 1}, {kWallLength, kWallDepth});
     wall("BottomEdge", {0.5f, 0}, {kWallLength, kWallDepth}).With(Own("BottomEdge"));
-}
-
-/// Spans the parent's width but for `margin` on each side, `height` tall, its centre `y` above the line at `anchorY`
-/// (a fraction of the parent's height).
-Node& Across(Node& node, float anchorY, float margin, float height, float y) {
-    return node.Set("RectTransform", {{"anchorMin", engine::Vec2{0, anchorY}}, {"anchorMax", engine::Vec2{1, anchorY}}})
-        .Size(-2 * margin, height)
-        .At(0, y);
 }
 
 /// The scores stand in the top corners of the band over the field, each caption over its number; the bonus bars
@@ -199,8 +193,9 @@ void Bricks(Game& game) {
     canvas.Add(ui::Background(kInk, kPurple));
     AddWalls(canvas);
     AddHud(canvas);
-    // Under the scores, as wide as the screen allows: the game fits as many columns as the area holds.
-    Across(canvas.Add("Bricks"), 1 - kBand, kBrickMargin, kFieldHeight, -kEdge - kFieldHeight / 2)
+    // Under the scores, as wide as the screen allows, down to the title: the game fits as many columns and rows as the
+    // area holds.
+    Region(canvas.Add("Bricks"), {0, kFieldFoot}, {1, 1 - kBand}, {kBrickMargin, 0}, {-kBrickMargin, -kEdge})
         .With(Own("BrickGenerator"), {{"BrickPrefab", "@Brick"},
                                       {"BallPrefab", "@Ball"},
                                       {"BonusPrefab", "@Bonus"},

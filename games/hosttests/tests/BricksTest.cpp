@@ -89,7 +89,8 @@ TEST_F(Bricks, ARoundIsClearedByTouchAndProgressOutlastsAnExit) {
 
 TEST_F(Bricks, LiftingPausesTheSliderRestartsAndAMissLoses) {
     rig.Launch("bricks");
-    rig.Hold(rig.ScreenPoint(0.5f, 0.3f), 1);
+    // Lifted before the ball, back from the lowest row, can pass the paddle.
+    rig.Hold(rig.ScreenPoint(0.5f, 0.3f), 0.3f);
     rig.RunUntilShown("RestartSlider");
     rig.Screenshot("bricks-paused");
     rig.Drag("RestartSlider", rig.ScreenPoint(1, 0.05f));
@@ -182,6 +183,20 @@ TEST_P(BricksScreens, TheWordsGrowWithTheScreenAndKeepClearOfTheField) {
                 << name << " at " << area.x << "," << area.y << " " << area.width << "x" << area.height << " meets "
                 << pieces[j].first;
     }
+}
+
+// The field was a strip of two rows under the scores at every shape (140 px of a 2048 px tablet), so a level was
+// a handful of bricks. It takes the top of the screen down to the overlay's title, at least a quarter of the height,
+// and still clears the title's box.
+TEST_P(BricksScreens, TheFieldFillsTheTopOfTheScreenAboveTheTitle) {
+    constexpr float kBrickAndGap = 56 + 20;
+    rig.Launch("bricks");
+    const float height = engine::Screen::Size().y;
+    const engine::Rect field = AreaOf("Bricks");
+    const int rows = static_cast<int>((field.height + 20) / kBrickAndGap);
+    EXPECT_GE(field.height, height / 4) << "the brick field is " << field.height << " px high (" << rows
+                                        << " rows) on a screen " << height << " px high";
+    EXPECT_FALSE(field.Overlaps(AreaOf("MainText"))) << "the field reaches down to the title";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndUpright, BricksScreens,
