@@ -1499,6 +1499,30 @@ TEST(Dj, TheEndlessBannerStandsOnACardOverTheResults) {
     rig.RunUntilShown("Level2");
 }
 
+// A request to stop a loop names its loop with the same picture as a request to play it: its card marks it apart, or
+// a child asked to stop the drums that play would read it as asked for them.
+TEST(Dj, ARequestToStopALoopLooksApartFromOneToPlayIt) {
+    rig::Rig rig(Register);
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1Play");
+    rig.RunFor(0.5f);
+    const engine::Rect card = rig::InkedArea(rig.Find("Request1"));
+    const auto shown = [&](bool stop) {
+        rig.Find("Request1Play").SetActive(!stop);
+        rig.Find("Request1Stop").SetActive(stop);
+        rig.Step();
+        return rig.Pixels();
+    };
+    const engine::Bitmap play = shown(false), stop = shown(true);
+    int differing = 0, all = 0;
+    for (int y = static_cast<int>(card.y); y < static_cast<int>(card.yMax()); ++y)
+        for (int x = static_cast<int>(card.x); x < static_cast<int>(card.xMax()); ++x, ++all)
+            differing += !(play.GetPixel(x, y) == stop.GetPixel(x, y));
+    EXPECT_GT(differing, all / 20) << "a request to stop the drums shows as one to play them: " << differing << " of "
+                                   << all << " pixels of its card differ";
+}
+
 // A loop joins at the next bar. A story request's card runs out just after a bar begins, so that a child who answers
 // while it still runs, however late, is counted: all but in its last half beat.
 TEST(Dj, AStoryRequestAnsweredByTouchWhileItsCardRunsIsMet) {
