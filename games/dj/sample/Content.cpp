@@ -88,7 +88,8 @@ void AddPictures(Bundle& bundle) {
                      {"face_triss", "👩"},  {"face_vikro", "👨"}, {"face_neela", "👸"},   {"face_tejul", "🧔"},
                      {"face_prisca", "🧕"}, {"star", "⭐"},       {"lock", "🔒"},         {"new", "🆕"},
                      {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"level_warmup", "🌅"}, {"level_night", "🌙"},
-                     {"disco", "🪩"},       {"round", "⚪"},      {"dj", "🎧"},           {"saved", "✅"}};
+                     {"disco", "🪩"},       {"round", "⚪"},      {"dj", "🎧"},           {"saved", "✅"},
+                     {"no_entry", "🚫"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons with a finger on them: what a request for a count of loops asks the child to do.
     bundle.Add("icon_tap_loops", Picture(128, 128)

@@ -28,7 +28,10 @@ Node RequestSlot(int index) {
     Node slot = ui::Panel(name, 240, 120).At(-140 + 250.0f * index, 0).Inactive();
     slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-70, 5));
     slot.Add(ui::Icon(name + "Play", "icon_drums", 72).At(40, 10));
-    slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10)).Inactive();
+    // A request to stop a loop shows its loop struck through, so that it reads apart from a request to play it.
+    slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10))
+        .Inactive()
+        .Add(ui::Untouchable(ui::Icon(name + "StopMark", "no_entry", 72)));
     slot.Add(ui::Icon(name + "Effect", "icon_effect", 72).At(40, 10)).Inactive();
     // A count of loops to play or to cue shows the loops with a finger on them, for a child who cannot read the
     // goal: the count of loops so far stands beside them, the goal's words under them.

@@ -25,6 +25,20 @@ Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, 
 
 namespace {
 
+/// Held upright, a menu stands its parts in a column this tall over the screen's middle, laid out for a phone's
+/// screen; the column's parts reach to 905 above the middle and below it, and the rest is their margin.
+constexpr float kUprightColumnHeight = 2000;
+
+/// The frame that holds a menu's parts, over the canvas's middle. Sideways, and upright on a phone, it keeps their
+/// sizes and places; upright on a shorter screen, as a tablet's, it shrinks them evenly until the column fits.
+Node& UprightColumn(Node& canvas) {
+    // Sideways the room reaches past the screen by the column's height, so the frame keeps its size there.
+    Node& room = canvas.Add(ui::Group("ColumnRoom").Size(0, kUprightColumnHeight));
+    room.With("UprightLayout",
+              {{"anchor", engine::Vec2{0, 0}}, {"anchorMax", engine::Vec2{1, 1}}, {"size", engine::Vec2{0, 0}}});
+    return room.Add(Node("MenuColumn").Size(ui::kLandscape.x, kUprightColumnHeight).With("FitInsideFitter"));
+}
+
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
     loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(Shell("SetTextUsingManifest"));
@@ -45,9 +59,10 @@ void AddStart(Game& game, const Bundle& shared) {
     // Held upright, its parts grow and stand in a column over the height, as the title's do.
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
-    Upright(stubCanvas.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 700}, 2);
-    Upright(stubCanvas.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 250}, 2);
-    Upright(stubCanvas.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)), {0, -500}, 2);
+    Node& stubColumn = UprightColumn(stubCanvas);
+    Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 700}, 2);
+    Upright(stubColumn.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 250}, 2);
+    Upright(stubColumn.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)), {0, -500}, 2);
     stub.Add("Stub").With(Shell("StubLoader"), {{"m_startupScene", "Splash"}});
 
     Scene& splash = SceneOfItsOwn(game, shared, "Splash");
@@ -64,9 +79,10 @@ void AddStart(Game& game, const Bundle& shared) {
                             {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 700}, 2);
+    Node& column = UprightColumn(canvas);
+    Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 700}, 2);
     Upright(
-        canvas.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60),
+        column.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60),
         {0, -450}, 2);
 }
 
@@ -109,11 +125,12 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
-    canvas.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
+    Node& column = UprightColumn(canvas);
+    column.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
+    column.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
     // Held upright, the name's parts grow by this and stand apart over the middle of the slide.
     constexpr float kNameScale = 1.25f;
-    canvas.Add(Slide(
+    column.Add(Slide(
         "SlideName", "", "Pick your DJ name",
         {SlidePart(ui::Toggle("DJPrefix", "DJ", true, Call("Name", "UpdateDJName")), {-330, 40}, {0, 250}, kNameScale),
          SlidePart(ui::Label("LeftWord", "Beat", 48), {-120, 40}, {-150, 110}, kNameScale),
@@ -127,12 +144,12 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     Node avatarTemplate = ui::PictureButton("AvatarTemplate", "avatar_fox", {}, 140).Inactive();
     avatarTemplate.With(DjType("AvatarButton"), {{"m_avatarImage", "AvatarTemplate"}});
     // Held upright, the looks grow to a child's finger and the chosen one shows large under them.
-    canvas.Add(Slide("SlideAvatar", "", "Pick your look",
+    column.Add(Slide("SlideAvatar", "", "Pick your look",
                      {SlidePart(ui::Row("AvatarRow", {std::move(avatarTemplate)}), {0, 40}, {0, 150}, 2),
                       // The chosen look springs from its own scale when picked, so it grows by its size.
                       Upright(ui::Icon("ChosenAvatar", "dj", 100).At(0, -130), {0, -230}, 1)
                           .Set("UprightLayout", {{"size", engine::Vec2{250, 250}}})}));
-    canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
+    column.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
         .Child("SlideAllSetLine")
         .With(DjType("TextReplacer"));
     scene.Add("Name").With(DjType("DJNameSpinner"), {{"m_djToggle", "DJPrefix"},
@@ -171,7 +188,8 @@ void AddMainMenu(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Menu(
+    Node& column = UprightColumn(canvas);
+    Upright(column.Add(ui::Menu(
                 "Menu", "Tunzel DJ",
                 {ui::Button("Performance", "Perform", Call("MainMenu", "LoadPerformanceMode")),
                  Lockable(ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue)),
@@ -218,9 +236,10 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270)), {0, 850}, 1.6f);
+    Node& column = UprightColumn(canvas);
+    Upright(column.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270)), {0, 850}, 1.6f);
     Node& grid = Upright(
-        canvas.Add(ui::Row("Levels",
+        column.Add(ui::Row("Levels",
                            {LevelCell(0, "Warm Up", "level_warmup"), LevelCell(1, "Big Night", "level_night")}, 120)),
         {0, 150}, 2);
     grid.With(DjType("LevelSelectGrid"), {{"m_levelProgression", Asset("Progression")},
@@ -228,12 +247,12 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
                                           {"m_clickSFX", Asset("click")},
                                           {"m_gameScene", ScenePath("Game")},
                                           {"m_cutsceneScene", ScenePath("Cutscene")}});
-    Upright(canvas.Add(ui::Button("Swipe", "Swipe through", Call("Swipe", "LoadSceneOnClick"), kTeal)
+    Upright(column.Add(ui::Button("Swipe", "Swipe through", Call("Swipe", "LoadSceneOnClick"), kTeal)
                            .Size(260, 70)
                            .At(-420, -280)),
             {0, -500}, 1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("Carousel")}});
-    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
             1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
 }
@@ -242,7 +261,8 @@ void AddVenues(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Venue");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 850}, 1.6f);
+    Node& column = UprightColumn(canvas);
+    Upright(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 850}, 1.6f);
     Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
@@ -252,8 +272,8 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
     // Held upright the row grows to the width, its outer stages a twentieth of it in from the screen's sides.
-    Upright(canvas.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 100}, 1.5f);
-    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+    Upright(column.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 100}, 1.5f);
+    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
             1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     scene.Add("VenueGallery")
@@ -301,12 +321,13 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
+    Node& column = UprightColumn(canvas);
+    Upright(column.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
     // The middle slot and the strip that slides through it grow together, so that each picture comes to the slot: the
     // strip slides in the units of its holder, which grows, as its pictures stand apart in their own.
     constexpr engine::Vec2 kUprightPicture{0, 50};
     constexpr float kUprightPictureScale = 2.2f;
-    Upright(canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button"),
+    Upright(column.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button"),
             kUprightPicture, kUprightPictureScale);
     Node picture = ui::Group("PictureTemplate").Size(320, 320).Inactive();
     picture.Add(ui::Untouchable(ui::Image("PictureImage", "", 320, 320)));
@@ -328,7 +349,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                      {"m_levelLocked", "PictureLock"},
                                      {"m_levelNew", "PictureNew"}})
         .With(DjType("SelectableImageAnimation"));
-    Node& holder = Upright(canvas.Add(Node("StripHolder").Size(320, 320)), kUprightPicture, kUprightPictureScale);
+    Node& holder = Upright(column.Add(Node("StripHolder").Size(320, 320)), kUprightPicture, kUprightPictureScale);
     Node& strip = holder.Add(ui::Group("Strip").Size(320, 320));
     strip.Add(std::move(picture));
     strip.With(DjType("ImageSelectionUI"), {{"m_levelProgression", Asset("Progression")},
@@ -338,7 +359,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
                                             {"m_maxSwipeDistForTouch", 10},
                                             {"m_audio", "Audio"},
                                             {"m_swipeSFX", Asset("click")}});
-    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300)), {0, -750},
+    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300)), {0, -750},
             1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("LevelSelect")}});
     scene.Add("Pictures")
@@ -351,11 +372,12 @@ void AddGallery(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    Upright(canvas.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 850}, 1.6f);
+    Node& column = UprightColumn(canvas);
+    Upright(column.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 850}, 1.6f);
     Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
-    Upright(canvas.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 100},
+    Upright(column.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 100},
             1.8f);
-    Upright(canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
             1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     Node panel =

@@ -1151,6 +1151,27 @@ void ExpectInFromTheSides(rig::Rig& rig, const std::string& name) {
     EXPECT_LT(area.xMax(), (1 - kShareOfTheWidth) * width) << name << " stands against the right side";
 }
 
+/// The objects stand whole and apart, and in from the screen's top and foot by a fiftieth of its height: a heading
+/// against the top edge or a button on the foot reads as cut, and sits under a phone's rounded corners.
+void ExpectWholeApartAndClearOfTheEnds(rig::Rig& rig, const std::vector<std::string>& names) {
+    rig::ExpectWholeAndApart(rig, names);
+    constexpr float kShareOfTheHeight = 1.f / 50;
+    const float height = engine::Screen::Size().y, margin = kShareOfTheHeight * height;
+    for (const std::string& name : names) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_GT(area.y, margin) << name << " stands " << area.y << " pixels from the screen's edge, of " << height;
+        EXPECT_LT(area.yMax(), height - margin)
+            << name << " stands " << height - area.yMax() << " pixels from the screen's edge, of " << height;
+    }
+}
+
+/// Of the share of an upright screen's width that a menu's part takes on a phone, what it takes upright on a tablet:
+/// there the menus' column shrinks to fit the shorter screen, its parts with it.
+float UprightWidthShare(engine::Vec2 screen) {
+    constexpr float kPhoneShape = 16.f / 9, kOnATablet = 0.85f;
+    return screen.y < kPhoneShape * screen.x ? kOnATablet : 1;
+}
+
 // Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
 // height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
 // stars it lacks.
@@ -1161,29 +1182,30 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
                                             R"("m_playerCompletedIntro":true})");
     rig.Launch("dj");
     const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
-    rig::ExpectWholeAndApart(rig, first);
+    ExpectWholeApartAndClearOfTheEnds(rig, first);
     EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     const std::vector<std::string> title{"Ball", "Menu"};
-    rig::ExpectWholeAndApart(rig, title);
+    ExpectWholeApartAndClearOfTheEnds(rig, title);
     EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
     rig.Screenshot("dj-title-" + shape);
 
     rig.Tap("Play");
     rig.RunUntilShown("Performance");
-    rig::ExpectWholeAndApart(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
     EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
     rig.Screenshot("dj-main-menu-" + shape);
 
     rig.Tap("Performance");
     rig.RunUntilShown("Level2");
     const std::vector<std::string> levels{"Heading", "Level1", "Level2", "Swipe", "Back"};
-    rig::ExpectWholeAndApart(rig, levels);
+    ExpectWholeApartAndClearOfTheEnds(rig, levels);
     EXPECT_GT(rig::InkedArea(rig, levels).height, 0.55f * screen.y) << "the level select";
-    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Level2")).width, 0.3f * screen.x) << "a level";
-    rig::ExpectWholeAndApart(rig, {"Level1Star1", "Level1Star2", "Level1Star3", "Level2Star1", "Level2Star2",
-                                   "Level2StarPlace3", "Level2New"});
+    if (screen.y > screen.x)
+        EXPECT_GT(rig::InkedArea(rig.Find("Level2")).width, 0.3f * UprightWidthShare(screen) * screen.x) << "a level";
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Level1Star1", "Level1Star2", "Level1Star3", "Level2Star1", "Level2Star2",
+                                            "Level2StarPlace3", "Level2New"});
     for (const char* part : {"Level1", "Level2New"}) ExpectInFromTheSides(rig, part);
     EXPECT_FALSE(rig.IsShown("Level2Star3")) << "Big Night has two stars";
     rig.Screenshot("dj-level-select-" + shape);
@@ -1201,13 +1223,13 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunUntilShown("SlideZellaNext");
     rig.RunFor(0.5f);
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
-    rig::ExpectWholeAndApart(rig, zella);
+    ExpectWholeApartAndClearOfTheEnds(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
     rig.Tap("SlideZellaNext");
     // The longest line keeps clear of the screen's sides.
     rig.RunUntilShown("SlideFarloNext");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
+    ExpectWholeApartAndClearOfTheEnds(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
     constexpr float kMargin = 0.03f;
     const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
     EXPECT_GT(farlo.x, kMargin * screen.x) << "Farlo's line";
@@ -1218,14 +1240,14 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunFor(0.5f);
     const std::vector<std::string> name{"SlideNameLine", "DJPrefix",  "LeftWord",    "RightWord",
                                         "NextLeft",      "NextRight", "NameConfirm", "SlideNameNext"};
-    rig::ExpectWholeAndApart(rig, name);
+    ExpectWholeApartAndClearOfTheEnds(rig, name);
     EXPECT_GT(rig::InkedArea(rig, name).height, spread * screen.y) << "the name slide";
     rig.Screenshot(fmt::format("dj-intro-name-{}x{}", screen.x, screen.y));
     rig.Tap("SlideNameNext");
     rig.RunUntilShown("SlideAvatarNext");
     rig.RunFor(0.5f);
     const std::vector<std::string> look{"SlideAvatarLine", "AvatarRow", "ChosenAvatar", "SlideAvatarNext"};
-    rig::ExpectWholeAndApart(rig, look);
+    ExpectWholeApartAndClearOfTheEnds(rig, look);
     EXPECT_GT(rig::InkedArea(rig, look).height, spread * screen.y) << "the look slide";
     // The chosen look shows as large as the one it stood for.
     const float unchosen = rig::InkedArea(rig.Find("ChosenAvatar")).height;
@@ -1249,9 +1271,10 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     rig.Tap("Endless");
     rig.RunUntilShown("Holi");
     const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
-    rig::ExpectWholeAndApart(rig, stages);
+    ExpectWholeApartAndClearOfTheEnds(rig, stages);
     EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
-    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * screen.x) << "a stage";
+    if (screen.y > screen.x)
+        EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * UprightWidthShare(screen) * screen.x) << "a stage";
     for (const char* side : {"Restuarant", "GrooveHall"}) ExpectInFromTheSides(rig, side);
     rig.Screenshot(fmt::format("dj-stages-{}x{}", screen.x, screen.y));
     rig.Exit();
@@ -1273,14 +1296,15 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
                                              time, kJamSeconds));
     OpenTheGalleryOfTwoJams(rig);
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
-    rig::ExpectWholeAndApart(rig, gallery);
+    ExpectWholeApartAndClearOfTheEnds(rig, gallery);
     EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
-    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * screen.x) << "a jam";
+    if (screen.y > screen.x)
+        EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * UprightWidthShare(screen) * screen.x) << "a jam";
     rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));
 
     rig.Tap("Session 1");
     rig.RunUntilShown("PlaySession");
-    rig::ExpectWholeAndApart(
+    ExpectWholeApartAndClearOfTheEnds(
         rig, {"SessionLevel", "SessionDate", "SessionTime", "PlaySession", "DeleteSession", "CloseSession"});
     EXPECT_GT(rig::InkedArea(rig.Find("SessionPanel/Panel")).height, 0.3f * screen.y) << "a jam's panel";
     rig.Screenshot(fmt::format("dj-gallery-panel-{}x{}", screen.x, screen.y));
@@ -1306,7 +1330,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     rig.RunUntilShown("Replay", kJamSeconds + 5);
     rig.RunFor(0.5f);
     EXPECT_FALSE(rig.IsShown("ReplayBanner")) << "the banner says the jam replays at its end";
-    rig::ExpectWholeAndApart(rig, {"Results/Panel/Title", "Exit", "Replay"});
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Results/Panel/Title", "Exit", "Replay"});
     rig.Screenshot(fmt::format("dj-replay-over-{}x{}", screen.x, screen.y));
     rig.Exit();
 }
@@ -1317,9 +1341,11 @@ TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
     ToTheCarousel(rig);
     rig.RunFor(0.5f);
     const std::vector<std::string> carousel{"Heading", "PictureName", "PictureStar1", "PictureStarPlace3", "Back"};
-    rig::ExpectWholeAndApart(rig, carousel);
+    ExpectWholeApartAndClearOfTheEnds(rig, carousel);
     EXPECT_GT(rig::InkedArea(rig, carousel).height, 0.55f * screen.y) << "the carousel";
-    if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("CentreSlot")).width, 0.5f * screen.x) << "the picture";
+    if (screen.y > screen.x)
+        EXPECT_GT(rig::InkedArea(rig.Find("CentreSlot")).width, 0.5f * UprightWidthShare(screen) * screen.x)
+            << "the picture";
     rig.Screenshot(fmt::format("dj-carousel-{}x{}", screen.x, screen.y));
     rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * screen.x, 0});
     rig.RunFor(0.8f);
@@ -1340,7 +1366,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     const bool upright = screen.y > screen.x;
     // The card grows to the width, and its parts stay whole and apart on it.
     const auto spreads = [&](const std::string& card, const std::vector<std::string>& parts, const std::string& what) {
-        rig::ExpectWholeAndApart(rig, parts);
+        ExpectWholeApartAndClearOfTheEnds(rig, parts);
         if (upright) EXPECT_GT(rig::InkedArea(rig.Find(card)).width, 0.6f * screen.x) << what;
         rig.Screenshot(fmt::format("dj-{}-{}x{}", what, screen.x, screen.y));
     };
@@ -1369,7 +1395,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     // The longer line wraps clear of the screen's sides.
     rig.RunUntilShown("Comic2Next");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"Comic2Face", "Comic2Line", "Comic2Next"});
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Comic2Face", "Comic2Line", "Comic2Next"});
     const engine::Rect line = rig::InkedArea(rig.Find("Comic2Line"));
     constexpr float kMargin = 0.03f;
     EXPECT_GT(line.x, kMargin * screen.x) << "the cutscene's second line";
@@ -1394,7 +1420,8 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, MenuScreens,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}),
                          rig::SizeName);
 
 /// Whether the label is drawn in the clock's warning red.
@@ -1470,6 +1497,30 @@ TEST(Dj, TheEndlessBannerStandsOnACardOverTheResults) {
     rig.RunUntilHidden("EndGameTap", 1);
     rig.Tap("Exit");
     rig.RunUntilShown("Level2");
+}
+
+// A request to stop a loop names its loop with the same picture as a request to play it: its card marks it apart, or
+// a child asked to stop the drums that play would read it as asked for them.
+TEST(Dj, ARequestToStopALoopLooksApartFromOneToPlayIt) {
+    rig::Rig rig(Register);
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1Play");
+    rig.RunFor(0.5f);
+    const engine::Rect card = rig::InkedArea(rig.Find("Request1"));
+    const auto shown = [&](bool stop) {
+        rig.Find("Request1Play").SetActive(!stop);
+        rig.Find("Request1Stop").SetActive(stop);
+        rig.Step();
+        return rig.Pixels();
+    };
+    const engine::Bitmap play = shown(false), stop = shown(true);
+    int differing = 0, all = 0;
+    for (int y = static_cast<int>(card.y); y < static_cast<int>(card.yMax()); ++y)
+        for (int x = static_cast<int>(card.x); x < static_cast<int>(card.xMax()); ++x, ++all)
+            differing += !(play.GetPixel(x, y) == stop.GetPixel(x, y));
+    EXPECT_GT(differing, all / 20) << "a request to stop the drums shows as one to play them: " << differing << " of "
+                                   << all << " pixels of its card differ";
 }
 
 // A loop joins at the next bar. A story request's card runs out just after a bar begins, so that a child who answers
