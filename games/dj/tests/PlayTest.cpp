@@ -10,6 +10,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <string_view>
 
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "games/dj/Register.h"
@@ -820,9 +821,12 @@ int Overlaps(const std::vector<engine::Rect>& ones, const std::vector<engine::Re
 }
 
 /// Big Night's intro card, with the cutscene before it: its song has one row of loops, where the first level's has two.
-void ToBigNight(rig::Rig& rig) {
-    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
-                                            R"("m_highScoresKeys":["Warm Up"],"m_highScoresValues":[3]})");
+/// `moreSaved` adds fields to the save that opens it.
+void ToBigNight(rig::Rig& rig, std::string_view moreSaved = "") {
+    engine::Files::WriteText(SaveFile(rig),
+                             fmt::format(R"({{"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                         R"("m_highScoresKeys":["Warm Up"],"m_highScoresValues":[3]{}}})",
+                                         moreSaved));
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
@@ -1470,20 +1474,7 @@ int OrangePixels(rig::Rig& rig, const engine::Rect& area) {
 // button of the results shows through them.
 TEST(Dj, TheEndlessBannerStandsOnACardOverTheResults) {
     rig::Rig rig(Register);
-    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
-                                            R"("m_highScoresKeys":["Warm Up"],"m_highScoresValues":[3],)"
-                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.Tap("Performance");
-    rig.RunUntilShown("Level2");
-    rig.Tap("Level2");
-    rig.RunUntilShown("Comic1Next");
-    rig.Tap("Comic1Next");
-    rig.Tap("Comic2Next");
-    rig.RunUntilShown("TapToStart");
+    ToBigNight(rig, R"(,"m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false])");
     rig.Tap("IntroCard");
     rig.RunUntilShown("Request1");
     rig.Tap("Loop Tick Button");
