@@ -973,7 +973,8 @@ void AddHuds(ScreenSet& screens) {
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     ReadyPlace(dive, kReadyBesideTheCount);
-    // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
+    // The kayak race's HUD: the way to the goal of each kayak, filling in its colour as the runners' ways do, and a
+    // place over each human's kayak for its tap icon.
     // Held sideways, the ways stand at the top left, beside the ready banner that opens the race; upright, at the top
     // in the middle, over the sky above the river and well above the banner.
     ScreenSketch& kayak = screens.Add("mcGuiHudKayak", kPanel);
@@ -984,7 +985,7 @@ void AddHuds(ScreenSet& screens) {
         kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {kKayakWaysX + kDiscBeside, y})
             .AtTopOrBottom()
             .Upright({kDiscBeside, y - kTopEdge}, 1, 1)
-            .Clip("mcGuiMinimapP" + n, "goal_way", {kKayakWaysX, y})
+            .Clip("mcGuiMinimapP" + n, "course_way_P" + n, {kKayakWaysX, y})
             .AtTopOrBottom()
             .Upright({0, y - kTopEdge}, 1, 1)
             .Content("mcGuiContentWinnerP" + n, {SlotX(player), 120});
@@ -992,13 +993,16 @@ void AddHuds(ScreenSet& screens) {
     for (int player = 0; player < 2; ++player) {
         const std::string n = std::to_string(player + 1);
         kayak.Content("mcGuiContentTapP" + n, {0, 0}).Content("FxContainerP" + n, {player ? 420.f : -420.f, -280});
+        // The numbers and the star stand over the rider's head, clear of the kayak that they count for.
+        constexpr float kIcon = 90, kOverTheHead = 55;
         for (const char* phase : {"1", "2", "3", "4", "Star"}) {
             const bool star = std::string(phase) == "Star";
             screens.Add(std::string("mcGuiContentKayakAlert") + phase + "P" + n, kPanel)
-                .Image("mcGuiIcon",
-                       star ? Emoji("⭐", 90)
-                            : Picture(90, 90).Disc({0, 0}, 42, kSlotColors[player]).Text(phase, {0, 0}, 60, kWhite),
-                       kNested);
+                .Image(
+                    "mcGuiIcon",
+                    star ? Emoji("⭐", kIcon)
+                         : Picture(kIcon, kIcon).Disc({0, 0}, 42, kSlotColors[player]).Text(phase, {0, 0}, 60, kWhite),
+                    kNested + Vec2{0, kOverTheHead});
         }
     }
     // The obstacle course's HUD: the course, with each runner's way along it, at the top across the two halves.

@@ -2017,7 +2017,8 @@ void AddZpwRace(content::Game& game) {
         Ground("Ground", Lerp(kGreen, kCream, 0.55f), {30, 30})
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
-    scene.Add("Params").With("QEL.ZPW.ZPWParams");
+    // Six laps, the total that the HUD counts the laps towards.
+    scene.Add("Params").With("QEL.ZPW.ZPWParams", {{"totalLaps", 6}});
     scene.Add(Bots("QEL.ZPW.ZPWAiParams"));
     for (int p = 1; p <= 4; ++p) {
         const std::string n = std::to_string(p);

@@ -869,6 +869,77 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+std::optional<engine::Rect> FigureArea(engine::SceneObject& figure);
+
+/// A child tells which way to the goal is theirs by its colour, and sees their own kayak under its numbers and star:
+/// each way fills in its kayak's colour, and the bubble over the child's kayak stands clear of the kayak and its rider.
+struct KayakRaceHud : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(KayakRaceHud, FillsEachWayInItsKayaksColourAndKeepsTheBubbleOffTheChildsKayak) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE));
+    auto& race = dynamic_cast<Kayak::KayakRaceMinigame&>(*BaseMinigame::instance());
+    const engine::Ref<Kayak::KayakPlayer> mine = race.GetPlayer(0);
+    engine::SceneObject& kayak = rig.Find("KayakP1");
+    const auto kayakArea = [&] {
+        std::optional<engine::Rect> whole;
+        for (const char* part : {"hull", "Char"})
+            if (const engine::Ref<engine::Transform> found = kayak.transform().Find(part))
+                if (const std::optional<engine::Rect> area = FigureArea(found->object()))
+                    whole = whole ? engine::Rect::MinMax(engine::Min(whole->min(), area->min()),
+                                                         engine::Max(whole->max(), area->max()))
+                                  : *area;
+        return whole;
+    };
+    // The child strokes on every star for a few seconds; every bubble shown over the kayak is looked at.
+    int bubbles = 0, covers = 0;
+    for (int step = 0; step < 6 * 60 && MinigamePlays(); ++step) {
+        if (race.Started() && mine->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        rig.Step();
+        const std::optional<engine::Rect> bubble = ScreenRig::PicturesArea(rig.Find("mcGuiContentTapP1"));
+        const std::optional<engine::Rect> under = kayakArea();
+        if (!bubble || !under || !rig.IsShown("mcGuiContentTapP1")) continue;
+        ++bubbles;
+        if (bubble->Overlaps(*under) && covers++ == 0) {
+            rig.Screenshot(fmt::format("party-kayak-bubble-{}x{}", GetParam().x, GetParam().y));
+            ADD_FAILURE() << "the bubble at " << ScreenRig::Describe(*bubble) << " covers the child's kayak at "
+                          << ScreenRig::Describe(*under);
+        }
+    }
+    EXPECT_GT(bubbles, 0) << "frames with a bubble over the child's kayak";
+    EXPECT_EQ(covers, 0) << "frames in which the bubble covered the child's kayak";
+
+    // Each way's coloured fill: the hue that most of its strongly coloured pixels share.
+    const engine::Bitmap picture = rig.Pixels();
+    std::vector<float> hues;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const std::string way = "mcGuiMinimapP" + std::to_string(slot);
+        const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(way));
+        ASSERT_TRUE(area && rig.IsShown(way)) << way;
+        std::array<int, 36> bins{};
+        for (int y = static_cast<int>(area->y); y < static_cast<int>(area->yMax()); ++y)
+            for (int x = static_cast<int>(area->x); x < static_cast<int>(area->xMax()); ++x) {
+                if (!picture.Contains(x, y)) continue;
+                const engine::Color32 c = picture.GetPixel(x, y);
+                if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 120) continue;
+                ++bins.at(static_cast<std::size_t>(ScreenRig::HueOf(c) / 10) % bins.size());
+            }
+        const auto most = std::max_element(bins.begin(), bins.end());
+        ASSERT_GT(*most, 0) << way << " shows no colour";
+        hues.push_back(static_cast<float>(most - bins.begin()) * 10 + 5);
+    }
+    constexpr float kApart = 30;  // degrees of hue between two ways that a child tells apart
+    for (std::size_t one = 0; one < hues.size(); ++one)
+        for (std::size_t other = one + 1; other < hues.size(); ++other)
+            EXPECT_GE(ScreenRig::HueApart(hues[one], hues[other]), kApart)
+                << "the ways of kayaks " << one + 1 << " and " << other + 1 << " fill in hues " << hues[one] << " and "
+                << hues[other];
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceHud,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 /// The obstacle course's two cameras stand side by side, and a line parts them from the top of the screen to its foot,
 /// however the screen is held.
 struct ObstacleCourseHalves : testing::TestWithParam<engine::Vec2> {};
@@ -3029,7 +3100,12 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
 
     // The child holds, and lets go in the zones once the car nears their limit, so it never crashes.
     bool holding = false, crashed = false, shot = false;
+    std::string finish;  // what the HUD reads for the first car home as it finishes, its laps over the total
     for (int step = 0; step < 5400 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (finish.empty() && BaseMinigame::instance() == race && !race->winners.empty()) {
+            const std::string slot = std::to_string(race->winners.front() + 1);
+            finish = rig.TextOf("mcGuiPlace" + slot) + rig.TextOf("mcGuiTextTh" + slot);
+        }
         if (BaseMinigame::instance() == race && race->Started()) {
             const bool wanted = !mine->InsideHazard() || mine->GetThrottle() < 0.8f * mine->SpeedForCrash();
             if (wanted != holding && rig.IsShown("mcGuiBtnPlayer1")) {
@@ -3055,10 +3131,11 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     ExpectFreeResults(rig, "ZPW", "party-zpw-results");
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended && ended->stats);
-    // One winner, the first car round its three laps.
+    // One winner, the first car round all the laps that the HUD counts towards.
     ASSERT_EQ(ended->winners.size(), 1u);
-    EXPECT_EQ(ended->stats->at(static_cast<std::size_t>(ended->winners[0])), 3);
-    for (const int laps : *ended->stats) EXPECT_LE(laps, 3);
+    EXPECT_EQ(finish, "6/6") << "the HUD's laps as the race was won";
+    EXPECT_EQ(ended->stats->at(static_cast<std::size_t>(ended->winners[0])), 6);
+    for (const int laps : *ended->stats) EXPECT_LE(laps, 6);
     EXPECT_TRUE(ended->losers.empty());
 }
 
