@@ -308,11 +308,14 @@ Node Controls(Bundle& bundle) {
     canvas.Add(ui::Untouchable(ui::Image("Border", "border", 0, 0)).Stretch())
         .Set("Image", {{"imageType", engine::ImageType::Sliced}});
     // Sideways, the child's head can stand high in the picture and the ears reach the top edge: the header stands by
-    // the logo, clear of them. Upright, the picture has room above the ears, and the header stands in the middle, at
-    // its own size: grown, it would reach the ears on a tablet.
-    constexpr Vec2 kHeaderAt{400, -62}, kTopMiddle{0.5f, 1}, kUprightHeaderAt{0, -62};
+    // the logo, clear of them. Upright, the picture has room above the ears, and the header stands in the middle,
+    // grown nearly as the corner buttons are, a share of the screen's height down: on a phone in the buttons' row, and
+    // on a tablet's shorter screen higher, above the ears as they bob.
+    constexpr Vec2 kHeaderAt{400, -62}, kUprightHeaderAnchor{0.5f, 0.965f}, kUprightHeaderAt{0, 2};
+    constexpr float kUprightHeaderGrowth = 1.35f;
     canvas.Add(ui::Untouchable(ui::Image("SectionTitle", "", 320, 64)).Anchor(kTopLeft.x, kTopLeft.y).At(kHeaderAt))
-        .With("UprightLayout", {{"anchor", kTopMiddle}, {"position", kUprightHeaderAt}});
+        .With("UprightLayout",
+              {{"anchor", kUprightHeaderAnchor}, {"position", kUprightHeaderAt}, {"scale", kUprightHeaderGrowth}});
     canvas.Add(GrownUpright(ui::Icon("Logo", "mouse", 80), kTopLeft, {190, -80}, {250, kUprightTopRow}));
     canvas.Add(GrownUpright(
         ui::Bar("Progress").With("CanvasGroup").With(Own("ProgressBarController"), {{"recordController", "Record"}}),

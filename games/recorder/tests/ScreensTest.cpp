@@ -314,6 +314,18 @@ TEST_P(RecorderUpright, TheControlsAreAFingerAcrossAndLieApart) {
     expectInReach({"Music", "RecordButton"}, {"RecordButton"});
 }
 
+// Held upright, the header that names the screen's state stands between the corner buttons, grown nearly as they are:
+// at the size of a sideways canvas its words were about 30 pixels high on a phone, hard to read beside them.
+TEST_P(RecorderUpright, TheHeaderIsReadableBetweenTheCornerButtons) {
+    constexpr float kLeast = 0.065f;  // Of the screen's short side: sideways, the header stands 0.086 of it.
+    OpenRecordScreen(false);
+    rig.RunFor(1);
+    const engine::Rect header = AreaOf(rig.Find("SectionTitle"));
+    EXPECT_GE(header.height, kLeast * GetParam().x)
+        << "the header is " << header.height << " px high, of a screen " << GetParam().x << " wide";
+    rig::ExpectWholeAndApart(rig, {"Home", "Logo", "SectionTitle", "Tips", "Settings"});
+}
+
 // Held upright the landing screen is much taller than wide: its title, mouse and Play button spread down it rather
 // than stand as a small band in its middle between two plain bands of backdrop, and the turning stars keep clear of
 // the title, which stands lower on a tablet's shorter screen.
