@@ -109,10 +109,10 @@ constexpr float kTeamMiddle = (kCardX[0] + kCardX[kHeroCount - 1]) / 2;  // Of t
 
 // Held upright, the title stands its parts in a column down the screen, each grown: the logo at the top, the
 // team, the hero's card below it and Play at the foot.
-constexpr float kUprightLogoScale = 1.3f, kUprightTeamScale = 1.6f, kUprightHeroCardScale = 1.3f;
+constexpr float kUprightLogoScale = 1.3f, kUprightTeamScale = 1.6f, kUprightHeroCardScale = 1.5f;
 constexpr engine::Vec2 kUprightLogo{0, -190};      // From the top.
 constexpr float kUprightTeamHeight = 290;          // Above the screen's middle.
-constexpr engine::Vec2 kUprightHeroCard{0, -330};  // From the screen's middle.
+constexpr engine::Vec2 kUprightHeroCard{0, -320};  // From the screen's middle.
 constexpr engine::Vec2 kUprightPlay{0, 140};       // From the foot.
 
 // Held upright, the map's controls grow to keep a finger's size on the narrow screen.
