@@ -106,14 +106,23 @@ Node MusicToggle(std::string_view window) {
 
 namespace {
 
-/// Under a level's node, a badge for each of its objectives: grey while it is to do, in colour once done, with a
-/// pulse the first time the map shows it done. Gives the node's fields that list them.
-Json AddObjectiveBadges(Bundle& bundle, Node& node, const std::string& level) {
+/// The pictures of the objective badges, each grey while it is to do and in colour once done.
+void AddBadgePictures(Bundle& bundle) {
     const engine::Color dim = engine::Color::Bytes(150, 150, 160);
     bundle.Add("CanisterBadgeLit",
                Picture(120, 120).Ellipse({0, -10}, {64, 84}, engine::Color::White).Ellipse({0, 34}, {56, 28}, kBlue));
     bundle.Add("CanisterBadgeDim", Picture(120, 120).Ellipse({0, -10}, {64, 84}, dim).Ellipse({0, 34}, {56, 28}, dim));
     bundle.Add("KestroBadgeDim", Picture(200, 200).Ellipse({0, -55}, {130, 110}, dim).Disc({0, 35}, 58, dim));
+    constexpr float kBackWidth = 170, kBackHeight = 80, kBackCorner = 30;
+    bundle.Add("BadgesBack", Picture(kBackWidth, kBackHeight)
+                                 .Box({}, {kBackWidth, kBackHeight}, engine::Color::Bytes(70, 82, 150), kBackCorner));
+}
+
+/// A panel of a badge for each of level 1's objectives, every web canister and the finish with Kestro: grey while it
+/// is to do, in colour once done, with a pulse on the trigger `pulse` the first time `screen` shows it done. Gives
+/// the fields that list them, `objectivesData` and `objectives`.
+Json AddObjectiveBadges(Bundle& bundle, Node& parent, const std::string& screen, const std::string& level, float scale,
+                        engine::Vec2 at, const char* pulse) {
     const struct {
         const char* badge;
         const char* lit;
@@ -121,36 +130,37 @@ Json AddObjectiveBadges(Bundle& bundle, Node& node, const std::string& level) {
         float x;
     } kBadges[] = {{"CanisterBadge", "CanisterBadgeLit", "Canisters", -38},
                    {"KestroBadge", "KestroPicture", "WithKestro", 38}};
-    constexpr float kBadgeSize = 60, kBelowTheButton = -108;
+    constexpr float kBadgeSize = 60, kBackWidth = 170, kBackHeight = 80;
     Node panel("Badges");
-    panel.At(0, kBelowTheButton);
-    constexpr float kBackWidth = 170, kBackHeight = 80, kBackCorner = 30;
-    bundle.Add("BadgesBack", Picture(kBackWidth, kBackHeight)
-                                 .Box({}, {kBackWidth, kBackHeight}, engine::Color::Bytes(70, 82, 150), kBackCorner));
-    panel.Add(ui::Image("BadgesBack", "BadgesBack", kBackWidth, kBackHeight));
+    panel.At(at);
+    panel.Add(ui::Image("BadgesBack", "BadgesBack", kBackWidth * scale, kBackHeight * scale));
     Json data = Json::Array(), badges = Json::Array();
     for (const auto& [name, lit, objective, x] : kBadges) {
         Node badge(name);
-        badge.At(x, 0);
-        badge.Add(ui::Icon("Dim", std::string(name) + "Dim", kBadgeSize));
-        badge.Add(ui::Icon("Lit", lit, kBadgeSize).Inactive());
-        Graph(name)
+        badge.At(x * scale, 0);
+        badge.Add(ui::Icon("Dim", std::string(name) + "Dim", kBadgeSize * scale));
+        badge.Add(ui::Icon("Lit", lit, kBadgeSize * scale).Inactive());
+        Graph(screen + name)
             .State("ToDo", Clip().On("Lit").Set("active", false))
             .State("Done", Clip().On("Lit").Set("active", true))
             .OnTrigger("Done")
             .State("In", Clip::Pulse(0.6f, 1.3f).On("Lit").Set("active", true))
-            .OnTrigger("IN")
+            .OnTrigger(pulse)
             .Then("Done")
             .AttachTo(bundle, badge);
         panel.Add(std::move(badge));
         data.Add("@" + level + objective);
         badges.Add(name);
     }
-    node.Add(std::move(panel));
-    return {{"objectivesData", data}, {"objectives", badges}, {"objectivePanel", "Badges"}, {"hasUnlockable", true}};
+    parent.Add(std::move(panel));
+    Json fields = Json::Object();
+    fields.Set("objectivesData", data);
+    fields.Set("objectives", badges);
+    return fields;
 }
 
 void AddMap(Bundle& bundle) {
+    AddBadgePictures(bundle);
     Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow",
                       {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}, {"eventToggle", "Music"}});
     map.Add(ui::Background(kSky, kCream));
@@ -170,7 +180,14 @@ void AddMap(Bundle& bundle) {
         Node node("Node" + std::to_string(i));
         node.At(levels[i].sideways).With("UprightLayout", {{"position", levels[i].upright}});
         const bool hasObjectives = std::string_view(levels[i].id) == "Level1";
-        node.With("Kestro.LevelSelectorNode", hasObjectives ? AddObjectiveBadges(bundle, node, "Level1Data") : Json{});
+        Json fields = Json::Object();
+        if (hasObjectives) {
+            constexpr float kBelowTheButton = -108;
+            fields = AddObjectiveBadges(bundle, node, "Map", "Level1Data", 1, {0, kBelowTheButton}, "IN");
+            fields.Set("objectivePanel", "Badges");
+            fields.Set("hasUnlockable", true);
+        }
+        node.With("Kestro.LevelSelectorNode", fields);
         node.Add(KitButton("Level" + std::to_string(i), levels[i].caption, "LevelSelector", "OnClickPlay", levels[i].id,
                            i == 0   ? kBlue
                            : i == 1 ? kGreen
@@ -244,6 +261,11 @@ void AddResult(Bundle& bundle) {
     result.Add(ui::Icon("CompleteImage", "Trophy", 220).At(0, 25));
     result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(kCountX, 60));
     result.Add(ui::Title("Energy", "0", 64).At(kCountX, -5));
+    // On the trophy's other side, the level's objectives: those done in colour, the ones just done pulsing.
+    // A little nearer the middle than the count, whose number is narrower, so that it stays whole held upright too.
+    constexpr float kBadgesScale = 1.3f, kBadgesX = -230;
+    result.Set("Kestro.ResultWindow",
+               AddObjectiveBadges(bundle, result, "Result", "Level1Data", kBadgesScale, {kBadgesX, 25}, "In"));
     result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -240));
     result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -240));
     bundle.AddTemplate(std::move(result));

@@ -223,23 +223,28 @@ float MeterFill(rig::Rig& rig, const std::string& meter) {
     return rig.Find("HudWindow/" + meter + "/" + meter + "Bar/Fill").GetComponent<engine::Image>()->fillAmount;
 }
 
-/// Around the map's Level 1 button, outside it, the pixels in Kestro's red and those in a canister's white: the two
+/// In an area of the screen, outside `except`, the pixels in Kestro's red and those in a canister's white: the two
 /// objective badges in colour.
-std::pair<int, int> ObjectiveColoursUnderLevel1(rig::Rig& rig) {
+std::pair<int, int> ObjectiveColoursIn(rig::Rig& rig, const engine::Rect& area, const engine::Rect& except) {
     const engine::Bitmap shot = rig.Pixels();
-    const engine::Rect button = rig::InkedArea(rig.Find("LevelSelector/Level1"));
-    const engine::Rect around{button.x - button.width * 0.3f, button.y - button.height * 1.5f, button.width * 1.6f,
-                              button.height * 4};
     int red = 0, white = 0;
-    for (int y = std::max(0, int(around.y)); y < std::min(shot.height(), int(around.yMax())); ++y) {
-        for (int x = std::max(0, int(around.x)); x < std::min(shot.width(), int(around.xMax())); ++x) {
-            if (button.Contains(engine::Vec2{float(x), float(y)})) continue;
+    for (int y = std::max(0, int(area.y)); y < std::min(shot.height(), int(area.yMax())); ++y) {
+        for (int x = std::max(0, int(area.x)); x < std::min(shot.width(), int(area.xMax())); ++x) {
+            if (except.Contains(engine::Vec2{float(x), float(y)})) continue;
             const engine::Color32 pixel = shot.GetPixel(x, y);
             if (pixel.r > 180 && pixel.g < 110 && pixel.b < 110) ++red;
             if (pixel.r > 250 && pixel.g > 250 && pixel.b > 250) ++white;
         }
     }
     return {red, white};
+}
+
+/// Around the map's Level 1 button, outside it.
+std::pair<int, int> ObjectiveColoursUnderLevel1(rig::Rig& rig) {
+    const engine::Rect button = rig::InkedArea(rig.Find("LevelSelector/Level1"));
+    const engine::Rect around{button.x - button.width * 0.3f, button.y - button.height * 1.5f, button.width * 1.6f,
+                              button.height * 4};
+    return ObjectiveColoursIn(rig, around, button);
 }
 
 // Level 1's node on the map shows its two objectives, every web canister and the finish with Kestro: both stand grey
@@ -263,6 +268,35 @@ TEST(HeroRunner, TheMapShowsLevel1sObjectivesDoneAfterARunThatDidThem) {
     EXPECT_GT(red, kLeastPixels) << "the map shows no finish with Kestro at Level 1";
     EXPECT_GT(white, kLeastPixels) << "the map shows no canister taken at Level 1";
     rig.Exit();
+}
+
+// The result window lists level 1's objectives whole beside its trophy at every shape, in colour after a run with
+// Kestro that takes the canister.
+TEST(HeroRunner, TheResultShowsLevel1sObjectivesDone) {
+    constexpr engine::Vec2 kShapes[] = {{2340, 1080}, {1080, 2340}, {2732, 2048}, {2048, 2732}};
+    for (const engine::Vec2 shape : kShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        rig::Rig rig(Register, rig::ScreenOf(shape));
+        rig.host.landscape = shape.x > shape.y;
+        StoreProgression(1);
+        PlayFromTheMap(rig, "Level1");
+        RunLevel1ToItsResult(rig);
+        rig.RunFor(2);
+        rig.Screenshot(fmt::format("herorunner-result-objectives-{}x{}", shape.x, shape.y));
+        rig::ExpectWholeAndApart(
+            rig, {"ResultScreenWindow/BadgesBack", "ResultScreenWindow/CompleteImage", "ResultScreenWindow/Energy",
+                  "ResultScreenWindow/WellDone", "ResultScreenWindow/Again", "ResultScreenWindow/ToMap"});
+        // Left of the trophy, the bolts' count being on its right, and between the words over it and the buttons.
+        const engine::Rect trophy = rig::InkedArea(rig.Find("ResultScreenWindow/CompleteImage"));
+        const engine::Rect words = rig::InkedArea(rig.Find("ResultScreenWindow/WellDone"));
+        const engine::Rect again = rig::InkedArea(rig.Find("ResultScreenWindow/Again"));
+        const float low = std::min(words.yMax(), again.yMax()), high = std::max(words.y, again.y);
+        constexpr int kLeastPixels = 400;
+        const auto [red, white] = ObjectiveColoursIn(rig, {0, low, trophy.x, high - low}, trophy);
+        EXPECT_GT(red, kLeastPixels) << "the result shows no finish with Kestro";
+        EXPECT_GT(white, kLeastPixels) << "the result shows no canister taken";
+        rig.Exit();
+    }
 }
 
 TEST(HeroRunner, AFreshSavePlaysLevel1TwiceAndThenTheBossFight) {

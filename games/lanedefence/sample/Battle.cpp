@@ -857,6 +857,35 @@ Node FrenzyMeter(Bundle& bundle) {
     return corner;
 }
 
+/// Held upright, a band across the top and one across the foot of the screen, under the battle's counts and buttons,
+/// fading towards the board: they hide the place's pale things that the taller view shows behind the HUD. Sideways,
+/// where the view leaves those things out, they are of no height.
+void HudBands(Bundle& bundle, Node& main) {
+    const engine::Color band{kCream.r, kCream.g, kCream.b, 0.94f};
+    const engine::Color clear{kCream.r, kCream.g, kCream.b, 0};
+    constexpr float kWidth = 8, kHeight = 100, kFade = 20;  // The fade, of the band's height.
+    bundle.Add("hudBandTop", Picture(kWidth, kHeight)
+                                 .Box({0, kFade / 2}, {kWidth, kHeight - kFade}, band)
+                                 .Draw(Picture(kWidth, kFade).Gradient(band, clear), {0, (kFade - kHeight) / 2}));
+    bundle.Add("hudBandFoot", Picture(kWidth, kHeight)
+                                  .Box({0, -kFade / 2}, {kWidth, kHeight - kFade}, band)
+                                  .Draw(Picture(kWidth, kFade).Gradient(clear, band), {0, (kHeight - kFade) / 2}));
+    // Down to below the hero's icon under the hearts, and up to above the pause and the special.
+    constexpr float kTopHeight = 430, kFootHeight = 290;
+    const struct {
+        const char* name;
+        const char* sprite;
+        float edge, height;
+    } bands[] = {{"HudBandTop", "@hudBandTop", 1, kTopHeight}, {"HudBandFoot", "@hudBandFoot", 0, kFootHeight}};
+    for (const auto& [name, sprite, edge, height] : bands) {
+        main.Add(ui::Image(name, sprite, 0, 0).Anchor(0.5f, edge).Pivot(0.5f, edge))
+            .Set("Image", {{"raycastTarget", false}})
+            .With("UprightLayout", {{"anchor", engine::Vec2{0, edge}},
+                                    {"anchorMax", engine::Vec2{1, edge}},
+                                    {"size", engine::Vec2{0, height}}});
+    }
+}
+
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.With(Our("UIGameSessionScreenController"));
@@ -864,6 +893,7 @@ Node Hud(Bundle& bundle) {
     Node& main = canvas.Add(Node("MainScreen").Stretch())
                      .With("CanvasGroup")
                      .With(Our("UIMainGameScreen"), {{"_stateID", kStarted | kPaused}});
+    HudBands(bundle, main);
     InTheCorner(main.Add(ui::Label("ScoreCaption", "Score", 36, kInk)), {0, 1}, {110, -50});
     InTheCorner(main.Add(ui::Label("ScoreValue", "0", 48, kInk)), {0, 1}, {230, -50});
     InTheCorner(main.Add(Node("LevelLabel").Holding({ui::Label("LevelText", "", 40, kInk)})), {0.5f, 1}, {0, -50})

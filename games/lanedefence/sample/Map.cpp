@@ -109,10 +109,10 @@ constexpr float kTeamMiddle = (kCardX[0] + kCardX[kHeroCount - 1]) / 2;  // Of t
 
 // Held upright, the title stands its parts in a column down the screen, each grown: the logo at the top, the
 // team, the hero's card below it and Play at the foot.
-constexpr float kUprightLogoScale = 1.3f, kUprightTeamScale = 1.6f, kUprightHeroCardScale = 1.3f;
+constexpr float kUprightLogoScale = 1.3f, kUprightTeamScale = 1.6f, kUprightHeroCardScale = 1.5f;
 constexpr engine::Vec2 kUprightLogo{0, -190};      // From the top.
 constexpr float kUprightTeamHeight = 290;          // Above the screen's middle.
-constexpr engine::Vec2 kUprightHeroCard{0, -330};  // From the screen's middle.
+constexpr engine::Vec2 kUprightHeroCard{0, -320};  // From the screen's middle.
 constexpr engine::Vec2 kUprightPlay{0, 140};       // From the foot.
 
 // Held upright, the map's controls grow to keep a finger's size on the narrow screen.
@@ -271,10 +271,11 @@ Node HeroInfoScreen() {
 /// right of it, where no marker comes however the map is scrolled, and clear of the hint and the Team button, also
 /// while its pop-in swells it past its size.
 ///
-/// Held upright, it grows and stands low in the middle, over the hint and the Team button and below every marker.
+/// Held upright, it grows and stands low in the middle, above the hint, beside the Team button and below every
+/// marker: on a tablet, whose screen is the shorter for its width, the first marker stands low too.
 Node SkillBanner() {
     constexpr float kUprightScale = 1.5f;
-    constexpr engine::Vec2 kUprightPlace{0, 480};  // From the foot.
+    constexpr engine::Vec2 kUprightPlace{0, 340};  // From the foot.
     Node banner = ui::Panel("SkillBanner", 560, 160, kCream).At(160, -205).With("CanvasGroup");
     Upright(banner, kUprightPlace, kUprightScale, {0.5f, 0});
     banner.Add(ui::Image("BannerHero", "", 128, 128).At(-190, 0));

@@ -471,10 +471,10 @@ void AtEachShape(std::span<const Shape> shapes, Play play) {
     }
 }
 
-/// Runs `play` on the map of a fresh launch on a phone held either way and on a tablet.
+/// Runs `play` on the map of a fresh launch on a phone and on a tablet, each held either way.
 template <typename Play>
 void OnTheMapOfEveryShape(Play play) {
-    constexpr Shape kShapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}};
+    constexpr Shape kShapes[] = {{1280, 720}, {720, 1280}, {2048, 1536}, {1536, 2048}};
     AtEachShape(kShapes, [&](rig::Rig& rig, int width, int height) {
         rig.Launch("lanedefence");
         OpenMap(rig);
@@ -482,7 +482,7 @@ void OnTheMapOfEveryShape(Play play) {
     });
 }
 
-// On a phone held either way and on a tablet, the map shows every level's marker whole, clear of the screen's top,
+// On a phone and on a tablet held either way, the map shows every level's marker whole, clear of the screen's top,
 // and the battle shows its lanes out to their outermost tiles. Held upright, where the lanes bound the board's size,
 // those tiles reach nearly to the screen's edges, so that the board fills its width.
 TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
@@ -626,8 +626,8 @@ void ExpectCloudsBeyondTheNextLevel(rig::Rig& rig, int levelsWon) {
 }
 
 // However far the saga has come, clouds hide every level beyond the next one and no other; the banner of the specials
-// that the first win opened stands clear of every marker and of the map's controls. On a phone held either way and on
-// a tablet.
+// that the first win opened stands clear of every marker and of the map's controls. On a phone and on a tablet, each
+// held either way.
 TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecialsClearOfTheMarkers) {
     OnTheMapOfEveryShape([](rig::Rig& rig, int width, int height) {
         ExpectCloudsBeyondTheNextLevel(rig, 0);

@@ -19,7 +19,7 @@ struct Shapes : testing::TestWithParam<engine::Vec2> {
 };
 
 // The title's, the map's and the battle's controls and counts lie whole and apart on every phone and tablet held
-// either way, and the battle's buttons keep a finger's size.
+// either way, clear of the place's pale things, and the battle's buttons keep a finger's size.
 TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("lanedefence");
@@ -49,6 +49,36 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     for (const engine::Ref<engine::SceneObject>& heart : hearts)
         EXPECT_FALSE(rig::InkedArea(*heart).Overlaps(rig::InkedArea(rig.Find("HealthHero"))))
             << "the hero's icon lies on a heart";
+    // The place's pale things show nowhere behind the HUD's words and buttons: those that the HUD's bands, held
+    // upright, leave in sight stand clear of every part that lies off the bands.
+    std::vector<engine::Rect> bands;
+    for (const char* band : {"HudBandTop", "HudBandFoot"})
+        if (rig.IsShown(band)) bands.push_back(rig::InkedArea(rig.Find(band)));
+    const auto onABand = [&](const engine::Rect& part) {
+        return std::ranges::any_of(bands, [&](const engine::Rect& band) {
+            return part.x >= band.x && part.xMax() <= band.xMax() && part.y >= band.y && part.yMax() <= band.yMax();
+        });
+    };
+    std::vector<engine::Rect> hud;
+    for (const char* part : {"ScoreCaption", "ScoreValue", "LevelText", "Health", "HealthHero", "Team", "HeroLabel",
+                             "SpecialButton", "PauseButton", "SwipeHint"}) {
+        const engine::Rect area = rig::InkedArea(rig.Find(part));
+        if (!onABand(area)) hud.push_back(area);
+    }
+    constexpr int kMoreThanAPlaceHolds = 64;
+    int things = 0;
+    for (int i = 0; i < kMoreThanAPlaceHolds; ++i) {
+        const std::vector<engine::Ref<engine::SceneObject>> found = rig.FindAll("Thing" + std::to_string(i));
+        if (found.empty()) continue;  // beyond the screen
+        ++things;
+        const engine::Rect thing = rig::InkedArea(*found.front());
+        for (const engine::Rect& part : hud) {
+            EXPECT_FALSE(thing.Overlaps(part))
+                << "the place's Thing" << i << " from " << thing.y << " to " << thing.yMax()
+                << " up lies under the HUD's part from " << part.y << " to " << part.yMax();
+        }
+    }
+    if (GetParam().y > GetParam().x) EXPECT_GT(things, 0) << "held upright the place stands nothing about the board";
     const float finger = std::min(GetParam().x, GetParam().y) / 12;
     std::vector<engine::Ref<engine::SceneObject>> buttons = rig.FindAll("Team/TeamPortrait");
     ASSERT_EQ(buttons.size(), 3u) << "a portrait for each hero of the team";
@@ -105,6 +135,32 @@ TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
 INSTANTIATE_TEST_SUITE_P(, UprightStory,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
+
+/// The title's hero card's height on the screen, once the team screen is up.
+float HeroCardHeight(engine::Vec2 shape) {
+    rig::Rig rig(Register, rig::ScreenOf(shape));
+    rig.host.landscape = shape.x > shape.y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.Tap("TeamButton");
+    rig.RunUntilShown("ChooseHand", kPatience);
+    const float height = rig::InkedArea(rig.Find("HeroInfo")).height;
+    rig.Exit();
+    return height;
+}
+
+// Held upright, the title's hero card is nearly as large as on the same phone or tablet held sideways: it stood at
+// under three quarters of that size on a phone, its words the smaller. (Upright the tablet has no height to spare
+// for a card larger than its sideways one, which the phone would need.)
+TEST(UprightTitle, ShowsTheHerosCardAsLargeAsSideways) {
+    for (const engine::Vec2 sideways : {engine::Vec2{2340, 1080}, engine::Vec2{2732, 2048}}) {
+        const float across = HeroCardHeight(sideways), upright = HeroCardHeight({sideways.y, sideways.x});
+        constexpr float kLeastShare = 0.8f;
+        EXPECT_GE(upright, across * kLeastShare)
+            << "held upright on " << sideways.x << "x" << sideways.y << " the hero's card stands " << upright
+            << " pixels high, sideways " << across;
+    }
+}
 
 /// The same rig at a screen's shape, over its own list of shapes.
 struct EitherWay : Shapes {};
