@@ -81,11 +81,14 @@ void AddSeekObject(const Kit& kit, Node& extras) {
 }
 
 /// The words that ask for the ladybird, above the rub reveal's cards, which may be open as they show: drawn over
-/// everything else, as while they show they also catch the touches that would reach what lies under them.
+/// everything else, as while they show they also catch the touches that would reach what lies under them. Upright
+/// they grow with the band as the quiz does, over the part's title as sideways.
 void AddSeekIntro(Node& extras) {
-    constexpr float kAboveTheCards = 280;
-    extras.Add(ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, kAboveTheCards))
-        .Set("Image", {{"color", kWhite.WithAlpha(0)}});
+    constexpr float kAboveTheCards = 280, kUprightAboveTheCards = 284;
+    Node intro = ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72));
+    intro.Set("Image", {{"color", kWhite.WithAlpha(0)}});
+    extras.Add(
+        GrownUpright(std::move(intro), kMiddle, {0, kAboveTheCards}, {0, kUprightAboveTheCards}, kUprightGrowth));
 }
 
 Node ScratchCards(const Kit& kit) {

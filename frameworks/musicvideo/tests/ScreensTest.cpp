@@ -37,15 +37,15 @@ void ExpectFingerSizedUpright(SongRig& rig, const std::vector<std::string>& cont
     }
 }
 
-/// Held upright, the quiz's question reads as large as on a sideways tablet: its words stand at least this share of
-/// the screen's short side high. They are drawn into the question's picture, 28 of its 72 units.
-void ExpectTheQuestionReadableUpright(SongRig& rig) {
-    constexpr float kReadable = 0.028f, kWordsOfThePicture = 28.f / 72;
+/// Held upright, the words drawn into a picture read as large as on a sideways tablet: they stand at least this share
+/// of the screen's short side high. `wordsShare` is the share of the picture's height that they take.
+void ExpectReadableUpright(SongRig& rig, const std::string& picture, float wordsShare) {
+    constexpr float kReadable = 0.028f;
     const Vec2 screen = Screen::Size();
     if (screen.x > screen.y) return;
-    const float words = rig::Sight::AreaOf(rig.Find("QuestionPicture")).value_or(Rect{}).height * kWordsOfThePicture;
+    const float words = rig::Sight::AreaOf(rig.Find(picture)).value_or(Rect{}).height * wordsShare;
     EXPECT_GE(words, kReadable * screen.x)
-        << "the question's words are drawn " << words << " px high, of a screen " << screen.x << " wide";
+        << "the words of " << picture << " are drawn " << words << " px high, of a screen " << screen.x << " wide";
 }
 
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
@@ -82,7 +82,7 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
               "ToggleSpotLight", "ToggleQuestion", "QuestionPicture", "Answers"});
     ExpectFingerSizedUpright(rig, {"Pause", "Track", "Angle", "Sparkle", "Dot1", "Dot2", "Dot3", "Teal", "Red",
                                    "ToggleRubReveal", "ToggleSpotLight", "ToggleQuestion", "Answer"});
-    ExpectTheQuestionReadableUpright(rig);
+    ExpectReadableUpright(rig, "QuestionPicture", 28.f / 72);
     rig.RunUntilShown("Ladybird");
     rig.RunFor(1);
     ExpectFingerSizedUpright(rig, {"Ladybird"});
@@ -93,6 +93,7 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"SeekIntro", "Gift", "Sky", "NextCard", "Ladybird", "QuestionPicture", "Answers",
                                    "ToggleRubReveal", "Pause", "Clock", "Track", "Angle", "Badge"});
     ExpectFingerSizedUpright(rig, {"NextCard"});
+    ExpectReadableUpright(rig, "SeekIntro", 32.f / 72);
     rig.Tap("ToggleRubReveal");
 
     rig.Tap("Pause");
