@@ -216,7 +216,7 @@ void GuiTrackSelect::OnFinishScreen() {
         router->GotoScreen(toLeaderboard ? GuiManager::SC_MAIN_MENU : GuiManager::SC_SEL_CHAR);
     } else if (std::exchange(race.toLeaderboard, false)) {
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, "Leaderboard");
-        router->prevState = {GuiManager::SC_MAIN_MENU};  // Back would otherwise lead nowhere.
+        router->prevState = {GuiManager::SC_SEL_MODE};  // Back returns to the mode select whose button led here.
         router->GotoScreen(GuiManager::SC_LEADERBOARD);
     } else if (race.gameMode == RaceMode::Time) {
         router->GotoScreen(GuiManager::SC_TIME_TRIAL);

@@ -411,6 +411,8 @@ void GuiUpgrades::OnStopScreen() {
         .Then([this] {
             engine::Owned<GuiPopupTutUpgrades> hands = MakeScreen<GuiPopupTutUpgrades>("mcGuiPopupUpgradesHands", "");
             hands->onTouched = {this, &GuiUpgrades::OnHandsTouched};
+            // The screen takes presses 200 ms after the hand came; so does the button that it points at.
+            hands->closesEarly = [this](engine::Vec2 at) { return touchEnabled && OnTipButton(at); };
             AddPopup(std::move(hands));
             if (!fxGlow) return;
             fxGlow->SetVisible(true);
@@ -425,14 +427,16 @@ void GuiUpgrades::OnStopScreen() {
         .RunOn(actMan);
 }
 
-void GuiUpgrades::OnHandsTouched(engine::Vec2 at) {
+bool GuiUpgrades::OnTipButton(engine::Vec2 at) const {
     const engine::Ref<GuiButton> pointed = btnsUpgrade[At(kTipStat)];
     const engine::Ref<engine::SceneObject> button = pointed ? pointed->gameObject() : nullptr;
-    if (!button) return;
-    buyAfterHands = std::ranges::any_of(engine::Pointers::HitsAt(at), [&](const engine::PointerHit& hit) {
+    if (!button) return false;
+    return std::ranges::any_of(engine::Pointers::HitsAt(at), [&](const engine::PointerHit& hit) {
         return hit.object && hit.object->transform().IsInside(button->transform());
     });
 }
+
+void GuiUpgrades::OnHandsTouched(engine::Vec2 at) { buyAfterHands = OnTipButton(at); }
 
 void GuiUpgrades::OnFinishScreen() {
     MenuScreen::OnFinishScreen();

@@ -70,6 +70,8 @@ private:
     void AddPaintjobSteps(Pavo::Script& steps, int oldLevel);
     /// A touch on the button that the hand points at closes the tip and buys, once the tip has gone.
     void OnHandsTouched(engine::Vec2 at);
+    /// Whether a touch at `at` lands on the button that the hand points at.
+    bool OnTipButton(engine::Vec2 at) const;
 
     bool touchEnabled = false;
     bool buyAfterHands = false;

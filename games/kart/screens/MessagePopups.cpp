@@ -91,8 +91,12 @@ void GuiPopupTutUpgrades::OnCreate() {
 void GuiPopupTutUpgrades::Update(float dt) {
     MessagePopup::Update(dt);
     timer += dt;
-    if (timer <= kTouchAfterMs || !Touched(false) || !TakeClosingTap({})) return;
-    onTouched(engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition());
+    if (!Touched(false)) return;
+    const engine::Vec2 at =
+        engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition();
+    if (timer <= kTouchAfterMs && !(closesEarly && closesEarly(at))) return;
+    if (!TakeClosingTap({})) return;
+    onTouched(at);
     OnResumeScreen();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/screens/MenuScreen.h"
 
@@ -81,7 +83,7 @@ private:
     void OnPress(const std::string& controlName) override;
 };
 
-/// A tip that takes a touch in its main frame once 800 ms have passed.
+/// A tip that takes a touch in its main frame once 800 ms have passed, or sooner where `closesEarly` says so.
 class GuiPopupTutUpgrades : public MessagePopup {
 public:
     static constexpr float kTouchAfterMs = 800;
@@ -93,6 +95,9 @@ public:
 
     /// Told where the touch that closes the tip landed, in screen pixels.
     engine::Callback<engine::Vec2> onTouched;
+    /// Whether a touch at this place closes the tip before its 800 ms have passed: one on what it points at, which a
+    /// child taps as soon as it shows.
+    std::function<bool(engine::Vec2)> closesEarly;
 
 protected:
     void OnCreate() override;

@@ -293,8 +293,8 @@ protected:
     }
 
     /// On the first visit of the mode select, through the racers to the upgrades, past their first tip, until the
-    /// hand of the second can be touched.
-    void ToTheUpgradesHand() {
+    /// hand of the second has shown for `seconds` (by default until it can be touched).
+    void ToTheUpgradesHand(float seconds = GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f) {
         ToTheRacersOfAFreeRace();
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
@@ -302,7 +302,7 @@ protected:
         rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
         rig.Tap("mcCoins");
         rig.RunUntilShown("mcHand", 5);
-        rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+        rig.RunFor(seconds);
     }
 
     /// From the title, once the tutorial is raced, through the cup select into the cup's first race, made its last, so
@@ -1495,11 +1495,11 @@ TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiUsernamePlayer", 30);
     rig.RunFor(kAtRest);
+    // Back from the board returns to the mode select whose button led to it.
     rig.Tap("mcGuiBtnBack");
-    rig.RunUntilShown("mcGuiBtnPlay", 30);
-    rig.RunFor(kAtRest);
-    rig.Tap("mcGuiBtnPlay");
-    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    EXPECT_TRUE(rig.TryRunUntil([&] { return rig.IsShown("mcGuiBtnFreeRace"); }, 30))
+        << "Back from the board led elsewhere than to the mode select";
+    ASSERT_TRUE(rig.IsShown("mcGuiBtnFreeRace"));
     rig.RunFor(kAtRest);
 
     ASSERT_EQ(Global::Race().gameMode, RaceMode::Tutorial);
@@ -1525,18 +1525,30 @@ TEST_F(KartPlay, TheModeSelectLeadsToABoardAndToTheRacersAndBack) {
     EXPECT_TRUE(GuiManager::instance()->StartScene());
 }
 
-// The hand of the first visit points at the start's button: a tap on that button closes the tip and buys.
-TEST_F(KartPlay, ATapOnTheButtonThatTheHandShowsBuysAtOnce) {
+// The hand of the first visit points at the start's button: a tap on that button closes the tip and buys, the
+// child's first, from the moment the screen takes presses again, 200 ms after the hand came, as after the tip's own
+// wait for a touch.
+class KartHandTap : public KartPlay, public testing::WithParamInterface<float> {};
+
+TEST_P(KartHandTap, ATapOnTheButtonThatTheHandShowsBuysAtOnce) {
+    const float shownFor = GetParam();
     ToTheModes();
-    ToTheUpgradesHand();
+    ToTheUpgradesHand(shownFor);
     SaveManager& save = *SaveManager::instance();
     const int coins = save.Coins();
     rig.Tap(rig.PositionOf("mcGuiBtnBuy02"));  // through the shade, which the button shows through
-    rig.RunUntilHidden("mcHand");
+    EXPECT_TRUE(rig.TryRunUntil([&] { return !rig.IsShown("mcHand"); }, 2))
+        << "a tap on the button " << shownFor << " s after the hand came left the tip standing";
     rig.RunFor(kAtRest);
-    EXPECT_EQ(save.GetUpgradeData(save.RacerId()).GetUpgrade(DataVehicle::Stat::Accel), 1);
+    EXPECT_EQ(save.GetUpgradeData(save.RacerId()).GetUpgrade(DataVehicle::Stat::Accel), 1)
+        << "the first tap on the button " << shownFor << " s after the hand came bought nothing";
     EXPECT_LT(save.Coins(), coins);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KartHandTap, testing::Values(0.3f, GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return fmt::format("After{}ms", static_cast<int>(info.param * 1000));
+                         });
 
 // "How fast?" closed by its X leaves the mode's button as it was: it opens the popup again.
 TEST_F(KartPlay, AModeButtonOpensTheDifficultyAgainOnceItWasClosed) {
