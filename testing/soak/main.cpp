@@ -275,6 +275,7 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
             Visitor visitor(orvant::AllGames(), SeedOr(1));
             rig::Rig& rig = visitor.rig;
             FailureReports reports(rig);
+            const auto usualLimits = Use<Network>().limits;
             Use<Network>().limits.stallSeconds = kShortStall;
             // A request is named by its path and by how many for that path came before it, not by its place among
             // all of them: downloads that finish in another order move the others round it.
@@ -293,7 +294,10 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
                                                        << Strings::Join(reports.lines, "\n");
             }
 
+            // The next launch is a child's on a mended server, with the usual patience: on a busy machine the short
+            // stall that times the broken request out quickly would time out a healthy one too.
             rig.server.Heal();
+            Use<Network>().limits = usualLimits;
             EXPECT_TRUE(visitor.Visit(GetParam(), kFrames / 3)) << "the next launch failed too";
             EXPECT_THAT(rig.log.errors(), testing::IsEmpty());
         }
