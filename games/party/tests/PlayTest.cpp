@@ -2270,6 +2270,81 @@ bool RunUntil(rig::Rig& rig, Done done) {
     return done();
 }
 
+/// What a pause must hold in any minigame of a party: where each player stands on the ground and the counts that the
+/// HUD shows. How high a figure stands is its animation's, which plays on the engine's clock.
+std::vector<std::string> PlayersAndCounts(rig::Rig& rig) {
+    std::vector<std::string> seen;
+    const BaseMinigame* game = BaseMinigame::instance();
+    for (int slot = 0; game && slot < 4; ++slot) {
+        if (const engine::Ref<engine::SceneObject> avatar = game->avatarOf(slot)) {
+            const engine::Vec3 at = avatar->transform().position();
+            seen.push_back("player " + std::to_string(slot + 1) + " at " + std::to_string(at.x) + ", " +
+                           std::to_string(at.z));
+        }
+        for (const std::string count : {"mcGuiScore", "mcGuiPlace"}) {
+            const std::string name = count + std::to_string(slot + 1);
+            if (rig.IsShown(name)) seen.push_back(name + " reads " + rig.TextOf(name));
+        }
+    }
+    return seen;
+}
+
+/// A party's minigame, drawn by the roulette alone, and how long it is played before the pause; or the moment to
+/// pause it at, where the bots are about to act.
+struct PausedMinigame {
+    int id;
+    float playedSeconds;
+    bool (*pauseNow)() = nullptr;
+};
+
+/// Fishing's rods bite: each bot taps a moment from now.
+bool FishingBites() {
+    const auto* fishing = dynamic_cast<const Fishing::FishingMinigame*>(BaseMinigame::instance());
+    return fishing && fishing->phase() == Fishing::FishingPhase::Bite;
+}
+
+class PausedInAParty : public testing::TestWithParam<PausedMinigame> {};
+
+/// The pause holds the bots with the rest of the game: nobody moves and no count changes while it is open, however
+/// long the child leaves it, and the game goes on after it.
+TEST_P(PausedInAParty, HoldsTheBotsAndEveryCountUntilItCloses) {
+    rig::Rig rig(QEL::Register);
+    rig.Launch("party");
+    ScreenRig::OpenPartySetUpFromTitle(rig);
+    ScreenRig::ChooseCharacterAndBoard(rig);
+    Global::Shared().minigamesToPlay = std::vector<int>{GetParam().id};
+    PlayBoardToMinigame(rig, 2);
+    ASSERT_EQ(Global::Shared().minigameId, GetParam().id);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    ASSERT_TRUE(RunUntil(rig, MinigamePlays));
+    rig.RunFor(GetParam().playedSeconds);
+    if (GetParam().pauseNow) ASSERT_TRUE(RunUntil(rig, GetParam().pauseNow));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<std::string> held = PlayersAndCounts(rig);
+    for (int second = 1; second <= 8; ++second) {
+        rig.RunFor(1);
+        ASSERT_EQ(PlayersAndCounts(rig), held) << "after " << second << " s of the pause";
+    }
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    EXPECT_TRUE(RunUntil(rig, [&] { return PlayersAndCounts(rig) != held; })) << "the game stands after the pause";
+}
+
+// The racers and the kayaks are held by their own tests.
+INSTANTIATE_TEST_SUITE_P(
+    Minigames, PausedInAParty,
+    testing::Values(PausedMinigame{Global::MINIGAME_TIME_JUMP, 3}, PausedMinigame{Global::MINIGAME_GEMROULETTE, 3},
+                    PausedMinigame{Global::MINIGAME_CLOSEGAP, 3},
+                    PausedMinigame{Global::MINIGAME_FISHING, 0, FishingBites}, PausedMinigame{Global::MINIGAME_DIVE, 3},
+                    PausedMinigame{Global::MINIGAME_PIZZA, 4}, PausedMinigame{Global::MINIGAME_COUNTREACT, 3},
+                    PausedMinigame{Global::MINIGAME_BALLOONEXPLOSION, 3}, PausedMinigame{Global::MINIGAME_SHELL, 3},
+                    PausedMinigame{Global::MINIGAME_OBSTACLECOURSE, 3}, PausedMinigame{Global::MINIGAME_BUMPERCUPS, 3},
+                    PausedMinigame{Global::MINIGAME_BAKERYDASH, 3}, PausedMinigame{Global::MINIGAME_LIGHTINGGEMSHOP, 3},
+                    PausedMinigame{Global::MINIGAME_MOONSTRUCK, 3}, PausedMinigame{Global::MINIGAME_ROLLINGBALLS, 3}),
+    [](const testing::TestParamInfo<PausedMinigame>& info) { return "Minigame" + std::to_string(info.param.id); });
+
 /// Each balloon let go is left at its station, which stays upright while the machine turns under it; a burst one
 /// leaves its station empty. The station's and the remote's effects run while the button is held.
 TEST(PartyPlay, LeavesEachBalloonAtItsUprightStationAndShowsTheStationsEffectsWhileHeld) {
