@@ -34,6 +34,11 @@ constexpr float kNarrowBoardSide = kNarrowBoardScale * (kColumns * kCellSize + 1
 constexpr float kNarrowBoardMiddle = kNarrowBoardLeft + kNarrowBoardSide / 2;
 constexpr float kNarrowHudBeyondTheBoard = 30;
 constexpr engine::Vec2 kNarrowHud{440, 0}, kNarrowHudSize{360, kNarrowBoardSide + 2 * kNarrowHudBeyondTheBoard};
+// The level's lines and its boosters fill only the upper half of that taller panel: the location's character cheers
+// from its foot, under the armed booster's hint, and the column closes up where the character stood.
+constexpr float kNarrowCheerScale = 1.15f, kNarrowHintY = -195;
+constexpr engine::Vec2 kNarrowCheer{kNarrowHud.x, -312};
+constexpr float kNarrowHelpY = 50, kNarrowSettingsY = -80;
 
 /// Held sideways on a screen narrower than a phone's, the node stands `position` from the middle, grown by `scale`,
 /// `size` large where that is not zero.
@@ -409,44 +414,9 @@ void AddGame(Game& game) {
                                                {"colourBomb", "piece_bomb"},
                                                {"m_match3Character", "Cheer"}});
 
-    // Beside the board: the counters, and the location's main character, who cheers combos and long lines.
-    Node& side = canvas.Add(ui::Group("GameHud"));
-    constexpr engine::Vec2 kBottom{0.5f, 0};
-    Upright(
-        side.Add(ui::Panel("CoinsCounter", 124, 64)
-                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
-            .At(kSideColumn, 250),
-        {-480, 250}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("CoinsCounter"), 250);
-    Upright(
-        side.Add(ui::Panel("SpellsCounter", 124, 64)
-                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
-            .At(kSideColumn, 175),
-        {-480, 140}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("SpellsCounter"), 175);
-    Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, 90),
-            {-250, 195}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("HelpButton"), 90);
-    Upright(
-        side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(kSideColumn, 5),
-        {-100, 195}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("SettingsButton"), 5);
-    Node& cheer =
-        Upright(side.Add(Node("Cheer").Size(130, 130).At(kSideColumn, -120)), {150, 195}, kUprightHudScale, kBottom);
-    NarrowColumn(cheer, -120);
-    cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
-    cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
-    cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
-    // The way back to the location, giving the level up.
-    Upright(side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation"))).At(kSideColumn, -265),
-            {420, 195}, kUprightHudScale, kBottom)
-        .With("Varnel.Core.SceneTransition")
-        .With(Type("GoToLocation"), {{"Transition", "."}});
-    NarrowColumn(side.Child("BoardBack"), -265);
-    side.With(Type("Hud"), {{"m_coinsCounter", "CoinsCounter"}, {"m_spellsCounter", "SpellsCounter"}});
-
     // Upright, the HUD is a wide panel at the top: the level, its limit, score and goals on the left, the boosters
-    // on the right.
+    // on the right. It comes before the column beside the board, so that the character standing on it on a tablet
+    // draws over it.
     Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
     hud.With(
         "UprightLayout",
@@ -479,7 +449,44 @@ void AddGame(Game& game) {
     }
     // Held upright the hint grows further than the boosters above it, so that its lines read as tall as sideways; it
     // stands under them, clear of the goals on the left.
-    Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200), {285, -140}, 1.8f);
+    Narrow(Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200), {285, -140}, 1.8f),
+           {0, kNarrowHintY}, 1);
+
+    // Beside the board: the counters, and the location's main character, who cheers combos and long lines.
+    Node& side = canvas.Add(ui::Group("GameHud"));
+    constexpr engine::Vec2 kBottom{0.5f, 0};
+    Upright(
+        side.Add(ui::Panel("CoinsCounter", 124, 64)
+                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
+            .At(kSideColumn, 250),
+        {-480, 250}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("CoinsCounter"), 250);
+    Upright(
+        side.Add(ui::Panel("SpellsCounter", 124, 64)
+                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
+            .At(kSideColumn, 175),
+        {-480, 140}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("SpellsCounter"), 175);
+    Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, 90),
+            {-250, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("HelpButton"), kNarrowHelpY);
+    Upright(
+        side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(kSideColumn, 5),
+        {-100, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("SettingsButton"), kNarrowSettingsY);
+    Node& cheer =
+        Upright(side.Add(Node("Cheer").Size(130, 130).At(kSideColumn, -120)), {150, 195}, kUprightHudScale, kBottom);
+    Narrow(cheer, kNarrowCheer, kNarrowCheerScale);
+    cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
+    cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
+    cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
+    // The way back to the location, giving the level up.
+    Upright(side.Add(ui::RoundButton("BoardBack", "<", Call("BoardBack", "GoToCurrentLocation"))).At(kSideColumn, -265),
+            {420, 195}, kUprightHudScale, kBottom)
+        .With("Varnel.Core.SceneTransition")
+        .With(Type("GoToLocation"), {{"Transition", "."}});
+    NarrowColumn(side.Child("BoardBack"), -265);
+    side.With(Type("Hud"), {{"m_coinsCounter", "CoinsCounter"}, {"m_spellsCounter", "SpellsCounter"}});
 
     AddTutorial(canvas);
     scene.Add("Ui").With(Type("SceneUi"), {{"m_hud", "GameHud"}});

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -582,6 +584,58 @@ TEST_P(TabletsHeldUpright, TheBoardStandsWholeBetweenItsHudAndItsCounters) {
     rig.Screenshot(fmt::format("match3-board-upright-tablet-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
+
+/// Of the rows of `area`'s lower half, the share that show more than the panel's own colour, the colour that most of
+/// that half shows; a tenth of the width in from either side, clear of the panel's rounded edge.
+float ShareOfRowsShowingSomething(rig::Rig& rig, const engine::Rect& area) {
+    constexpr float kInFromTheSide = 0.1f;
+    constexpr int kAlike = 24;  // The sum of the three channels' differences that still reads as the panel's colour.
+    const engine::Bitmap shown = rig.Pixels();
+    const int left = static_cast<int>(area.x + kInFromTheSide * area.width),
+              right = static_cast<int>(area.xMax() - kInFromTheSide * area.width), foot = static_cast<int>(area.y) + 1,
+              middle = static_cast<int>(area.y + area.height / 2);
+    std::map<std::uint32_t, int> counts;
+    for (int y = foot; y < middle; ++y)
+        for (int x = left; x < right; ++x) {
+            const engine::Color32 seen = shown.GetPixel(x, y);
+            ++counts[(seen.r << 16) | (seen.g << 8) | seen.b];
+        }
+    const std::uint32_t panel =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    const auto differs = [&](engine::Color32 seen) {
+        return std::abs(seen.r - static_cast<int>(panel >> 16)) +
+                   std::abs(seen.g - static_cast<int>((panel >> 8) & 0xff)) +
+                   std::abs(seen.b - static_cast<int>(panel & 0xff)) >
+               kAlike;
+    };
+    int rows = 0;
+    for (int y = foot; y < middle; ++y) {
+        bool something = false;
+        for (int x = left; x < right && !something; ++x) something = differs(shown.GetPixel(x, y));
+        rows += something;
+    }
+    return static_cast<float>(rows) / static_cast<float>(middle - foot);
+}
+
+using SidewaysTablets = Screens;
+
+// Held sideways a tablet's HUD panel reaches as high and low as the board; the level's lines and its boosters fill only
+// its upper half, and the panel's lower half stood empty: the location's character cheers from it there.
+TEST_P(SidewaysTablets, TheHudsPanelShowsSomethingInItsLowerHalf) {
+    constexpr float kLeastShare = 0.4f;
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    OpenTheBoardFromTheStudio(rig);
+    rig.RunFor(0.5f);
+    const float share = ShareOfRowsShowingSomething(rig, rig::InkedArea(rig.Find("Hud")));
+    EXPECT_GT(share, kLeastShare) << "of the HUD panel's lower half, " << share << " of its rows show something";
+    rig::ExpectWholeAndApart(rig, {"Cheer", "LevelText", "LimitText", "ScoreText", "EmberBooster", "SwitchBooster",
+                                   "CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "BoardBack"});
+    rig.Exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablets, SidewaysTablets, testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
 
 INSTANTIATE_TEST_SUITE_P(UprightTablets, TabletsHeldUpright,
                          testing::Values(engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}), rig::SizeName);
