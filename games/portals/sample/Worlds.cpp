@@ -420,22 +420,25 @@ void AddTrophyRoom(Bundle& bundle) {
 /// game hides once the camera is in the world), the doorway's opening, and the part that a tap on the screen finds. The
 /// opening marks the stencil from either side: from the world, the room shows through it.
 Node Door(const std::string& name, Color color, std::string_view sign) {
+    constexpr float kPost = 0.25f, kPostHeight = 3.6f, kDepth = 0.4f;
+    constexpr float kPostX = (kDoorway + kPost) / 2, kOuterWidth = kDoorway + 2 * kPost;
+    constexpr float kLeafHeight = 3.4f;
     Node door(name);
-    TriggerBox(door.Layer(kPassageLayer), {3, 4, 2}, {{"center", Vec3{0, 2, 0}}});
+    TriggerBox(door.Layer(kPassageLayer), {kOuterWidth + 0.4f, 4, 2}, {{"center", Vec3{0, 2, 0}}});
     Node& frame = door.Add("Frame");
-    frame.Add(Box("PostLeft", color, {0.3f, 3.6f, 0.4f})).At(-1.25f, 1.8f, 0);
-    frame.Add(Box("PostRight", color, {0.3f, 3.6f, 0.4f})).At(1.25f, 1.8f, 0);
-    frame.Add(Box("Lintel", color, {2.8f, 0.3f, 0.4f})).At(0, 3.6f, 0);
+    frame.Add(Box("PostLeft", color, {kPost, kPostHeight, kDepth})).At(-kPostX, kPostHeight / 2, 0);
+    frame.Add(Box("PostRight", color, {kPost, kPostHeight, kDepth})).At(kPostX, kPostHeight / 2, 0);
+    frame.Add(Box("Lintel", color, {kOuterWidth, 0.3f, kDepth})).At(0, kPostHeight, 0);
     frame.Add(WorldSprite("Sign", sign).At(0, 4.2f, -0.25f).Scaled(0.8f));
     // The leaf's own z is up, so its opening turns about the vertical.
-    Node& leaf = door.Add("Doorway").Add("Leaf").At(-1.1f, 0, -0.1f).Rotated(-90, 0, 0);
-    leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
+    Node& leaf = door.Add("Doorway").Add("Leaf").At(-kDoorway / 2, 0, -0.1f).Rotated(-90, 0, 0);
+    leaf.Add(Box("Panel", kBrown, {kDoorway, 0.1f, kLeafHeight})).At(kDoorway / 2, 0, kLeafHeight / 2);
     door.Add("Portal")
         .Add("Opening")
-        .Add(Box("Inner", kWhite, {2.2f, 3.4f, kOpeningDepth}, {{"material", "@portal-mask"}}))
+        .Add(Box("Inner", kWhite, {kDoorway, kLeafHeight, kOpeningDepth}, {{"material", "@portal-mask"}}))
         .At(0, 1.75f, kOpeningZ);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
-    TriggerBox(door.Child("DOOR"), {2.6f, 3.6f, 0.6f});
+    TriggerBox(door.Child("DOOR"), {kDoorway + 0.4f, kPostHeight, 0.6f});
     // The leaf swings open towards the child, and stands ajar all the way from the doorway to a room's width away:
     // a phone that steps back from the doorway, as from a door put at the feet, leaves it standing nearly open, and
     // it never swings shut through the phone.
@@ -574,7 +577,7 @@ Node HubGrounds(bool spawnVolume) {
     // plane: the world then stands behind the doorway, and no second of the room past the door shows first. It is as
     // wide as the door, so that a phone carried past the door's side makes no world in the room behind it, which the
     // walk back out would not take away before the walk in through the doorway.
-    constexpr float kAsWideAsTheDoor = 3;
+    constexpr float kAsWideAsTheDoor = kDoorway + 0.8f;
     if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 0), 1, 0, kAsWideAsTheDoor);
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
