@@ -420,15 +420,18 @@ void AddTrophyRoom(Bundle& bundle) {
 /// game hides once the camera is in the world), the doorway's opening, and the part that a tap on the screen finds. The
 /// opening marks the stencil from either side: from the world, the room shows through it.
 Node Door(const std::string& name, Color color, std::string_view sign) {
-    constexpr float kPost = 0.25f, kPostHeight = 3.6f, kDepth = 0.4f;
-    constexpr float kPostX = (kDoorway + kPost) / 2, kOuterWidth = kDoorway + 2 * kPost;
-    constexpr float kLeafHeight = 3.4f;
+    constexpr float kPost = 0.25f, kPostHeight = 3.6f, kDepth = 0.4f, kLeafHeight = 3.4f;
+    // Without AR the door stands on the stage far off, where the lobby waits, and its doorway is as wide as the
+    // stage's doorways; in the room it is as narrow as `kDoorway`.
+    constexpr float kStageDoorway = 2.2f;
+    const auto postX = [](float doorway) { return (doorway + kPost) / 2; };
+    const auto lintel = [](float doorway) { return Vec3{doorway + 2 * kPost, 0.3f, kDepth}; };
     Node door(name);
-    TriggerBox(door.Layer(kPassageLayer), {kOuterWidth + 0.4f, 4, 2}, {{"center", Vec3{0, 2, 0}}});
+    TriggerBox(door.Layer(kPassageLayer), {3, 4, 2}, {{"center", Vec3{0, 2, 0}}});
     Node& frame = door.Add("Frame");
-    frame.Add(Box("PostLeft", color, {kPost, kPostHeight, kDepth})).At(-kPostX, kPostHeight / 2, 0);
-    frame.Add(Box("PostRight", color, {kPost, kPostHeight, kDepth})).At(kPostX, kPostHeight / 2, 0);
-    frame.Add(Box("Lintel", color, {kOuterWidth, 0.3f, kDepth})).At(0, kPostHeight, 0);
+    frame.Add(Box("PostLeft", color, {kPost, kPostHeight, kDepth})).At(-postX(kDoorway), kPostHeight / 2, 0);
+    frame.Add(Box("PostRight", color, {kPost, kPostHeight, kDepth})).At(postX(kDoorway), kPostHeight / 2, 0);
+    frame.Add(Box("Lintel", color, lintel(kDoorway))).At(0, kPostHeight, 0);
     frame.Add(WorldSprite("Sign", sign).At(0, 4.2f, -0.25f).Scaled(0.8f));
     // The leaf's own z is up, so its opening turns about the vertical.
     Node& leaf = door.Add("Doorway").Add("Leaf").At(-kDoorway / 2, 0, -0.1f).Rotated(-90, 0, 0);
@@ -438,7 +441,16 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
         .Add(Box("Inner", kWhite, {kDoorway, kLeafHeight, kOpeningDepth}, {{"material", "@portal-mask"}}))
         .At(0, 1.75f, kOpeningZ);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
-    TriggerBox(door.Child("DOOR"), {kDoorway + 0.4f, kPostHeight, 0.6f});
+    TriggerBox(door.Child("DOOR"), {2.6f, kPostHeight, 0.6f});
+    const std::string mode = Our("CheckDeviceMode");
+    door.With(mode)
+        .On(mode, "OnIsNotAR", Call("Frame/PostLeft", "localPosition", Vec3{-postX(kStageDoorway), kPostHeight / 2, 0}))
+        .On(mode, "OnIsNotAR", Call("Frame/PostRight", "localPosition", Vec3{postX(kStageDoorway), kPostHeight / 2, 0}))
+        .On(mode, "OnIsNotAR", Call("Frame/Lintel", "localScale", lintel(kStageDoorway)))
+        .On(mode, "OnIsNotAR", Call("Doorway/Leaf", "localPosition", Vec3{-kStageDoorway / 2, 0, -0.1f}))
+        .On(mode, "OnIsNotAR", Call("Leaf/Panel", "localScale", Vec3{kStageDoorway, 0.1f, kLeafHeight}))
+        .On(mode, "OnIsNotAR", Call("Leaf/Panel", "localPosition", Vec3{kStageDoorway / 2, 0, kLeafHeight / 2}))
+        .On(mode, "OnIsNotAR", Call("Opening/Inner", "localScale", Vec3{kStageDoorway, kLeafHeight, kOpeningDepth}));
     // The leaf swings open towards the child, and stands ajar all the way from the doorway to a room's width away:
     // a phone that steps back from the doorway, as from a door put at the feet, leaves it standing nearly open, and
     // it never swings shut through the phone.
