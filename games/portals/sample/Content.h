@@ -81,8 +81,9 @@ inline constexpr float kTurnDegrees = 15;
 /// How far the hub's lawn without AR runs, with the door across its middle.
 inline constexpr float kLawnDepth = 120;
 
-/// The width of a hub door's doorway, between its posts.
-inline constexpr float kDoorway = 2.2f;
+/// The width of a hub door's doorway, between its posts: a door of a room's shape, tall and narrow, so that put a
+/// step and a half off in the room it stands whole across a phone held upright.
+inline constexpr float kDoorway = 1.1f;
 
 /// Where the rig walks without AR, from `fromZ` to `toZ` and `halfWidth` to either side of x = 0: a floor that it
 /// stands on, and unseen walls round it that it cannot pass. The wall along the door's plane, z = 0, leaves the doorway

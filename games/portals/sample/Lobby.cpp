@@ -323,7 +323,7 @@ Node ArPlay() {
     Node ar("AR");
     Node& rig = ar.Add(ArRig());
     // The hub is built to the stage's measure, its door taller than a room's ceiling. In the room it stands at a
-    // child's door's size, 1.4 m across and 1.9 m to the lintel, whole in the picture a few steps off even upright,
+    // child's door's size, 0.8 m across and 1.9 m to the lintel, whole in the picture a step and a half off upright,
     // where the lens spans a third of a right angle across; the child walks the stage's measure in fewer steps.
     constexpr float kStageMetresToARoomsMetre = 2;
     rig.Child("ArOrigin").Scaled(kStageMetresToARoomsMetre);
@@ -333,7 +333,9 @@ Node ArPlay() {
     SolidSphere(camera, kCameraReach / kStageMetresToARoomsMetre);
     Body(camera, {{"isKinematic", true}, {"useGravity", false}});
     Aiming(camera);
-    ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
+    // The pin lies on the floor half as wide as the door that it marks, so that its picture reads round the ring.
+    constexpr float kPinScale = 0.8f;
+    ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(kPinScale)).With(Our("AR.ARPinSpriteSetter"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
     // The explanation shrinks away as the search begins, leaving the floor's own message alone on the screen.
     Node& explanation = canvas.Add(UprightHolder("ARMessageHolder", {0.5f, 0.5f}, kUprightHelpGrowth))

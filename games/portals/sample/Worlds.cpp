@@ -420,22 +420,37 @@ void AddTrophyRoom(Bundle& bundle) {
 /// game hides once the camera is in the world), the doorway's opening, and the part that a tap on the screen finds. The
 /// opening marks the stencil from either side: from the world, the room shows through it.
 Node Door(const std::string& name, Color color, std::string_view sign) {
+    constexpr float kPost = 0.25f, kPostHeight = 3.6f, kDepth = 0.4f, kLeafHeight = 3.4f;
+    // Without AR the door stands on the stage far off, where the lobby waits, and its doorway is as wide as the
+    // stage's doorways; in the room it is as narrow as `kDoorway`.
+    constexpr float kStageDoorway = 2.2f;
+    const auto postX = [](float doorway) { return (doorway + kPost) / 2; };
+    const auto lintel = [](float doorway) { return Vec3{doorway + 2 * kPost, 0.3f, kDepth}; };
     Node door(name);
     TriggerBox(door.Layer(kPassageLayer), {3, 4, 2}, {{"center", Vec3{0, 2, 0}}});
     Node& frame = door.Add("Frame");
-    frame.Add(Box("PostLeft", color, {0.3f, 3.6f, 0.4f})).At(-1.25f, 1.8f, 0);
-    frame.Add(Box("PostRight", color, {0.3f, 3.6f, 0.4f})).At(1.25f, 1.8f, 0);
-    frame.Add(Box("Lintel", color, {2.8f, 0.3f, 0.4f})).At(0, 3.6f, 0);
+    frame.Add(Box("PostLeft", color, {kPost, kPostHeight, kDepth})).At(-postX(kDoorway), kPostHeight / 2, 0);
+    frame.Add(Box("PostRight", color, {kPost, kPostHeight, kDepth})).At(postX(kDoorway), kPostHeight / 2, 0);
+    frame.Add(Box("Lintel", color, lintel(kDoorway))).At(0, kPostHeight, 0);
     frame.Add(WorldSprite("Sign", sign).At(0, 4.2f, -0.25f).Scaled(0.8f));
     // The leaf's own z is up, so its opening turns about the vertical.
-    Node& leaf = door.Add("Doorway").Add("Leaf").At(-1.1f, 0, -0.1f).Rotated(-90, 0, 0);
-    leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
+    Node& leaf = door.Add("Doorway").Add("Leaf").At(-kDoorway / 2, 0, -0.1f).Rotated(-90, 0, 0);
+    leaf.Add(Box("Panel", kBrown, {kDoorway, 0.1f, kLeafHeight})).At(kDoorway / 2, 0, kLeafHeight / 2);
     door.Add("Portal")
         .Add("Opening")
-        .Add(Box("Inner", kWhite, {2.2f, 3.4f, kOpeningDepth}, {{"material", "@portal-mask"}}))
+        .Add(Box("Inner", kWhite, {kDoorway, kLeafHeight, kOpeningDepth}, {{"material", "@portal-mask"}}))
         .At(0, 1.75f, kOpeningZ);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
-    TriggerBox(door.Child("DOOR"), {2.6f, 3.6f, 0.6f});
+    TriggerBox(door.Child("DOOR"), {2.6f, kPostHeight, 0.6f});
+    const std::string mode = Our("CheckDeviceMode");
+    door.With(mode)
+        .On(mode, "OnIsNotAR", Call("Frame/PostLeft", "localPosition", Vec3{-postX(kStageDoorway), kPostHeight / 2, 0}))
+        .On(mode, "OnIsNotAR", Call("Frame/PostRight", "localPosition", Vec3{postX(kStageDoorway), kPostHeight / 2, 0}))
+        .On(mode, "OnIsNotAR", Call("Frame/Lintel", "localScale", lintel(kStageDoorway)))
+        .On(mode, "OnIsNotAR", Call("Doorway/Leaf", "localPosition", Vec3{-kStageDoorway / 2, 0, -0.1f}))
+        .On(mode, "OnIsNotAR", Call("Leaf/Panel", "localScale", Vec3{kStageDoorway, 0.1f, kLeafHeight}))
+        .On(mode, "OnIsNotAR", Call("Leaf/Panel", "localPosition", Vec3{kStageDoorway / 2, 0, kLeafHeight / 2}))
+        .On(mode, "OnIsNotAR", Call("Opening/Inner", "localScale", Vec3{kStageDoorway, kLeafHeight, kOpeningDepth}));
     // The leaf swings open towards the child, and stands ajar all the way from the doorway to a room's width away:
     // a phone that steps back from the doorway, as from a door put at the feet, leaves it standing nearly open, and
     // it never swings shut through the phone.
@@ -574,7 +589,7 @@ Node HubGrounds(bool spawnVolume) {
     // plane: the world then stands behind the doorway, and no second of the room past the door shows first. It is as
     // wide as the door, so that a phone carried past the door's side makes no world in the room behind it, which the
     // walk back out would not take away before the walk in through the doorway.
-    constexpr float kAsWideAsTheDoor = 3;
+    constexpr float kAsWideAsTheDoor = kDoorway + 0.8f;
     if (spawnVolume) WalkInTrigger(spawn.At(0, kEyeHeight, 0), 1, 0, kAsWideAsTheDoor);
     spawn.With(Our("HubWorldSpawnTrigger"),
                {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});

@@ -147,9 +147,12 @@ protected:
         rig.Screenshot("portals-ar-intro");
         rig.Tap("Ok");
         phone().pitch = lookDown;
-        constexpr float kBesideTheExplanation = 320;
         rig.RunUntilShown("ARMessage");
-        const Vec2 explanation = rig.PositionOf("ARMessage") + Vec2{kBesideTheExplanation, 0};
+        rig.Screenshot("portals-ar-explanation");
+        // Near the card's right end, beside its words, which a tablet held upright draws larger.
+        constexpr float kTowardsTheEnd = 0.45f;
+        const Vec2 explanation =
+            rig.PositionOf("ARMessage") + Vec2{rig::InkedArea(rig.Find("ARMessage")).width * kTowardsTheEnd, 0};
         EXPECT_TRUE(IsCream(rig.PixelAt(explanation))) << "the explanation stands on its card";
         rig.RunFor(4);
         rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
@@ -541,9 +544,11 @@ bool IsTheDoor(Color32 pixel) {
 
 // A door put a few steps off stands in the picture at every shape: as the tap put it, both its posts show, and looked
 // at level, as a child raises the phone to it, its posts and lintel show whole with the floor at its feet. Upright the
-// picture spans about a third of a right angle across, so a door as wide as a room's doorway stands past its sides.
+// picture spans about a third of a right angle across, so a door as wide as a room's doorway stands past its sides a
+// step and a half off; sideways the picture is as low, and the door stands whole from a step further.
 TEST_P(AdventureOnScreens, ADoorPutAFewStepsOffStandsInThePicture) {
-    constexpr float kPhoneAboveTheFloor = 1.4f, kStepsOff = 2.5f;
+    const bool upright = Screen::Height() > Screen::Width();
+    const float kPhoneAboveTheFloor = 1.4f, kStepsOff = upright ? 1.5f : 2.5f;
     PutTheDoorInTheRoom(std::atan2(kPhoneAboveTheFloor, kStepsOff) * Math::kRadToDeg);
     rig.RunFor(1);
     const std::string frame = "Hub(Clone)/WorldDoor/Frame/";
@@ -569,8 +574,24 @@ TEST_P(AdventureOnScreens, ADoorPutAFewStepsOffStandsInThePicture) {
     expectDrawn({"PostLeft", "PostRight", "Lintel"}, "looked at level", false);
 }
 
+// The pin that marks where the door will stand reads round the ring that aims at it, a step and a half off at every
+// shape: its door is drawn well wider than the ring over it.
+TEST_P(AdventureOnScreens, ThePinReadsRoundTheRing) {
+    constexpr float kPhoneAboveTheFloor = 1.4f, kStepAndAHalf = 1.5f;
+    OpenPlacement(std::atan2(kPhoneAboveTheFloor, kStepAndAHalf) * Math::kRadToDeg);
+    rig.RunUntilShown("TapOn");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("portals-ar-pin-{}x{}", GetParam().x, GetParam().y));
+    const Rect pin = rig::Sight::AreaOf(rig.Find("Pin")).value_or(Rect{});
+    const Rect ring = rig::InkedArea(rig.Find("Reticle"));
+    constexpr float kWiderThanTheRing = 2;
+    EXPECT_GT(pin.width, kWiderThanTheRing * ring.width)
+        << "the pin is drawn " << pin.width << " by " << pin.height << " under a ring " << ring.width << " wide";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
-                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536}),
+                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536},
+                                         Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// The screen's pixels along the row at height `y`, from the first that `is` picks to the last: how far across the
@@ -982,7 +1003,8 @@ protected:
 };
 
 // The world starts on the walk-in through the door, however the door was put and the phone carried there: a door at
-// the feet, a slanting way in, and a first walk round beside the door, behind which there is no world yet.
+// the feet, a slanting way in, close by a post of its doorway, little more than half a metre across in the room, and a
+// first walk round beside the door, behind which there is no world yet.
 TEST_P(AdventureWalksIn, StartsTheWorldOnTheWalkInThroughTheDoor) {
     constexpr float kPastTheDoor = 4.5f;  // metres, at a metre a second, to behind the door's place
     const WalkIn& way = GetParam();
@@ -1019,10 +1041,10 @@ TEST_P(AdventureWalksIn, StartsTheWorldOnTheWalkInThroughTheDoor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, AdventureWalksIn,
-    testing::Values(WalkIn{"WithTheDoorAtTheFeet", 65, 0, 0}, WalkIn{"AtASlant", 40, 0, 30},
+    testing::Values(WalkIn{"WithTheDoorAtTheFeet", 65, 0, 0}, WalkIn{"AtASlant", 40, 0, 20, -0.6f},
                     WalkIn{"AfterGoingRoundTheDoor", 40, 2.6f, 0}, WalkIn{"AfterGoingRoundItsLeft", 30, -2.2f, 0},
                     WalkIn{"FromTheRightAtASlant", 30, 0, -25, 1}, WalkIn{"FromTheLeftAtASlant", 30, 0, 25, -1},
-                    WalkIn{"NearItsRightPost", 30, 0, 0, 0.7f}, WalkIn{"NearItsLeftPost", 40, 0, 0, -0.7f},
+                    WalkIn{"NearItsRightPost", 30, 0, 0, 0.2f}, WalkIn{"NearItsLeftPost", 40, 0, 0, -0.2f},
                     WalkIn{"AtASteepSlant", 40, 0, -45, 1.5f}, WalkIn{"FromAcrossTheRoom", 20, 0, 0}),
     [](const testing::TestParamInfo<WalkIn>& info) { return std::string(info.param.name); });
 
