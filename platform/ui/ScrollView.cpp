@@ -84,7 +84,10 @@ void ScrollView::MoveContentTo(Vec2 position) {
 bool ScrollView::IsMoving() const { return !finger && velocity.Length() > kMovingSpeed; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    const std::optional<Vec2> local = ScreenSpace::ToLocal(view().transform(), event.position, event.pressHit.camera);
+    // The content is grabbed where the finger was when the frame began, so that the drag that this frame brings moves
+    // it: in a slow frame that can be the whole of a flick.
+    const std::optional<Vec2> local =
+        ScreenSpace::ToLocal(view().transform(), event.position - event.delta, event.pressHit.camera);
     if (finger || !content || !local) return;
     finger = event.pointerId;
     grabbedAt = *local;

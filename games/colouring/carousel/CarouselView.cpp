@@ -197,8 +197,18 @@ void CarouselView::OnUpdate() {
         isSnapping = false;
     }
     isPressed = dragging;
-    // A drag let go at rest, or begun and let go within one frame, leaves no coast whose slowing would snap it.
-    if (RestsBetweenTiles()) SnapToSelected();
+    // A drag let go at rest, or begun and let go within one frame, leaves no coast whose slowing would snap it. The
+    // tiles claim the middle as they are drawn, after this update: a flick that came whole within this frame has moved
+    // the content since, so they claim it anew before the snap aims at the one under it.
+    if (!RestsBetweenTiles()) return;
+    ClaimTheMiddle();
+    SnapToSelected();
+}
+
+void CarouselView::ClaimTheMiddle() {
+    for (int k = 0; k < TileCount(); ++k) {
+        if (const Ref<CarouselItem> item = Tile(k)->object().GetComponent<CarouselItem>()) item->UpdateScale();
+    }
 }
 
 void CarouselView::OnGui() {

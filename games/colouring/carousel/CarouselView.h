@@ -48,6 +48,8 @@ private:
     /// A short move of the content to the centred tile.
     void SnapToSelected();
     bool RestsBetweenTiles() const;
+    /// Lets every tile claim the selection where it stands now.
+    void ClaimTheMiddle();
     void Move();
     void SetPosition();
     engine::Routine Tween(engine::Ref<engine::Transform> item, float x, float y, float duration);

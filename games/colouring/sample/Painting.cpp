@@ -237,13 +237,24 @@ Node SizeButton(std::string name, std::string_view caption, std::string_view met
     return button;
 }
 
+/// The stamp tool on the tool button: a rubber stamp over its red print, which looks like none of the stamps.
+Picture RubberStamp() {
+    constexpr engine::Color kWood = engine::Color::Hex(0xB07A52), kRubber = engine::Color::Hex(0x455A64);
+    return Picture(128, 128)
+        .Ellipse({0, -48}, {104, 22}, kRed)
+        .Box({0, -30}, {88, 16}, kRubber, 4)
+        .Box({0, -12}, {76, 24}, kWood, 8)
+        .Box({0, 12}, {24, 30}, kBrown)
+        .Disc({0, 38}, 22, kRed);
+}
+
 void AddArt(Bundle& bundle) {
     const std::pair<const char*, const char*> icons[] = {
-        {"tools_icon", "🖌️"},  {"colours_icon", "🎨"}, {"undo_icon", "↩️"},    {"wand_icon", "🪄"},
-        {"region_icon", "🔲"}, {"zoom_icon", "🔍"},    {"bucket_icon", "🪣"}, {"brush_icon", "🖌️"},
-        {"stamp_icon", "⭐"},  {"water_icon", "💧"},   {"eraser_icon", "🧽"}, {"pinch", "🤏"},
-        {"draw_hand", "✍️"},    {"heart_icon", "💖"},   {"photo_icon", "📷"}};
+        {"tools_icon", "🖌️"}, {"colours_icon", "🎨"}, {"undo_icon", "↩️"},   {"wand_icon", "🪄"},  {"region_icon", "🔲"},
+        {"zoom_icon", "🔍"},  {"bucket_icon", "🪣"},  {"brush_icon", "🖌️"}, {"water_icon", "💧"}, {"eraser_icon", "🧽"},
+        {"pinch", "🤏"},      {"draw_hand", "✍️"},     {"heart_icon", "💖"}, {"photo_icon", "📷"}};
     for (const auto& [name, emoji] : icons) bundle.Add(name, Emoji(emoji, 128));
+    bundle.Add("stamp_icon", RubberStamp());
     // The swatch takes the chosen colour on a brush's white shape, with a rim a shade darker: the shape shows the
     // colour itself, where a coloured picture would darken it.
     for (const auto& [name, emoji] : kBrushSwatches) {

@@ -476,6 +476,33 @@ TEST(ColouringCarousel, ASlowDragTurnsThePageNearHalfWayEitherWay) {
     }
 }
 
+// A quick flick turns the carousel however slow the frames: on a slow phone or tablet the whole flick, its moves
+// and its lift, can reach the game within one frame. The content then was grabbed where the flick ended, so it did not
+// move; and once it moves, it rests in that frame with no speed, so the snap aims before the tiles have claimed the
+// middle as they are drawn, at the page that was there before the finger moved.
+TEST(ColouringCarousel, AQuickFlickTurnsThePageWhenItComesInOneFrame) {
+    const engine::Vec2 screens[] = {{2732, 2048}, {2048, 1536}, {2340, 1080}, {1080, 2340}};
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Book book{rig::ScreenOf(screen)};
+        book.ToThePages();
+        const Vexlo::CarouselView& pages = book.rig.Find<Vexlo::CarouselView>("abc1(Clone)");
+        const engine::Transform& content = book.rig.Find("abc1(Clone)/Viewport/Content").transform();
+        const engine::Vec2 start = book.rig.ScreenPoint(0.7f, 0.5f);
+        const float flick = screen.x / 4;  // 700 pixels across the large tablet.
+        book.rig.Press(start);
+        constexpr int kMoves = 8;
+        for (int move = 1; move <= kMoves; ++move) {
+            book.rig.module().Touch(0, orvant::TouchAction::Move, start.x - flick * move / kMoves, start.y);
+        }
+        book.rig.module().Touch(0, orvant::TouchAction::Up, start.x - flick, start.y);
+        book.rig.RunFor(2);
+        EXPECT_GE(pages.GetCurrentItem(), 1) << "a flick a quarter of the screen wide sprang back";
+        const float along = -content.localPosition().x / pages.Spacing();
+        EXPECT_NEAR(along, std::round(along), 0.01f) << "the carousel rests between two pages";
+    }
+}
+
 // The page carousel reports its centred page to the selection scene as the franchise carousel does: the pages are
 // not franchises. A page's number taken as the franchise's went with the gallery into the next selection scene, which
 // refused it and showed no franchise's background.

@@ -12,6 +12,7 @@
 #include "games/colouring/painting/Colors.h"
 #include "games/colouring/painting/FranchiseAssets.h"
 #include "games/colouring/painting/PaintingScene.h"
+#include "games/colouring/painting/Styles.h"
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
 #include "games/colouring/textures/Texture2DHelper.h"
@@ -387,6 +388,42 @@ TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
     const SwatchManager& swatch = book.rig.Find<SwatchManager>("Swatch");
     ASSERT_TRUE(swatch.photoSwatch);
     EXPECT_TRUE(book.rig.IsShown(*swatch.photoSwatch)) << "the swatch shows the photo";
+}
+
+// How far two pictures are apart, both made 16 pixels square: the mean of every channel's difference, from 0 to 1.
+float Unlikeness(const engine::Texture& first, const engine::Texture& second) {
+    constexpr int kSide = 16;
+    const engine::Ref<engine::Texture> a = TextureScaler::scaled(first, kSide, kSide, engine::TextureFilter::Bilinear);
+    const engine::Ref<engine::Texture> b = TextureScaler::scaled(second, kSide, kSide, engine::TextureFilter::Bilinear);
+    float apart = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const engine::Color p = a->GetPixel(x, y), q = b->GetPixel(x, y);
+            apart += std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) +
+                     std::abs(p.b * p.a - q.b * q.a) + std::abs(p.a - q.a);
+        }
+    }
+    return apart / (4 * kSide * kSide);
+}
+
+// The tool button shows the kind of tool in use: with a stamp chosen, a picture that is none of the stamps. It was
+// the star, so with the heart, the franchise's rocket or a photo as the stamp, the child saw the star on it.
+TEST(ColouringTools, TheToolButtonShowsTheStampsApartFromEachStamp) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseStyle("StampTab", "stamp_heart");
+    book.rig.Screenshot("colouring-stamp-tool");
+    const engine::Ref<engine::Sprite> tool = book.rig.Find<engine::Image>("ToolButton").sprite;
+    ASSERT_TRUE(tool && tool->texture);
+    int stamps = 0;
+    for (const engine::Ref<StyleButton>& stamp :
+         book.rig.Find("StampStyles").GetComponentsInChildren<StyleButton>(engine::Inactive::Include)) {
+        if (!stamp->texture) continue;
+        ++stamps;
+        EXPECT_GT(Unlikeness(*tool->texture, *stamp->texture), 0.1f)
+            << "the tool button shows the stamp " << stamp->object().name();
+    }
+    EXPECT_GE(stamps, 3);
 }
 
 TEST(ColouringTools, TheEraserRubsOutAStrokeAndItsFillSizeClearsARegion) {

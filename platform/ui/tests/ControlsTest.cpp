@@ -197,6 +197,20 @@ TEST_F(Controls, AListTakesADragFromItsButtonCoastsAndSpringsBack) {
     EXPECT_EQ(clicks, 2);
 }
 
+// In a slow frame the whole of a drag can arrive at once: the list follows all of it, as it follows a drag that
+// comes over many frames, and not only what comes after the frame in which the drag began.
+TEST_F(Controls, AListFollowsADragThatComesWithinOneFrame) {
+    canvas.Add(ui::ScrollView("List", 340, 400, std::vector(12, ui::Button("Item", "Item"))));
+    Show();
+    const Vec2 first = Where("Item").center();
+    const float top = Where("Item").y;
+    Press(first);
+    for (int move = 1; move <= 5; ++move)
+        Input::Post({.kind = InputEvent::Kind::FingerMove, .x = first.x, .y = first.y + 30.f * move});
+    Step();
+    EXPECT_NEAR(Where("Item").y - top, 150, 0.5f) << "the list did not follow the drag of its first frame";
+}
+
 // A finger that rests slows the drag's speed by how long it rests, however the time comes in frames: a hitch of a
 // tenth of a second keeps as much of a fling as six frames at 60 a second do.
 TEST_F(Controls, AListsFlingLosesToAStillFingerByHowLongItRests) {
