@@ -79,7 +79,14 @@ void AddScreenArt(Bundle& bundle) {
         pointer.Draw(rim, way * kPointerRim, {1, 1}, 15);
     }
     bundle.Add("pointer", pointer.Draw(hand, {}, {1, 1}, 15));
-    bundle.Add("byGyro", Tile("📱", kBlue)).Add("byDrag", Tile("👆", kOrange));
+    // The ways of looking are corner buttons over the sky, whose colour can be theirs, as the market's blue is the
+    // phone's: an ink rim keeps their edge in sight.
+    const auto rimmed = [](std::string_view emoji, engine::Color color) {
+        constexpr int kSide = 128;
+        constexpr float kRim = 8;
+        return Tile(emoji, color, kSide).Frame({}, {kSide, kSide}, kInk, kRim, kSide / 6.0f);
+    };
+    bundle.Add("byGyro", rimmed("📱", kBlue)).Add("byDrag", rimmed("👆", kOrange));
     bundle.Add("soundOff", Tile("🔇", kGrey)).Add("soundOn", Tile("🔊", kBlue));
     bundle.Add("lens", Emoji("🔍")).Add("cross", Emoji("❌")).Add("cup", Emoji("🏆"));
     bundle.Add("zibbo", Emoji("🦦")).Add("quarro", Emoji("🦡")).Add("basket", Emoji("🧺"));
