@@ -164,17 +164,16 @@ TEST_P(DetectiveScreens, TheHelpingHandStandsOutOverThePlace) {
     EXPECT_GT(dark, drawn * kRimShare) << "of the " << drawn << " pixels that the hand draws, " << dark << " are dark";
 }
 
-// The corner button that changes the way of looking is a tile of one colour, and a place's sky can be that colour:
-// the market's is as blue as the phone's tile. Its edge stands out of the sky in either way of looking.
-TEST_P(DetectiveScreens, TheWayOfLookingButtonStandsOutOverTheSky) {
+// The corner buttons are tiles of one colour, and a place's sky can be that colour: the market's is as blue as the
+// phone's tile and the pause button. Their edges stand out of the sky in either way of looking.
+TEST_P(DetectiveScreens, TheCornerButtonsStandOutOverTheSky) {
     constexpr int kChanged = 40;         ///< In any channel.
     constexpr float kEdgeShare = 0.08f;  ///< Of the button's side: the band along its edge that is looked at.
     constexpr float kLeastSeen = 0.5f;
     Launch("detective");
     GoHome();
     StartMystery(1);
-    for (int way = 0; way < 2; ++way) {
-        const char* button = IsShown("GyroMode") ? "GyroMode" : "DragMode";
+    const auto expectEdgeSeen = [this](const char* button) {
         auto& tile = Find<engine::Image>(button);
         engine::Time::SetScale(0);
         Step(1);
@@ -200,6 +199,11 @@ TEST_P(DetectiveScreens, TheWayOfLookingButtonStandsOutOverTheSky) {
         }
         EXPECT_GT(seen, edge * kLeastSeen)
             << "of the " << edge << " pixels along the edge of " << button << ", " << seen << " stand out of the sky";
+    };
+    for (int way = 0; way < 2; ++way) {
+        const char* button = IsShown("GyroMode") ? "GyroMode" : "DragMode";
+        expectEdgeSeen(button);
+        if (way == 0) expectEdgeSeen("Pause");
         Tap(button);
         RunFor(0.5f);
     }
