@@ -79,7 +79,15 @@ void AddScreenArt(Bundle& bundle) {
         pointer.Draw(rim, way * kPointerRim, {1, 1}, 15);
     }
     bundle.Add("pointer", pointer.Draw(hand, {}, {1, 1}, 15));
-    bundle.Add("byGyro", Tile("📱", kBlue)).Add("byDrag", Tile("👆", kOrange));
+    // The ways of looking and the pause are corner buttons over the sky, whose colour can be theirs, as the market's
+    // blue is the phone's and the pause's: an ink rim keeps their edges in sight.
+    constexpr int kSide = 128;
+    const auto rimmed = [](Picture tile) { return tile.Frame({}, {kSide, kSide}, kInk, 8, kSide / 6.0f); };
+    bundle.Add("byGyro", rimmed(Tile("📱", kBlue, kSide))).Add("byDrag", rimmed(Tile("👆", kOrange, kSide)));
+    constexpr Vec2 kPauseBar{18, 56};
+    bundle.Add("pause", rimmed(Panel(kSide, kSide, kBlue, kSide / 6.0f)
+                                   .Box({-kPauseBar.x, 0}, kPauseBar, kWhite, 4)
+                                   .Box({kPauseBar.x, 0}, kPauseBar, kWhite, 4)));
     bundle.Add("soundOff", Tile("🔇", kGrey)).Add("soundOn", Tile("🔊", kBlue));
     bundle.Add("lens", Emoji("🔍")).Add("cross", Emoji("❌")).Add("cup", Emoji("🏆"));
     bundle.Add("zibbo", Emoji("🦦")).Add("quarro", Emoji("🦡")).Add("basket", Emoji("🧺"));

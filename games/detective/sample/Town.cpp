@@ -81,7 +81,7 @@ Node Buttons() {
     };
     return ui::Canvas("SecondaryCanvas", ui::kLandscape, 5)
         .With("SecondaryCanvas", {{"pauseButton", "Pause"}, {"gyroButton", "GyroMode"}, {"dragButton", "DragMode"}})
-        .Holding({ui::Shade("Receiver", kClear), corner(ui::RoundButton("Pause", "II"), 1),
+        .Holding({ui::Shade("Receiver", kClear), corner(ui::PictureButton("Pause", "@pause", {}, 96), 1),
                   corner(ui::PictureButton("GyroMode", "@byGyro", {}, 96), 0),
                   corner(ui::PictureButton("DragMode", "@byDrag", {}, 96), 0)});
 }

@@ -164,6 +164,51 @@ TEST_P(DetectiveScreens, TheHelpingHandStandsOutOverThePlace) {
     EXPECT_GT(dark, drawn * kRimShare) << "of the " << drawn << " pixels that the hand draws, " << dark << " are dark";
 }
 
+// The corner buttons are tiles of one colour, and a place's sky can be that colour: the market's is as blue as the
+// phone's tile and the pause button. Their edges stand out of the sky in either way of looking.
+TEST_P(DetectiveScreens, TheCornerButtonsStandOutOverTheSky) {
+    constexpr int kChanged = 40;         ///< In any channel.
+    constexpr float kEdgeShare = 0.08f;  ///< Of the button's side: the band along its edge that is looked at.
+    constexpr float kLeastSeen = 0.5f;
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    const auto expectEdgeSeen = [this](const char* button) {
+        auto& tile = Find<engine::Image>(button);
+        engine::Time::SetScale(0);
+        Step(1);
+        const engine::Bitmap with = Pixels();
+        tile.SetEnabled(false);
+        Step(1);
+        const engine::Bitmap without = Pixels();
+        tile.SetEnabled(true);
+        engine::Time::SetScale(1);
+        const engine::Rect area = rig::InkedArea(Find(button));
+        const float band = std::min(area.width, area.height) * kEdgeShare;
+        int edge = 0, seen = 0;
+        for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(with.height(), static_cast<int>(area.yMax()));
+             ++y) {
+            for (int x = std::max(0, static_cast<int>(area.x));
+                 x < std::min(with.width(), static_cast<int>(area.xMax())); ++x) {
+                const float in = std::min({x - area.x, area.xMax() - x, y - area.y, area.yMax() - y});
+                if (in > band) continue;
+                ++edge;
+                const engine::Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kChanged) ++seen;
+            }
+        }
+        EXPECT_GT(seen, edge * kLeastSeen)
+            << "of the " << edge << " pixels along the edge of " << button << ", " << seen << " stand out of the sky";
+    };
+    for (int way = 0; way < 2; ++way) {
+        const char* button = IsShown("GyroMode") ? "GyroMode" : "DragMode";
+        expectEdgeSeen(button);
+        if (way == 0) expectEdgeSeen("Pause");
+        Tap(button);
+        RunFor(0.5f);
+    }
+}
+
 // The map grows with the screen's width, so it is drawn tall enough to reach past the top and bottom of a screen held
 // upright, with its roads and river running its whole height: no band of wall or of bare map stands above or below.
 TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {

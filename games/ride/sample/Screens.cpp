@@ -84,6 +84,8 @@ struct UprightMenu {
     /// is lower than it is wide and drawn low in its square, so it grows more and its square stands higher.
     static constexpr engine::Vec2 kVehicleAt{0.5f, 0.75f}, kVehicleUp{0, -80}, kWorldAt{0.5f, 0.58f}, kWorldUp{0, 110};
     static constexpr float kVehicleGrows = 4, kWorldGrows = 2.4f, kChosenVehicleGrows = 1;
+    /// Held sideways the vehicle's picture grows to about the world icon's size, so it does not stand small in the sky.
+    static constexpr float kVehicleGrowsSideways = 1.75f;
     static constexpr float kRowGrows = 1.5f, kSelectGrows = 1.4f, kArrowsIn = 100;
 };
 
@@ -92,8 +94,9 @@ Node Upright(Node node, engine::Vec2 anchor, float scale, engine::Vec2 position 
 }
 
 /// A panel that shows one entry: its picture and, below, the menu's name label.
-Node ChoicePanel(const std::string& name, const std::string& image, engine::Vec2 at, engine::Vec2 up, float grows) {
-    return ui::Group(name).Holding({Upright(ui::Icon(image, "", 220).At(0, 40), at, grows, up)});
+Node ChoicePanel(const std::string& name, const std::string& image, engine::Vec2 at, engine::Vec2 up, float grows,
+                 float growsSideways = 1) {
+    return ui::Group(name).Holding({Upright(ui::Icon(image, "", 220).At(0, 40).Scaled(growsSideways), at, grows, up)});
 }
 
 void AddMenu(Bundle& bundle) {
@@ -102,7 +105,8 @@ void AddMenu(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Menu");
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Prompt", "", 64).Anchor(0.5f, 1).At(0, -80));
-    canvas.Add(ChoicePanel("Vehicles", "VehicleImage", M::kVehicleAt, M::kVehicleUp, M::kVehicleGrows));
+    canvas.Add(ChoicePanel("Vehicles", "VehicleImage", M::kVehicleAt, M::kVehicleUp, M::kVehicleGrows,
+                           M::kVehicleGrowsSideways));
     // The chosen car stands by the world's name, clear of the arrows and of the way back on a screen of any shape;
     // held upright, below the dots.
     canvas.Add(ChoicePanel("Worlds", "WorldImage", M::kWorldAt, M::kWorldUp, M::kWorldGrows).Inactive())

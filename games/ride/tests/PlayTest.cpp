@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1467,13 +1468,13 @@ protected:
         Color32 background;
     };
 
-    /// How wide a picture is drawn across the row through `middle`: from the first pixel to the last that differ
-    /// plainly from the background.
-    float DrawnWidthAcross(Vec2 middle) {
+    /// How wide a picture is drawn across the row through `middle`, between `from` and `to`: from the first pixel to
+    /// the last that differ plainly from the background.
+    float DrawnWidthAcross(Vec2 middle, int from = 0, int to = std::numeric_limits<int>::max()) {
         const Bitmap shot = rig.Pixels();
         const Row row(shot, middle);
         std::optional<int> first, last;
-        for (int x = 0; x < shot.width(); ++x) {
+        for (int x = std::max(from, 0); x < std::min(to, shot.width()); ++x) {
             if (row.Away(x) <= Row::kPlainlyOther) continue;
             if (!first) first = x;
             last = x;
@@ -1541,6 +1542,12 @@ TEST_P(RideMenus, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     ExpectNoWideEmptyBand("vehicle menu");
     expectSharp("VehicleImage");
+    // The picture to choose is drawn across its own box, at its middle's row.
+    const auto drawnWidth = [&](const char* picture) {
+        const Rect box = ScreenRectOf(picture);
+        return DrawnWidthAcross(box.center(), Math::ToInt(box.x), Math::ToInt(box.xMax()));
+    };
+    const float vehicle = drawnWidth("VehicleImage");
     rig.Tap("Select");
     rig.RunUntilShown("WorldImage");
     rig.RunFor(0.5f);
@@ -1549,6 +1556,10 @@ TEST_P(RideMenus, FillTheScreen) {
                                   {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
     ExpectNoWideEmptyBand("world menu");
     expectSharp("WorldImage");
+    // The vehicle to choose stands about as large as the world to choose after it, not small in a wide sky.
+    constexpr float kAtLeastOfTheWorld = 0.8f;
+    EXPECT_GE(vehicle, drawnWidth("WorldImage") * kAtLeastOfTheWorld)
+        << "the vehicle is drawn " << vehicle << " px wide, the world " << drawnWidth("WorldImage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RideMenus,
