@@ -648,7 +648,10 @@ void AddTrophies(ScreenSet& screens) {
                 .GlideTo(12, {.scale = {1.1f, 1.1f}})
                 .GlideTo(23, {.scale = {1, 1}});
         }
-        earned.emplace_back(Picture(260, 260).Disc({0, 0}, 125, kYellow).Emoji(looks[i], {0, 0}, 160));
+        // The earned picture's face is white inside its yellow ring: the star, the bolt, the cup and the crown are
+        // yellow themselves.
+        earned.emplace_back(
+            Picture(260, 260).Disc({0, 0}, 125, kYellow).Disc({0, 0}, 108, kWhite).Emoji(looks[i], {0, 0}, 160));
         locked.emplace_back(Picture(260, 260).Disc({0, 0}, 125, kShade).Emoji("🔒", {0, 0}, 120));
     }
     clips.Flipbook("mcGuiAchievements_Normal", earned);

@@ -1475,6 +1475,59 @@ TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
     rig.RunUntilShown("mcGuiBtnPlay", 30);
 }
 
+// The chosen trophy's large picture stood on a yellow disc, on which the yellow of the star, the bolt, the cup and the
+// crown was lost: each earned trophy's picture stands out of the face round it.
+TEST_F(KartPlay, EachEarnedTrophysLargePictureStandsOutOfItsFace) {
+    constexpr float kEmoji = 0.6f;                      // of the picture's half width: the emoji's part of it
+    constexpr float kFaceFrom = 0.68f, kFaceTo = 0.8f;  // of it, the face between the emoji and the picture's edge
+    constexpr int kApart = 120;                         // red + green + blue, from the face's colour
+    constexpr float kStandsOut = 0.2f;                  // of the emoji's part's pixels
+    const auto key = [](engine::Color32 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; };
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    for (int trophy = 0; trophy < TrophyManager::kTrophies; ++trophy) SaveManager::instance()->UnlockTrophy(trophy);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnAchievements");
+    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
+    rig.RunFor(kAtRest);
+    for (int trophy = 1; trophy <= TrophyManager::kTrophies; ++trophy) {
+        rig.Tap(fmt::format("mcGuiTCollision{:02}", trophy));
+        rig.RunFor(kAtRest);
+        std::optional<engine::Rect> area;
+        ForEachDrawnPixel(rig.Find("mcGuiTrophy"), [&](int x, int y, engine::Color32) {
+            const engine::Vec2 at{float(x), float(y)};
+            area = area ? engine::Rect::MinMax(engine::Min(area->min(), at), engine::Max(area->max(), at))
+                        : engine::Rect::MinMax(at, at);
+        });
+        ASSERT_TRUE(area && area->width > 50) << "trophy " << trophy << " shows no picture";
+        const engine::Vec2 middle = area->center();
+        const float half = area->width / 2;
+        const engine::Bitmap shown = rig.Pixels();
+        std::map<std::uint32_t, int> faceColours;
+        std::vector<engine::Color32> emoji;
+        for (int y = int(area->y); y <= int(area->yMax()); ++y) {
+            for (int x = int(area->x); x <= int(area->xMax()); ++x) {
+                const float from = (engine::Vec2{float(x), float(y)} - middle).Length() / half;
+                const engine::Color32 c = shown.GetPixel(x, y);
+                if (from < kEmoji) emoji.push_back(c);
+                if (from > kFaceFrom && from < kFaceTo) ++faceColours[key(c)];
+            }
+        }
+        const std::uint32_t face =
+            std::ranges::max_element(faceColours, {}, [](const auto& entry) { return entry.second; })->first;
+        const auto apart = std::ranges::count_if(emoji, [&](engine::Color32 c) {
+            const std::uint32_t k = key(c);
+            int sum = 0;
+            for (const int shift : {16, 8, 0}) sum += std::abs(int((k >> shift) & 0xff) - int((face >> shift) & 0xff));
+            return sum > kApart;
+        });
+        EXPECT_GT(float(apart), float(emoji.size()) * kStandsOut)
+            << "the picture of " << rig.TextOf("mcGuiTxtTrophyName") << " stands out of its face in " << apart
+            << " of its emoji's " << emoji.size() << " pixels";
+    }
+    rig.Screenshot("kart-trophies-earned");
+}
+
 // The mode select's other ways: the board of a track chosen on the track select, whose Back leads to the main menu;
 // and the racers, which lead back to the modes while the mode is still the tutorial's, through the upgrades on the
 // first visit and straight when no upgrade can be bought.
