@@ -483,8 +483,12 @@ constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
 /// Held sideways, a room's camera sees at least as wide as a phone of this shape, where the bakery's props from the
 /// basket to the pot stand whole: on a tablet it sees more of the wall and floor instead of cutting them.
 constexpr float kRoomKeepsWidthSidewaysBelowAspect = 1.76f;
-constexpr float kLineupWidth = 10.6f;  ///< Its first pedestal and friend stand whole on a tablet held sideways.
-constexpr int kEmptyPedestals = 5;     ///< Places for friends still to come: the lineup is wider than the screen.
+/// Held sideways on a wide phone, the lineup runs from under the Back button past the screen's right; on a screen
+/// narrower than `kLineupWideFromAspect`, as a tablet, it narrows so that its first pedestal and friend stand whole.
+constexpr float kLineupWideWidth = 16;
+constexpr float kNarrowLineupWidth = 10.6f;
+constexpr float kLineupWideFromAspect = 1.9f;
+constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
 constexpr float kItemRowWidth = 5;
 constexpr float kItemRowX = -2.9f;
@@ -551,10 +555,17 @@ struct UprightRow {
     float width, shift = 0;
 };
 
+/// Where a row stands held sideways on a screen narrower than `belowAspect` (width over height): `width` units wide.
+/// A zero width keeps the row as wide everywhere sideways.
+struct NarrowRow {
+    float width = 0, belowAspect = 0;
+};
+
 /// A row of room objects that a finger, or the scrollbar under it, scrolls sideways when it is wider than `width`
 /// units, or than the upright width while the screen is upright. The objects are placed in
 /// `<name>View/Viewport/<row>`; the bar is `<name>Bar`.
-Node RoomRow(const std::string& name, const std::string& row, float width, float height, UprightRow upright) {
+Node RoomRow(const std::string& name, const std::string& row, float width, float height, UprightRow upright,
+             NarrowRow narrow = {}) {
     constexpr float kSpacing = 0.5f;
     constexpr float kBarGap = 0.35f;
     constexpr float kBarShare = 0.6f;    // of the row's width
@@ -578,6 +589,10 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
     view.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}},
                                 {"position", engine::Vec2{upright.shift, 0}},
                                 {"size", engine::Vec2{upright.width, height}}});
+    if (narrow.width > 0)
+        view.Set("UprightLayout", {{"narrowerThan", narrow.belowAspect},
+                                   {"narrowAnchor", engine::Vec2{0.5f, 1}},
+                                   {"narrowSize", engine::Vec2{narrow.width, height}}});
     canvas.Add(std::move(view));
     // A row that fits shows no bar: there is nothing to scroll.
     Node& bar = canvas.Add(ui::Scrollbar(name + "Bar", width / kPixel * kBarShare, name + "View"))
@@ -590,6 +605,12 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
                                {"position", engine::Vec2{upright.shift, kBarGap}},
                                {"size", engine::Vec2{upright.width / kPixel * kBarShare, kBarThickness}},
                                {"scale", kPixel}});
+    if (narrow.width > 0)
+        bar.Set("UprightLayout", {{"narrowerThan", narrow.belowAspect},
+                                  {"narrowAnchor", engine::Vec2{0.5f, 0}},
+                                  {"narrowPosition", engine::Vec2{0, kBarGap}},
+                                  {"narrowSize", engine::Vec2{narrow.width / kPixel * kBarShare, kBarThickness}},
+                                  {"narrowScale", kPixel}});
     return canvas;
 }
 
@@ -677,7 +698,9 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                 Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
-    scene.Add(RoomRow("LineupRow", "Lineup", kLineupWidth, kSlotHeight + 0.2f, {kUprightRowWidth}))
+    scene
+        .Add(RoomRow("LineupRow", "Lineup", kLineupWideWidth, kSlotHeight + 0.2f, {kUprightRowWidth},
+                     {kNarrowLineupWidth, kLineupWideFromAspect}))
         .At(kLineup)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightLineup}}}});
     scene.Add("ShowPoint")

@@ -506,5 +506,21 @@ TEST(DressingRoomAtEveryShape, ItsFriendStandsInTheMiddleOfTheWall) {
     }
 }
 
+// Held sideways on a wide phone, the lineup starts near the wall's left, under the Back button, and runs on past the
+// right: no quarter of the wall stands bare beside its first friend.
+TEST(DressingRoomHeldSideways, TheLineupStartsUnderTheBackButtonOnAWidePhone) {
+    for (const engine::Vec2 shape : {engine::Vec2{2340, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        OpenTheDressingRoomAt(rig, shape);
+        const engine::Rect pedestal = DrawnArea(rig.Find("Pedestal"));
+        const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
+        EXPECT_LT(pedestal.x, back.center().x) << "the lineup starts " << pedestal.x << " px from the left";
+        EXPECT_GT(pedestal.x, 0) << "the first pedestal is cut by the screen's left";
+        const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
+        EXPECT_LT(bar.x, 0.25f * shape.x) << "the lineup's bar starts " << bar.x << " px from the left";
+    }
+}
+
 }  // namespace
 }  // namespace Playset
