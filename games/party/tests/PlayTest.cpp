@@ -59,6 +59,7 @@ namespace QEL::Gui {
 namespace {
 
 using ScreenRig::CountPixels;
+using ScreenRig::ExpectNoTallBareBand;
 using ScreenRig::ExpectUprightLayout;
 using ScreenRig::kPatience;
 using ScreenRig::RunUntilScreen;
@@ -475,7 +476,9 @@ void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
 
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
 // middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide. The title kept its
-// small logo at the top and its Play in the middle of the height, over an empty screen.
+// small logo at the top and its Play in the middle of the height, over an empty screen. On the tall phone the set-up
+// and the character choice then still left a fifth of the height bare under the title, and the set-up on the tablet
+// a seventh.
 TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -509,6 +512,7 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
             rig, {"mcGuiTextSubTitle1", "mcGuiTextSubTitle2", "mcGuiBtnScrollLeft"},
             {"mcGuiCondition1", "mcGuiCondition2", "mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnCheck"},
             {"mcGuiTextTitle"});
+        ExpectNoTallBareBand(rig);
     }
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -520,6 +524,7 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         SCOPED_TRACE("the characters");
         ExpectUprightLayout(rig, {"mcGuiTextId", "mcGuiTextP1Name", "mcGuiPlayerBase1", "mcGuiSlot2", "mcGuiSlot5"},
                             {"mcGuiBtnScrollR", "mcGuiBtnBack", "mcGuiBtnCheck1"}, {"mcGuiTextTitle"});
+        ExpectNoTallBareBand(rig);
         // Player 1's orange plate lay on the orange top of player 1's backdrop, and hardly showed.
         ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiPlayerBase1"));
     }
