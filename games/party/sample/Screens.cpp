@@ -121,14 +121,23 @@ constexpr UprightGroup GrowingTall(UprightGroup group, float pivot, float tallGr
     return group;
 }
 
+/// On a phone taller than the squarest upright screen, the part added last grows by `tallGrowth` more for each width
+/// of height beyond it, and its place moves away from `pivot` as much.
+ScreenSketch& GrowsTallAbout(ScreenSketch& sketch, Vec2 pivot, float tallGrowth) {
+    return sketch.With("uprightTallGrowth", fmt::format("{}", tallGrowth))
+        .With("uprightPivotX", fmt::format("{}", pivot.x))
+        .With("uprightPivotY", fmt::format("{}", pivot.y));
+}
+
 /// The part added last, placed upright at its own `scale`, grows on a tall phone as much as `group` does, about its
 /// place.
 ScreenSketch& GrowsWith(ScreenSketch& sketch, const UprightGroup& group, float scale) {
     if (group.tallGrowth == 0) return sketch;
-    return sketch.With("uprightTallGrowth", fmt::format("{}", group.tallGrowth * scale / group.scale))
-        .With("uprightPivotX", fmt::format("{}", group.at.x))
-        .With("uprightPivotY", fmt::format("{}", group.at.y));
+    return GrowsTallAbout(sketch, group.at, group.tallGrowth * scale / group.scale);
 }
+
+/// How many widths of height a phone of 1080 by 2340 held upright has beyond the squarest upright screen.
+constexpr float kTallPhoneBeyond = 2340.f / 1080 - 4.f / 3;
 
 /// Upright, a set-up stands in a column: the players, then the choice of goal or the minigame's name, then the strip
 /// of rounds or minigames with its arrows under it. On a tall phone the players and the goal grow to twice their
@@ -1433,19 +1442,25 @@ void AddGamePopups(ScreenSet& screens) {
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {200, -120});
     ScreenSketch& results = screens.Add("mcGuiScreenEndLevel02", kMenu);
     results.Backdrop(kYellow, kCream);
-    // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, and
-    // the buttons keep to the foot.
+    // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, clear
+    // of the buttons, which keep to the foot. On a tall phone the rows grow more and spread from the words to the
+    // buttons.
     constexpr UprightGroup kWords{.middle = {0, 250}, .anchor = 0.84f, .scale = 1.3f};
-    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 312, kUprightRowsAnchor = 0.45f;
+    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 240, kUprightRowsAnchor = 0.5f;
+    constexpr float kTallRows = 1.55f, kTallRowsTop = 450, kTallRowsApart = 348;
     UprightParts(results, UprightTitle({0, 310}))
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 310}, kTitle)
         .Then(kWords)
         .Text("mcGuiTxtWinner", "STR_EMPTY", {0, 250}, kLabel)
         .Text("mcGuiTxtWinner_s", "STR_EMPTY", {0, 250}, kLabel);
     for (int row = 0; row < 4; ++row) {
-        const float fromMiddle = 1.5f - static_cast<float>(row);
+        const float squarest = (1.5f - static_cast<float>(row)) * kUprightRowsApart;
+        const float tall = kTallRowsTop - static_cast<float>(row) * kTallRowsApart;
+        constexpr float kGrowth = kTallRows / kUprightRows;
         results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row})
-            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, kUprightRowsAnchor);
+            .Upright({0, squarest}, kUprightRows, kUprightRowsAnchor);
+        GrowsTallAbout(results, {0, (squarest * kGrowth - tall) / (kGrowth - 1)},
+                       (kTallRows - kUprightRows) / kTallPhoneBeyond);
     }
     constexpr float kFoot = 0.08f;
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})

@@ -662,12 +662,16 @@ TEST(Results, StandEachRowOnItsPlayersColour) {
 struct UprightResults : testing::TestWithParam<engine::Vec2> {};
 
 // Held upright, the results and the standings kept their sideways layout: four small rows in a band across the middle.
+// Then on the tablet the standings' OK stood over the last row, and on the tall phone a seventh of the height lay bare
+// between the words under the title and the first row.
 TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
     ASSERT_TRUE(popup);
+    // The results count their gems before the OK shows; the standings wait on it.
+    const auto shown = [&](const char* name) { return rig::Sight::IsShown(*popup->GetControl(name)->gameObject()); };
     const auto expectRows = [&](const std::string& what) {
         SCOPED_TRACE(what);
         // The rows are screens of their own, each with the same parts.
@@ -684,10 +688,19 @@ TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
                                      : *parts.at(static_cast<std::size_t>(at - names.begin()));
         };
         ExpectUprightLayout(rig, {"mcGuiTxtWinner", "row 1", "row 4"}, {}, {"mcGuiTextTitle", "row 2", "row 3"}, find);
+        // On the tablet the standings' OK stood over the last row.
+        if (shown("mcGuiBtnCheck"))
+            for (int row = 1; row <= 4; ++row) {
+                const engine::Rect ok = rig::InkedArea(find("mcGuiBtnCheck"));
+                const engine::Rect base = ScreenRig::PicturesArea(find(names[row - 1])).value_or(engine::Rect{});
+                EXPECT_FALSE(ok.Overlaps(base)) << "OK at " << ScreenRig::Describe(ok) << " over row " << row << " at "
+                                                << ScreenRig::Describe(base);
+            }
         // The rows themselves spread over much of the height: on a phone they stood in under a third of it.
         constexpr float kRowsShare = 0.4f;
         const float spread = rig::InkedArea(find("row 1")).yMax() - rig::InkedArea(find("row 4")).y;
         EXPECT_GE(spread, GetParam().y * kRowsShare) << "the four rows stand " << spread << " pixels tall";
+        if (shown("mcGuiBtnCheck")) ExpectNoTallBareBand(rig);
     };
     // The rows at rest, counting their gems.
     for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
