@@ -5,6 +5,8 @@
 #include <string_view>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "games/party/sample/Content.h"
 #include "tools/content/Samples.h"
 
@@ -110,11 +112,43 @@ constexpr UprightGroup kUprightModeWords{.middle = {0, -190}, .anchor = 0.3f, .s
 constexpr float kUprightModeArrows = 1.2f, kUprightModeArrowX = 455;
 /// Upright, the strip that takes swipes between the modes grows over the whole height of the tallest phone.
 constexpr float kUprightSwipe = 3.3f;
+/// On a phone taller than the squarest upright screen, `group` grows by `tallGrowth` more for each width of height
+/// beyond it, about the point `pivot` sideways units above its middle; on the squarest it stands as before.
+constexpr UprightGroup GrowingTall(UprightGroup group, float pivot, float tallGrowth) {
+    group.middle.y += pivot;
+    group.at.y += pivot * group.scale;
+    group.tallGrowth = tallGrowth;
+    return group;
+}
+
+/// On a phone taller than the squarest upright screen, the part added last grows by `tallGrowth` more for each width
+/// of height beyond it, and its place moves away from `pivot` as much.
+ScreenSketch& GrowsTallAbout(ScreenSketch& sketch, Vec2 pivot, float tallGrowth) {
+    return sketch.With("uprightTallGrowth", fmt::format("{}", tallGrowth))
+        .With("uprightPivotX", fmt::format("{}", pivot.x))
+        .With("uprightPivotY", fmt::format("{}", pivot.y));
+}
+
+/// The part added last, placed upright at its own `scale`, grows on a tall phone as much as `group` does, about its
+/// place.
+ScreenSketch& GrowsWith(ScreenSketch& sketch, const UprightGroup& group, float scale) {
+    if (group.tallGrowth == 0) return sketch;
+    return GrowsTallAbout(sketch, group.at, group.tallGrowth * scale / group.scale);
+}
+
+/// How many widths of height a phone of 1080 by 2340 held upright has beyond the squarest upright screen.
+constexpr float kTallPhoneBeyond = 2340.f / 1080 - 4.f / 3;
+
 /// Upright, a set-up stands in a column: the players, then the choice of goal or the minigame's name, then the strip
-/// of rounds or minigames with its arrows under it.
-constexpr UprightGroup kUprightPlayers{.middle = {-300, 170}, .anchor = 0.72f, .scale = 1.3f};
+/// of rounds or minigames with its arrows under it. On a tall phone the players and the goal grow to twice their
+/// sideways size, and the strip as far as the width leaves it, so that the column reaches from the title to the
+/// buttons at the foot with even room between.
+constexpr UprightGroup kUprightPlayers =
+    GrowingTall({.middle = {-300, 170}, .anchor = 0.76f, .scale = 1.3f}, -114, 0.84f);
 constexpr UprightGroup kUprightGoal{.middle = {270, 170}, .anchor = 0.55f, .scale = 1.3f};
-constexpr UprightGroup kUprightStrip{.middle = {0, -20}, .anchor = 0.38f, .scale = 1.3f};
+constexpr UprightGroup kUprightGoalGrowing = GrowingTall(kUprightGoal, 53, 0.84f);
+constexpr UprightGroup kUprightStripAtRest{.middle = {0, -20}, .anchor = 0.38f, .scale = 1.3f};
+constexpr UprightGroup kUprightStrip = GrowingTall(kUprightStripAtRest, 450, 0.24f);
 /// The strip's arrows upright, from the group's place: under the strip, whose middle stands 78 units below that place
 /// and which ends 130 units lower, with room between.
 constexpr Vec2 kUprightStripArrow{200, -290};
@@ -342,17 +376,24 @@ ScreenSketch& UprightPlayers(ScreenSketch& setup) {
 ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kUprightStrip.scale, int arrowSize = 90) {
     constexpr Vec2 kStrip{0, -80};
     const Vec2 upright = kUprightStrip.Of(kStrip);
-    const auto strip = [&](float scale = kUprightStrip.scale) { setup.Upright(upright, scale, kUprightStrip.anchor); };
+    // A ring of choices wider than the screen keeps its size on a tall phone, with its tiles beside the front one
+    // whole.
+    const auto strip = [&](float scale = kUprightStrip.scale) {
+        setup.Upright(upright, scale, kUprightStrip.anchor);
+        if (scale == kUprightStrip.scale) GrowsWith(setup, kUprightStrip, scale);
+    };
     strip();
     setup.Content("mcGuiContentSetup", kStrip);
     strip(choices);
     setup.Clip("mcGuiCollisionScroll", "hit_strip", kStrip);
     strip();
     for (const auto& [name, emoji, side] :
-         {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, {"mcGuiBtnScrollRight", "➡️", 1.f}})
+         {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, {"mcGuiBtnScrollRight", "➡️", 1.f}}) {
         setup.Button(name, IconFace(emoji, kWhite, arrowSize), kStrip + Vec2{side * arrowX, 0})
-            .Upright(kUprightStrip.at + Vec2{side * kUprightStripArrow.x, kUprightStripArrow.y}, kUprightStrip.scale,
-                     kUprightStrip.anchor);
+            .Upright(kUprightStripAtRest.at + Vec2{side * kUprightStripArrow.x, kUprightStripArrow.y},
+                     kUprightStrip.scale, kUprightStrip.anchor);
+        GrowsWith(setup, kUprightStrip, kUprightStrip.scale);
+    }
     return setup.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
         .InCorner()
         .Upright(kUprightButtons)
@@ -472,9 +513,9 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel);
     UprightPlayers(setup)
         .Button("mcGuiCondition1", ButtonFace("Rounds", kBlue, {200, 80}), {160, 170})
-        .Upright(kUprightGoal, {160, 170})
+        .Upright(kUprightGoalGrowing, {160, 170})
         .Button("mcGuiCondition2", ButtonFace("Gems", kPink, {200, 80}), {380, 170})
-        .Upright(kUprightGoal, {380, 170})
+        .Upright(kUprightGoalGrowing, {380, 170})
         .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
         .Upright(kUprightStrip, {0, 40})
         .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f});
@@ -629,13 +670,16 @@ void AddCharacterScreens(ScreenSet& screens) {
     for (int player = 1; player <= 2; ++player) {
         const std::string n = std::to_string(player);
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
-        // Upright, the character stands in the upper half with its name, and the grid in the lower half.
-        constexpr UprightGroup kCharacter{.middle = {300, 0}, .anchor = 0.71f, .scale = 1.3f};
-        constexpr UprightGroup kSlots{.middle = kGrid, .anchor = 0.3f, .scale = 1.1f};
+        // Upright, the character stands in the upper half with its name, and the grid in the lower half. On a tall
+        // phone both grow, the grid to half the width, so that they reach from the title to the buttons at the foot.
+        constexpr UprightGroup kCharacter =
+            GrowingTall({.middle = {300, 0}, .anchor = 0.71f, .scale = 1.3f}, -170, 0.6f);
+        constexpr UprightGroup kSlots = GrowingTall({.middle = kGrid, .anchor = 0.3f, .scale = 1.1f}, -196, 0.6f);
         constexpr float kUprightArrows = 1.5f;
         const auto character = [&](Vec2 at) { select.Upright(kCharacter, at); };
         const auto grid = [&](Vec2 at, float scale = kSlots.scale) {
             select.Upright(kSlots.Of(at), scale, kSlots.anchor);
+            GrowsWith(select, kSlots, scale);
         };
         // A pale wash of the player's colour, on which the dark words read.
         select.Backdrop(Lerp(kSlotColors[player - 1], kWhite, 0.55f), kCream)
@@ -1398,19 +1442,25 @@ void AddGamePopups(ScreenSet& screens) {
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {200, -120});
     ScreenSketch& results = screens.Add("mcGuiScreenEndLevel02", kMenu);
     results.Backdrop(kYellow, kCream);
-    // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, and
-    // the buttons keep to the foot.
+    // Upright, the title and the words under it keep to the top, the rows grow and stand apart over the middle, clear
+    // of the buttons, which keep to the foot. On a tall phone the rows grow more and spread from the words to the
+    // buttons.
     constexpr UprightGroup kWords{.middle = {0, 250}, .anchor = 0.84f, .scale = 1.3f};
-    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 312, kUprightRowsAnchor = 0.45f;
+    constexpr float kUprightRows = 1.35f, kUprightRowsApart = 240, kUprightRowsAnchor = 0.5f;
+    constexpr float kTallRows = 1.55f, kTallRowsTop = 450, kTallRowsApart = 348;
     UprightParts(results, UprightTitle({0, 310}))
         .Text("mcGuiTextTitle", "STR_EMPTY", {0, 310}, kTitle)
         .Then(kWords)
         .Text("mcGuiTxtWinner", "STR_EMPTY", {0, 250}, kLabel)
         .Text("mcGuiTxtWinner_s", "STR_EMPTY", {0, 250}, kLabel);
     for (int row = 0; row < 4; ++row) {
-        const float fromMiddle = 1.5f - static_cast<float>(row);
+        const float squarest = (1.5f - static_cast<float>(row)) * kUprightRowsApart;
+        const float tall = kTallRowsTop - static_cast<float>(row) * kTallRowsApart;
+        constexpr float kGrowth = kTallRows / kUprightRows;
         results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row})
-            .Upright({0, fromMiddle * kUprightRowsApart}, kUprightRows, kUprightRowsAnchor);
+            .Upright({0, squarest}, kUprightRows, kUprightRowsAnchor);
+        GrowsTallAbout(results, {0, (squarest * kGrowth - tall) / (kGrowth - 1)},
+                       (kTallRows - kUprightRows) / kTallPhoneBeyond);
     }
     constexpr float kFoot = 0.08f;
     results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})

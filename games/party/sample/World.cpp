@@ -625,13 +625,10 @@ void AddBoard(content::Game& game) {
     Scene& scene = bundle.AddScene("Board1");
     scene.Add(Sun().Named("Light"));
     // Wide enough that the camera, which stands far back to keep the pieces near the one that it follows in the
-    // picture, never sees past the grass. Held upright it sees as wide as a square screen, so the top of its picture
-    // looks out nearly to the horizon, the farthest as it zooms out for the roulette: the grass reaches out further.
-    constexpr float kUprightGroundScale = 48;  // 480 wide, where sideways it is 80
-    scene.Add(
-        Ground("Ground", Lerp(kGreen, kCream, 0.4f), {80, 80})
-            .With("UprightFields", {{"target", ".:Transform"},
-                                    {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
+    // picture, never sees past the grass. Held upright, or sideways on a tablet, it sees as wide as a wider screen,
+    // so the top of its picture looks out nearly to the horizon, the farthest as it zooms out for the roulette.
+    constexpr float kGroundWidth = 480;
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {kGroundWidth, kGroundWidth}));
     for (int i = 0; i < kSquares; ++i) {
         const SquareType type = i == 0       ? SquareType::START
                                 : i == 10    ? SquareType::BIGGEM
@@ -667,13 +664,16 @@ void AddBoard(content::Game& game) {
     // Its field of view at rest is a little narrower than a camera's usual, as it stands far back.
     // Until the turn order is known it follows no piece, and shows the whole ring from where the scene puts it; held
     // upright, from higher above, so that the top of that taller picture still lies on the grass.
-    constexpr float kBoardKeptAspect = 1, kBoardFieldOfView = 50;
+    // Sideways on a screen squarer than a phone's, as a tablet's, it sees the width that it sees on a phone, the ring
+    // whole beside the piece, and the height gained above and below.
+    constexpr float kBoardKeptAspect = 2, kUprightBoardKeptAspect = 1, kBoardFieldOfView = 50;
     constexpr Vec3 kBoardView{0, 14, -13}, kUprightBoardView{0, 17, -7};
     const Json uprightView{{"localPosition", kUprightBoardView},
                            {"localRotation", engine::Quat::LookRotation(-kUprightBoardView)}};
     scene.Add(Camera3D(kBoardView, {0, 0, 0},
                        {{"keepsWidthBelowAspect", kBoardKeptAspect}, {"fieldOfView", kBoardFieldOfView}})
                   .With("QEL.PartyBoard.BoardCamera")
+                  .With("UprightView", {{"keepsWidthBelowAspect", kUprightBoardKeptAspect}})
                   .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightView}}));
     for (int p = 1; p <= 4; ++p) {
         // Each piece is its player's colour, the colour of its panel and badges, whatever the character's own: its

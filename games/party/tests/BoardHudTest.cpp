@@ -1640,6 +1640,34 @@ TEST_P(UprightBoardView, StandsTheRollButtonInTheLowerPartOfTheScreen) {
     }
 }
 
+/// Held sideways, the board at the human's first roll, as its camera follows the piece.
+struct SidewaysBoard : testing::TestWithParam<engine::Vec2> {};
+
+// On a tablet, which sees the phone's height over less width, the ring ran off the left edge at the first roll, and
+// its squares there were cut; seeing the phone's width, it must still see grass to its top corners.
+TEST_P(SidewaysBoard, ShowsEverySquareOfTheRingWholeAtTheFirstRoll) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = true;
+    PlayToTheHumansRoll(rig);
+    rig.Screenshot(fmt::format("party-board-ring-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect screen = engine::Rect::MinMax({}, GetParam());
+    int cut = 0;
+    for (int square = 0; square < PartyBoard::PartyBoardLayout::instance()->Count(); ++square) {
+        const std::string name = "S" + std::to_string(square) + "/boxModel";
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(name));
+        if (area && screen.Contains(area->min()) && screen.Contains(area->max())) continue;
+        if (cut++ < 3)
+            ADD_FAILURE() << "square " << square << " at " << (area ? Describe(*area) : std::string("no place"))
+                          << " is cut off by the screen's edge";
+    }
+    EXPECT_EQ(cut, 0) << "squares cut off";
+    EXPECT_EQ(SkyShown(rig), 0) << "pixels of sky over the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, SidewaysBoard,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 INSTANTIATE_TEST_SUITE_P(Tall, UprightBoardView, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 

@@ -59,6 +59,7 @@ namespace QEL::Gui {
 namespace {
 
 using ScreenRig::CountPixels;
+using ScreenRig::ExpectNoTallBareBand;
 using ScreenRig::ExpectUprightLayout;
 using ScreenRig::kPatience;
 using ScreenRig::RunUntilScreen;
@@ -475,7 +476,9 @@ void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
 
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
 // middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide. The title kept its
-// small logo at the top and its Play in the middle of the height, over an empty screen.
+// small logo at the top and its Play in the middle of the height, over an empty screen. On the tall phone the set-up
+// and the character choice then still left a fifth of the height bare under the title, and the set-up on the tablet
+// a seventh.
 TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -509,6 +512,7 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
             rig, {"mcGuiTextSubTitle1", "mcGuiTextSubTitle2", "mcGuiBtnScrollLeft"},
             {"mcGuiCondition1", "mcGuiCondition2", "mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnCheck"},
             {"mcGuiTextTitle"});
+        ExpectNoTallBareBand(rig);
     }
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -520,6 +524,7 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         SCOPED_TRACE("the characters");
         ExpectUprightLayout(rig, {"mcGuiTextId", "mcGuiTextP1Name", "mcGuiPlayerBase1", "mcGuiSlot2", "mcGuiSlot5"},
                             {"mcGuiBtnScrollR", "mcGuiBtnBack", "mcGuiBtnCheck1"}, {"mcGuiTextTitle"});
+        ExpectNoTallBareBand(rig);
         // Player 1's orange plate lay on the orange top of player 1's backdrop, and hardly showed.
         ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiPlayerBase1"));
     }
@@ -657,12 +662,16 @@ TEST(Results, StandEachRowOnItsPlayersColour) {
 struct UprightResults : testing::TestWithParam<engine::Vec2> {};
 
 // Held upright, the results and the standings kept their sideways layout: four small rows in a band across the middle.
+// Then on the tablet the standings' OK stood over the last row, and on the tall phone a seventh of the height lay bare
+// between the words under the title and the first row.
 TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     const engine::Ref<GuiPopupMinigameEnd> popup = PlayARushsFirstMinigame(rig);
     ASSERT_TRUE(popup);
+    // The results count their gems before the OK shows; the standings wait on it.
+    const auto shown = [&](const char* name) { return rig::Sight::IsShown(*popup->GetControl(name)->gameObject()); };
     const auto expectRows = [&](const std::string& what) {
         SCOPED_TRACE(what);
         // The rows are screens of their own, each with the same parts.
@@ -679,10 +688,19 @@ TEST_P(UprightResults, TheRowsAndTheButtonStandOverTheHeight) {
                                      : *parts.at(static_cast<std::size_t>(at - names.begin()));
         };
         ExpectUprightLayout(rig, {"mcGuiTxtWinner", "row 1", "row 4"}, {}, {"mcGuiTextTitle", "row 2", "row 3"}, find);
+        // On the tablet the standings' OK stood over the last row.
+        if (shown("mcGuiBtnCheck"))
+            for (int row = 1; row <= 4; ++row) {
+                const engine::Rect ok = rig::InkedArea(find("mcGuiBtnCheck"));
+                const engine::Rect base = ScreenRig::PicturesArea(find(names[row - 1])).value_or(engine::Rect{});
+                EXPECT_FALSE(ok.Overlaps(base)) << "OK at " << ScreenRig::Describe(ok) << " over row " << row << " at "
+                                                << ScreenRig::Describe(base);
+            }
         // The rows themselves spread over much of the height: on a phone they stood in under a third of it.
         constexpr float kRowsShare = 0.4f;
         const float spread = rig::InkedArea(find("row 1")).yMax() - rig::InkedArea(find("row 4")).y;
         EXPECT_GE(spread, GetParam().y * kRowsShare) << "the four rows stand " << spread << " pixels tall";
+        if (shown("mcGuiBtnCheck")) ExpectNoTallBareBand(rig);
     };
     // The rows at rest, counting their gems.
     for (int step = 0; step < 600 && !(popup->row(4) && popup->row(4)->badge() && popup->row(4)->badge()->counting());
