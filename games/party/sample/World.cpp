@@ -1921,17 +1921,20 @@ void AddPizza(content::Game& game) {
     scene.Add(Bots("QEL.Pizza.PizzaAIParams"));
     Node wheel("Wheel");
     wheel.At(kPizzaAt);
+    // A cylinder is two units high, so a scale of y stands as high above the pizza's middle.
+    constexpr float kCheeseTop = 0.22f, kCutHeight = 0.02f;
     wheel.Add(Shape("dough", engine::Primitive::Cylinder, Lerp(kYellow, kOrange, 0.3f),
                     {2 * kPizzaRadius, 0.2f, 2 * kPizzaRadius}));
     wheel.Add(Shape("cheese", engine::Primitive::Cylinder, Lerp(kYellow, kWhite, 0.4f),
-                    {2 * kPizzaRadius - 0.2f, 0.22f, 2 * kPizzaRadius - 0.2f}));
-    // The cuts between the eight slices, so that the turn shows.
+                    {2 * kPizzaRadius - 0.2f, kCheeseTop, 2 * kPizzaRadius - 0.2f}));
+    // The cuts between the eight slices, on the cheese, so that a child sees the slices and the turn.
     for (int cut = 0; cut < 8; ++cut) {
         const float degrees = 45.f * static_cast<float>(cut);
         const float radians = degrees * std::numbers::pi_v<float> / 180;
-        wheel.Add(Box("cut" + std::to_string(cut), Lerp(kOrange, kInk, 0.5f), {kPizzaRadius - 0.1f, 0.02f, 0.07f})
-                      .At(0.5f * kPizzaRadius * std::cos(radians), 0.12f, -0.5f * kPizzaRadius * std::sin(radians))
-                      .Rotated(0, -degrees, 0));
+        wheel.Add(Box("cut" + std::to_string(cut), Lerp(kOrange, kInk, 0.5f), {kPizzaRadius - 0.1f, kCutHeight, 0.07f})
+                      .At(0.5f * kPizzaRadius * std::cos(radians), kCheeseTop + kCutHeight / 2,
+                          -0.5f * kPizzaRadius * std::sin(radians))
+                      .Rotated(0, degrees, 0));
     }
     scene.Add(std::move(wheel));
     // The players stand in a row behind the pizza, facing the camera; each flag stands at the pizza's edge towards

@@ -1709,6 +1709,55 @@ TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
     }
 }
 
+/// The pizza shows its eight slices: each cut runs from the middle to the edge and stands out from the cheese on either
+/// side of it, however the screen is held. The cuts lay inside the cheese, and the pizza was one round of cheese, its
+/// slices and its turn unseen.
+struct PizzaSlices : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(PizzaSlices, ShowEachCutAgainstTheCheese) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA));
+    rig.Screenshot(fmt::format("party-pizza-slices-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap picture = rig.Pixels();
+    const auto middleOf = [&](int cut) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find("Wheel/cut" + std::to_string(cut % 8)));
+        EXPECT_TRUE(area) << "cut " << cut % 8 << " is out of the camera's sight";
+        return area.value_or(engine::Rect{}).center();
+    };
+    const auto colourAt = [&](engine::Vec2 at) {
+        return picture.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    // The darkest pixel near a point of a cut: a cut seen from afar is a few pixels wide.
+    const auto cutAt = [&](engine::Vec2 at) {
+        constexpr int kNear = 2;
+        engine::Color32 darkest = colourAt(at);
+        for (int dy = -kNear; dy <= kNear; ++dy)
+            for (int dx = -kNear; dx <= kNear; ++dx) {
+                const engine::Color32 c = colourAt(at + engine::Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+                if (c.r + c.g + c.b < darkest.r + darkest.g + darkest.b) darkest = c;
+            }
+        return darkest;
+    };
+    constexpr float kStandsOut = 1.5f;  // the least contrast of a cut to the cheese beside it
+    for (int cut = 0; cut < 8; ++cut) {
+        const engine::Vec2 middle = middleOf(cut), centre = (middle + middleOf(cut + 4)) / 2;
+        // The cheese halfway to each neighbouring cut, in the slices on either side, against the cut's middle and the
+        // point halfway from there to the pizza's centre.
+        for (const engine::Vec2 along : {middle, (middle + centre) / 2}) {
+            for (const int neighbour : {cut + 1, cut + 7}) {
+                const engine::Vec2 cheese = (middle + middleOf(neighbour)) / 2;
+                EXPECT_GE(ScreenRig::ContrastOf(cutAt(along), colourAt(cheese)), kStandsOut)
+                    << "cut " << cut << " at " << along.x << "," << along.y << " reads "
+                    << cutAt(along).ToColor().ToHex() << " on the cheese's " << colourAt(cheese).ToColor().ToHex();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PizzaSlices,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
 
