@@ -2312,10 +2312,10 @@ auto ExpectPauseHolds(rig::Rig& rig, const Look& look, float seconds = 1) {
     return held;
 }
 
-/// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
+/// Runs until `done` holds, a `step` of seconds at a time (a tenth by default), for at most a minute.
 template <class Done>
-bool RunUntil(rig::Rig& rig, Done done) {
-    for (int step = 0; step < 600 && !done(); ++step) rig.RunFor(0.1f);
+bool RunUntil(rig::Rig& rig, Done done, float step = 0.1f) {
+    for (float played = 0; played < 60 && !done(); played += step) rig.RunFor(step);
     return done();
 }
 
@@ -2346,7 +2346,7 @@ struct PausedMinigame {
     bool (*pauseNow)() = nullptr;
 };
 
-/// Fishing's rods bite: each bot taps a moment from now.
+/// Fishing's rods bite: each bot taps a moment from now, within the time that the pause's panel takes to open.
 bool FishingBites() {
     const auto* fishing = dynamic_cast<const Fishing::FishingMinigame*>(BaseMinigame::instance());
     return fishing && fishing->phase() == Fishing::FishingPhase::Bite;
@@ -2368,10 +2368,13 @@ TEST_P(PausedInAParty, HoldsTheBotsAndEveryCountUntilItCloses) {
     rig.Tap("mcGuiBtnReady1");
     ASSERT_TRUE(RunUntil(rig, MinigamePlays));
     rig.RunFor(GetParam().playedSeconds);
-    if (GetParam().pauseNow) ASSERT_TRUE(RunUntil(rig, GetParam().pauseNow));
+    constexpr float kFrame = 1.f / 60;
+    if (GetParam().pauseNow) ASSERT_TRUE(RunUntil(rig, GetParam().pauseNow, kFrame));
     rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // Read as the pause takes hold, not once its panel has opened: a bot that played on would act in between.
+    ASSERT_TRUE(BaseMinigame::instance()->IsPaused()) << "the pause's button did not pause the minigame";
     const std::vector<std::string> held = PlayersAndCounts(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
     for (int second = 1; second <= 8; ++second) {
         rig.RunFor(1);
         ASSERT_EQ(PlayersAndCounts(rig), held) << "after " << second << " s of the pause";
