@@ -2009,7 +2009,8 @@ void AddZpwRace(content::Game& game) {
     constexpr float kCurve = 0.5523f;  // Of a radius: the control points of a quarter ellipse.
     // Held upright, the drivers stand beyond the end of the outer rails, turned to the camera behind them.
     constexpr float kUprightDriversX = 8.2f, kUprightDriversFacing = 90, kUprightDriversApart = 1.8f;
-    constexpr float kDriversApart = 2.2f;
+    // The drivers stand just before the near rails, above the buttons at the foot of the screen.
+    constexpr float kDriversApart = 2.2f, kDriversZ = -5.5f;
     Bundle& bundle = game.AddBundle("gameplay_mg_zpw_scene");
     Scene& scene = bundle.AddScene("ZPW");
     scene.Add(Sun().Named("Light"));
@@ -2063,17 +2064,19 @@ void AddZpwRace(content::Game& game) {
             .With("QEL.ZPW.ZPWBezierPathObject", {{"bezierPath", "Rails" + n}, {"rotate", true}});
         TriggerSphere(kart, 0.3f, {{"center", Json::Array({0, 0.25f, 0})}});
         Node offset("Offset");
+        // A long car, so that a child finds its own on the oval; narrower than the 0.7 between two rails, so that
+        // cars side by side on the straights keep apart.
         Node body("Car");
-        body.Add(Box("chassis", kSlotColors[p - 1], {0.4f, 0.2f, 0.7f}).At(0, 0.15f, 0));
-        body.Add(Box("cab", Lerp(kSlotColors[p - 1], kWhite, 0.5f), {0.3f, 0.15f, 0.3f}).At(0, 0.32f, -0.05f));
+        body.Add(Box("chassis", kSlotColors[p - 1], {0.55f, 0.25f, 1.3f}).At(0, 0.15f, 0));
+        body.Add(Box("cab", Lerp(kSlotColors[p - 1], kWhite, 0.5f), {0.45f, 0.2f, 0.55f}).At(0, 0.37f, -0.1f));
         offset.Add(std::move(body));
         const Json still{{"playOnEnable", false}};
-        offset.Add(ParticleStream(bundle, "FxZPWDrive", kWhite, 0.3f, still).At(0, 0.1f, -0.4f));
+        offset.Add(ParticleStream(bundle, "FxZPWDrive", kWhite, 0.3f, still).At(0, 0.1f, -0.7f));
         const Color warnings[] = {kWhite, kYellow, kOrange, kRed};
         for (int w = 0; w < 4; ++w)
             offset.Add(
-                ParticleStream(bundle, "FxZPWWarn" + std::to_string(w), warnings[w], 0.3f, still).At(0, 0.3f, -0.4f));
-        offset.Add(ParticleStream(bundle, "FxMaxSpeed", kSky, 0.4f, still).At(0, 0.2f, -0.5f));
+                ParticleStream(bundle, "FxZPWWarn" + std::to_string(w), warnings[w], 0.3f, still).At(0, 0.3f, -0.7f));
+        offset.Add(ParticleStream(bundle, "FxMaxSpeed", kSky, 0.4f, still).At(0, 0.2f, -0.8f));
         offset.Add(ParticleBurst(bundle, "FxZPWHit", kYellow, 1, still));
         offset.Add(ParticleBurst(bundle, "FxZPWCrash", kInk, 1, still));
         offset.Add(ParticleBurst(bundle, "FxZPWTurbo", kSky, 1, still));
@@ -2087,7 +2090,7 @@ void AddZpwRace(content::Game& game) {
         const Json uprightDriver{{"localPosition", Vec3{kUprightDriversX, 0, kUprightDriversApart * order}},
                                  {"localRotation", engine::Quat::Euler(0, kUprightDriversFacing, 0)}};
         scene.Add("PlayerAvatarP" + n)
-            .At(kDriversApart * order, 0, -6.2f)
+            .At(kDriversApart * order, 0, kDriversZ)
             .Rotated(0, 180, 0)
             .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightDriver}});
     }
@@ -2116,7 +2119,7 @@ void AddZpwRace(content::Game& game) {
     // at its near end: the oval and the drivers below it stand over most of the height.
     constexpr Vec3 kUprightView{8.3f, 16, 0}, kUprightLook{1.8f, 0, 0};
     constexpr float kUprightKeptAspect = 0.5f;
-    scene.Add(LookingDownUpright(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
+    scene.Add(LookingDownUpright(MinigameView({0, 10, -7.6f}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
 }
 

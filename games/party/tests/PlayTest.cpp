@@ -1758,6 +1758,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PizzaSlices,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
+/// The racers' cars stand large enough for a child to find its own among the four, however the screen is held: sideways
+/// each was about 60 pixels long over a screen 1,080 high, a small block of its colour on the oval.
+struct RacersCars : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(RacersCars, StandLargeEnoughToTellApart) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -3, Global::MINIGAME_ZPW));
+    rig.Screenshot(fmt::format("party-zpw-cars-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kLeastShare = 0.1f;  // of the screen's shorter side, that a car is long
+    const float least = kLeastShare * std::min(GetParam().x, GetParam().y);
+    for (int car = 1; car <= 4; ++car) {
+        const std::optional<engine::Rect> area = FigureArea(rig.Find("PlayerCar" + std::to_string(car)));
+        ASSERT_TRUE(area) << "car " << car << " is not shown";
+        EXPECT_GE(std::max(area->width, area->height), least)
+            << "car " << car << " stands " << ScreenRig::Describe(*area) << " on the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RacersCars,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
 
