@@ -1656,27 +1656,31 @@ void AddObstacleCourse(content::Game& game) {
     };
     assets.AddTemplate(piece("Track_0", {{0, kPiece}}));
     {
-        // The door: its panel stands in the way, and rises out of it while the door is open.
+        // The door: its panel stands in the way, and sinks under the floor while the door is open. Its frame stands
+        // little higher than a runner, so that a door left behind, sliding on towards the camera, hides nothing of the
+        // runner; a raised panel would stand over it.
+        constexpr float kShutY = 0.75f, kOpenY = -0.8f, kFrameHeight = 1.7f, kPostOut = 0.25f;
         Node track = piece("Track_1", {{0, kPiece}}, "Door");
         Node obstacle("Obstacle");
         obstacle.At(2, 0, 0);
-        Node door = hazardRoot("Door", 1, {0, 2.6f, 0});
+        Node door = hazardRoot("Door", 1, {0, kFrameHeight + 0.9f, 0});
         // A shape is scaled to its size, so what must keep its own size sits beside it, not under it.
         Node panel("Panel");
-        panel.At(0, 0.75f, 0);
+        panel.At(0, kShutY, 0);
         panel.Add(Box("Leaf", kPurple, {0.25f, 1.5f, kWidth - 0.1f}));
         Node fail("FailCollider");
         TriggerBox(fail, {0.35f, 1.5f, kWidth - 0.1f});
         panel.Add(std::move(fail));
         door.Add(std::move(panel));
         for (const float side : {-1.f, 1.f})
-            door.Add(Box("Post", Lerp(kPurple, kInk, 0.4f), {0.3f, 3, 0.2f}).At(0, 1.5f, side * kWidth / 2));
+            door.Add(Box("Post", Lerp(kPurple, kInk, 0.4f), {0.3f, kFrameHeight, 0.2f})
+                         .At(0, kFrameHeight / 2, side * (kWidth / 2 + kPostOut)));
         Node ai("AICollider");
         TriggerBox(ai.At(-1.1f, 1, 0), {0.3f, 2, kWidth});
         door.Add(std::move(ai));
         Graph("Door")
-            .State("Shut", Clip().On("Panel").Keys("localPosition.y", {{0, 2.5f}, {0.3f, 0.75f}}))
-            .State("Open", Clip().On("Panel").Keys("localPosition.y", {{0, 0.75f}, {0.3f, 2.5f}}))
+            .State("Shut", Clip().On("Panel").Keys("localPosition.y", {{0, kOpenY}, {0.3f, kShutY}}))
+            .State("Open", Clip().On("Panel").Keys("localPosition.y", {{0, kShutY}, {0.3f, kOpenY}}))
             .While("active")
             .AttachTo(assets, door);
         obstacle.Add(std::move(door));

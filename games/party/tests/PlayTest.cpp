@@ -1780,6 +1780,44 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RacersCars,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
+/// In the obstacle course, a door that the child's runner has left behind slides on towards the camera behind the
+/// runner, and nothing of it covers the runner: its tall frame and its leaf, raised while the door was open, stood over
+/// the runner's figure.
+TEST(ObstacleCourseDoors, LeaveTheChildsRunnerInSightOnceItHasPassedThem) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf({2340, 1080}));
+    ASSERT_TRUE(StartedFreeGameAt(rig, {2340, 1080}, -1, Global::MINIGAME_OBSTACLECOURSE));
+    auto* course = dynamic_cast<ObstacleCourse::ObstacleCourseMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(course);
+    engine::SceneObject& runner = course->GetPlayer(0)->object();
+    std::set<const ObstacleCourse::ObstacleCourseHazard*> passed;
+    // The child does not hold the button: its runner runs on through each door that is open when it comes.
+    for (int step = 0; step < 300 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        rig.RunFor(0.1f);
+        // Not while the runner falls through a gap, out of the picture.
+        const std::optional<engine::Rect> figure = FigureArea(runner);
+        if (!figure || figure->y < 0) continue;
+        for (const auto& segment : course->GetPlayer(0)->path()->segments()) {
+            const engine::Ref<ObstacleCourse::ObstacleCourseHazard> door = segment->m_hazard;
+            if (!door || door->type != ObstacleCourse::HazardType::Door) continue;
+            // Left behind: past the runner by more than half its length, so that its frame no longer stands beside it.
+            constexpr float kBehind = 0.5f;
+            if (door->transform().position().x >= runner.transform().position().x - kBehind) continue;
+            passed.insert(door.Get());
+            for (const auto& renderer : door->object().GetComponentsInChildren<engine::Renderer>()) {
+                // A part sunk under the lane's floor, whose top is the ground, is hidden by it.
+                if (!renderer->enabled() || !renderer->object().IsActive() || renderer->bounds().max().y <= 0) continue;
+                const std::optional<engine::Rect> part = rig::Sight::AreaOf(renderer->object());
+                if (!part || !part->Overlaps(*figure)) continue;
+                rig.Screenshot("party-obstacle-door-over-the-runner");
+                FAIL() << "the door's " << renderer->object().name() << " at " << ScreenRig::Describe(*part)
+                       << " covers the child's runner at " << ScreenRig::Describe(*figure) << " after "
+                       << 0.1f * static_cast<float>(step + 1) << " s";
+            }
+        }
+    }
+    EXPECT_FALSE(passed.empty()) << "the child's runner passed no door";
+}
+
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
 
