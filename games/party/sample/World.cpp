@@ -2323,8 +2323,11 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
         beam.Add(ParticleStream(bundle, "FxTeleportBeam", Lerp(color, kWhite, 0.5f), 2.5f));
         scene.Add(std::move(beam));
     }
+    // The giant gem stands between the middle lanes near the beams, low on the screen, clear of the count before the
+    // start in the screen's middle.
+    constexpr float kGiantGemZ = 3.5f;
     Node gem("GiantGem");
-    gem.At(0, 0, -1.5f).With("QEL.Moonstruck.MoonstruckGiantGem");
+    gem.At(0, 0, kGiantGemZ).With("QEL.Moonstruck.MoonstruckGiantGem");
     Node model("SM_GiantGem");
     model.At(0, 1.1f, 0);
     model.Add(Box("crystal", kPurple, {0.8f, 0.8f, 0.8f}).Rotated(45, 0, 45));

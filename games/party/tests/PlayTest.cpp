@@ -1818,6 +1818,31 @@ TEST(ObstacleCourseDoors, LeaveTheChildsRunnerInSightOnceItHasPassedThem) {
     EXPECT_FALSE(passed.empty()) << "the child's runner passed no door";
 }
 
+/// Moonstruck's count before the start leaves the giant gem in sight, however the screen is held: the numbers stood
+/// over the gem, in the middle of the screen.
+struct MoonstruckCountdown : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(MoonstruckCountdown, LeavesTheGiantGemClearOfEachNumber) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, -6, Global::MINIGAME_MOONSTRUCK));
+    for (const char* count : {"count3", "count2", "count1"}) {
+        for (int step = 0; step < 1500 && !rig.IsShown(count); ++step) rig.RunFor(0.02f);
+        ASSERT_TRUE(rig.IsShown(count)) << count << " never showed";
+        rig.RunFor(0.1f);
+        rig.Screenshot(fmt::format("party-moonstruck-{}-{}x{}", count, GetParam().x, GetParam().y));
+        const std::optional<engine::Rect> number = ScreenRig::PicturesArea(rig.Find(count));
+        const std::optional<engine::Rect> gem = FigureArea(rig.Find("SM_GiantGem"));
+        ASSERT_TRUE(number && gem) << count;
+        EXPECT_FALSE(number->Overlaps(*gem)) << count << " at " << ScreenRig::Describe(*number)
+                                             << " stands over the giant gem at " << ScreenRig::Describe(*gem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MoonstruckCountdown,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
 
