@@ -1656,27 +1656,31 @@ void AddObstacleCourse(content::Game& game) {
     };
     assets.AddTemplate(piece("Track_0", {{0, kPiece}}));
     {
-        // The door: its panel stands in the way, and rises out of it while the door is open.
+        // The door: its panel stands in the way, and sinks under the floor while the door is open. Its frame stands
+        // little higher than a runner, so that a door left behind, sliding on towards the camera, hides nothing of the
+        // runner; a raised panel would stand over it.
+        constexpr float kShutY = 0.75f, kOpenY = -0.8f, kFrameHeight = 1.7f, kPostOut = 0.25f;
         Node track = piece("Track_1", {{0, kPiece}}, "Door");
         Node obstacle("Obstacle");
         obstacle.At(2, 0, 0);
-        Node door = hazardRoot("Door", 1, {0, 2.6f, 0});
+        Node door = hazardRoot("Door", 1, {0, kFrameHeight + 0.9f, 0});
         // A shape is scaled to its size, so what must keep its own size sits beside it, not under it.
         Node panel("Panel");
-        panel.At(0, 0.75f, 0);
+        panel.At(0, kShutY, 0);
         panel.Add(Box("Leaf", kPurple, {0.25f, 1.5f, kWidth - 0.1f}));
         Node fail("FailCollider");
         TriggerBox(fail, {0.35f, 1.5f, kWidth - 0.1f});
         panel.Add(std::move(fail));
         door.Add(std::move(panel));
         for (const float side : {-1.f, 1.f})
-            door.Add(Box("Post", Lerp(kPurple, kInk, 0.4f), {0.3f, 3, 0.2f}).At(0, 1.5f, side * kWidth / 2));
+            door.Add(Box("Post", Lerp(kPurple, kInk, 0.4f), {0.3f, kFrameHeight, 0.2f})
+                         .At(0, kFrameHeight / 2, side * (kWidth / 2 + kPostOut)));
         Node ai("AICollider");
         TriggerBox(ai.At(-1.1f, 1, 0), {0.3f, 2, kWidth});
         door.Add(std::move(ai));
         Graph("Door")
-            .State("Shut", Clip().On("Panel").Keys("localPosition.y", {{0, 2.5f}, {0.3f, 0.75f}}))
-            .State("Open", Clip().On("Panel").Keys("localPosition.y", {{0, 0.75f}, {0.3f, 2.5f}}))
+            .State("Shut", Clip().On("Panel").Keys("localPosition.y", {{0, kOpenY}, {0.3f, kShutY}}))
+            .State("Open", Clip().On("Panel").Keys("localPosition.y", {{0, kShutY}, {0.3f, kOpenY}}))
             .While("active")
             .AttachTo(assets, door);
         obstacle.Add(std::move(door));
@@ -1921,17 +1925,20 @@ void AddPizza(content::Game& game) {
     scene.Add(Bots("QEL.Pizza.PizzaAIParams"));
     Node wheel("Wheel");
     wheel.At(kPizzaAt);
+    // A cylinder is two units high, so a scale of y stands as high above the pizza's middle.
+    constexpr float kCheeseTop = 0.22f, kCutHeight = 0.02f;
     wheel.Add(Shape("dough", engine::Primitive::Cylinder, Lerp(kYellow, kOrange, 0.3f),
                     {2 * kPizzaRadius, 0.2f, 2 * kPizzaRadius}));
     wheel.Add(Shape("cheese", engine::Primitive::Cylinder, Lerp(kYellow, kWhite, 0.4f),
-                    {2 * kPizzaRadius - 0.2f, 0.22f, 2 * kPizzaRadius - 0.2f}));
-    // The cuts between the eight slices, so that the turn shows.
+                    {2 * kPizzaRadius - 0.2f, kCheeseTop, 2 * kPizzaRadius - 0.2f}));
+    // The cuts between the eight slices, on the cheese, so that a child sees the slices and the turn.
     for (int cut = 0; cut < 8; ++cut) {
         const float degrees = 45.f * static_cast<float>(cut);
         const float radians = degrees * std::numbers::pi_v<float> / 180;
-        wheel.Add(Box("cut" + std::to_string(cut), Lerp(kOrange, kInk, 0.5f), {kPizzaRadius - 0.1f, 0.02f, 0.07f})
-                      .At(0.5f * kPizzaRadius * std::cos(radians), 0.12f, -0.5f * kPizzaRadius * std::sin(radians))
-                      .Rotated(0, -degrees, 0));
+        wheel.Add(Box("cut" + std::to_string(cut), Lerp(kOrange, kInk, 0.5f), {kPizzaRadius - 0.1f, kCutHeight, 0.07f})
+                      .At(0.5f * kPizzaRadius * std::cos(radians), kCheeseTop + kCutHeight / 2,
+                          -0.5f * kPizzaRadius * std::sin(radians))
+                      .Rotated(0, degrees, 0));
     }
     scene.Add(std::move(wheel));
     // The players stand in a row behind the pizza, facing the camera; each flag stands at the pizza's edge towards
@@ -2006,7 +2013,8 @@ void AddZpwRace(content::Game& game) {
     constexpr float kCurve = 0.5523f;  // Of a radius: the control points of a quarter ellipse.
     // Held upright, the drivers stand beyond the end of the outer rails, turned to the camera behind them.
     constexpr float kUprightDriversX = 8.2f, kUprightDriversFacing = 90, kUprightDriversApart = 1.8f;
-    constexpr float kDriversApart = 2.2f;
+    // The drivers stand just before the near rails, above the buttons at the foot of the screen.
+    constexpr float kDriversApart = 2.2f, kDriversZ = -5.5f;
     Bundle& bundle = game.AddBundle("gameplay_mg_zpw_scene");
     Scene& scene = bundle.AddScene("ZPW");
     scene.Add(Sun().Named("Light"));
@@ -2060,17 +2068,19 @@ void AddZpwRace(content::Game& game) {
             .With("QEL.ZPW.ZPWBezierPathObject", {{"bezierPath", "Rails" + n}, {"rotate", true}});
         TriggerSphere(kart, 0.3f, {{"center", Json::Array({0, 0.25f, 0})}});
         Node offset("Offset");
+        // A long car, so that a child finds its own on the oval; narrower than the 0.7 between two rails, so that
+        // cars side by side on the straights keep apart.
         Node body("Car");
-        body.Add(Box("chassis", kSlotColors[p - 1], {0.4f, 0.2f, 0.7f}).At(0, 0.15f, 0));
-        body.Add(Box("cab", Lerp(kSlotColors[p - 1], kWhite, 0.5f), {0.3f, 0.15f, 0.3f}).At(0, 0.32f, -0.05f));
+        body.Add(Box("chassis", kSlotColors[p - 1], {0.55f, 0.25f, 1.3f}).At(0, 0.15f, 0));
+        body.Add(Box("cab", Lerp(kSlotColors[p - 1], kWhite, 0.5f), {0.45f, 0.2f, 0.55f}).At(0, 0.37f, -0.1f));
         offset.Add(std::move(body));
         const Json still{{"playOnEnable", false}};
-        offset.Add(ParticleStream(bundle, "FxZPWDrive", kWhite, 0.3f, still).At(0, 0.1f, -0.4f));
+        offset.Add(ParticleStream(bundle, "FxZPWDrive", kWhite, 0.3f, still).At(0, 0.1f, -0.7f));
         const Color warnings[] = {kWhite, kYellow, kOrange, kRed};
         for (int w = 0; w < 4; ++w)
             offset.Add(
-                ParticleStream(bundle, "FxZPWWarn" + std::to_string(w), warnings[w], 0.3f, still).At(0, 0.3f, -0.4f));
-        offset.Add(ParticleStream(bundle, "FxMaxSpeed", kSky, 0.4f, still).At(0, 0.2f, -0.5f));
+                ParticleStream(bundle, "FxZPWWarn" + std::to_string(w), warnings[w], 0.3f, still).At(0, 0.3f, -0.7f));
+        offset.Add(ParticleStream(bundle, "FxMaxSpeed", kSky, 0.4f, still).At(0, 0.2f, -0.8f));
         offset.Add(ParticleBurst(bundle, "FxZPWHit", kYellow, 1, still));
         offset.Add(ParticleBurst(bundle, "FxZPWCrash", kInk, 1, still));
         offset.Add(ParticleBurst(bundle, "FxZPWTurbo", kSky, 1, still));
@@ -2084,7 +2094,7 @@ void AddZpwRace(content::Game& game) {
         const Json uprightDriver{{"localPosition", Vec3{kUprightDriversX, 0, kUprightDriversApart * order}},
                                  {"localRotation", engine::Quat::Euler(0, kUprightDriversFacing, 0)}};
         scene.Add("PlayerAvatarP" + n)
-            .At(kDriversApart * order, 0, -6.2f)
+            .At(kDriversApart * order, 0, kDriversZ)
             .Rotated(0, 180, 0)
             .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightDriver}});
     }
@@ -2113,7 +2123,7 @@ void AddZpwRace(content::Game& game) {
     // at its near end: the oval and the drivers below it stand over most of the height.
     constexpr Vec3 kUprightView{8.3f, 16, 0}, kUprightLook{1.8f, 0, 0};
     constexpr float kUprightKeptAspect = 0.5f;
-    scene.Add(LookingDownUpright(MinigameView({0, 12, -9}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
+    scene.Add(LookingDownUpright(MinigameView({0, 10, -7.6f}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
 }
 
@@ -2313,8 +2323,11 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
         beam.Add(ParticleStream(bundle, "FxTeleportBeam", Lerp(color, kWhite, 0.5f), 2.5f));
         scene.Add(std::move(beam));
     }
+    // The giant gem stands between the middle lanes near the beams, low on the screen, clear of the count before the
+    // start in the screen's middle.
+    constexpr float kGiantGemZ = 3.5f;
     Node gem("GiantGem");
-    gem.At(0, 0, -1.5f).With("QEL.Moonstruck.MoonstruckGiantGem");
+    gem.At(0, 0, kGiantGemZ).With("QEL.Moonstruck.MoonstruckGiantGem");
     Node model("SM_GiantGem");
     model.At(0, 1.1f, 0);
     model.Add(Box("crystal", kPurple, {0.8f, 0.8f, 0.8f}).Rotated(45, 0, 45));

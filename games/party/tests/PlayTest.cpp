@@ -1727,6 +1727,140 @@ TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
     }
 }
 
+/// The pizza shows its eight slices: each cut runs from the middle to the edge and stands out from the cheese on either
+/// side of it, however the screen is held. The cuts lay inside the cheese, and the pizza was one round of cheese, its
+/// slices and its turn unseen.
+struct PizzaSlices : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(PizzaSlices, ShowEachCutAgainstTheCheese) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA));
+    rig.Screenshot(fmt::format("party-pizza-slices-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap picture = rig.Pixels();
+    const auto middleOf = [&](int cut) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find("Wheel/cut" + std::to_string(cut % 8)));
+        EXPECT_TRUE(area) << "cut " << cut % 8 << " is out of the camera's sight";
+        return area.value_or(engine::Rect{}).center();
+    };
+    const auto colourAt = [&](engine::Vec2 at) {
+        return picture.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    // The darkest pixel near a point of a cut: a cut seen from afar is a few pixels wide.
+    const auto cutAt = [&](engine::Vec2 at) {
+        constexpr int kNear = 2;
+        engine::Color32 darkest = colourAt(at);
+        for (int dy = -kNear; dy <= kNear; ++dy)
+            for (int dx = -kNear; dx <= kNear; ++dx) {
+                const engine::Color32 c = colourAt(at + engine::Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+                if (c.r + c.g + c.b < darkest.r + darkest.g + darkest.b) darkest = c;
+            }
+        return darkest;
+    };
+    constexpr float kStandsOut = 1.5f;  // the least contrast of a cut to the cheese beside it
+    for (int cut = 0; cut < 8; ++cut) {
+        const engine::Vec2 middle = middleOf(cut), centre = (middle + middleOf(cut + 4)) / 2;
+        // The cheese halfway to each neighbouring cut, in the slices on either side, against the cut's middle and the
+        // point halfway from there to the pizza's centre.
+        for (const engine::Vec2 along : {middle, (middle + centre) / 2}) {
+            for (const int neighbour : {cut + 1, cut + 7}) {
+                const engine::Vec2 cheese = (middle + middleOf(neighbour)) / 2;
+                EXPECT_GE(ScreenRig::ContrastOf(cutAt(along), colourAt(cheese)), kStandsOut)
+                    << "cut " << cut << " at " << along.x << "," << along.y << " reads "
+                    << cutAt(along).ToColor().ToHex() << " on the cheese's " << colourAt(cheese).ToColor().ToHex();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PizzaSlices,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
+/// The racers' cars stand large enough for a child to find its own among the four, however the screen is held: sideways
+/// each was about 60 pixels long over a screen 1,080 high, a small block of its colour on the oval.
+struct RacersCars : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(RacersCars, StandLargeEnoughToTellApart) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -3, Global::MINIGAME_ZPW));
+    rig.Screenshot(fmt::format("party-zpw-cars-{}x{}", GetParam().x, GetParam().y));
+    constexpr float kLeastShare = 0.1f;  // of the screen's shorter side, that a car is long
+    const float least = kLeastShare * std::min(GetParam().x, GetParam().y);
+    for (int car = 1; car <= 4; ++car) {
+        const std::optional<engine::Rect> area = FigureArea(rig.Find("PlayerCar" + std::to_string(car)));
+        ASSERT_TRUE(area) << "car " << car << " is not shown";
+        EXPECT_GE(std::max(area->width, area->height), least)
+            << "car " << car << " stands " << ScreenRig::Describe(*area) << " on the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RacersCars,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
+/// In the obstacle course, a door that the child's runner has left behind slides on towards the camera behind the
+/// runner, and nothing of it covers the runner: its tall frame and its leaf, raised while the door was open, stood over
+/// the runner's figure.
+TEST(ObstacleCourseDoors, LeaveTheChildsRunnerInSightOnceItHasPassedThem) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf({2340, 1080}));
+    ASSERT_TRUE(StartedFreeGameAt(rig, {2340, 1080}, -1, Global::MINIGAME_OBSTACLECOURSE));
+    auto* course = dynamic_cast<ObstacleCourse::ObstacleCourseMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(course);
+    engine::SceneObject& runner = course->GetPlayer(0)->object();
+    std::set<const ObstacleCourse::ObstacleCourseHazard*> passed;
+    // The child does not hold the button: its runner runs on through each door that is open when it comes.
+    for (int step = 0; step < 300 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        rig.RunFor(0.1f);
+        // Not while the runner falls through a gap, out of the picture.
+        const std::optional<engine::Rect> figure = FigureArea(runner);
+        if (!figure || figure->y < 0) continue;
+        for (const auto& segment : course->GetPlayer(0)->path()->segments()) {
+            const engine::Ref<ObstacleCourse::ObstacleCourseHazard> door = segment->m_hazard;
+            if (!door || door->type != ObstacleCourse::HazardType::Door) continue;
+            // Left behind: past the runner by more than half its length, so that its frame no longer stands beside it.
+            constexpr float kBehind = 0.5f;
+            if (door->transform().position().x >= runner.transform().position().x - kBehind) continue;
+            passed.insert(door.Get());
+            for (const auto& renderer : door->object().GetComponentsInChildren<engine::Renderer>()) {
+                // A part sunk under the lane's floor, whose top is the ground, is hidden by it.
+                if (!renderer->enabled() || !renderer->object().IsActive() || renderer->bounds().max().y <= 0) continue;
+                const std::optional<engine::Rect> part = rig::Sight::AreaOf(renderer->object());
+                if (!part || !part->Overlaps(*figure)) continue;
+                rig.Screenshot("party-obstacle-door-over-the-runner");
+                FAIL() << "the door's " << renderer->object().name() << " at " << ScreenRig::Describe(*part)
+                       << " covers the child's runner at " << ScreenRig::Describe(*figure) << " after "
+                       << 0.1f * static_cast<float>(step + 1) << " s";
+            }
+        }
+    }
+    EXPECT_FALSE(passed.empty()) << "the child's runner passed no door";
+}
+
+/// Moonstruck's count before the start leaves the giant gem in sight, however the screen is held: the numbers stood
+/// over the gem, in the middle of the screen.
+struct MoonstruckCountdown : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(MoonstruckCountdown, LeavesTheGiantGemClearOfEachNumber) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, -6, Global::MINIGAME_MOONSTRUCK));
+    for (const char* count : {"count3", "count2", "count1"}) {
+        for (int step = 0; step < 1500 && !rig.IsShown(count); ++step) rig.RunFor(0.02f);
+        ASSERT_TRUE(rig.IsShown(count)) << count << " never showed";
+        rig.RunFor(0.1f);
+        rig.Screenshot(fmt::format("party-moonstruck-{}-{}x{}", count, GetParam().x, GetParam().y));
+        const std::optional<engine::Rect> number = ScreenRig::PicturesArea(rig.Find(count));
+        const std::optional<engine::Rect> gem = FigureArea(rig.Find("SM_GiantGem"));
+        ASSERT_TRUE(number && gem) << count;
+        EXPECT_FALSE(number->Overlaps(*gem)) << count << " at " << ScreenRig::Describe(*number)
+                                             << " stands over the giant gem at " << ScreenRig::Describe(*gem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MoonstruckCountdown,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
 
@@ -2281,10 +2415,10 @@ auto ExpectPauseHolds(rig::Rig& rig, const Look& look, float seconds = 1) {
     return held;
 }
 
-/// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
+/// Runs until `done` holds, a `step` of seconds at a time (a tenth by default), for at most a minute.
 template <class Done>
-bool RunUntil(rig::Rig& rig, Done done) {
-    for (int step = 0; step < 600 && !done(); ++step) rig.RunFor(0.1f);
+bool RunUntil(rig::Rig& rig, Done done, float step = 0.1f) {
+    for (float played = 0; played < 60 && !done(); played += step) rig.RunFor(step);
     return done();
 }
 
@@ -2315,7 +2449,7 @@ struct PausedMinigame {
     bool (*pauseNow)() = nullptr;
 };
 
-/// Fishing's rods bite: each bot taps a moment from now.
+/// Fishing's rods bite: each bot taps a moment from now, within the time that the pause's panel takes to open.
 bool FishingBites() {
     const auto* fishing = dynamic_cast<const Fishing::FishingMinigame*>(BaseMinigame::instance());
     return fishing && fishing->phase() == Fishing::FishingPhase::Bite;
@@ -2337,10 +2471,13 @@ TEST_P(PausedInAParty, HoldsTheBotsAndEveryCountUntilItCloses) {
     rig.Tap("mcGuiBtnReady1");
     ASSERT_TRUE(RunUntil(rig, MinigamePlays));
     rig.RunFor(GetParam().playedSeconds);
-    if (GetParam().pauseNow) ASSERT_TRUE(RunUntil(rig, GetParam().pauseNow));
+    constexpr float kFrame = 1.f / 60;
+    if (GetParam().pauseNow) ASSERT_TRUE(RunUntil(rig, GetParam().pauseNow, kFrame));
     rig.Tap("mcGuiBtnPause");
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // Read as the pause takes hold, not once its panel has opened: a bot that played on would act in between.
+    ASSERT_TRUE(BaseMinigame::instance()->IsPaused()) << "the pause's button did not pause the minigame";
     const std::vector<std::string> held = PlayersAndCounts(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
     for (int second = 1; second <= 8; ++second) {
         rig.RunFor(1);
         ASSERT_EQ(PlayersAndCounts(rig), held) << "after " << second << " s of the pause";
