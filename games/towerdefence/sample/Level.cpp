@@ -709,8 +709,10 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     ground.Layer(LAYER_MNTN_ROAD);
     SolidBox(ground, {10, 0.1f, 10});
     Walkable(ground);
-    // Scenery alone: nothing walks on it, and taps find the field's ground.
-    world.Add(Ground("Meadow", kMeadow, {kMeadowSide, kMeadowSide})).At(0, -kMeadowDepth, 0);
+    // Nothing walks on the meadow, but it is ground to a finger: the bombard is aimed at the grass wherever it shows.
+    Node& meadow = world.Add(Ground("Meadow", kMeadow, {kMeadowSide, kMeadowSide})).At(0, -kMeadowDepth, 0);
+    meadow.Layer(LAYER_MNTN_ROAD);
+    SolidBox(meadow, {kPlaneSide, 0.1f, kPlaneSide});
     world.Add(Box("Path", kPath, {6, 0.05f, 62})).At(0, 0.03f, 2);
     world.Add(Box("Portal", kPurple, {8, 6, 1})).At(0, 3, 34);
     bundle.Add("scenery_trees", Emoji("🌳", 256)).Add("scenery_hill", Emoji("⛰️", 256));

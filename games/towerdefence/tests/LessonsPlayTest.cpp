@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -708,6 +709,53 @@ TEST(LessonPlays, LevelThreesTowerThatABurstingBugStoppedWhileTheCardWasReadFire
     AnswerLevelThreesAttackWithTheBombard(rig, steps);
     // Freed by the blast, the tower goes back to work.
     steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
+}
+
+/// Into a fresh level 3 straight to its scripted attack, by the next-wave button, until the bombard waits to be aimed.
+void ToLevelThreesAim(rig::Rig& rig, StepLog& steps) {
+    EnterNewLevel(rig, 3);
+    CloseTheTowersCard(rig);
+    CloseCard(rig, steps, kCard);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    CloseCard(rig, steps, kUploadCard);
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    steps.RunFor(rig, 0.5f);
+    rig.Tap("mcGuiBtnProtocol1");
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_TAP_BOMBARD);
+    steps.RunFor(rig, 0.5f);
+}
+
+/// Whether the screen point shows the meadow round the level's field, past the field's own square of ground.
+bool ShowsTheMeadowPastTheField(engine::Vec2 screenPoint) {
+    constexpr float kHalfField = 45;
+    const engine::Ray ray = LevelCamera().Component()->ScreenPointToRay(screenPoint);
+    const engine::Vec3 field = engine::SceneObject::Find("WorldContainer")->transform().position();
+    if (ray.direction.y >= 0) return false;
+    const engine::Vec3 at = ray.origin + ray.direction * ((field.y - ray.origin.y) / ray.direction.y);
+    return std::abs(at.x - field.x) > kHalfField || std::abs(at.z - field.z) > kHalfField;
+}
+
+// "Tap the field": a child taps the grass wherever it shows, and the first tap fires the bombard, also on the meadow
+// that lies round the field past the trees.
+TEST(LessonPlays, LevelThreesBombardFiresAtTheFirstTapOnTheGrassPastTheField) {
+    const struct {
+        int width, height;
+    } shapes[] = {{720, 1280}, {1536, 2048}};
+    for (const auto [width, height] : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        rig::Rig rig(Register, {.width = width, .height = height});
+        StepLog steps;
+        ToLevelThreesAim(rig, steps);
+        const engine::Vec2 grass = rig.ScreenPoint(0.97f, 0.62f);
+        EXPECT_TRUE(ShowsTheMeadowPastTheField(grass)) << "the tap falls on the field";
+        rig.Tap(grass);
+        steps.RunFor(rig, 0.5f);
+        EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_WAIT_BOMBARD)
+            << "a tap on the grass at " << grass.x << "," << grass.y << " fired no bombard";
+    }
 }
 
 }  // namespace
