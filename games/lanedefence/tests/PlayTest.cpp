@@ -644,11 +644,13 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
         rig.Tap("MapButton");
         rig.RunUntilScene("SagaMap", kPatience);
         rig.RunUntilShown("SkillBanner", kPatience);
-        // Its pop-in overshoots its size at rest, and stays clear of the map's controls throughout.
+        // Its pop-in overshoots its size at rest, and stays clear of the map's controls and of the stars that the
+        // first level won throughout.
         for (int frame = 1; frame <= kPopInFrames; ++frame) {
             rig.Step();
             const engine::Rect banner = rig::InkedArea(rig.Find("SkillBanner"));
-            for (const char* control : {"SoundButton", "TeamButton", "MapHint"})
+            for (const char* control : {"SoundButton", "TeamButton", "MapHint", "LevelMarker - 1/Stars/Star 1",
+                                        "LevelMarker - 1/Stars/Star 2", "LevelMarker - 1/Stars/Star 3"})
                 EXPECT_FALSE(banner.Overlaps(rig::InkedArea(rig.Find(control))))
                     << "the banner touches " << control << " at frame " << frame << " of its pop-in";
         }
