@@ -257,6 +257,7 @@ struct LessonWatch {
         }
         if (rig.IsShown("AimLessonCanvas")) Seen(rig, "aim");
         if (rig.IsShown("BiteDim")) Seen(rig, "bite");
+        if (rig.IsShown("FrenzyHandSprite")) Seen(rig, "frenzy");
         if (rig.IsShown("ChangeHint")) {
             Seen(rig, "change");
             rig.Tap(AnotherPortrait(rig));
@@ -1319,7 +1320,9 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     });
     rig.Screenshot("lanedefence-battle");
 
-    SwipeUntilTheEnd(rig);
+    LessonWatch firstLessons;
+    SwipeUntilTheEnd(rig, nullptr, nullptr, &firstLessons);
+    EXPECT_TRUE(firstLessons.seen.contains("frenzy")) << "no hand showed the frenzy's first target";
     rig.Screenshot("lanedefence-level1-won");
     EXPECT_TRUE(rig.IsShown("GreatJob"));
     EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
