@@ -113,14 +113,16 @@ void AddBadgePictures(Bundle& bundle) {
                Picture(120, 120).Ellipse({0, -10}, {64, 84}, engine::Color::White).Ellipse({0, 34}, {56, 28}, kBlue));
     bundle.Add("CanisterBadgeDim", Picture(120, 120).Ellipse({0, -10}, {64, 84}, dim).Ellipse({0, 34}, {56, 28}, dim));
     bundle.Add("KestroBadgeDim", Picture(200, 200).Ellipse({0, -55}, {130, 110}, dim).Disc({0, 35}, 58, dim));
-    constexpr float kBackWidth = 170, kBackHeight = 80, kBackCorner = 30;
-    bundle.Add("BadgesBack", Picture(kBackWidth, kBackHeight)
-                                 .Box({}, {kBackWidth, kBackHeight}, engine::Color::Bytes(70, 82, 150), kBackCorner));
+    constexpr float kBackSize = 72, kBackCorner = 24;
+    bundle.Add(
+        "BadgeBack",
+        Picture(kBackSize, kBackSize).Box({}, {kBackSize, kBackSize}, engine::Color::Bytes(70, 82, 150), kBackCorner));
 }
 
 /// A panel of a badge for each of level 1's objectives, every web canister and the finish with Kestro: grey while it
-/// is to do, in colour once done, with a pulse on the trigger `pulse` the first time `screen` shows it done. Gives
-/// the fields that list them, `objectivesData` and `objectives`.
+/// is to do, in colour once done, with a pulse on the trigger `pulse` the first time `screen` shows it done. Each
+/// badge stands on its own tile, so that a screen may show one without the other. Gives the fields that list them,
+/// `objectivesData` and `objectives`.
 Json AddObjectiveBadges(Bundle& bundle, Node& parent, const std::string& screen, const std::string& level, float scale,
                         engine::Vec2 at, const char* pulse) {
     const struct {
@@ -130,14 +132,14 @@ Json AddObjectiveBadges(Bundle& bundle, Node& parent, const std::string& screen,
         float x;
     } kBadges[] = {{"CanisterBadge", "CanisterBadgeLit", "Canisters", -38},
                    {"KestroBadge", "KestroPicture", "WithKestro", 38}};
-    constexpr float kBadgeSize = 60, kBackWidth = 170, kBackHeight = 80;
+    constexpr float kBadgeSize = 60, kBackSize = 72;
     Node panel("Badges");
     panel.At(at);
-    panel.Add(ui::Image("BadgesBack", "BadgesBack", kBackWidth * scale, kBackHeight * scale));
     Json data = Json::Array(), badges = Json::Array();
     for (const auto& [name, lit, objective, x] : kBadges) {
         Node badge(name);
         badge.At(x * scale, 0);
+        badge.Add(ui::Image("Back", "BadgeBack", kBackSize * scale, kBackSize * scale));
         badge.Add(ui::Icon("Dim", std::string(name) + "Dim", kBadgeSize * scale));
         badge.Add(ui::Icon("Lit", lit, kBadgeSize * scale).Inactive());
         Graph(screen + name)

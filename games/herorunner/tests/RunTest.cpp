@@ -239,6 +239,22 @@ std::pair<int, int> ObjectiveColoursIn(rig::Rig& rig, const engine::Rect& area, 
     return {red, white};
 }
 
+/// The pixels in the blue of the objective badges' tiles.
+int PixelsOfTheBadgesTiles(rig::Rig& rig) {
+    const engine::Bitmap shot = rig.Pixels();
+    const engine::Color32 tile{70, 82, 150, 255};
+    constexpr int kNear = 3;
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const engine::Color32 pixel = shot.GetPixel(x, y);
+            count += std::abs(pixel.r - tile.r) <= kNear && std::abs(pixel.g - tile.g) <= kNear &&
+                     std::abs(pixel.b - tile.b) <= kNear;
+        }
+    }
+    return count;
+}
+
 /// Around the map's Level 1 button, outside it.
 std::pair<int, int> ObjectiveColoursUnderLevel1(rig::Rig& rig) {
     const engine::Rect button = rig::InkedArea(rig.Find("LevelSelector/Level1"));
@@ -284,8 +300,9 @@ TEST(HeroRunner, TheResultShowsLevel1sObjectivesDone) {
         rig.RunFor(2);
         rig.Screenshot(fmt::format("herorunner-result-objectives-{}x{}", shape.x, shape.y));
         rig::ExpectWholeAndApart(
-            rig, {"ResultScreenWindow/BadgesBack", "ResultScreenWindow/CompleteImage", "ResultScreenWindow/Energy",
-                  "ResultScreenWindow/WellDone", "ResultScreenWindow/Again", "ResultScreenWindow/ToMap"});
+            rig, {"ResultScreenWindow/CanisterBadge/Back", "ResultScreenWindow/KestroBadge/Back",
+                  "ResultScreenWindow/CompleteImage", "ResultScreenWindow/Energy", "ResultScreenWindow/WellDone",
+                  "ResultScreenWindow/Again", "ResultScreenWindow/ToMap"});
         // Left of the trophy, the bolts' count being on its right, and between the words over it and the buttons.
         const engine::Rect trophy = rig::InkedArea(rig.Find("ResultScreenWindow/CompleteImage"));
         const engine::Rect words = rig::InkedArea(rig.Find("ResultScreenWindow/WellDone"));
@@ -674,6 +691,8 @@ TEST(HeroRunner, TheBossIsBeatenByCanistersWebBallsAndATapOnTheMeterAndAgainFigh
     EXPECT_FALSE(rig.IsShown("ResultScreenWindow/Energy")) << "no bolts to count after a boss fight";
     EXPECT_FALSE(rig.IsShown("ResultScreenWindow/EnergyCaption"));
     EXPECT_GT(FilledShareOfTheMiddle(rig), 0.3f) << "the completion banner fills the middle";
+    // The boss fight lists no objectives: its result shows none of level 1's, lit or grey.
+    EXPECT_EQ(PixelsOfTheBadgesTiles(rig), 0) << "the boss's result shows objective badges";
     EXPECT_TRUE(GameplayManager::Instance()->HasWon());
     EXPECT_EQ(boss->CurrentState(), Zaptor::outro);
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level2"));

@@ -1,5 +1,7 @@
 #include "games/herorunner/ui/ResultWindows.h"
 
+#include <algorithm>
+
 #include "container/Platform.h"
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "frameworks/vyk/windows/WindowManager.h"
@@ -52,6 +54,13 @@ ProgressionSave::SavedLevel* Saved() {
     return level ? ProgressionManager::Instance()->GetLevelByID(level->id) : nullptr;
 }
 
+/// The level lists an objective that unlocks the achievement.
+bool Lists(const GameData::Level& level, Achievement a) {
+    if (!level.data) return false;
+    return std::ranges::any_of(level.data->objectives,
+                               [a](const engine::Ref<ObjectiveData>& o) { return o && o->objectiveName == a; });
+}
+
 bool IsHero(Achievement a) { return a == Achievement::Torvel || a == Achievement::Kestro || a == Achievement::Nimbra; }
 
 /// Set now, and new in this play: a hero's flag says so; the collections always count as new here.
@@ -94,6 +103,7 @@ void ResultWindow::OnStart() {
     const engine::Ref<GameData> data = Data();
     ProgressionSave::SavedLevel* saved = Saved();
     if (!level || !data || !saved) return;
+    ShowTheLevelsBadges(*level);
     int done = 0;
     for (std::size_t i = 0; i < objectivesData.size(); ++i) {
         if (!objectivesData[i]) continue;
@@ -115,6 +125,15 @@ void ResultWindow::OnStart() {
     }
     Common::SetText(energyLabel, "0");
     if (confirmButton) confirmButton->SetActive(false);
+}
+
+void ResultWindow::ShowTheLevelsBadges(const GameData::Level& level) {
+    // One window ends every level: a badge stands only where the level just played has that objective, so that a level
+    // without it shows no grey badge that it could never light.
+    for (std::size_t i = 0; i < objectivesData.size() && i < objectives.size(); ++i) {
+        if (objectivesData[i] && objectives[i])
+            objectives[i]->object().SetActive(Lists(level, objectivesData[i]->objectiveName));
+    }
 }
 
 engine::Routine ResultWindow::AnimateObjectives() {

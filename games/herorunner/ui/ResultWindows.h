@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frameworks/vyk/windows/BaseWindow.h"
+#include "games/herorunner/app/GameData.h"
 #include "games/herorunner/app/ObjectiveData.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Routine.h"
@@ -39,6 +40,7 @@ public:
 private:
     void OnStart() override;
     void WindowClosed() override;
+    void ShowTheLevelsBadges(const GameData::Level& level);
     engine::Routine AnimateObjectives();
     engine::Routine CountEnergy(float delay);
 

@@ -272,12 +272,13 @@ Node HeroInfoScreen() {
 /// while its pop-in swells it past its size.
 ///
 /// Held upright, it grows and stands low in the middle, above the hint, beside the Team button and below every
-/// marker: on a tablet, whose screen is the shorter for its width, the first marker stands low too.
+/// marker and the first one's stars: on a tablet, whose screen is the shorter for its width, the first marker stands
+/// low too, and the banner the lower with it (a share of the height, above a fixed foot that clears the Team button).
 Node SkillBanner() {
     constexpr float kUprightScale = 1.5f;
-    constexpr engine::Vec2 kUprightPlace{0, 340};  // From the foot.
-    Node banner = ui::Panel("SkillBanner", 560, 160, kCream).At(160, -205).With("CanvasGroup");
-    Upright(banner, kUprightPlace, kUprightScale, {0.5f, 0});
+    constexpr engine::Vec2 kUprightAnchor{0.5f, 0.135f}, kUprightPlace{0, 33};  // From the foot.
+    Node banner = ui::Panel("SkillBanner", 540, 160, kCream).At(172, -205).With("CanvasGroup");
+    Upright(banner, kUprightPlace, kUprightScale, kUprightAnchor);
     banner.Add(ui::Image("BannerHero", "", 128, 128).At(-190, 0));
     banner.Add(ui::Icon("BannerSkillIcon", "", 80).At(190, 0));
     banner.Add(ui::Label("BannerSkillName", "", 40).At(0, 28));

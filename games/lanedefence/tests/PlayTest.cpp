@@ -257,6 +257,7 @@ struct LessonWatch {
         }
         if (rig.IsShown("AimLessonCanvas")) Seen(rig, "aim");
         if (rig.IsShown("BiteDim")) Seen(rig, "bite");
+        if (rig.IsShown("FrenzyHandSprite")) Seen(rig, "frenzy");
         if (rig.IsShown("ChangeHint")) {
             Seen(rig, "change");
             rig.Tap(AnotherPortrait(rig));
@@ -644,11 +645,13 @@ TEST(LaneDefence, HidesTheLevelsBeyondTheNextUnderCloudsAndTellsOfOpenedSpecials
         rig.Tap("MapButton");
         rig.RunUntilScene("SagaMap", kPatience);
         rig.RunUntilShown("SkillBanner", kPatience);
-        // Its pop-in overshoots its size at rest, and stays clear of the map's controls throughout.
+        // Its pop-in overshoots its size at rest, and stays clear of the map's controls and of the stars that the
+        // first level won throughout.
         for (int frame = 1; frame <= kPopInFrames; ++frame) {
             rig.Step();
             const engine::Rect banner = rig::InkedArea(rig.Find("SkillBanner"));
-            for (const char* control : {"SoundButton", "TeamButton", "MapHint"})
+            for (const char* control : {"SoundButton", "TeamButton", "MapHint", "LevelMarker - 1/Stars/Star 1",
+                                        "LevelMarker - 1/Stars/Star 2", "LevelMarker - 1/Stars/Star 3"})
                 EXPECT_FALSE(banner.Overlaps(rig::InkedArea(rig.Find(control))))
                     << "the banner touches " << control << " at frame " << frame << " of its pop-in";
         }
@@ -1317,7 +1320,9 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     });
     rig.Screenshot("lanedefence-battle");
 
-    SwipeUntilTheEnd(rig);
+    LessonWatch firstLessons;
+    SwipeUntilTheEnd(rig, nullptr, nullptr, &firstLessons);
+    EXPECT_TRUE(firstLessons.seen.contains("frenzy")) << "no hand showed the frenzy's first target";
     rig.Screenshot("lanedefence-level1-won");
     EXPECT_TRUE(rig.IsShown("GreatJob"));
     EXPECT_FALSE(rig.IsShown("GoodJob") || rig.IsShown("GameOver"));
