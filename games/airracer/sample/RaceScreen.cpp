@@ -13,6 +13,8 @@ constexpr Vec2 kUprightPad{330, -620}, kUprightHint{-300, -620};
 /// Held upright, the end-of-race panels take the tall screen's width.
 constexpr float kUprightResultsScale = 1.45f;
 constexpr float kUprightPauseScale = 1.4f;
+/// Held upright, the race's shields, misses, clock and footer grow as the pause does, keeping their corners.
+constexpr float kUprightHudScale = 1.4f;
 
 Node EndOfRacePanel(const std::string& name) { return ui::Panel(name, 860, 610).Inactive(); }
 
@@ -35,13 +37,22 @@ Node Stick() {
                                                 {"directions", "Directions"}});
 }
 
+/// Stands the node at `position` from `anchor` of the HUD; held upright, it grows and stands as far again from there.
+Node AtCorner(Node node, Vec2 anchor, Vec2 position) {
+    return node.Anchor(anchor.x, anchor.y)
+        .At(position)
+        .With("UprightLayout",
+              {{"anchor", anchor}, {"position", position * kUprightHudScale}, {"scale", kUprightHudScale}});
+}
+
 Node Hud() {
     Node hud = ui::Group("Hud");
     for (int index = 0; index < 3; ++index) {
-        hud.Add(ui::Icon("Shield" + std::to_string(index), "shield", 56).Anchor(0, 1).At(50.f + 60 * index, -50));
-        hud.Add(ui::Icon("Miss" + std::to_string(index), "miss", 48).Anchor(0, 1).At(50.f + 60 * index, -115));
+        const float x = 50.f + 60 * index;
+        hud.Add(AtCorner(ui::Icon("Shield" + std::to_string(index), "shield", 56), {0, 1}, {x, -50}));
+        hud.Add(AtCorner(ui::Icon("Miss" + std::to_string(index), "miss", 48), {0, 1}, {x, -115}));
     }
-    hud.Add(ui::Title("Clock", "0:00.000", 48).Anchor(1, 1).At(-130, -50));
+    hud.Add(AtCorner(ui::Title("Clock", "0:00.000", 48), {1, 1}, {-130, -50}));
     hud.Add(ui::Untouchable(ui::Box("CourseBar", 520, 14, kShade, 7)).Anchor(0.5f, 1).At(0, -45))
         .Holding({ui::Untouchable(ui::Box("RivalThumb", 26, 26, kRed, 13)),
                   ui::Untouchable(ui::Box("PlayerThumb", 32, 32, kYellow, 16))})
@@ -60,7 +71,7 @@ Node Hud() {
                                      {"topWorldPosition", "Ceiling"},
                                      {"playerPosition", "Player"}});
     hud.Add(ui::Icon("RingMarker", "hoop", 90)).With(Our("PlayerIncomingRingController"), {{"uiImage", "."}});
-    hud.Add(Node("Footer").Size(0, 0).Anchor(0.5f, 0).At(0, 45))
+    hud.Add(AtCorner(Node("Footer").Size(0, 0), {0.5f, 0}, {0, 45}))
         .Holding({ui::Icon("FooterFace", "", 64).At(-200, 0), ui::Title("FooterName", "", 32).At(-105, 0),
                   ui::Title("Versus", "vs", 26), ui::Title("FooterRival", "", 32).At(105, 0),
                   ui::Icon("FooterRivalFace", "", 64).At(200, 0)});

@@ -293,6 +293,34 @@ TEST_P(RacerHeldUpright, DrawsTheFirstRacesHintAsLargeAsASidewaysPhone) {
     rig::ExpectWholeAndApart(*this, {"Directions/Hint", "Pad"});
 }
 
+// The race's shields, misses, clock and footer are laid out for a sideways screen; held upright the canvas shrinks to
+// the screen's width and drew them smaller than their own sizes on a phone 1080 pixels high (the clock 40 px on a phone
+// 1080 wide). Each stands at least that large, and they stay whole and apart.
+TEST_P(RacerHeldUpright, DrawsTheRacesHudAsLargeAsItsSidewaysLayout) {
+    const float pixelsPerUnit = std::min(GetParam().x, GetParam().y) / 1080.f;
+    Launch("airracer");
+    StartRace();
+    RunUntilShown("FooterName");
+    RunFor(0.5f);
+    Shot("hud");
+    for (const auto& [name, units] : {std::pair{"Clock", 48.f}, {"FooterName", 32.f}, {"FooterRival", 32.f}}) {
+        SceneObject& label = Find(name);
+        const Rect area = rig::Sight::AreaOf(label).value_or(Rect{});
+        const float size =
+            Find<Text>(name).layout().fontSize() * area.width / label.transform().FindRect()->rect().width;
+        EXPECT_GE(size, units * pixelsPerUnit)
+            << name << " is drawn " << size << " px high on a screen " << GetParam().x << " wide";
+    }
+    // A new ship flies without shields: the first, shown once one is picked up, is measured where it stands.
+    for (const auto& [name, units] : {std::pair{"Shield0", 56.f}, {"FooterFace", 64.f}}) {
+        const Rect area = rig::Sight::AreaOf(Find(name)).value_or(Rect{});
+        EXPECT_GE(area.height, units * pixelsPerUnit)
+            << name << " is drawn " << area.height << " px high on a screen " << GetParam().x << " wide";
+    }
+    rig::ExpectWholeAndApart(
+        *this, {"Clock", "CourseBar", "FooterFace", "FooterName", "Versus", "FooterRival", "FooterRivalFace", "Pad"});
+}
+
 // Held upright, the canvas is only as wide as the screen, so the menus' corner buttons, the help card's, the
 // customiser's colours and the pause's buttons, laid out for a sideways one, would stand smaller than a finger: each is
 // a finger across, and the corners keep clear of the menu.
