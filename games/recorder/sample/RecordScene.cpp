@@ -331,9 +331,14 @@ Json Looks(Bundle& bundle) {
         {"Get ready", kBlue}, {"Rehearsal", kTeal}, {"Showtime", kOrange}, {"Recording", kRed}};
     std::vector<std::string> titles;
     std::vector<engine::Color> colors;
+    // A white rim keeps each title apart from the border of its colour, which it nearly touches on an upright tablet.
+    constexpr Vec2 kTitleSize{360, 72};
+    constexpr float kRim = 4;
     for (const auto& [title, color] : states) {
         bundle.Add(titles.emplace_back(std::string(title) + " title"),
-                   Panel(360, 72, color, 36).Text(title, {}, 44, kWhite));
+                   Panel(int(kTitleSize.x), int(kTitleSize.y), kWhite, kTitleSize.y / 2)
+                       .Box({}, kTitleSize - Vec2{2 * kRim, 2 * kRim}, color, kTitleSize.y / 2 - kRim)
+                       .Text(title, {}, 44, kWhite));
         colors.push_back(color);
     }
     return {{"titleSprites", titles}, {"borderColors", colors}};

@@ -168,6 +168,30 @@ TEST_P(RecorderScreens, TheStarsAndTheHeaderKeepOffTheEarsAsTheyBob) {
     rig.Screenshot(fmt::format("recorder-ears-{}x{}", GetParam().x, GetParam().y));
 }
 
+// The header wears the state's colour, as the border around the screen does: a band of the picture keeps the two
+// apart on every screen, or they read as one shape. On an upright tablet the ears bob close under the header, which
+// leaves a band of about a third of the border's thickness.
+TEST_P(RecorderScreens, TheHeaderStandsClearOfTheBorder) {
+    OpenRecordScreen(false);
+    rig.RunFor(1);
+    const engine::Bitmap screen = rig.Pixels();
+    const engine::Color32 border = screen.GetPixel(0, screen.height() / 2);
+    const auto run = [&](int x, int y, int dx, int dy, bool ofTheBorder) {
+        int length = 0;
+        for (; screen.Contains(x, y) && rig::detail::Near(screen.GetPixel(x, y), border) == ofTheBorder; ++length)
+            x += dx, y += dy;
+        return length;
+    };
+    const int thickness = run(0, screen.height() / 2, 1, 0, true);
+    const int middle = int(AreaOf(rig.Find("SectionTitle")).center().x), top = screen.height() - 1;
+    const int fromTheTop = run(middle, top, 0, -1, true);
+    const int gap = run(middle, top - fromTheTop, 0, -1, false);
+    EXPECT_LE(fromTheTop, thickness + 1) << "down the header's middle the border's colour runs " << fromTheTop
+                                         << " px from the top, at the screen's side " << thickness << " px";
+    EXPECT_GE(gap, thickness / 4) << "the picture shows " << gap << " px between the border, " << thickness
+                                  << " px thick, and the header";
+}
+
 // While a recording runs, the film's mark in its lower corner shows whole on every screen, clear of the state's
 // border around the screen: the border keeps one thickness all round, whatever the screen's shape.
 TEST_P(RecorderScreens, TheFilmsMarkShowsWholeInsideTheBorder) {
