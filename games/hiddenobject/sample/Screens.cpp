@@ -16,6 +16,9 @@ constexpr int kBarFrames = 101;  // A frame for each percent, and one for nothin
 constexpr engine::Vec2 kProgressTrack{1.03f, 1.3f};
 constexpr engine::Color kTrack = engine::Color::Hex(0xE2D6C0);
 constexpr Timing kMenuTiming{.stopFrame = 8, .finishFrame = 16};
+// A popup leaves as soon as its button is pressed: a card that stood on unchanged after the press looked as if the
+// press had not been taken, and the game under it waited on.
+constexpr Timing kPopupTiming{.stopFrame = 8, .finishFrame = 9};
 constexpr Timing kMessageTiming{.stopFrame = 0, .finishFrame = 40};
 constexpr Timing kTransitionTiming{.stopFrame = 0, .finishFrame = 10};
 const TextLook kTitle{.size = 56, .color = kInk, .box = {900, 80}};
@@ -40,7 +43,7 @@ UprightGroup UprightGroupAt(Vec2 middle, float tablet, float share, float scale)
 
 /// A popup's shade and panel, the panel grown upright.
 ScreenSketch& GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size) {
-    return kUprightPopup.Add(screens.AddPopup(name, size, kMenuTiming), {0, 0});
+    return kUprightPopup.Add(screens.AddPopup(name, size, kPopupTiming), {0, 0});
 }
 
 /// A question that Yes or No answers.

@@ -946,6 +946,36 @@ TEST(HiddenObject, TheFriendSoughtShowsItsOwnColoursOnTheStreetAndTheList) {
 
 // The mini-game's clock fills its bar as the time goes: sliding in, it showed the bar whole for a moment before the
 // countdown emptied it, as if the time had run out before the mini-game began.
+// A child who pauses in the middle of the shuffle and presses Go on sees the card go at once, and the covers stand
+// where they stood until it has gone: no move runs under the card, and no second press is needed.
+TEST_P(Shapes, ThePauseCardGoesAtGoOnAndTheShellsWaitForIt) {
+    constexpr float kFrame = 1.f / 60, kGoneWithin = 0.35f;
+    LaunchIntoTheFirstLevelPastItsLesson(rig);
+    rig.RunFor(5);
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame(rig, MiniGame::TYPE_SHELLS));
+    const auto shells = GuiMiniGame::Instance()->game()->rules().As<ShellsMiniGame>();
+    for (int step = 0; step < 600 && shells->movementsLeft() > 5; ++step) rig.RunFor(kFrame);
+    ASSERT_EQ(shells->movementsLeft(), 5) << "the shuffle never came to its fourth move";
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume");
+    rig.RunFor(1);
+    const auto places = [&] {
+        std::vector<engine::Vec2> covers;
+        for (int i = 0; i < 3; ++i) covers.push_back(rig.PositionOf(*shells->cover(i)->clip()->gameObject()));
+        return covers;
+    };
+    const std::vector<engine::Vec2> paused = places();
+    const int movesLeft = shells->movementsLeft();
+    rig.Tap("mcGuiBtnResume");
+    float shown = 0;
+    for (; shown < 2 && rig.IsShown("mcGuiBtnResume"); shown += kFrame) {
+        ASSERT_EQ(places(), paused) << "the covers moved under the pause card, " << shown << " s after Go on";
+        rig.RunFor(kFrame);
+    }
+    EXPECT_LT(shown, kGoneWithin) << "the pause card stood on unchanged for " << shown << " s after Go on";
+    EXPECT_EQ(shells->movementsLeft(), movesLeft) << "a move ended under the pause card";
+}
+
 TEST(HiddenObject, TheMiniGamesClockFillsOnlyAsTheTimeGoes) {
     constexpr float kStep = 0.1f, kWatched = 10;  // seconds, from the friend's words well into the countdown
     rig::Rig rig(Register);
