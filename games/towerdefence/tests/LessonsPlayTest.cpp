@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -332,24 +333,34 @@ TEST(LessonPlays, LevelTwoShowsItsBombTowerThenTheBushAndItsWinLeavesTheBombsHel
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenHelpPanelTower/mcGuiTxtTitle"), "Bombs");
 }
 
+/// A screen held upright, in pixels.
+struct Shape {
+    int width, height;
+};
+
+/// Plays `test` from a fresh rig at each of the shapes, each under its own trace.
+void AtEachShape(std::initializer_list<Shape> shapes, const std::function<void(rig::Rig&, StepLog&, Shape)>& test) {
+    for (const Shape shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig(Register, {.width = shape.width, .height = shape.height});
+        StepLog steps;
+        test(rig, steps, shape);
+    }
+}
+
 // On a long phone and on a tablet, held upright as on the plain phone, the robot's card stands whole on the screen and
 // leaves the cannon tower that it tells of in sight.
 TEST(LessonPlays, LevelTwosCannonCardLeavesItsTowerInSightOnALongPhoneAndATablet) {
-    const struct {
-        int width, height;
-    } shapes[] = {{1080, 2340}, {1536, 2048}};
-    for (const auto [width, height] : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        rig::Rig rig(Register, {.width = width, .height = height});
-        StepLog steps;
+    AtEachShape({{1080, 2340}, {1536, 2048}}, [](rig::Rig& rig, StepLog& steps, Shape shape) {
         ToLevelTwosRobotCard(rig, steps);
-        rig.Screenshot(fmt::format("towerdefence-lesson2-cannon-{}x{}", width, height));
+        rig.Screenshot(fmt::format("towerdefence-lesson2-cannon-{}x{}", shape.width, shape.height));
         const engine::Rect card = ShownExtent(rig.Find("KINETRA_mcGuiMessageUpgrade"));
-        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.xMax() <= width && card.yMax() <= height) << "the card is cut";
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.xMax() <= shape.width && card.yMax() <= shape.height)
+            << "the card is cut";
         const engine::Rect cannon = ShownExtent(TowerOn(SecondTutorial::kCannonPoint)->object());
         EXPECT_EQ(PixelsCovered(rig, rig.Find("KINETRA_mcGuiMessageUpgrade"), cannon), 0)
             << "the card covers the cannon";
-    }
+    });
 }
 
 /// The screen pixels that `picture` draws boldly (not the faint rim of its edges), in screen coordinates.
@@ -372,13 +383,7 @@ std::vector<engine::Vec2> BoldInkOf(rig::Rig& rig, engine::SceneObject& picture)
 // The bush takes a tap wherever its picture is drawn, as a child aims at the leaves and not at the finger: in the
 // lesson's panned view a tap on a leaf at its edge sends the robot, where it fell past the bush and zoomed out.
 TEST(LessonPlays, LevelTwosBushTakesATapAllOverItsPicture) {
-    const struct {
-        int width, height;
-    } shapes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
-    for (const auto [width, height] : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        rig::Rig rig(Register, {.width = width, .height = height});
-        StepLog steps;
+    AtEachShape({{720, 1280}, {1080, 2340}, {1536, 2048}}, [](rig::Rig& rig, StepLog& steps, Shape) {
         ToLevelTwosRobotCard(rig, steps);
         CloseCard(rig, steps, kCard);
         steps.RunUntilIndex(rig, SecondTutorial::TUT_SCAN);
@@ -408,7 +413,7 @@ TEST(LessonPlays, LevelTwosBushTakesATapAllOverItsPicture) {
         EXPECT_TRUE(LevelTutorial().IsFinished()) << "a tap on the leaves at " << aim.x << ", " << aim.y << " is lost";
         EXPECT_TRUE(GameKZ9::instance()->world()->gorvik()->CurrentAction()) << "the robot stays";
         EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT) << "the tap zoomed out";
-    }
+    });
 }
 
 // Zoomed out instead of tapping the bush, the lesson asks for the bush again; its bugs wait for the next-wave button,
@@ -741,13 +746,7 @@ bool ShowsTheMeadowPastTheField(engine::Vec2 screenPoint) {
 // "Tap the field": a child taps the grass wherever it shows, and the first tap fires the bombard, also on the meadow
 // that lies round the field past the trees.
 TEST(LessonPlays, LevelThreesBombardFiresAtTheFirstTapOnTheGrassPastTheField) {
-    const struct {
-        int width, height;
-    } shapes[] = {{720, 1280}, {1536, 2048}};
-    for (const auto [width, height] : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        rig::Rig rig(Register, {.width = width, .height = height});
-        StepLog steps;
+    AtEachShape({{720, 1280}, {1536, 2048}}, [](rig::Rig& rig, StepLog& steps, Shape) {
         ToLevelThreesAim(rig, steps);
         const engine::Vec2 grass = rig.ScreenPoint(0.97f, 0.62f);
         EXPECT_TRUE(ShowsTheMeadowPastTheField(grass)) << "the tap falls on the field";
@@ -755,7 +754,7 @@ TEST(LessonPlays, LevelThreesBombardFiresAtTheFirstTapOnTheGrassPastTheField) {
         steps.RunFor(rig, 0.5f);
         EXPECT_EQ(LevelTutorial().Index(), ThirdTutorial::TUT_WAIT_BOMBARD)
             << "a tap on the grass at " << grass.x << "," << grass.y << " fired no bombard";
-    }
+    });
 }
 
 }  // namespace
