@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "frameworks/stagekit/screens/ScreenManager.h"
 #include "games/detective/tests/Sleuth.h"
@@ -17,6 +18,19 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
 
     engine::Rect screen() const { return {0, 0, GetParam().x, GetParam().y}; }
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{}); }
+
+    /// The screen with `part` drawn and then without it, the game's clock held while both are taken.
+    std::pair<engine::Bitmap, engine::Bitmap> PixelsWithAndWithout(engine::Image& part) {
+        engine::Time::SetScale(0);
+        Step(1);
+        engine::Bitmap with = Pixels();
+        part.SetEnabled(false);
+        Step(1);
+        engine::Bitmap without = Pixels();
+        part.SetEnabled(true);
+        engine::Time::SetScale(1);
+        return {std::move(with), std::move(without)};
+    }
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
@@ -140,14 +154,7 @@ TEST_P(DetectiveScreens, TheHelpingHandStandsOutOverThePlace) {
     LookAt(Thing("special-item1").transform().position());
     Turn(-120, -80);
     RunUntil([&hand] { return hand.alpha() == 1; }, 20);
-    engine::Time::SetScale(0);
-    Step(1);
-    const engine::Bitmap with = Pixels();
-    hand.SetEnabled(false);
-    Step(1);
-    const engine::Bitmap without = Pixels();
-    hand.SetEnabled(true);
-    engine::Time::SetScale(1);
+    const auto [with, without] = PixelsWithAndWithout(hand);
     const engine::Rect area = rig::InkedArea(Find("ScreenClues/holder/hintHand"));
     int drawn = 0, dark = 0;
     for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(with.height(), static_cast<int>(area.yMax()));
@@ -174,15 +181,7 @@ TEST_P(DetectiveScreens, TheCornerButtonsStandOutOverTheSky) {
     GoHome();
     StartMystery(1);
     const auto expectEdgeSeen = [this](const char* button) {
-        auto& tile = Find<engine::Image>(button);
-        engine::Time::SetScale(0);
-        Step(1);
-        const engine::Bitmap with = Pixels();
-        tile.SetEnabled(false);
-        Step(1);
-        const engine::Bitmap without = Pixels();
-        tile.SetEnabled(true);
-        engine::Time::SetScale(1);
+        const auto [with, without] = PixelsWithAndWithout(Find<engine::Image>(button));
         const engine::Rect area = rig::InkedArea(Find(button));
         const float band = std::min(area.width, area.height) * kEdgeShare;
         int edge = 0, seen = 0;
