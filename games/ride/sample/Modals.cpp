@@ -23,17 +23,18 @@ Node Modal(const std::string& name, float width, float height, std::vector<Node>
     return Modal(name, ui::Panel("Board", width, height), std::move(parts));
 }
 
-/// A lesson's card stands by the right edge, held sideways, above the stick and below the HUD's buttons: the car starts
-/// at the lower left, and as the child looks further down at a large world it climbs the screen's left half, which the
-/// card leaves in sight. Upright it stands across the middle, as wide as the other cards there, and as high as held
-/// sideways, above the car, which the god view stands a little below the middle; it stands a little left of the
-/// middle, so that its right end leaves the size slider that the open tray brings in by the right edge in the room
-/// in sight beside it.
+/// A lesson's card stands near the right edge, held sideways, above the stick and below the HUD's buttons: the car
+/// starts at the lower left, and as the child looks further down at a large world it climbs the screen's left half,
+/// which the card leaves in sight. Between the HUD's buttons and the open tray there is no room for the card above or
+/// below the size slider that the tray brings in by the right edge, so the card stands in from the edge past it.
+/// Upright it stands across the middle, as wide as the other cards there, and as high as held sideways, above the car,
+/// which the god view stands a little below the middle; it stands a little left of the middle, so that its right end
+/// leaves the size slider that the open tray brings in by the right edge in the room in sight beside it.
 constexpr engine::Vec2 kPage{640, 260};
 constexpr float kUprightPageWidth = 760;  ///< Before its growth.
 constexpr float kUprightPageScale = kUprightCardScale * kUprightPageWidth / kPage.x;
 constexpr float kUprightPageLeft = 48;  ///< Of its middle from the screen's.
-constexpr float kPageIn = 40;           ///< From the right edge.
+constexpr float kPageIn = 180;          ///< From the right edge, past the tray's size slider.
 constexpr float kPageHigh = 0.63f;      ///< Its middle, a share of the screen's height up from the foot.
 
 Node Page(const std::string& name, std::string_view text) {

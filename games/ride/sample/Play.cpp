@@ -134,6 +134,12 @@ constexpr float kUprightSizeCardDown = 540;
 // A phone's camera sees as far across its short side held upright as held sideways: upright, the room's view keeps the
 // width of a square, and grows taller, rather than showing the floor twice as large under a narrow angle.
 constexpr float kRoomViewKeepsWidthBelow = 1;
+// The view behind the car looks at it, so the car stands in the middle of the picture. Held upright, on a tablet's
+// shorter screen the middle lies just above the stick, and the car's rear wheels on it: that view keeps a square's
+// width too, and stands that square higher, from this share of the width up, so the car's wheels stand clear above
+// the stick and the road ahead still reaches up the screen.
+constexpr float kChaseViewKeepsWidthBelow = 1;
+constexpr float kChaseViewKeptFromBottom = 0.3f;
 // The pin is a small marker on the floor, and its picture stands no larger on the screen than it is painted, so that
 // it is sharp, seen from where a child holds the phone to look at the floor.
 constexpr Vec3 kPinDisc{0.4f, 0.02f, 0.4f};
@@ -526,7 +532,11 @@ void AddPlay(Bundle& bundle) {
                                        {"twistRotateAxis", "GodView"}});
     scene.Add("ExploreCamera")
         .At(0, 3, -6)
-        .With("Camera", {{"backgroundColor", kSky}, {"depth", 1}, {"enabled", false}})
+        .With("Camera", {{"backgroundColor", kSky},
+                         {"depth", 1},
+                         {"enabled", false},
+                         {"keepsWidthBelowAspect", kChaseViewKeepsWidthBelow},
+                         {"keptViewFromBottom", kChaseViewKeptFromBottom}})
         .With(Our("CameraFollowController"));
     scene.Add(ArPlay());
     // Selection sets each marker's scale to the object's own, so the flat pad lies under a holder of unit scale.

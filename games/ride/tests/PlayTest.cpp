@@ -1280,12 +1280,16 @@ TEST_F(Ride, LookingStraightDownAtTheLargestWorldTheLessonLeavesTheCarClearOfThe
 }
 
 // Looking straight down at the world just placed, as a child does to see it whole, a tablet held either way shows the
-// car clear of the stick that the lesson tells of and of the open tray's bar; held upright, the tray's lesson card
-// leaves the size slider beside the tray whole (sideways the card stands by the right edge, over the dimmed slider).
+// car clear of the stick that the lesson tells of and of the open tray's bar; and on a phone as on a tablet, held
+// either way, the tray's lesson card leaves the size slider beside the tray whole.
 TEST_F(Ride, OnATabletLookingStraightDownTheStickAndTheTrayLeaveTheCarInSight) {
     constexpr float kStraightDown = 90;
-    const auto atEveryShape = [&](const std::function<void(Vec2 shape)>& check) {
-        for (const Vec2 shape : {Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1536, 2048}, Vec2{2048, 2732}}) {
+    const std::vector<Vec2> tablets{{2048, 1536}, {2732, 2048}, {1536, 2048}, {2048, 2732}};
+    const std::vector<Vec2> phones{{2340, 1080}, {1280, 720}, {1080, 2340}};
+    const auto atEveryShape = [&](const std::function<void(Vec2 shape)>& check, bool phonesToo = false) {
+        std::vector<Vec2> shapes = tablets;
+        if (phonesToo) shapes.insert(shapes.end(), phones.begin(), phones.end());
+        for (const Vec2 shape : shapes) {
             SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
             Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
             rig.RunFor(0.5f);
@@ -1315,17 +1319,58 @@ TEST_F(Ride, OnATabletLookingStraightDownTheStickAndTheTrayLeaveTheCarInSight) {
     rig.Tap("Expand");
     rig.RunUntil([&] { return rig.IsShown("Hint"); });
     rig.RunFor(1);
-    atEveryShape([&](Vec2 shape) {
-        const Rect seen = ScreenRectOf(car), bar = ScreenRectOf("TrayBar");
-        EXPECT_GT(seen.y, bar.yMax()) << "the open tray's bar reaches " << bar.yMax() << ", the car from " << seen.y
-                                      << " to " << seen.yMax();
-        const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
-        const Rect slider = ScreenRectOf("SideSize");
-        if (shape.y > shape.x)
+    atEveryShape(
+        [&](Vec2 shape) {
+            const Rect seen = ScreenRectOf(car), bar = ScreenRectOf("TrayBar");
+            const bool tablet = std::find(tablets.begin(), tablets.end(), shape) != tablets.end();
+            if (tablet)
+                EXPECT_GT(seen.y, bar.yMax()) << "the open tray's bar reaches " << bar.yMax() << ", the car from "
+                                              << seen.y << " to " << seen.yMax();
+            const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
+            const Rect slider = ScreenRectOf("SideSize");
             EXPECT_FALSE(card.Overlaps(slider))
                 << "the tray's lesson card at " << describe(card) << " lies on the size slider at " << describe(slider);
-        rig.Screenshot(fmt::format("ride-ar-tray-straight-down-{}x{}", shape.x, shape.y));
-    });
+            rig.Screenshot(fmt::format("ride-ar-tray-straight-down-{}x{}", shape.x, shape.y));
+        },
+        true);
+}
+
+// On an upright tablet the race is driven in the view behind the car, and in a hard turn either way the car swings its
+// tail aside and down the screen: the stick that the thumb holds there stays clear of it, wheels and all.
+TEST_F(Ride, OnAnUprightTabletTheCarTurningInTheChaseViewStaysClearOfTheStick) {
+    constexpr int kFrames = 60;  ///< A second of the turn.
+    rig.host.landscape = false;
+    Screen::Resize(1536, 2048);
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    rig.RunUntilShown("Go");
+    rig.Tap("Go");
+    rig.RunUntilShown("SingleStick");
+    const std::string car = rig.Find<VehicleController>().object().name();
+    for (const Vec2 shape : {Vec2{1536, 2048}, Vec2{2048, 2732}}) {
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.2f);
+        for (const float side : {1.f, -1.f}) {
+            SCOPED_TRACE(testing::Message()
+                         << shape.x << "x" << shape.y << ", turning " << (side > 0 ? "right" : "left"));
+            const Vec2 middle = rig.PositionOf("SingleStick");
+            const float reach = ScreenRectOf("SingleStick").width / 2;
+            rig.Press("SingleStick");
+            rig.MoveTo(middle + Vec2{side * reach, reach / 2}, 0.1f);
+            bool clear = true;
+            for (int frame = 0; frame < kFrames && clear; ++frame) {
+                rig.Step(1);
+                const Rect seen = ScreenRectOf(car), stick = rig::InkedArea(rig.Find("SingleStick"));
+                clear = !seen.Overlaps(stick);
+                EXPECT_TRUE(clear) << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x"
+                                   << seen.height << " under the stick at " << stick.x << "," << stick.y << " "
+                                   << stick.width << "x" << stick.height;
+            }
+            rig.Screenshot(fmt::format("ride-chase-turn-{}x{}-{}", shape.x, shape.y, side > 0 ? "right" : "left"));
+            rig.Release();
+        }
+    }
 }
 
 // On a tablet or a phone, however steeply the child looks down at the largest world, the driving lesson leaves the car
