@@ -813,6 +813,38 @@ TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
             << "player " << player + 1;
 }
 
+// In the awards' roulette a figure follows another every tenth of a second, and a new one was seen wearing the marks
+// of the one before it. At every frame of the roulette, at the steps of a slow machine too, the stand holds one
+// figure, and its eyes and marks are its own character's.
+TEST(PartyAwards, ShowEachFigureOfTheRouletteInItsOwnMarks) {
+    for (const float frame : {1.f / 60, 0.13f}) {
+        rig::Rig rig(QEL::Register, rig::ScreenOf(engine::Vec2{1536, 2048}));
+        rig.host.landscape = false;
+        PlayToTheHumansRoll(rig);
+        OpenTheAwards({0, 1, 0, 0}, {}, {});
+        const engine::Ref<GuiPopupAwards> awards = GuiGame::instance()->popup().As<GuiPopupAwards>();
+        ASSERT_TRUE(awards);
+        const engine::SceneObject& stand = *awards->GetControl("mcGuiBase11")->canvas()->gameObject();
+        std::vector<std::string> shown;
+        for (int step = 0; step < 900 && !rig.IsShown("mcGuiTextP1Name"); ++step) {
+            rig.RunFor(frame);
+            std::vector<std::string> owners;
+            for (const engine::Ref<engine::MeshRenderer>& part :
+                 stand.GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (!part->IsActiveAndEnabled() || !part->mesh || part->mesh->name().empty()) continue;
+                const std::string& mesh = part->mesh->name();
+                owners.push_back(mesh.substr(0, mesh.find('_')));
+            }
+            if (owners.empty()) continue;
+            EXPECT_EQ(std::ranges::count(owners, owners.front()), std::ssize(owners))
+                << "at step " << step << " of " << frame << " s the stand wears the marks of "
+                << testing::PrintToString(owners);
+            if (shown.empty() || shown.back() != owners.front()) shown.push_back(owners.front());
+        }
+        EXPECT_GT(shown.size(), 8U) << "the roulette showed " << testing::PrintToString(shown);
+    }
+}
+
 /// The winner's podium, from the human's roll, with the trophies that it brings closed: each step's number and the
 /// ring that its figure stands on.
 struct Podium {
