@@ -1065,9 +1065,14 @@ void AddHuds(ScreenSet& screens) {
     PlayerButtons(obstacle, "✋").Clip("mcGuiCountdown", "countdown", {0, 60});
     ReadyPlace(obstacle, kReadyBesideTheClock);
     PlayerButtons(kayak, "🛶").Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The lane's label stands beside the swimmer's feet, where it is placed, and clear of the swimmer: held sideways
+    // ahead of it on its own lane, upright above it, since the lanes then lie side by side.
+    constexpr Vec2 kAheadOfTheSwimmer{175, 50}, kAboveTheSwimmer{0, 200};
     screens.Add("mcGuiContentDiveTurn", kPanel)
-        .Panel(kNested, {200, 64}, kWhite)
-        .Text("mcGuiText", "STR_EMPTY", kNested, {.size = 36, .box = {180, 50}});
+        .Panel(kNested + kAheadOfTheSwimmer, {200, 64}, kWhite)
+        .Upright(kNested + kAboveTheSwimmer)
+        .Text("mcGuiText", "STR_EMPTY", kNested + kAheadOfTheSwimmer, {.size = 36, .box = {180, 50}})
+        .Upright(kNested + kAboveTheSwimmer);
     ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
     const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
     for (int player = 0; player < 4; ++player) {

@@ -1506,13 +1506,14 @@ void AddDive(content::Game& game) {
     }
     scene.Add(std::move(bars));
     // Near enough that sideways the swimmers stand large, and far enough that what comes from the right shows well
-    // before it reaches them, and the shark behind them stays whole.
+    // before it reaches them, and the shark behind them stays whole. It stands behind and left of them, so that the
+    // nearest swimmer, pushed back by its hits, stays clear of its dive button at the lower left.
     // Held upright, the camera looks down the river from behind the shark, as the kayak race's does: the lanes lie
     // across the width, and what comes down the river shows from the top of the height well before the swimmers. On a
     // tablet the shark stays above the buttons at the foot.
     constexpr Vec3 kUprightView{-10, 11, 0}, kUprightLook{1, 0, 0};
     constexpr float kUprightKeptAspect = 0.6f;
-    scene.Add(LookingDownUpright(MinigameView({1.2f, 7.8f, -5}, {1.5f, 0, 0.5f}), kUprightView, kUprightLook,
+    scene.Add(LookingDownUpright(MinigameView({-0.7f, 8.2f, -5.2f}, {-0.4f, 0, 0.2f}), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
 }
 

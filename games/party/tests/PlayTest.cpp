@@ -3022,6 +3022,53 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
     ExpectTheBestWin(*ended);
 }
 
+/// The child's swimmer in the dive stays in sight: its "Player 1" label stood over it at the start, and once hit it
+/// drifted back under its own dive button at the foot.
+struct DiveChildsSwimmer : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(DiveChildsSwimmer, StaysClearOfItsLabelAndOfTheButtonsAsItDriftsBack) {
+    const engine::Vec2 shape = GetParam();
+    rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+    rig.host.landscape = shape.x > shape.y;
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, -8, Global::MINIGAME_DIVE));
+    auto* dive = dynamic_cast<Dive::DiveMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(dive);
+    engine::SceneObject& swimmer = *dive->avatarOf(0);
+    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Player 1"; }));
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("party-dive-label-{}x{}", shape.x, shape.y));
+    const std::optional<engine::Rect> label = ScreenRig::PicturesArea(rig.Find("mcGuiContentTrackP1"));
+    const std::optional<engine::Rect> start = FigureArea(swimmer);
+    ASSERT_TRUE(label && start) << "the child's swimmer or its label is not shown";
+    EXPECT_TRUE(label->x >= 0 && label->xMax() <= shape.x && label->y >= 0 && label->yMax() <= shape.y)
+        << "the label at " << ScreenRig::Describe(*label) << " is cut off by the screen's edge";
+    EXPECT_FALSE(label->Overlaps(*start)) << "the label at " << ScreenRig::Describe(*label)
+                                          << " covers the child's swimmer at " << ScreenRig::Describe(*start);
+
+    // The child never dives, so every hazard hits its swimmer and pushes it back towards the shark.
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    std::vector<engine::Rect> buttons;
+    for (const char* button : {"mcGuiBtnPlayer1", "mcGuiBtnPause"}) buttons.push_back(rig::InkedArea(rig.Find(button)));
+    int hits = 0;
+    for (int step = 0; step < 1200 && BaseMinigame::instance() == dive && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        rig.RunFor(0.05f);
+        // Out of lives, the swimmer is out of the play and drifts on to the shark that takes it.
+        if (!dive->Started() || dive->Lives(0) <= 0) continue;
+        const std::optional<engine::Rect> area = FigureArea(swimmer);
+        if (!area) continue;
+        hits = std::max(hits, 3 - dive->Lives(0));
+        for (const engine::Rect& button : buttons)
+            ASSERT_FALSE(area->Overlaps(button))
+                << "after " << hits << " hits the child's swimmer at " << ScreenRig::Describe(*area)
+                << " lies under the button at " << ScreenRig::Describe(button);
+    }
+    EXPECT_GE(hits, 2) << "the child's swimmer was hit and pushed back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DiveChildsSwimmer,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
     ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 10, Global::MINIGAME_KAYAKRACE));
