@@ -193,6 +193,16 @@ protected:
         rig.Screenshot("ride-line");
         rig.Tap("Keep");
     }
+    /// From the title to the race's drive: the world placed without the camera, its lessons, the starting line kept
+    /// and Go.
+    void ToTheDrive() {
+        OpenPlay(false);
+        TapThroughTutorial(4);
+        PlaceStartingLine(2);
+        rig.RunUntilShown("Go");
+        rig.Tap("Go");
+        rig.RunUntilShown("SingleStick");
+    }
     /// From the lesson of a placed world: opens the tray, passes the `trayPages` of its lesson (two without the
     /// camera, one with it) and holds its starting line until Keep shows.
     void HoldTheLineFromTheTray(int trayPages = 2) {
@@ -947,12 +957,7 @@ TEST_F(Ride, AThumbDownThroughTheCountdownDrivesAsTheStickShows) {
 // A pause in the race holds the clock; after the pause panel is closed, "Go on" runs it again to the race's end, and
 // the stop button beside the clock ends the next race at once, with the points so far.
 TEST_F(Ride, APausedRaceGoesOnAndAStoppedOneEndsWithItsScore) {
-    OpenPlay(false);
-    TapThroughTutorial(4);
-    PlaceStartingLine(2);
-    rig.RunUntilShown("Go");
-    rig.Tap("Go");
-    rig.RunUntilShown("SingleStick");
+    ToTheDrive();
     rig.RunFor(2);
     rig.Tap("Pause");
     rig.RunUntilShown("Back");
@@ -1341,12 +1346,7 @@ TEST_F(Ride, OnAnUprightTabletTheCarTurningInTheChaseViewStaysClearOfTheStick) {
     constexpr int kFrames = 60;  ///< A second of the turn.
     rig.host.landscape = false;
     Screen::Resize(1536, 2048);
-    OpenPlay(false);
-    TapThroughTutorial(4);
-    PlaceStartingLine(2);
-    rig.RunUntilShown("Go");
-    rig.Tap("Go");
-    rig.RunUntilShown("SingleStick");
+    ToTheDrive();
     const std::string car = rig.Find<VehicleController>().object().name();
     for (const Vec2 shape : {Vec2{1536, 2048}, Vec2{2048, 2732}}) {
         Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
