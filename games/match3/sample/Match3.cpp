@@ -455,18 +455,16 @@ void AddGame(Game& game) {
     // Beside the board: the counters, and the location's main character, who cheers combos and long lines.
     Node& side = canvas.Add(ui::Group("GameHud"));
     constexpr engine::Vec2 kBottom{0.5f, 0};
-    Upright(
-        side.Add(ui::Panel("CoinsCounter", 124, 64)
-                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
-            .At(kSideColumn, 250),
-        {-480, 250}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("CoinsCounter"), 250);
-    Upright(
-        side.Add(ui::Panel("SpellsCounter", 124, 64)
-                     .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
-            .At(kSideColumn, 175),
-        {-480, 140}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("SpellsCounter"), 175);
+    // A currency's counter: its count beside its icon, in the column at `y`, and upright at `uprightY` by the foot.
+    const auto addCounter = [&](const char* name, const char* icon, float y, float uprightY) {
+        Upright(side.Add(ui::Panel(name, 124, 64)
+                             .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", icon, 40).At(-34, 0)}))
+                    .At(kSideColumn, y),
+                {-480, uprightY}, kUprightHudScale, kBottom);
+        NarrowColumn(side.Child(name), y);
+    };
+    addCounter("CoinsCounter", "icon_coin", 250, 250);
+    addCounter("SpellsCounter", "icon_spell", 175, 140);
     Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, 90),
             {-250, 195}, kUprightHudScale, kBottom);
     NarrowColumn(side.Child("HelpButton"), kNarrowHelpY);

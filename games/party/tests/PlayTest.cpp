@@ -889,6 +889,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
 
 std::optional<engine::Rect> FigureArea(engine::SceneObject& figure);
 
+/// The phone held sideways and upright, and the tablet: the shapes over which a minigame's layout is read.
+constexpr engine::Vec2 kSidewaysUprightAndTablet[] = {{2340, 1080}, {1080, 2340}, {2732, 2048}};
+
 /// A child tells which way to the goal is theirs by its colour, and sees their own kayak under its numbers and star:
 /// each way fills in its kayak's colour, and the bubble over the child's kayak stands clear of the kayak and its rider.
 struct KayakRaceHud : testing::TestWithParam<engine::Vec2> {};
@@ -954,9 +957,7 @@ TEST_P(KayakRaceHud, FillsEachWayInItsKayaksColourAndKeepsTheBubbleOffTheChildsK
                 << hues[other];
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceHud,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceHud, testing::ValuesIn(kSidewaysUprightAndTablet), rig::SizeName);
 
 /// The obstacle course's two cameras stand side by side, and a line parts them from the top of the screen to its foot,
 /// however the screen is held.
@@ -1772,9 +1773,7 @@ TEST_P(PizzaSlices, ShowEachCutAgainstTheCheese) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PizzaSlices,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, PizzaSlices, testing::ValuesIn(kSidewaysUprightAndTablet), rig::SizeName);
 
 /// The racers' cars stand large enough for a child to find its own among the four, however the screen is held: sideways
 /// each was about 60 pixels long over a screen 1,080 high, a small block of its colour on the oval.
@@ -1794,9 +1793,7 @@ TEST_P(RacersCars, StandLargeEnoughToTellApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RacersCars,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, RacersCars, testing::ValuesIn(kSidewaysUprightAndTablet), rig::SizeName);
 
 /// In the obstacle course, a door that the child's runner has left behind slides on towards the camera behind the
 /// runner, and nothing of it covers the runner: its tall frame and its leaf, raised while the door was open, stood over
@@ -1857,9 +1854,7 @@ TEST_P(MoonstruckCountdown, LeavesTheGiantGemClearOfEachNumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MoonstruckCountdown,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, MoonstruckCountdown, testing::ValuesIn(kSidewaysUprightAndTablet), rig::SizeName);
 
 /// The dive held sideways: the swimmers stand large enough to watch, and the shark behind them stays in the picture.
 struct SidewaysDive : testing::TestWithParam<engine::Vec2> {};
@@ -3065,9 +3060,7 @@ TEST_P(DiveChildsSwimmer, StaysClearOfItsLabelAndOfTheButtonsAsItDriftsBack) {
     EXPECT_GE(hits, 2) << "the child's swimmer was hit and pushed back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DiveChildsSwimmer,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2732, 2048}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, DiveChildsSwimmer, testing::ValuesIn(kSidewaysUprightAndTablet), rig::SizeName);
 
 TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     rig::Rig rig(QEL::Register);
