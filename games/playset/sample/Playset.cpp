@@ -806,10 +806,12 @@ Node Glasses() {
 }
 
 /// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
-/// A room's wall picture, with the colours of its top and of its foot.
+/// A room's wall picture, with the colours of its top and of its foot; what shows below its foot is boards, or, out of
+/// doors, plain ground.
 struct Wall {
     std::string picture;
     engine::Color top, foot;
+    bool outdoors = false;
 };
 
 /// The band along each side of the screen, as a share of its width, where a carried prop scrolls the room; and how
@@ -868,7 +870,7 @@ void AddRoom(Scene& scene, const Wall& wall) {
     scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
     // Held upright, the camera sees above and below the wall: more of its top colour there, and boards of its foot's
-    // colour below.
+    // colour below, or plain ground out of doors.
     constexpr float kRoomHalfHeight = 5, kBeyond = 11;
     const struct {
         const char* name;
@@ -877,7 +879,8 @@ void AddRoom(Scene& scene, const Wall& wall) {
         engine::Color colour;
         float y;
     } beyond[] = {{"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
-                  {"WallBelow", "planks", kPlanksSize, wall.foot, -kRoomHalfHeight - kBeyond / 2}};
+                  {"WallBelow", wall.outdoors ? "patch" : "planks", wall.outdoors ? engine::Vec2{4, 4} : kPlanksSize,
+                   wall.foot, -kRoomHalfHeight - kBeyond / 2}};
     for (const auto& [name, sprite, pixels, colour, y] : beyond) {
         scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
             .At(0, y)
@@ -1181,7 +1184,7 @@ void AddArtCorner(Bundle& bundle, Scene& scene) {
 void AddPark(Game& game, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
     Scene& scene = bundle.AddScene("Park");
-    AddRoom(scene, {"park_wall", kSky, kGreen});
+    AddRoom(scene, {"park_wall", kSky, kGreen, true});
     constexpr engine::Vec2 kSlideAt{-2, -1.3f};
     scene.Add("SlideProp")
         .At(kSlideAt.x, kSlideAt.y)
