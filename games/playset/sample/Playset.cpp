@@ -483,22 +483,24 @@ constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
 /// Held sideways, a room's camera sees at least as wide as a phone of this shape, where the bakery's props from the
 /// basket to the pot stand whole: on a tablet it sees more of the wall and floor instead of cutting them.
 constexpr float kRoomKeepsWidthSidewaysBelowAspect = 1.76f;
-/// Held sideways on a wide phone, the lineup runs from under the Back button past the screen's right; on a screen
-/// narrower than `kLineupWideFromAspect`, as a tablet, it narrows so that its first pedestal and friend stand whole.
-constexpr float kLineupWideWidth = 16;
+/// Held sideways on a phone, 16:9 or wider, the lineup runs from under the Back button past the screen's right, its
+/// first pedestal whole where the camera sees least, 14.9 units across; on a screen narrower than
+/// `kLineupWideFromAspect`, as a tablet, it narrows so that its first pedestal and friend stand whole.
+constexpr float kLineupWideWidth = 15.6f;
 constexpr float kNarrowLineupWidth = 10.6f;
-constexpr float kLineupWideFromAspect = 1.9f;
+constexpr float kLineupWideFromAspect = 1.77f;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
 constexpr float kItemSize = 1.6f;
 constexpr float kItemRowWidth = 5;
 constexpr float kItemRowX = -2.9f;
 constexpr float kItemRowY = -0.8f;  ///< Held sideways: the items stand as high as the middle of the character on show.
 constexpr float kCostumeX = -3;     ///< The costume's place in its menu, held sideways.
-/// Held upright, the dressing room's camera sees no more than 5 units across, so that the character on show stands
-/// large, and a tall phone's extra height goes to the wall above it. Its rows stand across that width, the character
-/// on show above them and the tabs below, all in the middle of the screen.
-constexpr float kDressingRoomKeepsWidthUprightBelowAspect = 0.5f;
-constexpr float kDressingRoomUprightSize = 5;
+/// Held upright, the dressing room's camera sees 8 units high, so that the friend on show and the lineup's friend on
+/// its pedestal stand large on a tall phone as on a tablet: a phone's 3.7 units across hold a pedestal and the rows,
+/// and a tablet's height the friend on show with a crown on between the Back button and its menu over the tabs.
+/// A screen taller still keeps that width, and its extra height goes to the wall.
+constexpr float kDressingRoomKeepsWidthUprightBelowAspect = 0.45f;
+constexpr float kDressingRoomUprightSize = 4;
 /// Held sideways, the dressing room's camera sees closer, so that the character on show stands large between the Back
 /// button and the tabs; narrower than a tablet, it keeps the width where the first pedestal and the items stand whole.
 constexpr float kDressingRoomSidewaysSize = 4.2f;
@@ -507,12 +509,18 @@ constexpr float kDressingRoomKeepsWidthSidewaysBelowAspect = 1.3f;
 /// button and the tabs; the lineup, with its bar under it, in the middle of the wall under the Back button.
 constexpr engine::Vec3 kShowPoint{kRoomX + 2.5f, -1.7f, 0};
 constexpr engine::Vec3 kLineup{kRoomX, -2.1f, 0};
-constexpr float kUprightRoomEdge = 2.4f;
-constexpr float kUprightRowWidth = 2 * kUprightRoomEdge;
-/// Upright, the character on show stands on this place, and a menu's items in a row under its feet, clear of the tabs.
-constexpr engine::Vec3 kUprightShowPoint{kRoomX, -0.4f, 0};
-constexpr float kUprightItemsY = -1.45f;
-constexpr engine::Vec3 kUprightLineup{kRoomX, -2.2f, 0};  ///< Its friends stand as high as the one on show.
+/// Upright, a menu's row is as wide as two items with their spacing, and drawn smaller, so that it fits across a phone
+/// under the camera's closer look; the lineup shows its first pedestal whole.
+constexpr float kUprightRowWidth = 4.8f;
+constexpr float kUprightRowScale = 0.7f;
+constexpr engine::Vec3 kUprightItemsScale{kUprightRowScale, kUprightRowScale, 1};
+constexpr float kUprightLineupWidth = 3.4f;
+/// Upright, the character on show stands on this place, and a menu's items in a row under its feet, the place of the
+/// row's bar clear of the tabs: the two together in the middle of the wall between the tabs and the Back button.
+constexpr engine::Vec3 kUprightShowPoint{kRoomX, -0.7f, 0};
+constexpr float kUprightItemsY = -1.36f;
+/// Upright, the lineup's friend, its pedestal and its bar stand in the middle of the wall under the Back button.
+constexpr engine::Vec3 kUprightLineup{kRoomX, -1.81f, 0};
 /// How far a prop menu's items stand above their row's place.
 constexpr float kItemsAboveTheirRow = 0.75f;
 /// What only the dressing room's camera draws: its pedestal and menu items.
@@ -550,9 +558,9 @@ Node Tab(const std::string& name, std::string_view caption, const std::string& h
     return tab;
 }
 
-/// Where a row stands held upright: `width` units wide, its middle `shift` units right of the middle of its canvas.
+/// Where a row stands held upright: `width` units wide, in the middle of its canvas.
 struct UprightRow {
-    float width, shift = 0;
+    float width;
 };
 
 /// Where a row stands held sideways on a screen narrower than `belowAspect` (width over height): `width` units wide.
@@ -587,7 +595,7 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
     view.With("ScrollView",
               {{"viewport", "Viewport"}, {"content", "Viewport/" + row}, {"horizontal", true}, {"vertical", false}});
     view.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}},
-                                {"position", engine::Vec2{upright.shift, 0}},
+                                {"position", engine::Vec2{0, 0}},
                                 {"size", engine::Vec2{upright.width, height}}});
     if (narrow.width > 0)
         view.Set("UprightLayout", {{"narrowerThan", narrow.belowAspect},
@@ -602,7 +610,7 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
                     .Pivot(0.5f, 0)
                     .At(0, kBarGap);
     bar.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 0}},
-                               {"position", engine::Vec2{upright.shift, kBarGap}},
+                               {"position", engine::Vec2{0, kBarGap}},
                                {"size", engine::Vec2{upright.width / kPixel * kBarShare, kBarThickness}},
                                {"scale", kPixel}});
     if (narrow.width > 0)
@@ -616,10 +624,11 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
 
 /// A prop menu's row of items, left of the character on show; upright, under it.
 Node ItemRow(const std::string& name, const std::string& row) {
-    const engine::Vec3 upright{kItemRowX, kUprightItemsY - kItemsAboveTheirRow, 0};
-    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f, {kUprightRowWidth, -kItemRowX})
+    const engine::Vec3 upright{0, kUprightItemsY - kItemsAboveTheirRow * kUprightRowScale, 0};
+    return RoomRow(name, row, kItemRowWidth, kItemSize + 0.2f, {kUprightRowWidth})
         .At(kItemRowX, kItemRowY)
-        .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", upright}}}});
+        .With("UprightFields", {{"target", ".:Transform"},
+                                {"values", {{"localPosition", upright}, {"localScale", kUprightItemsScale}}}});
 }
 
 /// The dressing room, loaded beside the bakery: Pim on a pedestal, then its costumes and hats to choose from.
@@ -699,7 +708,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                              "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
                              "RightHandMenu:HoldablesSelectUIManager"})}});
     scene
-        .Add(RoomRow("LineupRow", "Lineup", kLineupWideWidth, kSlotHeight + 0.2f, {kUprightRowWidth},
+        .Add(RoomRow("LineupRow", "Lineup", kLineupWideWidth, kSlotHeight + 0.2f, {kUprightLineupWidth},
                      {kNarrowLineupWidth, kLineupWideFromAspect}))
         .At(kLineup)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightLineup}}}});
@@ -715,7 +724,9 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                                                  {"m_costumes", Json::Array({"@costumes"})}})
         .Add("CostumeItems")
         .With("UprightFields", {{"target", ".:Transform"},
-                                {"values", {{"localPosition", engine::Vec3{-kCostumeX, kUprightItemsY, 0}}}}});
+                                {"values",
+                                 {{"localPosition", engine::Vec3{-kCostumeX * kUprightRowScale, kUprightItemsY, 0}},
+                                  {"localScale", kUprightItemsScale}}}});
     scene.Add("HatMenu")
         .At(kRoomX, 0)
         .With(TypeOf("HatSelectUIManager"), {{"m_dressingRoomState", 2},
@@ -795,10 +806,12 @@ Node Glasses() {
 }
 
 /// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
-/// A room's wall picture, with the colours of its top and of its foot.
+/// A room's wall picture, with the colours of its top and of its foot; what shows below its foot is boards, or, out of
+/// doors, plain ground.
 struct Wall {
     std::string picture;
     engine::Color top, foot;
+    bool outdoors = false;
 };
 
 /// The band along each side of the screen, as a share of its width, where a carried prop scrolls the room; and how
@@ -857,7 +870,7 @@ void AddRoom(Scene& scene, const Wall& wall) {
     scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
     // Held upright, the camera sees above and below the wall: more of its top colour there, and boards of its foot's
-    // colour below.
+    // colour below, or plain ground out of doors.
     constexpr float kRoomHalfHeight = 5, kBeyond = 11;
     const struct {
         const char* name;
@@ -866,7 +879,8 @@ void AddRoom(Scene& scene, const Wall& wall) {
         engine::Color colour;
         float y;
     } beyond[] = {{"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
-                  {"WallBelow", "planks", kPlanksSize, wall.foot, -kRoomHalfHeight - kBeyond / 2}};
+                  {"WallBelow", wall.outdoors ? "patch" : "planks", wall.outdoors ? engine::Vec2{4, 4} : kPlanksSize,
+                   wall.foot, -kRoomHalfHeight - kBeyond / 2}};
     for (const auto& [name, sprite, pixels, colour, y] : beyond) {
         scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
             .At(0, y)
@@ -1170,7 +1184,7 @@ void AddArtCorner(Bundle& bundle, Scene& scene) {
 void AddPark(Game& game, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
     Scene& scene = bundle.AddScene("Park");
-    AddRoom(scene, {"park_wall", kSky, kGreen});
+    AddRoom(scene, {"park_wall", kSky, kGreen, true});
     constexpr engine::Vec2 kSlideAt{-2, -1.3f};
     scene.Add("SlideProp")
         .At(kSlideAt.x, kSlideAt.y)

@@ -199,13 +199,15 @@ TEST_F(DressingRoom, ThePedestalsScrollUnderAFingerOnTheirBarAndPimsStandsFirstA
     const auto& row = *engine::SceneObject::Find("LineupRowView")->GetComponent<engine::ScrollView>();
     EXPECT_NEAR(bar.value(), 0, 0.001);
     const float pimAtStart = rig.PositionOf("Pedestal").x;
+    const engine::Transform& pimsPedestal = rig.Find("Pedestal").transform();
+    const float pedestalAtStart = pimsPedestal.position().x;
     const float copyAtStart = copy->object().transform().position().x;
     EXPECT_LT(pimAtStart, rig.ScreenPoint(0.3f, 0).x) << "the first pedestal is Pim's, at the left";
 
     rig.Drag("Handle", rig.ScreenPoint(1, 0.5f));
     EXPECT_NEAR(bar.value(), 1, 0.001);
     EXPECT_NEAR(row.normalizedPosition().x, 1, 0.01);
-    EXPECT_LT(rig.PositionOf("Pedestal").x, pimAtStart - 100) << "the pedestals moved left, and Pim with them";
+    EXPECT_LT(pimsPedestal.position().x, pedestalAtStart - 1) << "the pedestals moved left, and Pim with them";
     EXPECT_LT(copy->object().transform().position().x, copyAtStart - 1) << "the copy stands on its pedestal";
     rig.Screenshot("dressing_room_lineup_scrolled");
 
@@ -446,7 +448,8 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
 // Held upright, the friend on show stands large, over the middle of the screen, and no more than a third of the
 // screen above it is bare wall; its hats stand under it, above the tabs.
 TEST(DressingRoomHeldUpright, TheFriendOnShowStandsLargeOverItsMenu) {
-    for (const engine::Vec2 shape : {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}}) {
+    for (const engine::Vec2 shape :
+         {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         rig::Rig rig{Register, rig::ScreenOf(shape)};
         OpenTheDressingRoomAt(rig, shape);
@@ -462,6 +465,38 @@ TEST(DressingRoomHeldUpright, TheFriendOnShowStandsLargeOverItsMenu) {
         EXPECT_LT(std::abs(pim.center().x - shape.x / 2), 0.1f * shape.x) << "the friend stands at " << pim.center().x;
         const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
         EXPECT_LT(crown.yMax(), pim.y + 0.1f * pim.height) << "the hats stand beside the friend, not under it";
+        // A crown put on stands on the friend's head, clear of the Back button above it.
+        rig.Tap("CrownItem(Clone)");
+        rig.RunFor(0.5f);
+        const engine::Ref<FerritObject> worn = DressingRoomSceneManager::Instance()
+                                                   ->SelectedCharacter()
+                                                   ->object()
+                                                   .GetComponentInChildren<WearablePropDropTarget>()
+                                                   ->GetAttachedObject();
+        ASSERT_TRUE(worn) << "the crown is not worn";
+        const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
+        const engine::Rect wornCrown = DrawnArea(worn->object());
+        EXPECT_FALSE(wornCrown.Overlaps(back)) << "the worn crown reaches " << wornCrown.yMax()
+                                               << " px up, under the Back button from " << back.y << " px";
+    }
+}
+
+// Held upright, the lineup's friend stands large on its pedestal: the friend, its pedestal and the bar under them fill
+// most of the wall between the Back button and the foot of the screen, on a tall phone as on a tablet.
+TEST(DressingRoomHeldUpright, TheLineupsFriendStandsLargeOnTheWall) {
+    for (const engine::Vec2 shape :
+         {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        OpenTheDressingRoomAt(rig, shape);
+        rig.Screenshot(fmt::format("playset-dressing-room-upright-lineup-{}x{}", shape.x, shape.y));
+        const float wallTop = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{}).y;
+        const engine::Rect lineupFriend = DrawnArea(DressingRoomSceneManager::Instance()->Copies().front()->object());
+        const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
+        EXPECT_LT(wallTop - lineupFriend.yMax(), 0.18f * shape.y)
+            << "bare wall from the Back button down to the friend's head: "
+            << (wallTop - lineupFriend.yMax()) / shape.y;
+        EXPECT_LT(bar.y, 0.18f * shape.y) << "bare wall under the lineup's bar: " << bar.y / shape.y;
     }
 }
 
@@ -492,9 +527,14 @@ TEST(DressingRoomAtEveryShape, ItsFriendStandsInTheMiddleOfTheWall) {
         const engine::Rect onShow = DrawnArea(copy->object());
         if (shape.x > shape.y)
             EXPECT_GT(onShow.height, 0.35f * shape.y) << "the friend on show is " << onShow.height << " px tall";
-        EXPECT_LT(std::abs(onShow.center().y - (wallTop + tabsTop) / 2), 0.1f * shape.y)
-            << "the friend on show stands " << onShow.y << " to " << onShow.yMax() << " px up, on a wall from "
-            << tabsTop << " to " << wallTop << " px";
+        // Upright, the menu's items stand under the friend's feet: the two stand in the middle together.
+        const engine::Rect outfit = DrawnArea(rig.Find("pim_chef(Clone)"));
+        const engine::Rect shown = shape.x > shape.y ? onShow
+                                                     : engine::Rect::MinMax(engine::Min(onShow.min(), outfit.min()),
+                                                                            engine::Max(onShow.max(), outfit.max()));
+        EXPECT_LT(std::abs(shown.center().y - (wallTop + tabsTop) / 2), 0.1f * shape.y)
+            << "the friend on show stands " << shown.y << " to " << shown.yMax() << " px up, on a wall from " << tabsTop
+            << " to " << wallTop << " px";
         rig.Tap("HatTab");
         rig.RunUntilShown("CrownItem(Clone)");
         rig.RunFor(0.3f);
@@ -506,10 +546,11 @@ TEST(DressingRoomAtEveryShape, ItsFriendStandsInTheMiddleOfTheWall) {
     }
 }
 
-// Held sideways on a wide phone, the lineup starts near the wall's left, under the Back button, and runs on past the
-// right: no quarter of the wall stands bare beside its first friend.
+// Held sideways on a phone, wide or 16:9, the lineup starts near the wall's left, under the Back button, and runs on
+// past the right: no quarter of the wall stands bare beside its first friend.
 TEST(DressingRoomHeldSideways, TheLineupStartsUnderTheBackButtonOnAWidePhone) {
-    for (const engine::Vec2 shape : {engine::Vec2{2340, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1024}}) {
+    for (const engine::Vec2 shape : {engine::Vec2{2340, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1024},
+                                     engine::Vec2{1920, 1080}, engine::Vec2{1280, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         rig::Rig rig{Register, rig::ScreenOf(shape)};
         OpenTheDressingRoomAt(rig, shape);

@@ -1056,6 +1056,29 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
+// Held upright on a tall phone, the screen shows the ground under the park's path: plain grass, with no boards' seams
+// drawn across it as under a room's floor.
+TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
+    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Ball");
+    rig.RunFor(1);
+    const engine::Bitmap screen = rig.Pixels();
+    const engine::Color32 grass = screen.GetPixel(540, 2);
+    int seams = 0;
+    for (int y = 2; y < 450; ++y) {
+        for (int x = 0; x < 1080; x += 20) seams += screen.GetPixel(x, y) != grass;
+    }
+    EXPECT_EQ(seams, 0) << seams << " pixels under the park's path differ from its grass";
+}
+
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
     rig::Rig rig{Register, {.width = 720, .height = 1280}};
     rig.host.landscape = false;
