@@ -90,10 +90,8 @@ void UiStage::PlayState(engine::SceneObject* model, std::string_view state, floa
 }
 
 void UiStage::DestroyModel(engine::Ref<engine::SceneObject>& model) {
-    if (model) {
-        model->transform().SetParent(nullptr);
-        engine::Destroy(*model);
-    }
+    // At once: one destroyed as the frame ends is still drawn in it, under the model that takes its place.
+    engine::DestroyNow(model);
     model = nullptr;
 }
 

@@ -31,6 +31,7 @@
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -813,6 +814,17 @@ TEST(PartyAwards, GoStraightToTheWinnerWhenNobodyEarnedOne) {
             << "player " << player + 1;
 }
 
+/// The names of the characters whose parts stand on `stand`, shown, in the order of its parts.
+std::vector<std::string> FiguresOn(const engine::SceneObject& stand) {
+    std::vector<std::string> owners;
+    for (const engine::Ref<engine::MeshRenderer>& part : stand.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!part->IsActiveAndEnabled() || !part->mesh || part->mesh->name().empty()) continue;
+        const std::string& mesh = part->mesh->name();
+        owners.push_back(mesh.substr(0, mesh.find('_')));
+    }
+    return owners;
+}
+
 // In the awards' roulette a figure follows another every tenth of a second, and a new one was seen wearing the marks
 // of the one before it. At every frame of the roulette, at the steps of a slow machine too, the stand holds one
 // figure, and its eyes and marks are its own character's.
@@ -828,13 +840,7 @@ TEST(PartyAwards, ShowEachFigureOfTheRouletteInItsOwnMarks) {
         std::vector<std::string> shown;
         for (int step = 0; step < 900 && !rig.IsShown("mcGuiTextP1Name"); ++step) {
             rig.RunFor(frame);
-            std::vector<std::string> owners;
-            for (const engine::Ref<engine::MeshRenderer>& part :
-                 stand.GetComponentsInChildren<engine::MeshRenderer>()) {
-                if (!part->IsActiveAndEnabled() || !part->mesh || part->mesh->name().empty()) continue;
-                const std::string& mesh = part->mesh->name();
-                owners.push_back(mesh.substr(0, mesh.find('_')));
-            }
+            const std::vector<std::string> owners = FiguresOn(stand);
             if (owners.empty()) continue;
             EXPECT_EQ(std::ranges::count(owners, owners.front()), std::ssize(owners))
                 << "at step " << step << " of " << frame << " s the stand wears the marks of "
@@ -843,6 +849,73 @@ TEST(PartyAwards, ShowEachFigureOfTheRouletteInItsOwnMarks) {
         }
         EXPECT_GT(shown.size(), 8U) << "the roulette showed " << testing::PrintToString(shown);
     }
+}
+
+/// Where the parts on `stand` are drawn, together.
+engine::Rect FigureArea(const engine::SceneObject& stand) {
+    std::optional<engine::Rect> area;
+    for (const engine::Ref<engine::MeshRenderer>& part : stand.GetComponentsInChildren<engine::MeshRenderer>()) {
+        const std::optional<engine::Rect> own = rig::Sight::AreaOf(part->object());
+        if (!own) continue;
+        area = area ? engine::Rect::MinMax({std::min(area->x, own->x), std::min(area->y, own->y)},
+                                           {std::max(area->xMax(), own->xMax()), std::max(area->yMax(), own->yMax())})
+                    : *own;
+    }
+    return area.value_or(engine::Rect{});
+}
+
+/// Reads the screen as the frame ends, before what the frame destroyed has gone, as the window shows it: a read
+/// after the frame would draw the screen again without it.
+struct FrameEndPicture final : engine::Component {
+    static void Describe(engine::Type<FrameEndPicture>&) {}
+    void OnGui() override { picture = engine::Graphics::ReadScreen(); }
+    std::optional<engine::Bitmap> picture;
+};
+
+// In the window the roulette once drew a figure with the marks of another over it, in the frame that it took the
+// stand: the figure that it took the place of, let go of to be destroyed as the frame ended, was drawn there as well.
+// The frame in which a figure takes the stand shows there what the next frame shows, the new figure alone.
+TEST(PartyAwards, DrawEachFigureOfTheRouletteAloneInTheFrameItTakesTheStand) {
+    constexpr int kFar = 60;               // of 255 in a channel: another colour, not a step's shading
+    constexpr float kMostChanged = 0.02f;  // of the figure's pixels
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    OpenTheAwards({0, 1, 0, 0}, {}, {});
+    const engine::Ref<GuiPopupAwards> awards = GuiGame::instance()->popup().As<GuiPopupAwards>();
+    ASSERT_TRUE(awards);
+    const engine::SceneObject& stand = *awards->GetControl("mcGuiBase11")->canvas()->gameObject();
+    FrameEndPicture& frameEnd = engine::SceneObject::Create("FrameEndPicture").AddComponent<FrameEndPicture>();
+    std::string last;
+    std::optional<engine::Bitmap> taking;  // the frame in which the figure shown took the stand
+    engine::Rect area;
+    int swaps = 0;
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiTextP1Name"); ++step) {
+        rig.RunFor(1.f / 60);
+        const std::vector<std::string> owners = FiguresOn(stand);
+        if (owners.empty() || !frameEnd.picture) continue;
+        if (owners.front() != last) {
+            last = owners.front();
+            taking = frameEnd.picture;
+            area = FigureArea(stand);
+            continue;
+        }
+        if (!taking) continue;
+        const engine::Bitmap& now = *frameEnd.picture;
+        int changed = 0, all = 0;
+        for (int y = std::max(0, static_cast<int>(area.y)); y < std::min<int>(now.height(), area.yMax()); ++y) {
+            for (int x = std::max(0, static_cast<int>(area.x)); x < std::min<int>(now.width(), area.xMax()); ++x) {
+                const engine::Color32 a = taking->GetPixel(x, y), b = now.GetPixel(x, y);
+                ++all;
+                changed += std::abs(a.r - b.r) > kFar || std::abs(a.g - b.g) > kFar || std::abs(a.b - b.b) > kFar;
+            }
+        }
+        EXPECT_LE(changed, all * kMostChanged)
+            << "the frame in which " << last << " took the stand at " << Describe(area) << " differs from the next in "
+            << changed << " of its " << all << " pixels";
+        taking.reset();
+        ++swaps;
+    }
+    EXPECT_GT(swaps, 8) << "the roulette showed few figures";
 }
 
 /// The winner's podium, from the human's roll, with the trophies that it brings closed: each step's number and the
