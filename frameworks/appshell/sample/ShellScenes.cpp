@@ -10,6 +10,19 @@ using namespace content;
 
 /// As wide as a menu with its mascot, so that a phone held upright shows them as large as one held sideways.
 constexpr engine::Vec2 kMenuScreen{720, 720};
+/// Held upright, the title's mascot and its words stand in the screen's upper part and the menu in its lower, each
+/// grown, so that a tall screen shows no wide bare band above, between or below them.
+constexpr float kUprightMascotHeight = 0.7f, kUprightMenuHeight = 0.32f;  // shares of the height, from its foot
+constexpr float kUprightMascotGrowth = 1.6f, kUprightMenuGrowth = 1.4f;
+/// Upright the mascot stands right of the middle, so that its words keep clear of the narrow screen's side.
+constexpr engine::Vec2 kUprightMascot{90, 0};
+
+/// Where the node stands while the screen is upright: `position` from the point of the screen `height` up its middle.
+Node& Upright(Node& node, float height, engine::Vec2 position, float scale) {
+    return node.With("UprightLayout",
+                     {{"anchor", engine::Vec2{0.5f, height}}, {"position", position}, {"scale", scale}});
+}
+
 /// The asset variable kit, in the copy that the selfie app's scenes name.
 const std::string kKit = "Com.Quillstep.ARSelfieApp.";
 
@@ -82,9 +95,15 @@ void BindTheMascot(Node& screen, Node& mascot, Node& canvas) {
     // Beside the mascot, and clear of the screen's side also when the phone is held upright.
     constexpr float kBesideTheMascot = -105;
     constexpr float kWords = 36;
-    canvas.Add(ui::Label("Greeting", "Tap the fox!", kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, 230));
-    canvas.Add(ui::Label("Wave", "Hello!", kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, 230));
-    canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(140, 300)).Inactive();
+    constexpr float kUprightBeside = kUprightMascot.x + kBesideTheMascot * kUprightMascotGrowth;
+    for (const auto& [name, words] : {std::pair{"Greeting", "Tap the fox!"}, {"Wave", "Hello!"}})
+        Upright(canvas.Add(ui::Label(name, words, kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, 230)),
+                kUprightMascotHeight, {kUprightBeside, 0}, 1);
+    // At the mascot's upper right; upright, inside the narrow screen beside the grown mascot.
+    constexpr engine::Vec2 kSparkle{140, 70}, kUprightSparkle{190, 140};
+    Upright(canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(kSparkle + engine::Vec2{0, 230})), kUprightMascotHeight,
+            kUprightMascot + kUprightSparkle, 1)
+        .Inactive();
 }
 
 }  // namespace
@@ -101,9 +120,11 @@ void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene
     play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
     Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kSky, kCream));
-    Node& mascot = canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
+    Node& mascot = Upright(canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230)), kUprightMascotHeight, kUprightMascot,
+                           kUprightMascotGrowth);
     if (kit == TitleKit::Bound) BindTheMascot(screen, mascot, canvas);
-    canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
+    Upright(canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60), kUprightMenuHeight, {},
+            kUprightMenuGrowth);
 }
 
 }  // namespace samples::shell

@@ -5,6 +5,7 @@
 #include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -72,6 +73,17 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     const float margin = 0.02f * GetParam().x;
     EXPECT_GT(greeting.x, margin);
     EXPECT_LT(greeting.xMax(), GetParam().x - margin);
+    // Held upright, the mascot and the menu stand over the height rather than in a band across its middle.
+    if (GetParam().y > GetParam().x) {
+        constexpr float kMostBare = 1 / 4.f;  // of the height
+        const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
+        EXPECT_LT(static_cast<float>(bare.height()), kMostBare * GetParam().y)
+            << "the title is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+            << 100 * bare.height() / static_cast<int>(GetParam().y) << "% of its height";
+    }
+    // The sparkle that a tap on the mascot shows stands whole on the screen.
+    rig.Tap("Mascot");
+    rig::ExpectWholeAndApart(rig, {"Mascot", "Menu", "Wave", "Sparkle"});
 }
 
 // Held upright, the menus take the screen's width as they take its height held sideways.

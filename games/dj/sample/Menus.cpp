@@ -39,6 +39,11 @@ Node& UprightColumn(Node& canvas) {
     return room.Add(Node("MenuColumn").Size(ui::kLandscape.x, kUprightColumnHeight).With("FitInsideFitter"));
 }
 
+// Held upright, the first screen's and the title's parts grow and stand near enough to one another that, on a tablet
+// as on a phone, no band across the screen is left bare, and far enough apart to read as separate parts.
+constexpr float kUprightStartGrowth = 2.6f;
+constexpr float kUprightTitleBallGrowth = 2.8f, kUprightTitleMenuGrowth = 2.4f;
+
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
     loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(Shell("SetTextUsingManifest"));
@@ -60,9 +65,10 @@ void AddStart(Game& game, const Bundle& shared) {
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
     Node& stubColumn = UprightColumn(stubCanvas);
-    Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 700}, 2);
-    Upright(stubColumn.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 250}, 2);
-    Upright(stubColumn.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)), {0, -500}, 2);
+    Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 640}, kUprightStartGrowth);
+    Upright(stubColumn.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 20}, kUprightStartGrowth);
+    Upright(stubColumn.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)), {0, -620},
+            kUprightStartGrowth);
     stub.Add("Stub").With(Shell("StubLoader"), {{"m_startupScene", "Splash"}});
 
     Scene& splash = SceneOfItsOwn(game, shared, "Splash");
@@ -80,10 +86,10 @@ void AddStart(Game& game, const Bundle& shared) {
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Node& column = UprightColumn(canvas);
-    Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 700}, 2);
+    Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 520}, kUprightTitleBallGrowth);
     Upright(
         column.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60),
-        {0, -450}, 2);
+        {0, -480}, kUprightTitleMenuGrowth);
 }
 
 /// Of a slide's line, held upright: the slide grows by 1.6, so the line leaves a margin of 64 at either side.

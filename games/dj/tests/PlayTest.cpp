@@ -33,6 +33,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Locate.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -1176,6 +1177,19 @@ float UprightWidthShare(engine::Vec2 screen) {
     return screen.y < kPhoneShape * screen.x ? kOnATablet : 1;
 }
 
+/// Held upright, a screen's parts leave no band across it bare, above them, between them or below them, taller than
+/// a quarter of its height: on a tablet a column laid out for a phone left a third of the screen bare between the
+/// title's ball and its menu.
+void ExpectNoTallBareBandUpright(rig::Rig& rig, const std::string& screenName) {
+    if (engine::Screen::Size().y < engine::Screen::Size().x) return;
+    constexpr float kMostBare = 1 / 4.f;  // of the height
+    const engine::Bitmap picture = rig.Pixels();
+    const rig::BareBand bare = rig::TallestBareBand(picture);
+    EXPECT_LT(static_cast<float>(bare.height()), static_cast<float>(picture.height()) * kMostBare)
+        << screenName << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << 100 * bare.height() / picture.height() << "% of its height";
+}
+
 // Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
 // height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
 // stars it lacks.
@@ -1188,11 +1202,13 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
     ExpectWholeApartAndClearOfTheEnds(rig, first);
     EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
+    ExpectNoTallBareBandUpright(rig, "the first screen");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     const std::vector<std::string> title{"Ball", "Menu"};
     ExpectWholeApartAndClearOfTheEnds(rig, title);
     EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
+    ExpectNoTallBareBandUpright(rig, "the title");
     rig.Screenshot("dj-title-" + shape);
 
     rig.Tap("Play");

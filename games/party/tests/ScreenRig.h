@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -166,44 +167,12 @@ inline std::vector<engine::Rect> ExpectPartsWholeAndApart(const std::vector<std:
     return areas;
 }
 
-/// A band of rows across a picture, in pixels from its foot.
-struct BareBand {
-    int from = 0, to = 0;
-    [[nodiscard]] int height() const { return to - from; }
-};
-
-/// The tallest band of rows across `picture` each of which is one colour from end to end: the bare backdrop that a
-/// screen whose parts stand in a small panel across the middle leaves above it or below it.
-inline BareBand TallestBareBand(const engine::Bitmap& picture) {
-    constexpr int kSameColour = 6;  // of 255, in every channel
-    const auto bare = [&](int row) {
-        const engine::Color32 first = picture.GetPixel(0, row);
-        for (int x = 1; x < picture.width(); ++x) {
-            const engine::Color32 pixel = picture.GetPixel(x, row);
-            if (std::max({std::abs(pixel.r - first.r), std::abs(pixel.g - first.g), std::abs(pixel.b - first.b)}) >
-                kSameColour)
-                return false;
-        }
-        return true;
-    };
-    BareBand tallest, run;
-    for (int row = 0; row < picture.height(); ++row) {
-        if (!bare(row)) {
-            run = {row + 1, row + 1};
-            continue;
-        }
-        run.to = row + 1;
-        if (run.height() > tallest.height()) tallest = run;
-    }
-    return tallest;
-}
-
 /// Held upright, the screen's parts, from the title to the buttons at the foot, leave no band across it bare taller
 /// than an eighth of its height.
 inline void ExpectNoTallBareBand(rig::Rig& rig) {
     constexpr float kMostBare = 1 / 8.f;  // of the height
     const engine::Bitmap picture = rig.Pixels();
-    const BareBand bare = TallestBareBand(picture);
+    const rig::BareBand bare = rig::TallestBareBand(picture);
     EXPECT_LT(static_cast<float>(bare.height()), static_cast<float>(picture.height()) * kMostBare)
         << "the screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
         << 100 * bare.height() / picture.height() << "% of its height";

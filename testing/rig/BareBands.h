@@ -1,0 +1,42 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/render/Bitmap.h"
+
+namespace rig {
+
+/// A band of rows across a picture, in pixels from its foot.
+struct BareBand {
+    int from = 0, to = 0;
+    [[nodiscard]] int height() const { return to - from; }
+};
+
+/// The tallest band of rows across `picture` each of which is one colour from end to end: the bare backdrop that a
+/// screen whose parts stand in a small panel across the middle leaves above it or below it.
+inline BareBand TallestBareBand(const engine::Bitmap& picture) {
+    constexpr int kSameColour = 6;  // of 255, in every channel
+    const auto bare = [&](int row) {
+        const engine::Color32 first = picture.GetPixel(0, row);
+        for (int x = 1; x < picture.width(); ++x) {
+            const engine::Color32 pixel = picture.GetPixel(x, row);
+            if (std::max({std::abs(pixel.r - first.r), std::abs(pixel.g - first.g), std::abs(pixel.b - first.b)}) >
+                kSameColour)
+                return false;
+        }
+        return true;
+    };
+    BareBand tallest, run;
+    for (int row = 0; row < picture.height(); ++row) {
+        if (!bare(row)) {
+            run = {row + 1, row + 1};
+            continue;
+        }
+        run.to = row + 1;
+        if (run.height() > tallest.height()) tallest = run;
+    }
+    return tallest;
+}
+
+}  // namespace rig
