@@ -20,6 +20,7 @@
 #include "games/hiddenobject/screens/GuiPopupPause.h"
 #include "games/hiddenobject/screens/GuiTooltips.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 
 namespace TrvHidden {
@@ -317,6 +318,8 @@ void GuiContentPanel::CreateSlider() {
     m_slider->SetBlockedByUI(false);
     m_slider->SetIndex(0);
     m_slider->AddUIAllower(*gameObject());
+    // The strip is a control as a whole, so a finger that slides it, between its cells too, leaves the street alone.
+    gameObject()->GetOrAddComponent<engine::Control>();
     m_slider->OnStartSlide.Add(this, &GuiContentPanel::OnStartSlide);
     m_slider->OnEndSlide.Add(this, &GuiContentPanel::OnEndSlide);
     const engine::Ref<GuiControl> strip = Control(*this, "mcGuiSlider");

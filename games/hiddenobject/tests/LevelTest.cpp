@@ -687,6 +687,37 @@ TEST_P(LevelShapes, TheStripKeepsUnderTheFingerThatSlidesIt) {
     EXPECT_NEAR(moved.x, 0, 1);
 }
 
+// A finger that slides the strip slides only the strip: the street behind it stays where it is, wherever on the strip
+// the finger lands, on a cell or between two.
+TEST_P(LevelShapes, ASlideOfTheStripLeavesTheStreetWhereItIs) {
+    OpenLevel();
+    const engine::Ref<HiddenGame> game = GuiGame::Instance()->game();
+    for (int step = 0; step < 100 && game->intro()->state != GameScene::ST_NONE; ++step) rig.RunFor(0.1f);
+    const engine::Ref<GuiContentPanel> panel = game->hudGame()->panel();
+    const auto picture = [&](int index) {
+        return rig.PositionOf(
+            *panel->itemList().at(static_cast<std::size_t>(index))->GetControl("mcCharacter")->gameObject());
+    };
+    const float pitch = CellPitch(rig, *panel);
+    engine::SceneObject& thing = *AnObject().clip()->gameObject();
+    const int shown = panel->slider()->GetIndex() + 1;  // the second cell in the window
+    const struct {
+        const char* where;
+        engine::Vec2 at;
+    } presses[] = {{"on a cell", picture(shown)},
+                   {"between two cells", engine::Lerp(picture(shown), picture(shown + 1), 0.5f)}};
+    for (const auto& [where, at] : presses) {
+        for (const float way : {-pitch, pitch}) {
+            const engine::Vec2 before = rig.PositionOf(thing);
+            rig.Drag(at, at + engine::Vec2{0, way}, 0.4f);
+            rig.RunFor(1);
+            const engine::Vec2 moved = rig.PositionOf(thing) - before;
+            EXPECT_LT(moved.Length(), 1) << "a slide of the strip " << where << " by " << way
+                                         << " pixels moved the street by " << moved.x << ", " << moved.y;
+        }
+    }
+}
+
 // A window draws fewer frames than a quick finger moves through, so a slide's last move often comes in the frame of its
 // lift, and a quick slide may come whole in one frame after the press: either way the strip moves by the whole slide.
 TEST_P(LevelShapes, AQuickSlideMovesTheStripByItsWholeWayWhenItsLastMoveComesWithTheLift) {
