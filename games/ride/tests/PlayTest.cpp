@@ -787,9 +787,7 @@ TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
     TapThroughTutorial(4);
     PlaceStartingLine(2);
     rig.RunUntilShown("Go");
-    const struct {
-        int width, height;
-    } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
+    const struct { int width, height; } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -806,9 +804,7 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
     OpenPlay(true);
     LookDownAtTheFloor();
     TapThePin();
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
+    const struct { int width, height; } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -1429,9 +1425,7 @@ TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
     OpenPlay(true);
     LookDownAtTheFloor();
     const float paintedWidth = rig.Find<SpriteRenderer>("PinPicture").sprite->rect().width;
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
+    const struct { int width, height; } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -1554,6 +1548,19 @@ protected:
             << "the " << menu << " leaves " << band << " of " << Screen::Height() << " pixels' rows empty";
     }
 
+    /// Each of `buttons` is a fingertip across however the screen is held: as large a share of its narrower side as
+    /// held sideways, where the canvas's height fits the screen's.
+    void ExpectFingertipSized(std::initializer_list<const char*> buttons) {
+        constexpr float kLeastShareOfTheNarrowerSide = 0.11f;
+        const float least =
+            static_cast<float>(std::min(Screen::Width(), Screen::Height())) * kLeastShareOfTheNarrowerSide;
+        for (const char* button : buttons) {
+            const Rect shown = ScreenRectOf(button);
+            EXPECT_GE(std::min(shown.width, shown.height), least)
+                << button << " is " << shown.width << "x" << shown.height << " px, less than " << least << " across";
+        }
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -1563,6 +1570,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.RunUntilShown("Play");
     rig.Screenshot(fmt::format("ride-home-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Title", "Car", "Play"});
+    ExpectFingertipSized({"Play"});
     // However large it stands, the car is painted at least as large, so its outline is sharp.
     constexpr int kSharpOutline = 2;
     EXPECT_LE(OutlineBlurAcross(rig.PositionOf("Car")), kSharpOutline) << "a soft car, its picture drawn larger";
@@ -1586,6 +1594,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     ExpectNoWideEmptyBand("vehicle menu");
+    ExpectFingertipSized({"Nav_Left", "Nav_Right", "Select"});
     expectSharp("VehicleImage");
     // The picture to choose is drawn across its own box, at its middle's row.
     const auto drawnWidth = [&](const char* picture) {
@@ -1600,6 +1609,8 @@ TEST_P(RideMenus, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
                                   {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
     ExpectNoWideEmptyBand("world menu");
+    ExpectFingertipSized({"Back"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "Back"});
     expectSharp("WorldImage");
     // The vehicle to choose stands about as large as the world to choose after it, not small in a wide sky.
     constexpr float kAtLeastOfTheWorld = 0.8f;
