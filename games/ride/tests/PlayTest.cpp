@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1366,6 +1367,31 @@ TEST_F(Ride, OnAnUprightTabletTheCarTurningInTheChaseViewStaysClearOfTheStick) {
             rig.Screenshot(fmt::format("ride-chase-turn-{}x{}-{}", shape.x, shape.y, side > 0 ? "right" : "left"));
             rig.Release();
         }
+    }
+}
+
+// Held upright, the race clock's row reads and taps as large as held sideways on the same phone: the points, the clock
+// and the button that stops the race, whole and clear of the HUD's buttons below them.
+TEST_F(Ride, HeldUprightTheRaceClocksRowIsAsLargeAsHeldSideways) {
+    const auto inked = [&](const char* name) { return rig::InkedArea(rig.Find(name)); };
+    constexpr float kAsLarge = 0.95f;  ///< Of the height held sideways, for the text's ink drawn at another size.
+    constexpr float kSidewaysShortSide = 1080;
+    const char* const row[] = {"PointsText", "Clock", "QuitRace"};
+    Screen::Resize(2340, 1080);
+    ToTheDrive();
+    rig.RunFor(0.5f);
+    std::map<std::string, float> sideways;
+    for (const char* part : row) sideways[part] = inked(part).height;
+    for (const Vec2 shape : {Vec2{1080, 2340}, Vec2{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        const float sameSide = shape.x / kSidewaysShortSide;  // the sideways screen of the same short side
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("ride-race-clock-{}x{}", shape.x, shape.y));
+        for (const char* part : row)
+            EXPECT_GE(inked(part).height, sideways[part] * sameSide * kAsLarge)
+                << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
+        rig::ExpectWholeAndApart(rig, {"Points", "TimerPanel", "QuitRace", "Pause", "Recenter"});
     }
 }
 
