@@ -1370,29 +1370,39 @@ TEST_F(Ride, OnAnUprightTabletTheCarTurningInTheChaseViewStaysClearOfTheStick) {
     }
 }
 
-// Held upright, the race clock's row reads and taps as large as held sideways on the same phone: the points, the clock
-// and the button that stops the race, whole and clear of the HUD's buttons below them.
-TEST_F(Ride, HeldUprightTheRaceClocksRowIsAsLargeAsHeldSideways) {
-    const auto inked = [&](const char* name) { return rig::InkedArea(rig.Find(name)); };
+// Held upright, what the race shows reads and taps as large as held sideways on the same phone: the clock's row (the
+// points, the clock and the button that stops the race), whole and clear of the HUD's buttons below it, and then the
+// score's card, its words and its buttons.
+TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
     constexpr float kAsLarge = 0.95f;  ///< Of the height held sideways, for the text's ink drawn at another size.
     constexpr float kSidewaysShortSide = 1080;
-    const char* const row[] = {"PointsText", "Clock", "QuitRace"};
+    const auto inked = [&](const std::string& name) { return rig::InkedArea(rig.Find(name)); };
+    const auto asLargeUpright = [&](const std::string& stage, const std::vector<std::string>& parts,
+                                    const std::vector<std::string>& apart) {
+        std::map<std::string, float> sideways;
+        for (const std::string& part : parts) sideways[part] = inked(part).height;
+        for (const Vec2 shape : {Vec2{1080, 2340}, Vec2{1536, 2048}}) {
+            SCOPED_TRACE(testing::Message() << stage << " at " << shape.x << "x" << shape.y);
+            const float sameSide = shape.x / kSidewaysShortSide;  // the sideways screen of the same short side
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            rig.RunFor(0.5f);
+            rig.Screenshot(fmt::format("ride-{}-{}x{}", stage, shape.x, shape.y));
+            for (const std::string& part : parts)
+                EXPECT_GE(inked(part).height, sideways[part] * sameSide * kAsLarge)
+                    << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
+            rig::ExpectWholeAndApart(rig, apart);
+        }
+        Screen::Resize(2340, 1080);
+    };
     Screen::Resize(2340, 1080);
     ToTheDrive();
     rig.RunFor(0.5f);
-    std::map<std::string, float> sideways;
-    for (const char* part : row) sideways[part] = inked(part).height;
-    for (const Vec2 shape : {Vec2{1080, 2340}, Vec2{1536, 2048}}) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        const float sameSide = shape.x / kSidewaysShortSide;  // the sideways screen of the same short side
-        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
-        rig.RunFor(0.5f);
-        rig.Screenshot(fmt::format("ride-race-clock-{}x{}", shape.x, shape.y));
-        for (const char* part : row)
-            EXPECT_GE(inked(part).height, sideways[part] * sameSide * kAsLarge)
-                << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
-        rig::ExpectWholeAndApart(rig, {"Points", "TimerPanel", "QuitRace", "Pause", "Recenter"});
-    }
+    asLargeUpright("race-clock", {"PointsText", "Clock", "QuitRace"},
+                   {"Points", "TimerPanel", "QuitRace", "Pause", "Recenter"});
+    rig.RunUntilShown("Continue", 15);
+    rig.RunFor(1);
+    asLargeUpright("score", {"ScoreCaption", "Score", "BestCaption", "Continue", "RaceAgain"},
+                   {"ScoreCaption", "BestCaption", "Continue", "RaceAgain"});
 }
 
 // On a tablet or a phone, however steeply the child looks down at the largest world, the driving lesson leaves the car
