@@ -788,7 +788,9 @@ TEST_F(Ride, TheStartCardLeavesTheCarAtItsLineInSightAtEveryShape) {
     TapThroughTutorial(4);
     PlaceStartingLine(2);
     rig.RunUntilShown("Go");
-    const struct { int width, height; } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
+    const struct {
+        int width, height;
+    } shapes[] = {{2340, 1080}, {2048, 1536}, {1080, 2340}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -805,7 +807,9 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
     OpenPlay(true);
     LookDownAtTheFloor();
     TapThePin();
-    const struct { int width, height; } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1080, 2340}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
@@ -1461,7 +1465,9 @@ TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
     OpenPlay(true);
     LookDownAtTheFloor();
     const float paintedWidth = rig.Find<SpriteRenderer>("PinPicture").sprite->rect().width;
-    const struct { int width, height; } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {2048, 1536}, {720, 1280}, {425, 920}, {1080, 2400}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
