@@ -72,12 +72,33 @@ Node Subtitles(Bundle& bundle) {
         .AttachTo(bundle, box);
 }
 
+/// Held upright a part stands at a share of the screen's height, `across` from its middle, grown by `scale`: the title
+/// screen and home spread down a tall screen rather than stand as a band in a wide sky.
+Node UprightAt(Node part, float high, float scale = 1, float across = 0) {
+    return part.With("UprightLayout",
+                     {{"anchor", engine::Vec2{0.5f, high}}, {"position", engine::Vec2{across, 0}}, {"scale", scale}});
+}
+
+/// The shares of the height that the title screen's and home's parts stand at held upright, and what they grow by.
+struct UprightScreens {
+    static constexpr float kTitle = 0.8f, kPlay = 0.5f, kPlayGrows = 1.3f;
+    static constexpr float kNarrowerThan = 1.5f;  ///< Width over height: a sideways tablet's, not a phone's.
+    static constexpr float kCases = 0.71f, kCasesGrow = 1.7f, kCaseName = 0.41f, kCaseNameGrows = 1.3f;
+    static constexpr float kButtons = 0.2f, kButtonsGrow = 1.5f, kTurnsAside = 250, kUprightTurnsAside = 330;
+};
+
 Node Splash() {
+    using U = UprightScreens;
     Node holder = ui::Group("holder");
-    holder.Add("footer").Size(0, 0).At(130, -130).Holding(
-        {Glow("glow1", 800), Glow("glow2", 800), ui::Button("Play", "Play", Call("ScreenSplash", "startClick"))});
-    holder.Holding({ui::Title("Title", "Nivra's Mysteries", 96).At(0, 220),
-                    ui::Icon("Portrait", "@heroine", 480).Anchor(0.25f, 0).At(0, 238)});
+    holder.Add(UprightAt(Node("footer").Size(0, 0).At(130, -130), U::kPlay, U::kPlayGrows))
+        .Holding(
+            {Glow("glow1", 800), Glow("glow2", 800), ui::Button("Play", "Play", Call("ScreenSplash", "startClick"))});
+    // On a sideways screen as narrow as a tablet's the title stands as high as upright, not under a band of sky.
+    const Node title = UprightAt(ui::Title("Title", "Nivra's Mysteries", 96).At(0, 220), U::kTitle)
+                           .Set("UprightLayout", {{"narrowerThan", U::kNarrowerThan},
+                                                  {"narrowAnchor", engine::Vec2{0.5f, U::kTitle}},
+                                                  {"narrowPosition", engine::Vec2{}}});
+    holder.Holding({title, ui::Icon("Portrait", "@heroine", 480).Anchor(0.25f, 0).At(0, 238)});
     return Screen("ScreenSplash").Holding({Wall(kPurple, kPink), holder});
 }
 
@@ -93,14 +114,21 @@ Node Home(Bundle& bundle) {
         holder.Add(name).Size(340, 340).Holding(
             {ui::Icon("frame", "@card", 340), Glow("pictureGlow", 300), ui::Icon("icon", picture, 200)});
     }
+    using U = UprightScreens;
     const auto turn = [](std::string name, std::string_view sign, int step) {
-        return ui::RoundButton(std::move(name), sign, Call("ScreenHome", "OnClickChangeMystery", step))
-            .At(250.f * static_cast<float>(step), -270);
+        const float side = static_cast<float>(step);
+        return UprightAt(ui::RoundButton(std::move(name), sign, Call("ScreenHome", "OnClickChangeMystery", step))
+                             .At(U::kTurnsAside * side, -270),
+                         U::kButtons, U::kButtonsGrow, U::kUprightTurnsAside * side);
     };
+    const auto cases = [](Node part) { return UprightAt(std::move(part), U::kCases, U::kCasesGrow); };
     return Screen("ScreenHome", {{"mysteryText", "Case"}, {"mysteryIcons", pages}, {"buttons", std::vector{"Start"}}})
-        .Holding({Wall(kBlue, kSky), Glow("glow1", 330).At(0, 90), Glow("glow2", 330).At(0, 90), holder,
-                  ui::Title("Case", "", 52).At(0, -160), turn("Previous", "<", -1), turn("Next", ">", 1),
-                  ui::Button("Start", "Start", Call("ScreenHome", "OnClickStartMystery")).At(0, -270)});
+        .Holding({Wall(kBlue, kSky), cases(Glow("glow1", 330).At(0, 90)), cases(Glow("glow2", 330).At(0, 90)),
+                  cases(std::move(holder)),
+                  UprightAt(ui::Title("Case", "", 52).At(0, -160), U::kCaseName, U::kCaseNameGrows),
+                  turn("Previous", "<", -1), turn("Next", ">", 1),
+                  UprightAt(ui::Button("Start", "Start", Call("ScreenHome", "OnClickStartMystery")).At(0, -270),
+                            U::kButtons, U::kButtonsGrow)});
 }
 
 Node Loading() {

@@ -331,6 +331,20 @@ TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
     rig::ExpectWholeAndApart(*this, {"ScreenReward/body/Hint", "ScreenReward/body/Title"});
 }
 
+// The title screen and home, however the screen is held, spread their parts down it: held upright, a tall screen
+// shows no wide band of plain sky above or below them.
+TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
+    Launch("detective");
+    WaitForScreen(SCREEN::SPLASH);
+    RunFor(0.5f);
+    Screenshot(fmt::format("splash-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectSpreadDownTheScreen(*this, "the title screen");
+    GoHome();
+    RunFor(0.5f);
+    Screenshot(fmt::format("home-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectSpreadDownTheScreen(*this, "home");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, DetectiveScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 

@@ -69,10 +69,12 @@ Node ScorePanel() {
     Node panel = ui::Group("ScorePanel");
     Node& dim = panel.Add(ui::Shade("Dim"));
     FadesIn(dim, {{"autoKill", false}});
-    // The glow stands behind the board, the star before it. The board pops in, and held upright its holder grows.
+    // The glow stands behind the board, the star before it. The board pops in, and held upright its holder grows, more
+    // than the wider cards: the result reads and taps as large as sideways, and the board still fits across.
     constexpr engine::Vec2 kBoard{640, 400};
+    constexpr float kUprightScoreScale = 1.8f;
     Node& holder =
-        panel.Add(Node("BoardHolder").Size(kBoard.x, kBoard.y)).With("UprightLayout", {{"scale", kUprightCardScale}});
+        panel.Add(Node("BoardHolder").Size(kBoard.x, kBoard.y)).With("UprightLayout", {{"scale", kUprightScoreScale}});
     holder.Add(GrowsIn(ui::Untouchable(ui::Icon("Aura", "sparkles", 220)).At(0, 250)));
     Node& board = holder.Add(ui::Panel("Board", kBoard.x, kBoard.y));
     PopsIn(board, {{"autoKill", false}});

@@ -20,11 +20,15 @@ constexpr float kTrayButtonAbove =
 constexpr float kTimerShownY = -60;
 constexpr float kTimerAway = 120;  ///< Above the top of the screen.
 constexpr float kQuitButtonBeside = 170;
+constexpr Vec2 kPointsPlace{130, -60};  ///< From the top-left corner, in the clock's row.
+// Held upright the canvas keeps its sideways width over fewer pixels: the clock's row, the points, the clock and the
+// button that stops the race, grows by as much as stands it as large as sideways, and still spans less than the width.
+constexpr float kUprightClockRowScale = 1.8f;
 constexpr float kHudButtonSpacing = 130;
 constexpr Vec2 kHudButtonsPlace{-200, -70};  ///< From the top-right corner.
 // Held upright, the HUD's buttons grow as the sticks do, and stand below the race clock's row, which then has no room
 // beside the clock for them.
-constexpr Vec2 kUprightHudButtonsPlace{-320, -240};
+constexpr Vec2 kUprightHudButtonsPlace{-320, -280};
 constexpr float kTrayButtonSpacing = 105;
 constexpr float kTrayButtonSize = 84;  ///< A round button's.
 // Held upright, the tray's buttons grow the same way as the sticks, and the open button stands higher, to stay whole
@@ -130,7 +134,7 @@ constexpr float kUprightTapMessageUp = 270;
 // The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
 // Held upright it hangs below the pause button, which grows there.
 constexpr float kSizeCardDown = 200;
-constexpr float kUprightSizeCardDown = 540;
+constexpr float kUprightSizeCardDown = 580;
 // A phone's camera sees as far across its short side held upright as held sideways: upright, the room's view keeps the
 // width of a square, and grows taller, rather than showing the floor twice as large under a narrow angle.
 constexpr float kRoomViewKeepsWidthBelow = 1;
@@ -189,7 +193,13 @@ Node RaceTimer(Bundle& bundle) {
 
     Node timer = ui::Group("RaceTimer");
     // The clock waits above the screen, and comes down when a race starts. Beside it, the button that stops the race.
-    Node& panel = timer.Add(ui::Panel("TimerPanel", 220, 90).Anchor(0.5f, 1).At(0, kTimerAway));
+    // Held upright its row grows to read and tap as large as sideways, from the top's middle.
+    Node& row = timer.Add(
+        Node("TimerRow")
+            .Anchor(0.5f, 1)
+            .Size(0, 0)
+            .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"size", Vec2{}}, {"scale", kUprightClockRowScale}}));
+    Node& panel = row.Add(ui::Panel("TimerPanel", 220, 90).Anchor(0.5f, 1).At(0, kTimerAway));
     panel.Add(ui::Label("Clock", "0:10", 52));
     panel.Add(ui::RoundButton("QuitRace", "X", Call("RaceTimer", "StopTimer"), kRed).At(kQuitButtonBeside, 0));
     Tweens(panel, TweenKind::AnchoredMove, Json::Array({0, kTimerShownY}), 0.3f,
@@ -288,7 +298,12 @@ Node Hud() {
     // The button that brings the car back shows the car, painted as the menu shows it: a flag would read as the race's
     // start line.
     buttons.Add(HudButton("Recenter", Call("Play", "ResetVehicle"), "carPicture")).At(kHudButtonSpacing, 0);
-    hud.Add(ui::Panel("Points", 200, 90).Anchor(0, 1).At(130, -60))
+    hud.Add(ui::Panel("Points", 200, 90)
+                .Anchor(0, 1)
+                .At(kPointsPlace)
+                .With("UprightLayout", {{"anchor", Vec2{0, 1}},
+                                        {"position", kPointsPlace * kUprightClockRowScale},
+                                        {"scale", kUprightClockRowScale}}))
         .With(Our("PointCounterController"), {{"pointText", "PointsText"}})
         .Add(ui::Label("PointsText", "0", 52));
     return hud.With(Our("HudController"), {{"cameraSwapButton", "Swap"},

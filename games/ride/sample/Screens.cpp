@@ -71,7 +71,14 @@ void AddHome(Game& game) {
     canvas.Add(ui::Icon("Car", "carPicture", 200)
                    .At(0, 20)
                    .With("UprightLayout", {{"position", Vec2{0, 20}}, {"scale", kCarGrowsUpright}}));
-    canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).Anchor(0.5f, 0).At(0, 160))
+    // Held upright Play grows as the menu's Choose does, to stay a fingertip's size on the narrower canvas.
+    constexpr float kPlayGrowsUpright = 1.4f;
+    canvas
+        .Add(ui::Button("Play", "Play", Call("Home", "ClickPlay"))
+                 .Anchor(0.5f, 0)
+                 .At(0, 160)
+                 .With("UprightLayout",
+                       {{"anchor", Vec2{0.5f, 0}}, {"position", Vec2{0, 160}}, {"scale", kPlayGrowsUpright}}))
         .On("Button", "onClick", Call("Home", "PlayNow"));
 }
 
@@ -87,6 +94,7 @@ struct UprightMenu {
     /// Held sideways the vehicle's picture grows to about the world icon's size, so it does not stand small in the sky.
     static constexpr float kVehicleGrowsSideways = 1.75f;
     static constexpr float kRowGrows = 1.5f, kSelectGrows = 1.4f, kArrowsIn = 100;
+    static constexpr engine::Vec2 kBackUpright{90, -90};
 };
 
 Node Upright(Node node, engine::Vec2 anchor, float scale, engine::Vec2 position = {}) {
@@ -123,8 +131,11 @@ void AddMenu(Bundle& bundle) {
                            .Anchor(1, 0.5f)
                            .At(-180, 40),
                        {1, M::kNameRow}, M::kRowGrows, {-M::kArrowsIn, 0}));
-    canvas.Add(
-        ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive());
+    // Held upright the way back grows as the arrows do, a fingertip across, in the corner beside the prompt that spans
+    // the narrower screen.
+    canvas.Add(Upright(
+        ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive(),
+        {0, 1}, M::kRowGrows, M::kBackUpright));
     canvas.Add(Upright(ui::Button("Select", "Choose", Call("Menu", "Select")).Anchor(0.5f, 0).At(0, 80),
                        {0.5f, M::kSelect}, M::kSelectGrows));
     scene.Add("Menu")

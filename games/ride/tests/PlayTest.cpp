@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1373,6 +1374,41 @@ TEST_F(Ride, OnAnUprightTabletTheCarTurningInTheChaseViewStaysClearOfTheStick) {
     }
 }
 
+// Held upright, what the race shows reads and taps as large as held sideways on the same phone: the clock's row (the
+// points, the clock and the button that stops the race), whole and clear of the HUD's buttons below it, and then the
+// score's card, its words and its buttons.
+TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
+    constexpr float kAsLarge = 0.95f;  ///< Of the height held sideways, for the text's ink drawn at another size.
+    constexpr float kSidewaysShortSide = 1080;
+    const auto inked = [&](const std::string& name) { return rig::InkedArea(rig.Find(name)); };
+    const auto asLargeUpright = [&](const std::string& stage, const std::vector<std::string>& parts,
+                                    const std::vector<std::string>& apart) {
+        std::map<std::string, float> sideways;
+        for (const std::string& part : parts) sideways[part] = inked(part).height;
+        for (const Vec2 shape : {Vec2{1080, 2340}, Vec2{1536, 2048}}) {
+            SCOPED_TRACE(testing::Message() << stage << " at " << shape.x << "x" << shape.y);
+            const float sameSide = shape.x / kSidewaysShortSide;  // the sideways screen of the same short side
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            rig.RunFor(0.5f);
+            rig.Screenshot(fmt::format("ride-{}-{}x{}", stage, shape.x, shape.y));
+            for (const std::string& part : parts)
+                EXPECT_GE(inked(part).height, sideways[part] * sameSide * kAsLarge)
+                    << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
+            rig::ExpectWholeAndApart(rig, apart);
+        }
+        Screen::Resize(2340, 1080);
+    };
+    Screen::Resize(2340, 1080);
+    ToTheDrive();
+    rig.RunFor(0.5f);
+    asLargeUpright("race-clock", {"PointsText", "Clock", "QuitRace"},
+                   {"Points", "TimerPanel", "QuitRace", "Pause", "Recenter"});
+    rig.RunUntilShown("Continue", 15);
+    rig.RunFor(1);
+    asLargeUpright("score", {"ScoreCaption", "Score", "BestCaption", "Continue", "RaceAgain"},
+                   {"ScoreCaption", "BestCaption", "Continue", "RaceAgain"});
+}
+
 // On a tablet or a phone, however steeply the child looks down at the largest world, the driving lesson leaves the car
 // clear of the stick that it teaches. The car starts at the lower left, where seen through a phone's camera no
 // sideways screen leaves room for the stick beside it: the stick takes the lower right corner.
@@ -1554,6 +1590,19 @@ protected:
             << "the " << menu << " leaves " << band << " of " << Screen::Height() << " pixels' rows empty";
     }
 
+    /// Each of `buttons` is a fingertip across however the screen is held: as large a share of its narrower side as
+    /// held sideways, where the canvas's height fits the screen's.
+    void ExpectFingertipSized(std::initializer_list<const char*> buttons) {
+        constexpr float kLeastShareOfTheNarrowerSide = 0.11f;
+        const float least =
+            static_cast<float>(std::min(Screen::Width(), Screen::Height())) * kLeastShareOfTheNarrowerSide;
+        for (const char* button : buttons) {
+            const Rect shown = ScreenRectOf(button);
+            EXPECT_GE(std::min(shown.width, shown.height), least)
+                << button << " is " << shown.width << "x" << shown.height << " px, less than " << least << " across";
+        }
+    }
+
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
@@ -1563,6 +1612,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.RunUntilShown("Play");
     rig.Screenshot(fmt::format("ride-home-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Title", "Car", "Play"});
+    ExpectFingertipSized({"Play"});
     // However large it stands, the car is painted at least as large, so its outline is sharp.
     constexpr int kSharpOutline = 2;
     EXPECT_LE(OutlineBlurAcross(rig.PositionOf("Car")), kSharpOutline) << "a soft car, its picture drawn larger";
@@ -1586,6 +1636,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     ExpectNoWideEmptyBand("vehicle menu");
+    ExpectFingertipSized({"Nav_Left", "Nav_Right", "Select"});
     expectSharp("VehicleImage");
     // The picture to choose is drawn across its own box, at its middle's row.
     const auto drawnWidth = [&](const char* picture) {
@@ -1600,6 +1651,8 @@ TEST_P(RideMenus, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
                                   {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
     ExpectNoWideEmptyBand("world menu");
+    ExpectFingertipSized({"Back"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "Back"});
     expectSharp("WorldImage");
     // The vehicle to choose stands about as large as the world to choose after it, not small in a wide sky.
     constexpr float kAtLeastOfTheWorld = 0.8f;
