@@ -1015,13 +1015,18 @@ void AddPopups(ScreenSet& screens) {
         if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
     }
     // The card of the cup's end stands beside the racer on the podium, which the podium's camera shows left of the
-    // middle held sideways; held upright, it stands grown in the lower half, under the racer, which the camera shows
-    // above the middle of a tall picture. The podium is the card's backdrop: it is not dimmed.
+    // middle held sideways; held upright, it stands grown at the foot of the screen, a fixed share of the width high,
+    // under the podium, which the camera shows above it on a phone of any length and on a tablet. The podium is the
+    // card's backdrop: it is not dimmed.
     constexpr float kCupEndAside = 250;  // the card's middle from the screen's, held sideways
-    constexpr UprightGroup kCupEnd{.middle = {kCupEndAside, 0}, .anchor = 0.29f, .scale = 1.2f};
+    constexpr float kCupEndGrowth = 1.2f, kCupEndHeight = 700, kCupEndFromBottom = 50;
+    constexpr UprightGroup kCupEnd{.middle = {kCupEndAside, 0},
+                                   .at = {0, kCupEndFromBottom + kCupEndGrowth * kCupEndHeight / 2},
+                                   .anchor = 0,
+                                   .scale = kCupEndGrowth};
     const auto aside = [&](Vec2 at) { return Vec2{at.x + kCupEndAside, at.y}; };
-    ScreenSketch& cupEnd =
-        screens.Add("mcGuiEndlevelGrandPrix", {.stopFrame = 6, .finishFrame = 12}).Panel(aside({}), {720, 700});
+    ScreenSketch& cupEnd = screens.Add("mcGuiEndlevelGrandPrix", {.stopFrame = 6, .finishFrame = 12})
+                               .Panel(aside({}), {720, kCupEndHeight});
     kCupEnd.Add(cupEnd, aside({}));  // the card
     kCupEnd.Add(cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", aside({0, 310}), {.size = 52, .box = {640, 70}}),
                 aside({0, 310}));

@@ -41,6 +41,10 @@ constexpr float kKeptAspect = 0.75f;
 // screen.
 constexpr float kUprightKeptAspect = 0.57f;
 constexpr float kUprightHeight = 7.5f, kUprightDistance = 15, kUprightPitch = -14;
+// Held upright, the podium's camera sees as wide as at this shape, and what it sees stands this many widths above the
+// screen's foot: over the card of the cup's end, which stands as high in widths on every upright screen, so that the
+// stand shows whole above it and the stars below the top, on a tablet as on a phone.
+constexpr float kUprightPodiumKeptAspect = 1.05f, kUprightPodiumFromBottom = 0.42f;
 /// Of the bars of the arches over the road: well above the chase camera, whose lens they would otherwise brush as they
 /// pass, filling the picture.
 constexpr float kArchHeight = 10;
@@ -449,7 +453,8 @@ void AddPodium(Bundle& bundle, Scene& scene) {
                                     {{"target", ".:Transform"}, {"values", {{"localScale", Vec3{0, 1, 1}}}}}))
             .Add(Node("Aside").At(kPodiumAside, 0, 0))
             .Add(CutsceneCamera(std::string(name) + "Cam", Vec3{0, 4, 11}, {0, 1.2f, 0})
-                     .With("UprightView", {{"keepsWidthBelowAspect", kKeptAspect}}));
+                     .With("UprightView", {{"keepsWidthBelowAspect", kUprightPodiumKeptAspect},
+                                           {"keptViewFromBottom", kUprightPodiumFromBottom}}));
         cutscene.Add(Node("Wait"));
         Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
             .Show("Wait", 0, seconds)

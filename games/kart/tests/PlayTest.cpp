@@ -3187,18 +3187,22 @@ TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStars
 
     engine::SceneObject& racer = *Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
     engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();
-    const auto drawnPixels = [&] {
-        int count = 0;
-        ForEachDrawnPixel(racer, [&](int, int, engine::Color32) { ++count; });
-        return count;
-    };
-    const int seen = drawnPixels();
-    card.SetActive(false);
-    const int alone = drawnPixels();
-    card.SetActive(true);
-    ASSERT_GT(alone, 100) << "the racer is not on the podium";
-    EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
-        << "the card hides the racer: " << seen << " of its " << alone << " pixels show";
+    // The racer, and the stand under it: on the upright tablet the card covered the stand, and the racer stood on a
+    // white disc at the card's top edge.
+    for (engine::SceneObject* part : {&racer, &rig.Find("PodiumSteps")}) {
+        const auto drawnPixels = [&] {
+            int count = 0;
+            ForEachDrawnPixel(*part, [&](int, int, engine::Color32) { ++count; });
+            return count;
+        };
+        const int seen = drawnPixels();
+        card.SetActive(false);
+        const int alone = drawnPixels();
+        card.SetActive(true);
+        ASSERT_GT(alone, 100) << part->name() << " is not on the podium";
+        EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
+            << "the card hides " << part->name() << ": " << seen << " of its " << alone << " pixels show";
+    }
     // The podium is the card's backdrop: the racer on it is as bright beside the card as without it.
     const auto brightness = [&] {
         double sum = 0;

@@ -209,7 +209,8 @@ Node DoubleTapHint() {
         .Holding({std::move(hint)});
 }
 
-/// A help panel of two pages. `ar` names its parts apart from the other's: one is shown in AR play, one without.
+/// A help panel of two pages. `ar` names its parts apart from the other's: one is shown in AR play, one without. The
+/// one of AR play opens once the guide has spoken in the world, past the door, and speaks of what lies ahead there.
 Node HelpPanel(bool ar) {
     const std::string prefix = ar ? "Ar" : "";
     const auto named = [&](std::string_view part) { return prefix + std::string(part); };
@@ -222,9 +223,8 @@ Node HelpPanel(bool ar) {
                       .Add(ui::Panel(modalName, 760, 420));
     const std::pair<const char*, const char*> pages[] = {
         {ar ? "wendle" : "door",
-         ar ? "Walk through the door, then turn round slowly." : "Tap the door twice to walk through it."},
-        {"ring-help",
-         ar ? "Turn round, and hold the ring on things to find them." : "Hold the ring on things to find them."}};
+         ar ? "You are in! Turn round slowly to look all about." : "Tap the door twice to walk through it."},
+        {"ring-help", "Hold the ring on things to find them."}};
     Json pageList = Json::Array();
     for (int page = 0; page < 2; ++page) {
         const std::string name = named("Page" + std::to_string(page));

@@ -794,6 +794,21 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
     key(InputEvent::Kind::KeyUp);
 }
 
+// The help of play with the camera opens once the guide has spoken in the world, when the child is through the door:
+// its pages asked the child to walk through the door all the same.
+TEST_F(Adventure, TheHelpWithTheCameraAsksNothingThatTheChildHasDoneOnItsWayIn) {
+    PutTheDoorInTheRoom(50);
+    phone().pitch = 0;
+    rig.RunFor(1);
+    WalkThroughTheDoorInto("glimmergatetrips_level_world1");
+    rig.RunUntilShown("ArClose", 30);
+    ASSERT_FALSE(rig.FindAll("World1(Clone)").empty()) << "the help opened before the child was in the world";
+    for (const char* page : {"ArPage0/Text", "ArPage1/Text"}) {
+        const std::string words = rig.TextOf(page);
+        EXPECT_EQ(words.find("door"), std::string::npos) << "inside the world, the help says: " << words;
+    }
+}
+
 // The balloon's star is the one thing of the world made while the phone is inside it, which the door's stencil never
 // learns of: it shows where the balloon popped, and has gone by the time the child has walked back out into the room,
 // where it would stand over the walls beside the door.

@@ -134,9 +134,13 @@ void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterO
         for (Vec4& column : view.viewProjection.columns) column.z = column.w;
     }
     const float height = 2 * std::tan(camera.drawnFieldOfView() * Math::kDegToRad / 2);
+    // A view kept off the middle sees straight ahead elsewhere than at its middle: the sheet, centred straight ahead,
+    // reaches as far past the middle on each side as the furthest edge lies.
+    const Vec2 offCentre = camera.viewportCentre() - Vec2{0.5f, 0.5f};
+    const Vec2 reach{1 + 2 * std::abs(offCentre.x), 1 + 2 * std::abs(offCentre.y)};
 
     Batcher painter(Use<RenderService>().device(), view);
-    painter.DrawRect(Rect::Around({}, {height * camera.aspect(), height}), {0, 0, 1, 1},
+    painter.DrawRect(Rect::Around({}, Vec2{height * camera.aspect() * reach.x, height * reach.y}), {0, 0, 1, 1},
                      turn * Mat4::Translate(Vec3::Forward), {.material = &sky});
     painter.Flush();
 }

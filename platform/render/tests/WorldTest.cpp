@@ -85,6 +85,26 @@ TEST_F(World, APerspectiveCameraThatKeepsItsWidthSeesMoreHeightOnANarrowerScreen
     EXPECT_GT(camera.WorldToViewportPoint(place("Left")).x, left);
 }
 
+// A view that keeps its width stands what it keeps at a height above the screen's foot, and the sky still fills the
+// whole screen: above the view moved down, below the view moved up.
+TEST_F(World, TheSkyFillsTheScreenOfAViewKeptAboveTheBottom) {
+    scene.Add(Camera3D({0, 0, -5}, {}, {{"backgroundColor", Color::Black}, {"keepsWidthBelowAspect", 2}}));
+    scene.Add(Sky(art, Color::Blue, Color::White));
+    LoadContent();
+    Screen::Resize(100, 100);
+    for (const float fromBottom : {0.f, 0.5f}) {
+        Camera::Main()->keptViewFromBottom = fromBottom;
+        Shoot();
+        for (const int y : {1, 50, 98}) {
+            for (const int x : {1, 50, 98}) {
+                const Color32 seen = At(x, y);
+                EXPECT_GT(seen.r + seen.g + seen.b, 200)
+                    << "the background shows at " << x << "," << y << " with the view kept " << fromBottom << " up";
+            }
+        }
+    }
+}
+
 TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
     scene.Add(Camera3D({0, 0, -5}, {}, {{"backgroundColor", Color::Black}}));
     scene.Add(Sun({{"intensity", 0.5f}})).Rotated(0, 0, 0);
