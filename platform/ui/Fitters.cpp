@@ -90,14 +90,19 @@ void UprightLayout::Describe(Type<UprightLayout>& type) {
         .Field("narrowAnchor", &UprightLayout::narrowAnchor)
         .Field("narrowPosition", &UprightLayout::narrowPosition)
         .Field("narrowSize", &UprightLayout::narrowSize)
-        .Field("narrowScale", &UprightLayout::narrowScale);
+        .Field("narrowScale", &UprightLayout::narrowScale)
+        .Field("slimmerThan", &UprightLayout::slimmerThan)
+        .Field("slimPosition", &UprightLayout::slimPosition)
+        .Field("slimScale", &UprightLayout::slimScale);
 }
 
 void UprightLayout::Apply() {
     if (!IsActiveAndEnabled()) return;
     const ScreenShape now = ShapeOfScreen(narrowerThan);
-    if (now == shape) return;
+    const bool slimNow = now == ScreenShape::Upright && IsSlim();
+    if (now == shape && slimNow == slim) return;
     shape = now;
+    slim = slimNow;
     if (now == ScreenShape::Sideways) {
         Take(*std::exchange(sideways, std::nullopt));
         return;
@@ -109,12 +114,19 @@ void UprightLayout::Apply() {
     const bool upright = now == ScreenShape::Upright;
     const Vec2 at = upright ? anchor : narrowAnchor, placeSize = upright ? size : narrowSize;
     const Vec2 reach = upright && anchorMax.x >= 0 && anchorMax.y >= 0 ? anchorMax : at;
-    const float grows = upright ? scale : narrowScale;
+    const float grows = slim ? slimScale : upright ? scale : narrowScale;
     Take({at,
           reach,
-          upright ? position : narrowPosition,
+          slim      ? slimPosition
+          : upright ? position
+                    : narrowPosition,
           placeSize == Vec2::Zero && reach == at ? sideways->size : placeSize,
           {grows, grows, sideways->scale.z}});
+}
+
+bool UprightLayout::IsSlim() const {
+    const Vec2 screen = Screen::Size();
+    return screen.x < slimmerThan * screen.y;
 }
 
 void UprightLayout::Take(const Place& place) {

@@ -69,8 +69,10 @@ private:
 /// screen's length leaves, as above a card, grows with it. With `narrowerThan` set, a sideways screen whose width over
 /// height is below it, as a tablet's, gives the object a third place, the `narrow` ones: a scene that leaves room
 /// beside its middle for its parts on a phone can stand them above and below it where the screen is too narrow for
-/// that. Held sideways on any other screen, the object keeps the place its scene gave it. The place is written only as
-/// the screen changes shape, so code may move the object afterwards.
+/// that. With `slimmerThan` set, an upright screen whose width over height is below it, as a phone's, moves the object
+/// to `slimPosition` from the same anchor and scales it by `slimScale`: a part that a tablet has no height to grow can
+/// grow on the phone's longer screen. Held sideways on any other screen, the object keeps the place its scene gave it.
+/// The place is written only as the screen changes shape, so code may move the object afterwards.
 class UprightLayout final : public LayoutController {
 public:
     static constexpr float kAtAnchor = -1;
@@ -89,6 +91,9 @@ public:
     Vec2 narrowPosition;
     Vec2 narrowSize;  ///< Zero keeps the object's own.
     float narrowScale = 1;
+    float slimmerThan = 0;  ///< Width over height of an upright screen; 0 gives no slim place.
+    Vec2 slimPosition;
+    float slimScale = 1;
 
 private:
     struct Place {
@@ -100,7 +105,10 @@ private:
     void OnEnable() override { Apply(); }
     void Take(const Place& place);
 
+    bool IsSlim() const;
+
     ScreenShape shape = ScreenShape::Sideways;
+    bool slim = false;
     std::optional<Place> sideways;  ///< The scene's place, kept while the object stands in another.
 };
 

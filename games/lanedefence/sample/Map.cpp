@@ -113,7 +113,11 @@ constexpr float kUprightLogoScale = 1.3f, kUprightTeamScale = 1.6f, kUprightHero
 constexpr engine::Vec2 kUprightLogo{0, -190};      // From the top.
 constexpr float kUprightTeamHeight = 290;          // Above the screen's middle.
 constexpr engine::Vec2 kUprightHeroCard{0, -320};  // From the screen's middle.
-constexpr engine::Vec2 kUprightPlay{0, 140};       // From the foot.
+// A phone held upright, slimmer than a tablet, has the length below the card to grow it as large as it stands
+// sideways; it grows downwards, its top kept below the team's places.
+constexpr float kSlimmerThan = 0.6f, kSlimHeroCardScale = 1.8f;
+constexpr engine::Vec2 kSlimHeroCard{0, kUprightHeroCard.y - 220 * (kSlimHeroCardScale - kUprightHeroCardScale)};
+constexpr engine::Vec2 kUprightPlay{0, 140};  // From the foot.
 
 // Held upright, the map's controls grow to keep a finger's size on the narrow screen.
 constexpr float kUprightMapControlScale = 1.6f, kUprightMapLabelScale = 1.4f;
@@ -216,8 +220,12 @@ Node TeamScreen(Bundle& bundle) {
 /// special.
 Node HeroInfoScreen() {
     Node screen = Node("HeroInfoScreen").Stretch().With("CanvasGroup");
-    Node& card =
-        Upright(screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10)), kUprightHeroCard, kUprightHeroCardScale);
+    Node& card = screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10))
+                     .With("UprightLayout", {{"position", kUprightHeroCard},
+                                             {"scale", kUprightHeroCardScale},
+                                             {"slimmerThan", kSlimmerThan},
+                                             {"slimPosition", kSlimHeroCard},
+                                             {"slimScale", kSlimHeroCardScale}});
     Json icons = Json::Array();
     for (int place = 0; place < kHeroCount; ++place) {
         const std::string hero = kHeroes[place].name, name = "HeroIcon" + hero;

@@ -149,14 +149,17 @@ float HeroCardHeight(engine::Vec2 shape) {
     return height;
 }
 
-// Held upright, the title's hero card is nearly as large as on the same phone or tablet held sideways: it stood at
-// under three quarters of that size on a phone, its words the smaller. (Upright the tablet has no height to spare
-// for a card larger than its sideways one, which the phone would need.)
+// Held upright, the title's hero card is as large as on the same phone held sideways: it stood at under three quarters
+// of that size, and then at 84 %, its words the smaller. (Upright the tablet has no height to spare for a card larger
+// than its sideways one; it keeps most of that size.)
 TEST(UprightTitle, ShowsTheHerosCardAsLargeAsSideways) {
-    for (const engine::Vec2 sideways : {engine::Vec2{2340, 1080}, engine::Vec2{2732, 2048}}) {
+    const struct {
+        engine::Vec2 sideways;
+        float leastShare;
+    } cases[] = {{{2340, 1080}, 0.95f}, {{2732, 2048}, 0.8f}};
+    for (const auto& [sideways, leastShare] : cases) {
         const float across = HeroCardHeight(sideways), upright = HeroCardHeight({sideways.y, sideways.x});
-        constexpr float kLeastShare = 0.8f;
-        EXPECT_GE(upright, across * kLeastShare)
+        EXPECT_GE(upright, across * leastShare)
             << "held upright on " << sideways.x << "x" << sideways.y << " the hero's card stands " << upright
             << " pixels high, sideways " << across;
     }

@@ -562,6 +562,40 @@ TEST_F(UiDrawing, AnUprightLayoutGivesANarrowScreenItsOwnPlace) {
     }
 }
 
+// A phone held upright, slimmer than a tablet held so, gives the object the slim place from the upright anchor, with
+// the upright size; an upright tablet keeps the upright place, and each turn gives the place of the shape it comes to.
+TEST_F(UiDrawing, AnUprightLayoutGivesASlimUprightScreenItsOwnPlace) {
+    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
+                   .At(-400, 0)
+                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
+                                           {"position", Vec2{0, -200}},
+                                           {"scale", 2},
+                                           {"slimmerThan", 0.6f},
+                                           {"slimPosition", Vec2{100, -300}},
+                                           {"slimScale", 3}}));
+    Show();
+    const Vec2 phone{2400, 1080}, slim{1080, 2400}, tablet{1536, 2048};
+    // Pixels a unit: the canvas keeps 720 units of a phone's height sideways, and 1280 of the width upright.
+    const float sideways = phone.y / 720, onPhone = slim.x / 1280, onTablet = tablet.x / 1280;
+    const struct {
+        Vec2 screen, middle;
+        float side;  ///< In pixels.
+    } cases[] = {
+        {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
+        {slim, {slim.x / 2 + 100 * onPhone, slim.y - 300 * onPhone}, 300 * onPhone},
+        {tablet, {tablet.x / 2, tablet.y - 200 * onTablet}, 200 * onTablet},
+        {slim, {slim.x / 2 + 100 * onPhone, slim.y - 300 * onPhone}, 300 * onPhone},
+        {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
+    };
+    for (const auto& shape : cases) {
+        Screen::Resize(static_cast<int>(shape.screen.x), static_cast<int>(shape.screen.y));
+        Step();
+        const auto [count, middle] = Patch(Color::Blue);
+        EXPECT_LT(Distance(middle, shape.middle), 3) << shape.screen.x << "x" << shape.screen.y;
+        EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, shape.side, 4) << shape.screen.x << "x" << shape.screen.y;
+    }
+}
+
 TEST_F(UiDrawing, ACameraCanvasIsShownAndTouchedOnlyWhereItsCameraSeesItsLayer) {
     canvas.Child("Background").Inactive();
     canvas.Add(ui::Box("Target", 40, 40, Color::Magenta).With("Button", {{"transition", 0}}));
