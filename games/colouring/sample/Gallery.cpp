@@ -36,12 +36,22 @@ constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
 constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
 
-engine::Vec2 UprightSlotPlace(int slot) {
-    const int row = slot / kUprightColumns, column = slot % kUprightColumns;
-    const int rows = (kSlots + kUprightColumns - 1) / kUprightColumns;
-    const int inRow = std::min(kUprightColumns, kSlots - row * kUprightColumns);
-    return {(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kUprightSlotsApart.x,
-            kUprightSlotsMiddle + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kUprightSlotsApart.y};
+// On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
+// larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
+// shown whole keeps its size there.
+constexpr float kPhoneShape = 16.f / 9;
+constexpr int kTabletColumns = 3;
+constexpr engine::Vec2 kTabletSlotSize{360, 224};
+constexpr engine::Vec2 kTabletSlotsApart{390, 245};
+constexpr float kTabletSlotsMiddle = -90;
+
+/// The place of `slot` in rows of `columns` slots `apart`, which stand about `middle`.
+engine::Vec2 SlotInColumns(int slot, int columns, engine::Vec2 apart, float middle) {
+    const int row = slot / columns, column = slot % columns;
+    const int rows = (kSlots + columns - 1) / columns;
+    const int inRow = std::min(columns, kSlots - row * columns);
+    return {(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * apart.x,
+            middle + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * apart.y};
 }
 
 /// Where a control stands upright, from its anchor (the middle of the screen unless given), and how much larger it is
@@ -97,12 +107,17 @@ void AddGallery(Game& game) {
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
-        Node item = ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
-                        .At(SlotPlace(slot) + engine::Vec2{0, -30})
-                        .With("UprightLayout", {{"position", UprightSlotPlace(slot)},
-                                                {"size", kUprightSlotSize / kUprightSlotScale},
-                                                {"scale", kUprightSlotScale}})
-                        .With("Button");
+        Node item =
+            ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
+                .At(SlotPlace(slot) + engine::Vec2{0, -30})
+                .With("UprightLayout",
+                      {{"position", SlotInColumns(slot, kUprightColumns, kUprightSlotsApart, kUprightSlotsMiddle)},
+                       {"size", kUprightSlotSize / kUprightSlotScale},
+                       {"scale", kUprightSlotScale},
+                       {"narrowerThan", kPhoneShape},
+                       {"narrowPosition", SlotInColumns(slot, kTabletColumns, kTabletSlotsApart, kTabletSlotsMiddle)},
+                       {"narrowSize", kTabletSlotSize}})
+                .With("Button");
         item.Add(ui::Untouchable(ui::Image(name + "Frame", "slot_frame", 0, 0)).Stretch());
         item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});
         item.On("Button", "onClick", Call(".", "ItemButtonPressed"));

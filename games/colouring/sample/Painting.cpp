@@ -23,15 +23,16 @@ constexpr float kTabletSeenWidth = kPageWidth + 40;
 constexpr float kTabletToolsShare = 0.11f;  ///< Of the screen's width, which the canvas keeps 1280 wide there.
 constexpr engine::Vec2 kTabletGuideMove{-60, -140};
 // There the open colour panel keeps to that band, under the page's foot and the tools' column, left of the numbers'
-// toggle and Done, so that the whole page stays to colour while it is open. Its palettes stand at its top where the
-// lesson's hand shows them, the numbered palette below the recent colours, and the colours in two rows at the left.
-constexpr engine::Rect kTabletColourPanel = engine::Rect::MinMax({-600, -470}, {385, -295});
-constexpr engine::Vec2 kTabletSwatchesPlace{-272.5f, 0};  ///< From the panel's middle.
-constexpr engine::Vec2 kHandsPalettePlace{5, -200};  ///< Where the lesson's hand shows the palette, from its holder.
-constexpr float kFranchisePaletteX = 205;            ///< From the palettes' middle.
+// toggle and Done, so that the whole page stays to colour while it is open; the toggle and Done stand a finger's room
+// apart. Its palettes stand at its top where the lesson's hand shows them, the numbered palette below the recent
+// colours, and the colours in two rows at the left.
+constexpr engine::Rect kTabletColourPanel = engine::Rect::MinMax({-600, -470}, {360, -295});
+constexpr engine::Vec2 kTabletSwatchesPlace{-260, 0};  ///< From the panel's middle.
+constexpr engine::Vec2 kHandsPalettePlace{5, -200};    ///< Where the lesson's hand shows the palette, from its holder.
+constexpr float kFranchisePaletteX = 205;              ///< From the palettes' middle.
 constexpr engine::Vec2 kTabletCloseColoursPlace{-50, -50};  ///< From the panel's top right corner.
 constexpr engine::Vec2 kTabletSwatchPlace{-410, -360};
-constexpr engine::Vec2 kTabletNumbersPlace{450, -380};
+constexpr engine::Vec2 kTabletNumbersPlace{420, -380};
 /// On a phone held sideways, in the margin right of the page under Done, well above the open colour panel, which takes
 /// the band under the page to its right end, and the close button at its corner.
 constexpr engine::Vec2 kNumbersPlace{562, 100};
@@ -565,8 +566,9 @@ Node ToolPanel() {
     photo.Add(ui::Box("Ready", 20, 20, kGreen, 10).Anchor(1, 1).Inactive());
     photo.With(Our("PhotoButton"));
     panel.Add(std::move(photo));
+    // Far enough into the corner that the camera panel, a little larger than this one, covers it with its lip.
     panel.Add(Emitting(
-        ui::RoundButton("CloseTools", "✕", Call(kScene, "ToolCloseButtonPressed"), kOrange).Anchor(1, 1).At(-30, -30),
+        ui::RoundButton("CloseTools", "✕", Call(kScene, "ToolCloseButtonPressed"), kOrange).Anchor(1, 1).At(-45, -45),
         {"FirstPage,closetools"}));
     return panel.Inactive();
 }

@@ -5,6 +5,7 @@
 
 #include "games/colouring/tests/Book.h"
 #include "platform/core/Screen.h"
+#include "platform/core/ScreenShape.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace VelmoraColoring {
@@ -117,8 +118,9 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
 }
 
 // The gallery's slots lie whole and apart under its title, and so does the prompt of a full gallery. Held upright,
-// where the canvas keeps its sideways width, they stand in columns down the screen, not in a band across its middle.
-TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDownTheScreen) {
+// where the canvas keeps its sideways width, they stand in columns down the screen, not in a band across its middle;
+// so they do on a tablet held sideways, whose screen is taller for its width than a phone's.
+TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndOffAWidePhoneSpreadDownTheScreen) {
     StoreGallery(book, 7);
     book.rig.Launch("colouring");
     book.rig.RunUntilScene("PropertySelection");
@@ -131,10 +133,14 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndHeldUprightSpreadDow
     std::vector<std::string> screen = slots;
     screen.insert(screen.end(), {"Title", "GalleryBack", "SpacePrompt"});
     rig::ExpectWholeAndApart(book.rig, screen);
-    if (engine::Screen::Height() > engine::Screen::Width()) {
-        constexpr float kShareOfHeight = 0.4f, kShareOfWidth = 0.75f;
+    const engine::ScreenShape shape = engine::ShapeOfScreen(16.f / 9);
+    if (shape != engine::ScreenShape::Sideways) {
+        // Sideways a tablet's rows fill more of its height than an upright screen's, which is twice as tall.
+        const float shareOfHeight = shape == engine::ScreenShape::Upright ? 0.4f : 0.6f;
+        constexpr float kShareOfWidth = 0.75f;
         const engine::Rect spread = rig::InkedArea(book.rig, slots);
-        EXPECT_GT(spread.height, kShareOfHeight * engine::Screen::Height()) << "the slots are a band across the screen";
+        EXPECT_GT(spread.height, shareOfHeight * engine::Screen::Height())
+            << "the slots are a band across the screen, " << spread.height << " px high";
         EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
     }
     // A painting shown whole, to be deleted, covers the prompt, which the shade behind it dims with the other slots.
@@ -316,6 +322,13 @@ TEST_P(ColouringTabletScreens, OnATabletTheOpenColourPanelLeavesThePageAndItsCon
         apart.insert(apart.end(),
                      {"UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle", "NumbersToggle"});
     rig::ExpectWholeAndApart(book.rig, apart);
+    // Sideways the numbers' toggle and Done stand side by side: a finger that reaches for one keeps off the other.
+    if (screen.x > screen.y) {
+        constexpr float kFingersRoom = 0.03f;  ///< Of the screen's height.
+        const engine::Rect toggle = DrawnArea(book.rig, "NumbersToggle"), done = DrawnArea(book.rig, "DoneButton");
+        EXPECT_GE(done.x - toggle.xMax(), kFingersRoom * screen.y)
+            << "the numbers' toggle ends " << done.x - toggle.xMax() << " px from Done";
+    }
     // The page's three numbered colours, in the colours' first row, and the water button under them.
     rig::ExpectWholeAndApart(book.rig, {"PaletteCBN_abc4", "Palette_abc1", "Recent", "CloseColours", "Colour0",
                                         "Colour1", "Colour2", "WaterButton"});
@@ -368,6 +381,15 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
     const engine::Rect camera = rig::InkedArea(book.rig.Find("CameraUI"));
     EXPECT_TRUE(camera.Contains(tools.min()) && camera.Contains(tools.max() - engine::Vec2{1, 1}))
         << "the tool panel shows round the camera panel";
+    // Its corner's close button, which stands a little out of its panel, hides under the camera panel too.
+    const engine::Bitmap withClose = book.rig.Pixels();
+    book.rig.Find("CloseTools").SetActive(false);
+    const engine::Bitmap without = book.rig.Pixels();
+    int peeking = 0;
+    for (int y = 0; y < withClose.height(); ++y) {
+        for (int x = 0; x < withClose.width(); ++x) peeking += withClose.GetPixel(x, y) != without.GetPixel(x, y);
+    }
+    EXPECT_EQ(peeking, 0) << "the tool panel's close button shows in " << peeking << " pixels by the camera panel";
 }
 
 // The two questions, whether to show the lessons again and whether to delete a painting, lie whole and in from the
