@@ -118,6 +118,9 @@ constexpr engine::Vec2 kUprightHeroCard{0, -320};  // From the screen's middle.
 constexpr float kSlimmerThan = 0.6f, kSlimHeroCardScale = 1.8f;
 constexpr engine::Vec2 kSlimHeroCard{0, kUprightHeroCard.y - 220 * (kSlimHeroCardScale - kUprightHeroCardScale)};
 constexpr engine::Vec2 kUprightPlay{0, 140};  // From the foot.
+// The slim phone's length above the team, left bare, goes to the team: grown and raised, it stands between the logo
+// and the hero's card.
+constexpr float kSlimTeamScale = 1.7f, kSlimTeamHeight = 460;
 
 // Held upright, the map's controls grow to keep a finger's size on the narrow screen.
 constexpr float kUprightMapControlScale = 1.6f, kUprightMapLabelScale = 1.4f;
@@ -150,8 +153,13 @@ Node TeamScreen(Bundle& bundle) {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
     // The cards, the places, the carried card and the lesson's hand keep together as the screen turns.
-    Node& picker = Upright(screen.Add(Node("TeamPicker").Stretch()),
-                           {-kTeamMiddle * kUprightTeamScale, kUprightTeamHeight}, kUprightTeamScale);
+    Node& picker =
+        screen.Add(Node("TeamPicker").Stretch())
+            .With("UprightLayout", {{"position", engine::Vec2{-kTeamMiddle * kUprightTeamScale, kUprightTeamHeight}},
+                                    {"scale", kUprightTeamScale},
+                                    {"slimmerThan", kSlimmerThan},
+                                    {"slimPosition", engine::Vec2{-kTeamMiddle * kSlimTeamScale, kSlimTeamHeight}},
+                                    {"slimScale", kSlimTeamScale}});
     picker.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
     picker.Add(ui::Label("PlacesLabel", "Your team", 30).At(kPlaceX[1], kPlaceY + 50));
     // The cards stand in a gentle fan, the first above the first place.

@@ -165,6 +165,27 @@ TEST(UprightTitle, ShowsTheHerosCardAsLargeAsSideways) {
     }
 }
 
+// Held upright on a phone, the team screen kept a band of bare sky between the logo and "Choose your team!" as tall
+// as a fifth of the screen, while the team's places all but touched the hero's card: the team stands between the two.
+TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
+    for (const engine::Vec2 phone : {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}}) {
+        rig::Rig rig(Register, rig::ScreenOf(phone));
+        rig.host.landscape = false;
+        rig.Launch("lanedefence");
+        rig.RunUntilShown("MapHint", kPatience);
+        rig.Tap("TeamButton");
+        rig.RunUntilShown("ChooseHand", kPatience);
+        const engine::Rect logo = rig::InkedArea(rig, {"GameTitle", "LogoStar", "LogoMuffin"});
+        const engine::Rect team = rig::InkedArea(rig, {"TeamHint", "CardTamsel", "Slot1", "Slot2", "Slot3"});
+        const float above = logo.y - team.yMax(), below = team.y - rig::InkedArea(rig.Find("HeroInfo")).yMax();
+        EXPECT_LT(above, phone.y / 7) << "on " << phone.x << "x" << phone.y
+                                      << " the sky between the logo and the team is " << above << " pixels high";
+        EXPECT_GT(below, above / 2) << "on " << phone.x << "x" << phone.y << " the team stands " << below
+                                    << " pixels above the hero's card and " << above << " below the logo";
+        rig.Exit();
+    }
+}
+
 /// The same rig at a screen's shape, over its own list of shapes.
 struct EitherWay : Shapes {};
 
