@@ -1,5 +1,7 @@
 #include "games/detective/sample/Screens.h"
 
+#include <optional>
+
 #include "games/detective/sample/Art.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
@@ -33,10 +35,12 @@ Node Bubble(std::string name, float width) {
 }
 
 /// The heroine's bubble at `height`: beside her where the screen is wide, and held upright, where the canvas is too
-/// narrow for both side by side, in the middle above her.
-Node BubbleBesideHer(float height) {
+/// narrow for both side by side, in the middle above her, at `uprightHigh` of the screen's height where given.
+Node BubbleBesideHer(float height, std::optional<float> uprightHigh = {}) {
     constexpr float kWidth = 760, kAside = 150;
-    return Bubble("Bubble", kWidth).At(kAside, height).With("UprightLayout", {{"position", engine::Vec2{0, height}}});
+    Node bubble = Bubble("Bubble", kWidth).At(kAside, height);
+    if (!uprightHigh) return bubble.With("UprightLayout", {{"position", engine::Vec2{0, height}}});
+    return bubble.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, *uprightHigh}}, {"position", engine::Vec2{}}});
 }
 
 Node Heroine(Bundle& bundle) {
@@ -53,7 +57,10 @@ Node Heroine(Bundle& bundle) {
 /// The heroine and her bubble, over a dimmed home screen.
 Node Talk(Bundle& bundle, const std::string& name) {
     Node screen = Screen(name, {{"dialogueText", "Bubble/Words"}, {"nivraController", "Nivra"}});
-    screen.Holding({ui::Shade("Shade", kInk.WithAlpha(0.85f)), Heroine(bundle), BubbleBesideHer(-90)});
+    // Over the foot of home's cases, clear of the case's name under them and of the heroine below.
+    constexpr float kHeight = 0, kUprightHigh = 0.51f;
+    screen.Holding(
+        {ui::Shade("Shade", kInk.WithAlpha(0.85f)), Heroine(bundle), BubbleBesideHer(kHeight, kUprightHigh)});
     return Graph("Talk")
         .State("IntroIntro", Clip::Grow(0.5f, "Bubble"))
         .State("IntroOutro", Clip::Shrink(0.3f, "Bubble"))
@@ -83,7 +90,9 @@ Node UprightAt(Node part, float high, float scale = 1, float across = 0) {
 struct UprightScreens {
     static constexpr float kTitle = 0.8f, kPlay = 0.5f, kPlayGrows = 1.3f;
     static constexpr float kNarrowerThan = 1.5f;  ///< Width over height: a sideways tablet's, not a phone's.
-    static constexpr float kCases = 0.71f, kCasesGrow = 1.7f, kCaseName = 0.41f, kCaseNameGrows = 1.3f;
+    static constexpr float kCases = 0.71f, kCasesGrow = 1.4f, kCaseName = 0.41f, kCaseNameGrows = 1.3f;
+    /// Home's pages stand nearer one another, so that those beside the middle one peek in at the narrow screen's edges.
+    static constexpr engine::Vec2 kPagesHolder{400, 360};
     static constexpr float kButtons = 0.2f, kButtonsGrow = 1.5f, kTurnsAside = 250, kUprightTurnsAside = 330;
 };
 
@@ -124,7 +133,7 @@ Node Home(Bundle& bundle) {
     const auto cases = [](Node part) { return UprightAt(std::move(part), U::kCases, U::kCasesGrow); };
     return Screen("ScreenHome", {{"mysteryText", "Case"}, {"mysteryIcons", pages}, {"buttons", std::vector{"Start"}}})
         .Holding({Wall(kBlue, kSky), cases(Glow("glow1", 330).At(0, 90)), cases(Glow("glow2", 330).At(0, 90)),
-                  cases(std::move(holder)),
+                  cases(std::move(holder)).Set("UprightLayout", {{"size", U::kPagesHolder}}),
                   UprightAt(ui::Title("Case", "", 52).At(0, -160), U::kCaseName, U::kCaseNameGrows),
                   turn("Previous", "<", -1), turn("Next", ">", 1),
                   UprightAt(ui::Button("Start", "Start", Call("ScreenHome", "OnClickStartMystery")).At(0, -270),
@@ -269,11 +278,20 @@ Node Quiz() {
 Node Reward(Bundle& bundle) {
     // The way home reads as large as the heroine's words in the bubble above it.
     constexpr float kWayHomeSize = 40;
-    Node body = Node("body")
-                    .Size(kBodyWidth, 600)
-                    .Holding({Glow("Rays", 520), ui::Icon("item", "@cup", 220),
-                              ui::Title("Title", "Mystery solved!", 80).At(0, -220),
-                              ui::Label("Hint", "Tap to go home", kWayHomeSize).At(0, -305)});
+    // Held upright the body spans the screen, and its parts stand at shares of the height, grown: the cup in its rays
+    // high, the title and the way home low, so that a tall screen shows no wide band of plain wall.
+    const auto upright = [](Node part, float high, float scale) {
+        return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, high}}, {"scale", scale}});
+    };
+    constexpr float kCupHigh = 0.62f, kCupGrows = 1.5f, kTitleHigh = 0.29f, kWayHomeHigh = 0.18f, kWordsGrow = 1.3f;
+    Node body =
+        Node("body")
+            .Size(kBodyWidth, 600)
+            .Holding({upright(Glow("Rays", 520), kCupHigh, kCupGrows),
+                      upright(ui::Icon("item", "@cup", 220), kCupHigh, kCupGrows),
+                      upright(ui::Title("Title", "Mystery solved!", 80).At(0, -220), kTitleHigh, kWordsGrow),
+                      upright(ui::Label("Hint", "Tap to go home", kWayHomeSize).At(0, -305), kWayHomeHigh, kWordsGrow)})
+            .With("UprightLayout", {{"anchor", engine::Vec2{}}, {"anchorMax", engine::Vec2{1, 1}}});
     Node screen =
         Screen("ScreenReward")
             .With("NivraOstrell.AnimationFinished")

@@ -81,6 +81,14 @@ TEST_P(DetectiveScreens, TheHeroinesWordsLieWholeOnTheScreen) {
     EndIntro();
     Tap("Next");
     Tap("Start");
+    // Over home, as she sends the child off, she leaves the chosen case's name in sight.
+    WaitForScreen(SCREEN::OUTTRO);
+    RunFor(0.6f);
+    expectWordsWhole("ScreenOuttro");
+    const engine::Rect bubble = rig::InkedArea(Find("ScreenOuttro/Bubble")),
+                       name = rig::InkedArea(Find("ScreenHome/Case"));
+    EXPECT_FALSE(bubble.Overlaps(name)) << "the bubble from " << bubble.y << " to " << bubble.yMax()
+                                        << " lies over the case's name from " << name.y << " to " << name.yMax();
     WaitForScreen(SCREEN::NARRATION);
     RunFor(1);
     expectWordsWhole("ScreenNarration");
@@ -250,6 +258,7 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
 TEST_P(DetectiveScreens, TheCarouselShowsItsNeighbouringCasesUnderTheIntroduction) {
     constexpr int kChanged = 24;             ///< Of a colour channel, out of 255.
     constexpr float kDifferentShare = 0.1f;  ///< Of the pixels of a page's picture that are on the screen.
+    constexpr float kFramePeeks = 0.08f;     ///< Of a page's frame, on the screen.
     Launch("detective");
     OpenIntro();
     RunFor(1);
@@ -271,7 +280,12 @@ TEST_P(DetectiveScreens, TheCarouselShowsItsNeighbouringCasesUnderTheIntroductio
                     std::abs(a.r - b.r) > kChanged || std::abs(a.g - b.g) > kChanged || std::abs(a.b - b.b) > kChanged;
             }
         }
-        if (compared == 0) continue;  // Held upright, the pages beside the middle one peek in by their frames alone.
+        // Held upright the pages beside the middle one peek in by their frames, enough of them to tell there are more.
+        const engine::Rect frame = AreaOf(fmt::format("{}/frame", std::string_view(side).substr(0, 5)).c_str());
+        const engine::Rect inSight = frame.Intersection(screen());
+        EXPECT_GE(inSight.width * inSight.height, frame.width * frame.height * kFramePeeks)
+            << side << "'s frame shows " << inSight.width << " of its " << frame.width << " pixels' width";
+        if (compared == 0) continue;
         ++sidesInSight;
         EXPECT_GT(differing, compared * kDifferentShare)
             << side << " shows the middle page's picture: " << differing << " of " << compared << " pixels differ";
@@ -311,7 +325,8 @@ TEST_P(DetectiveScreens, TheSearchsButtonsAndThePausePanelsAreAFingersSize) {
 }
 
 // The mystery's end says how to go on in words no smaller than the heroine's in the bubble above them, at every shape:
-// a child who reads her words can read the way home too.
+// a child who reads her words can read the way home too. Held upright it spreads down the screen, no wide plain band
+// under the way home.
 TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
     Launch("detective");
     GoHome();
@@ -329,6 +344,7 @@ TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
     const float herWords = rig::InkedArea(Find("ScreenReward/Words")).height;
     EXPECT_GE(wayHome, herWords) << "\"Tap to go home\" is drawn " << wayHome << " px high, her words " << herWords;
     rig::ExpectWholeAndApart(*this, {"ScreenReward/body/Hint", "ScreenReward/body/Title"});
+    rig::ExpectSpreadDownTheScreen(*this, "the reward");
 }
 
 // The title screen and home, however the screen is held, spread their parts down it: held upright, a tall screen

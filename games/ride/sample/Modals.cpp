@@ -70,11 +70,14 @@ Node ScorePanel() {
     Node& dim = panel.Add(ui::Shade("Dim"));
     FadesIn(dim, {{"autoKill", false}});
     // The glow stands behind the board, the star before it. The board pops in, and held upright its holder grows, more
-    // than the wider cards: the result reads and taps as large as sideways, and the board still fits across.
+    // than the wider cards: the result reads and taps as large as sideways, and the board still fits across. It stands
+    // lower there, so that on a tablet's squat upright screen the glow swelling above it leaves the HUD's buttons
+    // clear.
     constexpr engine::Vec2 kBoard{640, 400};
-    constexpr float kUprightScoreScale = 1.8f;
+    constexpr float kUprightScoreScale = 1.8f, kUprightScoreDown = 280;
     Node& holder =
-        panel.Add(Node("BoardHolder").Size(kBoard.x, kBoard.y)).With("UprightLayout", {{"scale", kUprightScoreScale}});
+        panel.Add(Node("BoardHolder").Size(kBoard.x, kBoard.y))
+            .With("UprightLayout", {{"scale", kUprightScoreScale}, {"position", engine::Vec2{0, -kUprightScoreDown}}});
     holder.Add(GrowsIn(ui::Untouchable(ui::Icon("Aura", "sparkles", 220)).At(0, 250)));
     Node& board = holder.Add(ui::Panel("Board", kBoard.x, kBoard.y));
     PopsIn(board, {{"autoKill", false}});

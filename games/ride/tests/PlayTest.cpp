@@ -1872,3 +1872,43 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RideControls,
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+// Held upright on a tablet the score card grows, and the glow of a new best with it: as it swells and pulses over the
+// card it stays clear of the HUD's buttons in the corner above.
+TEST_F(Ride, HeldUprightOnATabletANewBestsGlowLeavesTheHudsButtonsClear) {
+    constexpr float kFrame = 0.05f, kWatchedSeconds = 2;
+    constexpr Vec2 kUprightTablet{1536, 2048};
+    Screen::Resize(2340, 1080);
+    ToTheDrive();
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
+    rig.RunUntilShown("ScorePanel/Board", 20);
+    rig.Release();
+    Screen::Resize(static_cast<int>(kUprightTablet.x), static_cast<int>(kUprightTablet.y));
+    bool celebrated = false;
+    for (float watched = 0; watched < kWatchedSeconds; watched += kFrame) {
+        rig.RunFor(kFrame);
+        for (const char* celebration : {"Aura", "NewRecord"}) {
+            if (!rig.IsShown(celebration)) continue;
+            celebrated = true;
+            const Rect glow = rig::Sight::AreaOf(rig.Find(celebration)).value_or(Rect{});
+            for (const char* button : {"Swap", "Pause", "Recenter"}) {
+                if (!rig.IsShown(button)) continue;
+                const Rect area = ScreenRectOf(button);
+                EXPECT_FALSE(glow.Overlaps(area))
+                    << "after " << watched << " s " << celebration << " at " << glow.x << "," << glow.y << " "
+                    << glow.width << "x" << glow.height << " lies over " << button << " at " << area.x << "," << area.y;
+                if (glow.Overlaps(area)) return rig.Screenshot("ride-new-best-glow");
+            }
+        }
+    }
+    EXPECT_TRUE(celebrated) << "no new best";
+    rig.Screenshot("ride-new-best-upright-tablet");
+    Screen::Resize(2340, 1080);
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
