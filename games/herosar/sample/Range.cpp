@@ -180,9 +180,14 @@ Node AddHand(Bundle& bundle) {
                     ParticleBurst(bundle, "Burst", kOrange, 1).Inactive()});
     bundle.AddTemplate(string.With(Own("StringWeb"),
                                    {{"fiber", "Fiber"}, {"web", "Web"}, {"ball", "Knot"}, {"hitParticles", "Burst"}}));
+    // Raised, the hand stands in the lower right quarter of the view, clear of the aim in the middle, on the narrowest
+    // view of either shape: a long phone held sideways sees a quarter of the hand's distance below the middle, and
+    // held upright, without the lens, a third to the side. It stands a metre off, and large for it, rather than
+    // nearer and smaller: the aim's ray meets whatever crosses it, and the shots it launches keep off the ray until
+    // they are about to land only from that far to the side.
     return WorldSprite("Hand", "KestroHand", 5)
-        .At(0.2f, -0.2f, 0.5f)
-        .Scaled(0.18f)
+        .At(0.3f, -0.21f, 1.5f)
+        .Scaled(0.24f)
         .With(Own("TargetRangeHandManager"), fields);
 }
 

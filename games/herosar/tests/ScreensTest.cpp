@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/herosar/shots/TargetRangeHandManager.h"
 #include "games/herosar/targets/TargetMotion.h"
 #include "games/herosar/targets/TargetRangeSpawner.h"
 #include "games/herosar/targets/TargetRangeSpot.h"
@@ -324,6 +325,36 @@ TEST_P(HerosarScreens, TheCarriersVillainSwingsClearOfTheScoreBox) {
         }
         rig.Exit();
     }
+}
+
+// The hero's hand rises in front of the lens for every shot. Held upright the view is narrow, and the hand stood all
+// but a sliver past its right edge; held sideways on a phone, its lower half below the bottom. Raised, it must stand
+// whole on every screen, clear of the aim in the middle and of the round's buttons and boxes, and show its own pixels.
+TEST_P(HerosarScreens, TheRaisedHandStandsWholeOnTheScreen) {
+    // The picture is a hand held up, half see-through: a good share of its box is its own.
+    constexpr float kLeastShareOfItsBox = 0.15f;
+    OpenRangeAs("Kestro");
+    PlaceFromALookDown(45);
+    rig.Tap("Accept");
+    StartRound();
+    control().spawner->SetSpawnerActive(false);
+    const engine::Ref crown = Spawn(control().spawner->bonusTargets[0]);
+    TargetRangeHandManager& hand = *control().handManager;
+    hand.Fire(ShotType::normalKestro, *crown);
+    rig.RunFor(0.25f);  // Up, and not yet lowered.
+    rig.Screenshot(fmt::format("hand-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Hand", "Reticle", "ScoreBox", "Pause"});
+
+    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    const engine::Rect whole = rig::InkedArea(hand.object());
+    const engine::Bitmap shown = rig.Pixels();
+    hand.object().SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    hand.object().SetActive(true);
+    const int own = DifferencesWithin(shown, hidden, whole.Intersection(screen));
+    EXPECT_GE(own, kLeastShareOfItsBox * whole.width * whole.height)
+        << "the raised hand shows " << own << " pixels of its own, of a box " << whole.width << "x" << whole.height
+        << " at " << whole.x << ", " << whole.y;
 }
 
 // Held upright the sideways canvas shrinks these below a finger's size, and the pause card with them.
