@@ -113,6 +113,7 @@ void GameKZ9::Reset() {
     mScanState = 0;
     m_infoPopupMan = engine::MakeOwned<InfoPopupManager>(levelId);
     m_tutorial = MakeTutorial();
+    m_lessonRunning = !m_tutorial->IsFinished();
     sleepTimer = 0;
     m_world = engine::MakeOwned<World>();
     m_world->Initialize();
@@ -160,6 +161,11 @@ void GameKZ9::Update(float dt) {
     if (m_inputMan) m_inputMan->Update();
     if (m_infoPopupMan) m_infoPopupMan->Update(dt);
     if (m_tutorial) m_tutorial->Update(dt);
+    // The level's last walker may fall while the lesson's last card still stands, uncounted.
+    if (m_lessonRunning && m_tutorial && m_tutorial->IsFinished()) {
+        m_lessonRunning = false;
+        OnEnemyDefeated();
+    }
     if (sleepTimer > 0) sleepTimer -= engine::Time::Delta();
     if (m_world) m_world->Update(dt);
 }

@@ -57,8 +57,8 @@ public:
     bool CutscenePlaying() const { return cutscenePlaying; }
     void SetCutscenePlaying(bool value) { cutscenePlaying = value; }
 
-    /// After a defeat or a theft, and once every wave has spawned: the win, when no walker, no boss, no wave data
-    /// and no spawner is left.
+    /// After a defeat or a theft, once every wave has spawned, and as a lesson ends: the win, when no walker, no
+    /// boss, no wave data and no spawner is left.
     void OnEnemyDefeated();
     /// A shortcut maker has begun weaving at the blocker: the HUD's alert shows while any weaves, one entry to a web
     /// and to a maker.
@@ -126,6 +126,8 @@ private:
     int mScanState = 0;  ///< 0 ready, 1 scanning, 2 cooling down.
     engine::Owned<InfoPopupManager> m_infoPopupMan;
     engine::Owned<Tutorial> m_tutorial;
+    /// The level's lesson has yet to end: the defeats meanwhile do not count, so its end asks for the win again.
+    bool m_lessonRunning = false;
     bool m_frozen = false;
     Pavo::ActionManager actionMan;
     engine::Ref<QMVBoss> currentBoss;

@@ -716,6 +716,33 @@ TEST(LessonPlays, LevelThreesTowerThatABurstingBugStoppedWhileTheCardWasReadFire
     steps.RunUntil(rig, [] { return TowerOn(ThirdTutorial::kUpgradePoint)->TowerState() == BaseTower::State::ACTIVE; });
 }
 
+// The level's own waves come while the lesson's last card stands; a child who reads it long sees the towers defeat
+// the last of them, and closing the card then ends the level with its result.
+TEST(LessonPlays, LevelThreeWonUnderItsLastCardEndsOnceTheCardIsClosed) {
+    rig::Rig rig = Upright();
+    StepLog steps;
+    UpgradeThenCallLevelThreesAttack(rig, steps);
+    CloseCard(rig, steps, kCard);
+    steps.RunUntilIndex(rig, ThirdTutorial::TUT_DIALOGUE_2);
+    AnswerLevelThreesAttackWithTheBombard(rig, steps);
+    const World& world = *GameKZ9::instance()->world();
+    const WaveManager& waves = *world.waveManager();
+    constexpr float kReadingLong = 600;
+    rig.RunUntil(
+        [&] {
+            return !waves.IsThereWaveData() && !waves.IsSpawning() && world.enemyManager()->Enemies().empty() &&
+                   world.enemyContainer()->Children().empty();
+        },
+        kReadingLong);
+    ASSERT_TRUE(rig.IsShown(kCard)) << "the card went before the last wave was defeated";
+    ASSERT_FALSE(LevelTutorial().IsFinished());
+    CloseCard(rig, steps, kCard);
+    constexpr const char* kWin = "WinCutscene/Scene";
+    for (float t = 0; t < kPatience && !rig.IsShown(kWin); t += 0.5f) rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown(kWin)) << "the card closed over an empty field, and no result came in " << kPatience
+                                   << " s";
+}
+
 /// Into a fresh level 3 straight to its scripted attack, by the next-wave button, until the bombard waits to be aimed.
 void ToLevelThreesAim(rig::Rig& rig, StepLog& steps) {
     EnterNewLevel(rig, 3);
