@@ -486,6 +486,20 @@ protected:
         }
     }
 
+    /// How many pixels `part` draws with `cover` over it, and how many with `cover` hidden.
+    std::pair<int, int> DrawnPixelsUnder(engine::SceneObject& part, engine::SceneObject& cover) {
+        const auto drawnPixels = [&] {
+            int count = 0;
+            ForEachDrawnPixel(part, [&](int, int, engine::Color32) { ++count; });
+            return count;
+        };
+        const int seen = drawnPixels();
+        cover.SetActive(false);
+        const int alone = drawnPixels();
+        cover.SetActive(true);
+        return {seen, alone};
+    }
+
     /// Which way a drawn hand points, -1 to the left and 1 to the right: its fist weighs more than its one stretched
     /// finger, so of its skin's pixels, fewer lie on the side that it points to.
     int PointingSideOf(engine::SceneObject& hand) {
@@ -3190,15 +3204,7 @@ TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStars
     // The racer, and the stand under it: on the upright tablet the card covered the stand, and the racer stood on a
     // white disc at the card's top edge.
     for (engine::SceneObject* part : {&racer, &rig.Find("PodiumSteps")}) {
-        const auto drawnPixels = [&] {
-            int count = 0;
-            ForEachDrawnPixel(*part, [&](int, int, engine::Color32) { ++count; });
-            return count;
-        };
-        const int seen = drawnPixels();
-        card.SetActive(false);
-        const int alone = drawnPixels();
-        card.SetActive(true);
+        const auto [seen, alone] = DrawnPixelsUnder(*part, card);
         ASSERT_GT(alone, 100) << part->name() << " is not on the podium";
         EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
             << "the card hides " << part->name() << ": " << seen << " of its " << alone << " pixels show";
@@ -3302,15 +3308,7 @@ TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideTh
     rig.Screenshot(fmt::format("kart-cup-won-{}x{}", GetParam().x, GetParam().y));
     engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();
     for (engine::SceneObject* part : {&racer, &trophy}) {
-        const auto drawnPixels = [&] {
-            int count = 0;
-            ForEachDrawnPixel(*part, [&](int, int, engine::Color32) { ++count; });
-            return count;
-        };
-        const int seen = drawnPixels();
-        card.SetActive(false);
-        const int alone = drawnPixels();
-        card.SetActive(true);
+        const auto [seen, alone] = DrawnPixelsUnder(*part, card);
         EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
             << "the card hides " << part->name() << ": " << seen << " of its " << alone << " pixels show";
     }

@@ -379,6 +379,17 @@ TEST(DressingRoomAtEveryShape, AWobblingTapOnTheFriendChoosesIt) {
 
 /// The screen pixels that the pictures of an object and of everything under it cover, seen by the dressing room's
 /// camera.
+/// Looks at the dressing room opened afresh at each shape in turn.
+template <class Look>
+void InTheDressingRoomAt(std::initializer_list<engine::Vec2> shapes, Look look) {
+    for (const engine::Vec2 shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        rig::Rig rig{Register, rig::ScreenOf(shape)};
+        OpenTheDressingRoomAt(rig, shape);
+        look(rig, shape);
+    }
+}
+
 engine::Rect DrawnArea(engine::SceneObject& object) {
     const engine::Camera& camera = *engine::SceneObject::Find("DressingRoomCamera")->GetComponent<engine::Camera>();
     engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
@@ -402,165 +413,162 @@ engine::Rect DrawnArea(engine::SceneObject& object) {
 // The lineup's first pedestal with its friend, and each menu's items, stand whole on the screen held either way, and
 // the items clear of the friend on show beside them.
 TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
-    for (const engine::Vec2 shape :
-         {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        rig::Rig rig{Register, rig::ScreenOf(shape)};
-        OpenTheDressingRoomAt(rig, shape);
-        const auto expectWhole = [&](const std::string& what, const engine::Rect& area) {
-            EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= shape.x && area.y >= 0 &&
-                        area.yMax() <= shape.y)
-                << what << " is cut by the screen's edge: " << area.x << " to " << area.xMax();
-        };
-        const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
-        expectWhole("the first pedestal", DrawnArea(rig.Find("Pedestal")));
-        expectWhole("its friend", DrawnArea(copy->object()));
-        expectWhole("the lineup's bar", rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{}));
+    InTheDressingRoomAt(
+        {engine::Vec2{1280, 720}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            const auto expectWhole = [&](const std::string& what, const engine::Rect& area) {
+                EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= shape.x && area.y >= 0 &&
+                            area.yMax() <= shape.y)
+                    << what << " is cut by the screen's edge: " << area.x << " to " << area.xMax();
+            };
+            const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
+            expectWhole("the first pedestal", DrawnArea(rig.Find("Pedestal")));
+            expectWhole("its friend", DrawnArea(copy->object()));
+            expectWhole("the lineup's bar", rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{}));
 
-        rig.Tap("Pedestal");
-        rig.RunUntilShown("pim_chef(Clone)");
-        rig.Tap("HatTab");
-        rig.RunUntilShown("CrownItem(Clone)");
-        rig.RunFor(0.3f);
-        rig.Screenshot(fmt::format("playset-dressing-room-hats-{}x{}", shape.x, shape.y));
-        const engine::Rect friendOnShow = DrawnArea(copy->object());
-        for (const std::string item : {"RemoveItem(Clone)", "CrownItem(Clone)"}) {
-            const engine::Rect area = DrawnArea(rig.Find(item));
-            expectWhole(item, area);
-            EXPECT_FALSE(area.Overlaps(friendOnShow)) << item << " stands on the friend on show";
-        }
-        // The two choices fit across their row, so nothing under them asks to be scrolled: once the stars of the
-        // tap on the pedestal have gone, the bar's place shows the room's wall alone.
-        rig.RunFor(2);
-        const engine::Rect bar = engine::Locate::ScreenRect(rig.Find("HatMenuRowBar")).value_or(engine::Rect{});
-        ASSERT_GT(bar.width, 0);
-        const engine::Bitmap screen = rig.Pixels();
-        const engine::Color32 wall = screen.GetPixel(static_cast<int>(bar.x) - 8, static_cast<int>(bar.center().y));
-        int drawn = 0, pixels = 0;
-        for (int y = static_cast<int>(bar.y); y < static_cast<int>(bar.yMax()); ++y) {
-            for (int x = static_cast<int>(bar.x); x < static_cast<int>(bar.xMax()); ++x, ++pixels)
-                drawn += screen.GetPixel(x, y) != wall;
-        }
-        EXPECT_EQ(drawn, 0) << drawn << " of " << pixels << " pixels under the hats show a bar with nothing to scroll";
-    }
+            rig.Tap("Pedestal");
+            rig.RunUntilShown("pim_chef(Clone)");
+            rig.Tap("HatTab");
+            rig.RunUntilShown("CrownItem(Clone)");
+            rig.RunFor(0.3f);
+            rig.Screenshot(fmt::format("playset-dressing-room-hats-{}x{}", shape.x, shape.y));
+            const engine::Rect friendOnShow = DrawnArea(copy->object());
+            for (const std::string item : {"RemoveItem(Clone)", "CrownItem(Clone)"}) {
+                const engine::Rect area = DrawnArea(rig.Find(item));
+                expectWhole(item, area);
+                EXPECT_FALSE(area.Overlaps(friendOnShow)) << item << " stands on the friend on show";
+            }
+            // The two choices fit across their row, so nothing under them asks to be scrolled: once the stars of the
+            // tap on the pedestal have gone, the bar's place shows the room's wall alone.
+            rig.RunFor(2);
+            const engine::Rect bar = engine::Locate::ScreenRect(rig.Find("HatMenuRowBar")).value_or(engine::Rect{});
+            ASSERT_GT(bar.width, 0);
+            const engine::Bitmap screen = rig.Pixels();
+            const engine::Color32 wall = screen.GetPixel(static_cast<int>(bar.x) - 8, static_cast<int>(bar.center().y));
+            int drawn = 0, pixels = 0;
+            for (int y = static_cast<int>(bar.y); y < static_cast<int>(bar.yMax()); ++y) {
+                for (int x = static_cast<int>(bar.x); x < static_cast<int>(bar.xMax()); ++x, ++pixels)
+                    drawn += screen.GetPixel(x, y) != wall;
+            }
+            EXPECT_EQ(drawn, 0) << drawn << " of " << pixels
+                                << " pixels under the hats show a bar with nothing to scroll";
+        });
 }
 
 // Held upright, the friend on show stands large, over the middle of the screen, and no more than a third of the
 // screen above it is bare wall; its hats stand under it, above the tabs.
 TEST(DressingRoomHeldUpright, TheFriendOnShowStandsLargeOverItsMenu) {
-    for (const engine::Vec2 shape :
-         {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        rig::Rig rig{Register, rig::ScreenOf(shape)};
-        OpenTheDressingRoomAt(rig, shape);
-        rig.Tap("Pedestal");
-        rig.RunUntilShown("pim_chef(Clone)");
-        rig.Tap("HatTab");
-        rig.RunUntilShown("CrownItem(Clone)");
-        rig.RunFor(0.3f);
-        rig.Screenshot(fmt::format("playset-dressing-room-upright-hats-{}x{}", shape.x, shape.y));
-        const engine::Rect pim = DrawnArea(DressingRoomSceneManager::Instance()->SelectedCharacter()->object());
-        EXPECT_GT(pim.height, 0.28f * shape.y) << "the friend on show is " << pim.height << " px tall";
-        EXPECT_LT(shape.y - pim.yMax(), 0.34f * shape.y) << "bare wall from the top down to " << pim.yMax() << " px";
-        EXPECT_LT(std::abs(pim.center().x - shape.x / 2), 0.1f * shape.x) << "the friend stands at " << pim.center().x;
-        const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
-        EXPECT_LT(crown.yMax(), pim.y + 0.1f * pim.height) << "the hats stand beside the friend, not under it";
-        // A crown put on stands on the friend's head, clear of the Back button above it.
-        rig.Tap("CrownItem(Clone)");
-        rig.RunFor(0.5f);
-        const engine::Ref<FerritObject> worn = DressingRoomSceneManager::Instance()
-                                                   ->SelectedCharacter()
-                                                   ->object()
-                                                   .GetComponentInChildren<WearablePropDropTarget>()
-                                                   ->GetAttachedObject();
-        ASSERT_TRUE(worn) << "the crown is not worn";
-        const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
-        const engine::Rect wornCrown = DrawnArea(worn->object());
-        EXPECT_FALSE(wornCrown.Overlaps(back)) << "the worn crown reaches " << wornCrown.yMax()
-                                               << " px up, under the Back button from " << back.y << " px";
-    }
+    InTheDressingRoomAt(
+        {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            rig.Tap("Pedestal");
+            rig.RunUntilShown("pim_chef(Clone)");
+            rig.Tap("HatTab");
+            rig.RunUntilShown("CrownItem(Clone)");
+            rig.RunFor(0.3f);
+            rig.Screenshot(fmt::format("playset-dressing-room-upright-hats-{}x{}", shape.x, shape.y));
+            const engine::Rect pim = DrawnArea(DressingRoomSceneManager::Instance()->SelectedCharacter()->object());
+            EXPECT_GT(pim.height, 0.28f * shape.y) << "the friend on show is " << pim.height << " px tall";
+            EXPECT_LT(shape.y - pim.yMax(), 0.34f * shape.y)
+                << "bare wall from the top down to " << pim.yMax() << " px";
+            EXPECT_LT(std::abs(pim.center().x - shape.x / 2), 0.1f * shape.x)
+                << "the friend stands at " << pim.center().x;
+            const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
+            EXPECT_LT(crown.yMax(), pim.y + 0.1f * pim.height) << "the hats stand beside the friend, not under it";
+            // A crown put on stands on the friend's head, clear of the Back button above it.
+            rig.Tap("CrownItem(Clone)");
+            rig.RunFor(0.5f);
+            const engine::Ref<FerritObject> worn = DressingRoomSceneManager::Instance()
+                                                       ->SelectedCharacter()
+                                                       ->object()
+                                                       .GetComponentInChildren<WearablePropDropTarget>()
+                                                       ->GetAttachedObject();
+            ASSERT_TRUE(worn) << "the crown is not worn";
+            const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
+            const engine::Rect wornCrown = DrawnArea(worn->object());
+            EXPECT_FALSE(wornCrown.Overlaps(back)) << "the worn crown reaches " << wornCrown.yMax()
+                                                   << " px up, under the Back button from " << back.y << " px";
+        });
 }
 
 // Held upright, the lineup's friend stands large on its pedestal: the friend, its pedestal and the bar under them fill
 // most of the wall between the Back button and the foot of the screen, on a tall phone as on a tablet.
 TEST(DressingRoomHeldUpright, TheLineupsFriendStandsLargeOnTheWall) {
-    for (const engine::Vec2 shape :
-         {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        rig::Rig rig{Register, rig::ScreenOf(shape)};
-        OpenTheDressingRoomAt(rig, shape);
-        rig.Screenshot(fmt::format("playset-dressing-room-upright-lineup-{}x{}", shape.x, shape.y));
-        const float wallTop = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{}).y;
-        const engine::Rect lineupFriend = DrawnArea(DressingRoomSceneManager::Instance()->Copies().front()->object());
-        const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
-        EXPECT_LT(wallTop - lineupFriend.yMax(), 0.18f * shape.y)
-            << "bare wall from the Back button down to the friend's head: "
-            << (wallTop - lineupFriend.yMax()) / shape.y;
-        EXPECT_LT(bar.y, 0.18f * shape.y) << "bare wall under the lineup's bar: " << bar.y / shape.y;
-    }
+    InTheDressingRoomAt(
+        {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            rig.Screenshot(fmt::format("playset-dressing-room-upright-lineup-{}x{}", shape.x, shape.y));
+            const float wallTop = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{}).y;
+            const engine::Rect lineupFriend =
+                DrawnArea(DressingRoomSceneManager::Instance()->Copies().front()->object());
+            const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
+            EXPECT_LT(wallTop - lineupFriend.yMax(), 0.18f * shape.y)
+                << "bare wall from the Back button down to the friend's head: "
+                << (wallTop - lineupFriend.yMax()) / shape.y;
+            EXPECT_LT(bar.y, 0.18f * shape.y) << "bare wall under the lineup's bar: " << bar.y / shape.y;
+        });
 }
 
 // Held either way, what the dressing room shows stands in the middle of the wall that the Back button and the foot of
 // the screen (or the tabs) leave: the lineup's friend with its bar under it, and the friend on show, large held
 // sideways too, so that no half of the wall stands bare above them.
 TEST(DressingRoomAtEveryShape, ItsFriendStandsInTheMiddleOfTheWall) {
-    for (const engine::Vec2 shape : {engine::Vec2{1280, 720}, engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536},
-                                     engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        rig::Rig rig{Register, rig::ScreenOf(shape)};
-        OpenTheDressingRoomAt(rig, shape);
-        const float wallTop = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{}).y;
-        const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
-        const engine::Rect lineupFriend = DrawnArea(copy->object());
-        const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
-        const float bareAbove = wallTop - lineupFriend.yMax(), bareBelow = bar.y;
-        EXPECT_LT(std::abs(bareAbove - bareBelow), 0.1f * shape.y)
-            << "the lineup leaves " << bareAbove << " px of wall above its friend and " << bareBelow
-            << " px below its bar";
+    InTheDressingRoomAt(
+        {engine::Vec2{1280, 720}, engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}, engine::Vec2{1080, 2340},
+         engine::Vec2{1536, 2048}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            const float wallTop = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{}).y;
+            const engine::Ref<Character> copy = DressingRoomSceneManager::Instance()->Copies().front();
+            const engine::Rect lineupFriend = DrawnArea(copy->object());
+            const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
+            const float bareAbove = wallTop - lineupFriend.yMax(), bareBelow = bar.y;
+            EXPECT_LT(std::abs(bareAbove - bareBelow), 0.1f * shape.y)
+                << "the lineup leaves " << bareAbove << " px of wall above its friend and " << bareBelow
+                << " px below its bar";
 
-        rig.Tap("Pedestal");
-        rig.RunUntilShown("pim_chef(Clone)");
-        rig.RunFor(0.3f);
-        float tabsTop = 0;
-        for (const std::string tab : {"LineupTab", "RightTab"})
-            tabsTop = std::max(tabsTop, rig::Sight::AreaOf(rig.Find(tab)).value_or(engine::Rect{}).yMax());
-        const engine::Rect onShow = DrawnArea(copy->object());
-        if (shape.x > shape.y)
-            EXPECT_GT(onShow.height, 0.35f * shape.y) << "the friend on show is " << onShow.height << " px tall";
-        // Upright, the menu's items stand under the friend's feet: the two stand in the middle together.
-        const engine::Rect outfit = DrawnArea(rig.Find("pim_chef(Clone)"));
-        const engine::Rect shown = shape.x > shape.y ? onShow
-                                                     : engine::Rect::MinMax(engine::Min(onShow.min(), outfit.min()),
-                                                                            engine::Max(onShow.max(), outfit.max()));
-        EXPECT_LT(std::abs(shown.center().y - (wallTop + tabsTop) / 2), 0.1f * shape.y)
-            << "the friend on show stands " << shown.y << " to " << shown.yMax() << " px up, on a wall from " << tabsTop
-            << " to " << wallTop << " px";
-        rig.Tap("HatTab");
-        rig.RunUntilShown("CrownItem(Clone)");
-        rig.RunFor(0.3f);
-        const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
-        if (shape.x > shape.y)
-            EXPECT_LT(std::abs(crown.center().y - onShow.center().y), 0.15f * shape.y)
-                << "the crown stands " << crown.center().y << " px up, beside a friend whose middle is "
-                << onShow.center().y << " px up";
-    }
+            rig.Tap("Pedestal");
+            rig.RunUntilShown("pim_chef(Clone)");
+            rig.RunFor(0.3f);
+            float tabsTop = 0;
+            for (const std::string tab : {"LineupTab", "RightTab"})
+                tabsTop = std::max(tabsTop, rig::Sight::AreaOf(rig.Find(tab)).value_or(engine::Rect{}).yMax());
+            const engine::Rect onShow = DrawnArea(copy->object());
+            if (shape.x > shape.y)
+                EXPECT_GT(onShow.height, 0.35f * shape.y) << "the friend on show is " << onShow.height << " px tall";
+            // Upright, the menu's items stand under the friend's feet: the two stand in the middle together.
+            const engine::Rect outfit = DrawnArea(rig.Find("pim_chef(Clone)"));
+            const engine::Rect shown = shape.x > shape.y
+                                           ? onShow
+                                           : engine::Rect::MinMax(engine::Min(onShow.min(), outfit.min()),
+                                                                  engine::Max(onShow.max(), outfit.max()));
+            EXPECT_LT(std::abs(shown.center().y - (wallTop + tabsTop) / 2), 0.1f * shape.y)
+                << "the friend on show stands " << shown.y << " to " << shown.yMax() << " px up, on a wall from "
+                << tabsTop << " to " << wallTop << " px";
+            rig.Tap("HatTab");
+            rig.RunUntilShown("CrownItem(Clone)");
+            rig.RunFor(0.3f);
+            const engine::Rect crown = DrawnArea(rig.Find("CrownItem(Clone)"));
+            if (shape.x > shape.y)
+                EXPECT_LT(std::abs(crown.center().y - onShow.center().y), 0.15f * shape.y)
+                    << "the crown stands " << crown.center().y << " px up, beside a friend whose middle is "
+                    << onShow.center().y << " px up";
+        });
 }
 
 // Held sideways on a phone, wide or 16:9, the lineup starts near the wall's left, under the Back button, and runs on
 // past the right: no quarter of the wall stands bare beside its first friend.
 TEST(DressingRoomHeldSideways, TheLineupStartsUnderTheBackButtonOnAWidePhone) {
-    for (const engine::Vec2 shape : {engine::Vec2{2340, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1024},
-                                     engine::Vec2{1920, 1080}, engine::Vec2{1280, 720}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        rig::Rig rig{Register, rig::ScreenOf(shape)};
-        OpenTheDressingRoomAt(rig, shape);
-        const engine::Rect pedestal = DrawnArea(rig.Find("Pedestal"));
-        const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
-        EXPECT_LT(pedestal.x, back.center().x) << "the lineup starts " << pedestal.x << " px from the left";
-        EXPECT_GT(pedestal.x, 0) << "the first pedestal is cut by the screen's left";
-        const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
-        EXPECT_LT(bar.x, 0.25f * shape.x) << "the lineup's bar starts " << bar.x << " px from the left";
-    }
+    InTheDressingRoomAt(
+        {engine::Vec2{2340, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1024}, engine::Vec2{1920, 1080},
+         engine::Vec2{1280, 720}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            const engine::Rect pedestal = DrawnArea(rig.Find("Pedestal"));
+            const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
+            EXPECT_LT(pedestal.x, back.center().x) << "the lineup starts " << pedestal.x << " px from the left";
+            EXPECT_GT(pedestal.x, 0) << "the first pedestal is cut by the screen's left";
+            const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
+            EXPECT_LT(bar.x, 0.25f * shape.x) << "the lineup's bar starts " << bar.x << " px from the left";
+        });
 }
 
 }  // namespace

@@ -1056,10 +1056,8 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
-// Held upright on a tall phone, the screen shows the ground under the park's path: plain grass, with no boards' seams
-// drawn across it as under a room's floor.
-TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
-    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+// From the title, held upright, into the park: the map slid on to its door, and the park settled.
+void EnterTheParkHeldUpright(rig::Rig& rig) {
     rig.host.landscape = false;
     rig.Launch("playset");
     rig.RunUntilShown("Play");
@@ -1070,6 +1068,13 @@ TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
     rig.Tap("Enter");
     rig.RunUntilShown("Ball");
     rig.RunFor(1);
+}
+
+// Held upright on a tall phone, the screen shows the ground under the park's path: plain grass, with no boards' seams
+// drawn across it as under a room's floor.
+TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
+    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+    EnterTheParkHeldUpright(rig);
     const engine::Bitmap screen = rig.Pixels();
     const engine::Color32 grass = screen.GetPixel(540, 2);
     int seams = 0;
@@ -1081,16 +1086,7 @@ TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
 
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
     rig::Rig rig{Register, {.width = 720, .height = 1280}};
-    rig.host.landscape = false;
-    rig.Launch("playset");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-300, 0});
-    rig.RunFor(0.6f);
-    rig.Tap("Enter");
-    rig.RunUntilShown("Ball");
-    rig.RunFor(1);
+    EnterTheParkHeldUpright(rig);
     rig.Screenshot("playset-park-upright");
     EXPECT_TRUE(rig.IsShown("PieceHome"));
     EXPECT_TRUE(rig.IsShown("Sunflower(Clone)"));

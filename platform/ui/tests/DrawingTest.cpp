@@ -56,6 +56,24 @@ struct UiDrawing : UiTest {
         }
         return {count, sum / float(count)};
     }
+
+    /// Where the blue mark stands on one screen: its middle, and its side in pixels.
+    struct MarkPlace {
+        Vec2 screen, middle;
+        float side;
+    };
+
+    /// Turns the screen to each shape in order and finds the mark at its place there.
+    void ExpectTheMarkAtEach(std::initializer_list<MarkPlace> places) {
+        for (const MarkPlace& place : places) {
+            Screen::Resize(static_cast<int>(place.screen.x), static_cast<int>(place.screen.y));
+            Step();
+            const auto [count, middle] = Patch(Color::Blue);
+            EXPECT_LT(Distance(middle, place.middle), 3) << place.screen.x << "x" << place.screen.y;
+            EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, place.side, 4)
+                << place.screen.x << "x" << place.screen.y;
+        }
+    }
 };
 
 TEST_F(UiDrawing, FollowsSiblingOrderSortingGroupsAndMasks) {
@@ -481,21 +499,11 @@ TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStands
     Show();
     const Vec2 phone{2400, 1080}, upright{1080, 2400};
     const float sideways = phone.y / 720, standing = upright.x / 1280;  // pixels a unit
-    const struct {
-        Vec2 screen, middle;
-        float side;  ///< In pixels.
-    } cases[] = {
+    ExpectTheMarkAtEach({
         {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
         {upright, {upright.x / 2, upright.y - 200 * standing}, 200 * standing},
         {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},  // and back, as the scene placed it
-    };
-    for (const auto& shape : cases) {
-        Screen::Resize(static_cast<int>(shape.screen.x), static_cast<int>(shape.screen.y));
-        Step();
-        const auto [count, middle] = Patch(Color::Blue);
-        EXPECT_LT(Distance(middle, shape.middle), 3) << shape.screen.x;
-        EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, shape.side, 4) << shape.screen.x;
-    }
+    });
 }
 
 // Spanning the upper half, the object fills what the screen's length leaves there, less its size delta, on a long
@@ -543,23 +551,13 @@ TEST_F(UiDrawing, AnUprightLayoutGivesANarrowScreenItsOwnPlace) {
     const Vec2 phone{2400, 1080}, upright{1080, 2400}, tablet{2048, 1536};
     // Pixels a unit: the canvas keeps 720 units of a phone's height, and 1280 of the width of the others.
     const float sideways = phone.y / 720, standing = upright.x / 1280, narrow = tablet.x / 1280;
-    const struct {
-        Vec2 screen, middle;
-        float side;  ///< In pixels.
-    } cases[] = {
+    ExpectTheMarkAtEach({
         {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
         {tablet, {tablet.x / 2 + 300 * narrow, 100 * narrow}, 50 * narrow},
         {upright, {upright.x / 2, upright.y - 200 * standing}, 200 * standing},
         {tablet, {tablet.x / 2 + 300 * narrow, 100 * narrow}, 50 * narrow},
         {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
-    };
-    for (const auto& shape : cases) {
-        Screen::Resize(static_cast<int>(shape.screen.x), static_cast<int>(shape.screen.y));
-        Step();
-        const auto [count, middle] = Patch(Color::Blue);
-        EXPECT_LT(Distance(middle, shape.middle), 3) << shape.screen.x << "x" << shape.screen.y;
-        EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, shape.side, 4) << shape.screen.x << "x" << shape.screen.y;
-    }
+    });
 }
 
 // A phone held upright, slimmer than a tablet held so, gives the object the slim place from the upright anchor, with
@@ -577,23 +575,13 @@ TEST_F(UiDrawing, AnUprightLayoutGivesASlimUprightScreenItsOwnPlace) {
     const Vec2 phone{2400, 1080}, slim{1080, 2400}, tablet{1536, 2048};
     // Pixels a unit: the canvas keeps 720 units of a phone's height sideways, and 1280 of the width upright.
     const float sideways = phone.y / 720, onPhone = slim.x / 1280, onTablet = tablet.x / 1280;
-    const struct {
-        Vec2 screen, middle;
-        float side;  ///< In pixels.
-    } cases[] = {
+    ExpectTheMarkAtEach({
         {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
         {slim, {slim.x / 2 + 100 * onPhone, slim.y - 300 * onPhone}, 300 * onPhone},
         {tablet, {tablet.x / 2, tablet.y - 200 * onTablet}, 200 * onTablet},
         {slim, {slim.x / 2 + 100 * onPhone, slim.y - 300 * onPhone}, 300 * onPhone},
         {phone, phone / 2 + Vec2{-400 * sideways, 0}, 100 * sideways},
-    };
-    for (const auto& shape : cases) {
-        Screen::Resize(static_cast<int>(shape.screen.x), static_cast<int>(shape.screen.y));
-        Step();
-        const auto [count, middle] = Patch(Color::Blue);
-        EXPECT_LT(Distance(middle, shape.middle), 3) << shape.screen.x << "x" << shape.screen.y;
-        EXPECT_NEAR(std::sqrt(static_cast<float>(count)) * 2, shape.side, 4) << shape.screen.x << "x" << shape.screen.y;
-    }
+    });
 }
 
 TEST_F(UiDrawing, ACameraCanvasIsShownAndTouchedOnlyWhereItsCameraSeesItsLayer) {
