@@ -1295,8 +1295,12 @@ void AddBoardPopups(ScreenSet& screens) {
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
     constexpr float kOwnerBelow = 46;  // the human's "P1" or "P2", clear below the plate
+    // A human's podium stands this much higher than a computer player's; its place stands lower on it, so that every
+    // place reads on one line, below the "P1".
+    constexpr float kHumanRaised = 40;
     for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
+        const Vec2 place = kNested + Vec2{0, kNameY - 80 - (bot ? 0 : kHumanRaised)};
         screens.Add(podium, kPanel)
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
             .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, bot ? 286.f : 266.f})
@@ -1305,9 +1309,9 @@ void AddBoardPopups(ScreenSet& screens) {
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kOnPlate)
             .Text("mcGuiTextP1", "P1", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
             .Text("mcGuiTextP2", "P2", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
-            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
-            .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
-            .Content("mcFxTurn", kNested + Vec2{0, kNameY - 80});
+            .Text("mcGuiTextPlace", "STR_EMPTY", place, kLabel)
+            .Text("mcGuiTextPlace_s", "STR_EMPTY", place, kLabel)
+            .Content("mcFxTurn", place);
     }
     // Upright, the help grows over the width, and its ready buttons a little more, to a finger's size.
     constexpr UprightGroup kHelp = Grown(1.2f);

@@ -197,6 +197,31 @@ TEST(PartyOrder, WritesEachNameToStandOutFromItsPlayersPlate) {
     EXPECT_EQ(plates, 4) << "the order shows a plate for each player";
 }
 
+// The human's podium stands higher on the turn order than the computer players', and its place read a line above
+// theirs, under its "P1": every place reads on one line, under the plates and the "P1".
+TEST(PartyOrder, ReadsEveryPlaceOnOneLine) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    std::vector<engine::Rect> places;
+    for (int step = 0; step < 100 && places.size() < 4; ++step) {
+        rig.RunFor(0.1f);
+        places = DrawnAreas(rig, {"mcGuiTextPlace"});
+        std::erase_if(places, [](const engine::Rect& place) { return place.width <= 0; });
+    }
+    rig.Screenshot("party-order-places");
+    ASSERT_EQ(places.size(), 4u) << "places written on the turn order";
+    const std::vector<engine::Rect> above = DrawnAreas(rig, {"mcGuiTextP1", "mcGuiBaseName"});
+    for (const engine::Rect& place : places) {
+        // Read from the foot up, the places' letters all stand on the same line.
+        EXPECT_NEAR(place.y, places.front().y, 2)
+            << "the place at " << Describe(place) << " and the one at " << Describe(places.front());
+        for (const engine::Rect& over : above)
+            EXPECT_FALSE(place.Overlaps(over)) << "the place at " << Describe(place) << " meets " << Describe(over);
+    }
+}
+
 // The character chooser's backdrop takes the player's colour: the words on it, the title and the chosen character's
 // name and player, stand out from the backdrop beside them however the screen is held.
 /// From the party's set-up through its check to the character choice, with the character in `slot` tapped and at rest.
