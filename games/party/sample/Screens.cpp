@@ -802,7 +802,8 @@ void AddPlayerPanels(ScreenSet& screens) {
     clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
     constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
-    // The panels keep to the top and bottom edges of a screen taller than the HUD, as a minigame's buttons do. The
+    // The panels keep to the corners of a screen taller or wider than the HUD, as a minigame's buttons do, out of the
+    // way of the ring, which on a wide phone stands beside the piece that the camera follows. The
     // round stands at the foot of the screen: a walking piece, which the camera follows from behind, stands high on the
     // screen, and the count of its steps above it. The roll button stands right of the middle, where the pieces at the
     // start leave the board in sight, between the right-hand panels; on a screen taller than the HUD it keeps to the
@@ -821,23 +822,23 @@ void AddPlayerPanels(ScreenSet& screens) {
             const std::string k = std::to_string(player + 1);
             const Vec2 at = corners[player];
             const float below = player < 2 ? -75.f : 75.f;
-            if (player + 1 == layout) panels.Panel(at, {256, 112}, kYellow).AtTopOrBottom();
+            if (player + 1 == layout) panels.Panel(at, {256, 112}, kYellow).InCorner();
             panels.Panel(at, {240, 96}, Lerp(kSlotColors[player], kWhite, 0.4f))
-                .AtTopOrBottom()
+                .InCorner()
                 .Image("mcGuiColor" + k, Disc(34, kSlotColors[player]), at + Vec2{-95, 0})
-                .AtTopOrBottom()
+                .InCorner()
                 .Clip("mcGuiImageCharacterP" + k, "character_icons", at + Vec2{-45, 0})
-                .AtTopOrBottom()
+                .InCorner()
                 .Image("gem" + k, Emoji("💎", 32), at + Vec2{15, 0})
-                .AtTopOrBottom()
+                .InCorner()
                 .Text("mcGuiScore" + k, "STR_EMPTY", at + Vec2{70, 0}, {.size = 40, .box = {90, 60}})
-                .AtTopOrBottom()
+                .InCorner()
                 .Clip("mcGuiImageCrown" + k, "hud_crown", at + Vec2{-45, 42})
-                .AtTopOrBottom()
+                .InCorner()
                 .Clip("mcGuiPowerupP" + k, "hud_items", at + Vec2{0, below})
-                .AtTopOrBottom()
+                .InCorner()
                 .Content("FxContainerP" + k, at + Vec2{-95, 0})
-                .AtTopOrBottom();
+                .InCorner();
         }
         // The round counter on a plate of its own, readable over the board: "Round 1" ends where "of 2" begins.
         panels.Panel(Vec2{-10, kRoundAt.y}, {290, 48}, kCream)
@@ -852,14 +853,14 @@ void AddPlayerPanels(ScreenSet& screens) {
         const Color color = kSlotColors[layout - 1];
         // The own-turn look lights the whole panel up in the player's colour.
         panels.Image("mcGuiColor" + pl + "_s", Panel(256, 112, color, 24), at)
-            .AtTopOrBottom()
+            .InCorner()
             .Clip("mcGuiImageCharacterSelectP" + pl, "character_icons", at + Vec2{-50, 0})
-            .AtTopOrBottom()
+            .InCorner()
             .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
                   {.size = 52, .color = kWhite, .box = {100, 70}})
-            .AtTopOrBottom()
+            .InCorner()
             .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
-            .AtTopOrBottom()
+            .InCorner()
             .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kRoundAt, kPlateRoundLook)
             .AtTopOrBottom()
             .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kRoundTotalAt, kPlateRoundTotalLook)
@@ -1294,8 +1295,12 @@ void AddBoardPopups(ScreenSet& screens) {
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
     constexpr float kOwnerBelow = 46;  // the human's "P1" or "P2", clear below the plate
+    // A human's podium stands this much higher than a computer player's; its place stands lower on it, so that every
+    // place reads on one line, below the "P1".
+    constexpr float kHumanRaised = 40;
     for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
+        const Vec2 place = kNested + Vec2{0, kNameY - 80 - (bot ? 0 : kHumanRaised)};
         screens.Add(podium, kPanel)
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
             .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, bot ? 286.f : 266.f})
@@ -1304,9 +1309,9 @@ void AddBoardPopups(ScreenSet& screens) {
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kOnPlate)
             .Text("mcGuiTextP1", "P1", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
             .Text("mcGuiTextP2", "P2", kNested + Vec2{0, kNameY - kOwnerBelow}, kSmall)
-            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
-            .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
-            .Content("mcFxTurn", kNested + Vec2{0, kNameY - 80});
+            .Text("mcGuiTextPlace", "STR_EMPTY", place, kLabel)
+            .Text("mcGuiTextPlace_s", "STR_EMPTY", place, kLabel)
+            .Content("mcFxTurn", place);
     }
     // Upright, the help grows over the width, and its ready buttons a little more, to a finger's size.
     constexpr UprightGroup kHelp = Grown(1.2f);

@@ -197,6 +197,31 @@ TEST(PartyOrder, WritesEachNameToStandOutFromItsPlayersPlate) {
     EXPECT_EQ(plates, 4) << "the order shows a plate for each player";
 }
 
+// The human's podium stands higher on the turn order than the computer players', and its place read a line above
+// theirs, under its "P1": every place reads on one line, under the plates and the "P1".
+TEST(PartyOrder, ReadsEveryPlaceOnOneLine) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    std::vector<engine::Rect> places;
+    for (int step = 0; step < 100 && places.size() < 4; ++step) {
+        rig.RunFor(0.1f);
+        places = DrawnAreas(rig, {"mcGuiTextPlace"});
+        std::erase_if(places, [](const engine::Rect& place) { return place.width <= 0; });
+    }
+    rig.Screenshot("party-order-places");
+    ASSERT_EQ(places.size(), 4u) << "places written on the turn order";
+    const std::vector<engine::Rect> above = DrawnAreas(rig, {"mcGuiTextP1", "mcGuiBaseName"});
+    for (const engine::Rect& place : places) {
+        // Read from the foot up, the places' letters all stand on the same line.
+        EXPECT_NEAR(place.y, places.front().y, 2)
+            << "the place at " << Describe(place) << " and the one at " << Describe(places.front());
+        for (const engine::Rect& over : above)
+            EXPECT_FALSE(place.Overlaps(over)) << "the place at " << Describe(place) << " meets " << Describe(over);
+    }
+}
+
 // The character chooser's backdrop takes the player's colour: the words on it, the title and the chosen character's
 // name and player, stand out from the backdrop beside them however the screen is held.
 /// From the party's set-up through its check to the character choice, with the character in `slot` tapped and at rest.
@@ -1767,6 +1792,94 @@ TEST_P(SidewaysBoard, ShowsEverySquareOfTheRingWholeAtTheFirstRoll) {
     }
     EXPECT_EQ(cut, 0) << "squares cut off";
     EXPECT_EQ(SkyShown(rig), 0) << "pixels of sky over the board";
+}
+
+/// The screen areas of the board's HUD that stand over the board: each player's panel (its colour to its score), the
+/// pause button and the round counter's words, of the layout that shows.
+std::vector<std::pair<std::string, engine::Rect>> HudOverTheBoard() {
+    std::vector<std::pair<std::string, engine::Rect>> areas;
+    const engine::Ref<HudPlayer> layout = Hud::instance() ? Hud::instance()->VisibleLayout() : nullptr;
+    if (!layout) return areas;
+    const auto shown = [&](const std::string& name) -> std::optional<engine::Rect> {
+        const engine::Ref<Pavo::GuiControl> control = layout->GetControl(name);
+        if (!control || !control->visible() || !control->gameObject()) return std::nullopt;
+        return engine::Locate::ScreenRect(*control->gameObject());
+    };
+    for (int player = 1; player <= 4; ++player) {
+        const std::string k = std::to_string(player);
+        const std::optional<engine::Rect> own = shown("mcGuiColor" + k + "_s");
+        const std::optional<engine::Rect> from = own ? own : shown("mcGuiColor" + k);
+        const std::optional<engine::Rect> to = own ? own : shown("mcGuiScore" + k);
+        if (!from || !to) continue;
+        const float left = std::min(from->x, to->x), foot = std::min(from->y, to->y);
+        areas.emplace_back("player " + k + "'s panel",
+                           engine::Rect{left, foot, std::max(from->xMax(), to->xMax()) - left,
+                                        std::max(from->yMax(), to->yMax()) - foot});
+    }
+    if (const std::optional<engine::Rect> pause = shown("mcGuiBtnPause")) areas.emplace_back("the pause", *pause);
+    for (const engine::Rect& words : RoundCounterWords()) areas.emplace_back("the round counter", words);
+    return areas;
+}
+
+// Through the first round, each time the camera comes to rest on the piece whose turn it is, before its roll and after
+// its walk: on the tablet at
+// the fox's turn the ring ran off the left edge, and on the phone the child's piece stood under the panda's panel and
+// the panda's under the pause, squares under the fox's panel and the round counter.
+TEST_P(SidewaysBoard, ShowsTheRingWholeAndClearOfTheHudAtEveryTurn) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = true;
+    OpenPartyBoard(rig);
+    const engine::Vec2 screen = GetParam();
+    const engine::Rect whole = engine::Rect::MinMax({}, screen);
+    std::vector<bool> seen(4, false);
+    engine::Vec3 last{};
+    bool wasResting = false;
+    std::optional<float> atRest;  // the camera's field of view
+    int faults = 0;
+    for (int step = 0; step < 3000 && ScreenName() == GuiManager::SC_PARTY_BOARD; ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+        PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+        if (!board || !board->Camera()) continue;
+        if (board->flow().showingRoulette()) break;
+        const PartyBoard::BoardCamera& camera = *board->Camera();
+        if (!atRest) atRest = camera.fieldOfView();
+        // A walk's zoom in, which keeps only the pieces near the walker in the picture, is no rest.
+        const engine::Vec3 place = camera.transform().position();
+        const bool resting = (place - last).Length() < 0.002f && !camera.Zooming() &&
+                             std::abs(camera.fieldOfView() - *atRest) < 0.01f,
+                   cameToRest = resting && !wasResting;
+        last = place;
+        wasResting = resting;
+        const engine::Ref<engine::SceneObject> followed = camera.target();
+        const int turn = followed && followed->name().starts_with("PlayerAvatarP") ? followed->name().back() - '1' : -1;
+        if (!cameToRest || turn < 0 || turn >= 4) continue;
+        if (!seen[static_cast<std::size_t>(turn)])
+            rig.Screenshot(fmt::format("party-board-player{}-{}x{}", turn + 1, screen.x, screen.y));
+        seen[static_cast<std::size_t>(turn)] = true;
+        const auto hud = HudOverTheBoard();
+        const auto expectClear = [&](const std::string& what, const std::optional<engine::Rect>& area) {
+            const bool inside = area && whole.Contains(area->min()) && whole.Contains(area->max());
+            if (!inside && faults++ < 6)
+                ADD_FAILURE() << "at player " << turn + 1 << "'s turn, " << what << " at "
+                              << (area ? Describe(*area) : std::string("no place"))
+                              << " is cut off by the screen's edge";
+            for (const auto& [name, over] : hud) {
+                if (area && over.Overlaps(*area) && faults++ < 6)
+                    ADD_FAILURE() << "at player " << turn + 1 << "'s turn, " << what << " at " << Describe(*area)
+                                  << " lies under " << name << " at " << Describe(over);
+            }
+        };
+        for (int player = 1; player <= 4; ++player)
+            expectClear("piece " + std::to_string(player), PieceArea(rig, "PlayerAvatarP" + std::to_string(player)));
+        for (int square = 0; square < PartyBoard::PartyBoardLayout::instance()->Count(); ++square)
+            expectClear("square " + std::to_string(square),
+                        rig::Sight::AreaOf(rig.Find("S" + std::to_string(square) + "/boxModel")));
+    }
+    EXPECT_THAT(seen, testing::Each(true)) << "players whose piece the camera came to rest on";
+    EXPECT_EQ(faults, 0) << "squares and pieces cut off or under the HUD";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, SidewaysBoard,
