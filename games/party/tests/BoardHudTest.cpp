@@ -1594,13 +1594,10 @@ std::vector<engine::Rect> RoundCounterWords() {
     return words;
 }
 
-TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
-    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = GetParam().x > GetParam().y;
-    OpenPartyBoard(rig);
-    const engine::Vec2 screen = GetParam();
-    int looks = 0, cuts = 0, turns = 0;
-    bool shot = false;
+/// Plays the board's first round by the child's buttons, a tenth of a second a step, and at each step with the board
+/// and its camera in place calls `look(board, seconds into the board)`, until the round ends in its roulette.
+template <class Look>
+void ThroughTheFirstRound(rig::Rig& rig, Look look) {
     for (int step = 0; step < 3000 && ScreenName() == GuiManager::SC_PARTY_BOARD; ++step) {
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (rig.IsShown(button)) rig.Tap(button);
@@ -1609,9 +1606,21 @@ TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
         PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
         if (!board || !board->Camera()) continue;
         if (board->flow().showingRoulette()) break;
-        turns = std::max(turns, board->flow().playerTurn() + 1);
-        const engine::Ref<engine::SceneObject> followed = board->Camera()->target();
-        if (!followed) continue;
+        look(*board, static_cast<float>(step + 1) / 10);
+    }
+}
+
+TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenPartyBoard(rig);
+    const engine::Vec2 screen = GetParam();
+    int looks = 0, cuts = 0, turns = 0;
+    bool shot = false;
+    ThroughTheFirstRound(rig, [&](PartyBoard::PartyBoardGame& board, float seconds) {
+        turns = std::max(turns, board.flow().playerTurn() + 1);
+        const engine::Ref<engine::SceneObject> followed = board.Camera()->target();
+        if (!followed) return;
         if (++looks == kLooksBeforeAPicture) rig.Screenshot(fmt::format("party-board-{}x{}", screen.x, screen.y));
         const engine::Vec3 at = followed->transform().position();
         for (int player = 1; player <= 4; ++player) {
@@ -1633,12 +1642,11 @@ TEST_P(BoardCameraView, ShowsThePiecesNearTheOneItFollowsWholeThroughARound) {
             if (cuts++ == 0)
                 ADD_FAILURE() << piece << ", " << apart << " from the piece that the camera follows, is "
                               << (whole ? "under the round counter" : "cut off") << " at "
-                              << (area ? Describe(*area) : std::string("no place")) << ", "
-                              << static_cast<float>(step + 1) / 10 << " s into the board, in turn "
-                              << board->flow().playerTurn() + 1 << "'s phase "
-                              << static_cast<int>(board->flow().phase());
+                              << (area ? Describe(*area) : std::string("no place")) << ", " << seconds
+                              << " s into the board, in turn " << board.flow().playerTurn() + 1 << "'s phase "
+                              << static_cast<int>(board.flow().phase());
         }
-    }
+    });
     EXPECT_EQ(turns, 4) << "the round did not reach its last turn";
     EXPECT_GT(looks, 100);
     EXPECT_EQ(cuts, 0) << "times that a piece near the followed one was cut off";
@@ -1822,9 +1830,8 @@ std::vector<std::pair<std::string, engine::Rect>> HudOverTheBoard() {
 }
 
 // Through the first round, each time the camera comes to rest on the piece whose turn it is, before its roll and after
-// its walk: on the tablet at
-// the fox's turn the ring ran off the left edge, and on the phone the child's piece stood under the panda's panel and
-// the panda's under the pause, squares under the fox's panel and the round counter.
+// its walk: on the tablet at the fox's turn the ring ran off the left edge, and on the phone the child's piece stood
+// under the panda's panel and the panda's under the pause, squares under the fox's panel and the round counter.
 TEST_P(SidewaysBoard, ShowsTheRingWholeAndClearOfTheHudAtEveryTurn) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = true;
@@ -1836,15 +1843,8 @@ TEST_P(SidewaysBoard, ShowsTheRingWholeAndClearOfTheHudAtEveryTurn) {
     bool wasResting = false;
     std::optional<float> atRest;  // the camera's field of view
     int faults = 0;
-    for (int step = 0; step < 3000 && ScreenName() == GuiManager::SC_PARTY_BOARD; ++step) {
-        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
-            if (rig.IsShown(button)) rig.Tap(button);
-        }
-        rig.RunFor(0.1f);
-        PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
-        if (!board || !board->Camera()) continue;
-        if (board->flow().showingRoulette()) break;
-        const PartyBoard::BoardCamera& camera = *board->Camera();
+    ThroughTheFirstRound(rig, [&](PartyBoard::PartyBoardGame& board, float) {
+        const PartyBoard::BoardCamera& camera = *board.Camera();
         if (!atRest) atRest = camera.fieldOfView();
         // A walk's zoom in, which keeps only the pieces near the walker in the picture, is no rest.
         const engine::Vec3 place = camera.transform().position();
@@ -1855,7 +1855,7 @@ TEST_P(SidewaysBoard, ShowsTheRingWholeAndClearOfTheHudAtEveryTurn) {
         wasResting = resting;
         const engine::Ref<engine::SceneObject> followed = camera.target();
         const int turn = followed && followed->name().starts_with("PlayerAvatarP") ? followed->name().back() - '1' : -1;
-        if (!cameToRest || turn < 0 || turn >= 4) continue;
+        if (!cameToRest || turn < 0 || turn >= 4) return;
         if (!seen[static_cast<std::size_t>(turn)])
             rig.Screenshot(fmt::format("party-board-player{}-{}x{}", turn + 1, screen.x, screen.y));
         seen[static_cast<std::size_t>(turn)] = true;
@@ -1877,7 +1877,7 @@ TEST_P(SidewaysBoard, ShowsTheRingWholeAndClearOfTheHudAtEveryTurn) {
         for (int square = 0; square < PartyBoard::PartyBoardLayout::instance()->Count(); ++square)
             expectClear("square " + std::to_string(square),
                         rig::Sight::AreaOf(rig.Find("S" + std::to_string(square) + "/boxModel")));
-    }
+    });
     EXPECT_THAT(seen, testing::Each(true)) << "players whose piece the camera came to rest on";
     EXPECT_EQ(faults, 0) << "squares and pieces cut off or under the HUD";
 }
