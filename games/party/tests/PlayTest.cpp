@@ -315,6 +315,14 @@ bool MinigamePlays() { return BaseMinigame::instance() && BaseMinigame::instance
     return MinigamePlays();
 }
 
+/// As `StartedFreeGameAt`, and takes the begun minigame's picture, named for what it shows and for the shape.
+[[nodiscard]] bool StartedFreeGameShownAt(rig::Rig& rig, engine::Vec2 shape, int turns, int minigameId,
+                                          std::string_view picture) {
+    if (!StartedFreeGameAt(rig, shape, turns, minigameId)) return false;
+    rig.Screenshot(fmt::format("party-{}-{}x{}", picture, shape.x, shape.y));
+    return true;
+}
+
 /// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
 TEST(PartyPlay, PlaysEachOfTheNewestMinigamesThroughAPartysRoulette) {
     using Made = bool (*)(BaseMinigame*);
@@ -794,8 +802,7 @@ struct BalloonMachines : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(BalloonMachines, AllStandWithinTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION));
-    rig.Screenshot(fmt::format("party-balloons-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"));
     const engine::Vec2 screen = engine::Screen::Size();
     for (int player = 1; player <= 4; ++player) {
         const engine::Ref<engine::SceneObject> base =
@@ -965,8 +972,7 @@ struct ObstacleCourseHalves : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(ObstacleCourseHalves, ArePartedByALineTheScreensWholeHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE));
-    rig.Screenshot(fmt::format("party-obstacle-halves-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE, "obstacle-halves"));
     const std::optional<engine::Rect> line = ScreenRig::PicturesArea(rig.Find("mcGuiSplitLine"));
     ASSERT_TRUE(line) << "no line between the halves";
     const engine::Vec2 screen = engine::Screen::Size();
@@ -1376,8 +1382,7 @@ constexpr float kKayakWidthShare = 0.14f;
 
 TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE));
-    rig.Screenshot(fmt::format("party-upright-kayaks-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE, "upright-kayaks"));
     const engine::Vec2 screen = engine::Screen::Size();
     for (int player = 1; player <= 4; ++player) {
         const std::optional<engine::Rect> area = FigureArea(rig.Find("KayakP" + std::to_string(player)));
@@ -1396,8 +1401,8 @@ struct UprightBalloons : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(UprightBalloons, StandLargeOverTheScreenClearOfTheHud) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION));
-    rig.Screenshot(fmt::format("party-upright-balloon-machines-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(
+        StartedFreeGameShownAt(rig, GetParam(), 1, Global::MINIGAME_BALLOONEXPLOSION, "upright-balloon-machines"));
     // The least shares of the screen that a machine stands wide and that the four stand over, top to foot.
     constexpr float kMachineWidthShare = 0.15f, kMachinesHeightShare = 0.4f;
     const engine::Vec2 screen = engine::Screen::Size();
@@ -1535,8 +1540,7 @@ struct UprightGemRoulette : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(UprightGemRoulette, ShowsItsRingLargeOverTheMiddleOfTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), 5, Global::MINIGAME_GEMROULETTE));
-    rig.Screenshot(fmt::format("party-upright-gemroulette-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), 5, Global::MINIGAME_GEMROULETTE, "upright-gemroulette"));
     constexpr float kRingHeightShare = 0.2f, kOffTheMiddle = 0.1f;  // of the screen's height
     const std::optional<engine::Rect> ring = rig::Sight::AreaOf(rig.Find("Field"));
     ASSERT_TRUE(ring) << "the ring is not shown";
@@ -1557,8 +1561,7 @@ struct UprightPizza : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(UprightPizza, ShowsThePizzaRoundAndItsPlayersLargeOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA));
-    rig.Screenshot(fmt::format("party-upright-pizza-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA, "upright-pizza"));
     const float height = GetParam().y;
     const std::optional<engine::Rect> pizza = rig::Sight::AreaOf(rig.Find("Wheel/dough"));
     ASSERT_TRUE(pizza) << "the pizza is not shown";
@@ -1735,8 +1738,7 @@ struct PizzaSlices : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(PizzaSlices, ShowEachCutAgainstTheCheese) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA));
-    rig.Screenshot(fmt::format("party-pizza-slices-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA, "pizza-slices"));
     const engine::Bitmap picture = rig.Pixels();
     const auto middleOf = [&](int cut) {
         const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find("Wheel/cut" + std::to_string(cut % 8)));
@@ -1781,8 +1783,7 @@ struct RacersCars : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(RacersCars, StandLargeEnoughToTellApart) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -3, Global::MINIGAME_ZPW));
-    rig.Screenshot(fmt::format("party-zpw-cars-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -3, Global::MINIGAME_ZPW, "zpw-cars"));
     constexpr float kLeastShare = 0.1f;  // of the screen's shorter side, that a car is long
     const float least = kLeastShare * std::min(GetParam().x, GetParam().y);
     for (int car = 1; car <= 4; ++car) {
@@ -1864,8 +1865,7 @@ constexpr float kSwimmerHeightShare = 0.09f;
 
 TEST_P(SidewaysDive, ShowsTheSwimmersLargeAndTheSharkWhole) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -8, Global::MINIGAME_DIVE));
-    rig.Screenshot(fmt::format("party-dive-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -8, Global::MINIGAME_DIVE, "dive"));
     const engine::Vec2 screen = engine::Screen::Size();
     const engine::Rect whole = engine::Rect::MinMax({}, screen);
     std::vector<engine::Rect> buttons;  // at the foot: the first player's dive and the pause
@@ -1897,8 +1897,7 @@ constexpr float kRunnerHeightShare = 0.08f;
 
 TEST_P(UprightObstacleCourse, ShowsItsRunnersLargeInTheirHalves) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE));
-    rig.Screenshot(fmt::format("party-upright-obstacle-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -1, Global::MINIGAME_OBSTACLECOURSE, "upright-obstacle"));
     const engine::Vec2 screen = engine::Screen::Size();
     for (const int slot : {0, 2}) {  // The rig measures through the first half's camera only.
         const std::optional<engine::Rect> area = FigureArea(*BaseMinigame::instance()->avatarOf(slot));

@@ -57,6 +57,12 @@ struct UiDrawing : UiTest {
         return {count, sum / float(count)};
     }
 
+    /// Shows the blue mark, 100 units square, 400 left of the middle sideways, with its upright layout.
+    void ShowTheMarkWithItsUprightLayout(const Json& layout) {
+        canvas.Add(ui::Box("Mark", 100, 100, Color::Blue).At(-400, 0).With("UprightLayout", layout));
+        Show();
+    }
+
     /// Where the blue mark stands on one screen: its middle, and its side in pixels.
     struct MarkPlace {
         Vec2 screen, middle;
@@ -493,10 +499,7 @@ TEST_F(UiDrawing, AFitInsideFitterShrinksItsObjectIntoItsParentAboutItsPivotAndN
 }
 
 TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStandsUpright) {
-    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
-                   .At(-400, 0)
-                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -200}}, {"scale", 2}}));
-    Show();
+    ShowTheMarkWithItsUprightLayout({{"anchor", Vec2{0.5f, 1}}, {"position", Vec2{0, -200}}, {"scale", 2}});
     const Vec2 phone{2400, 1080}, upright{1080, 2400};
     const float sideways = phone.y / 720, standing = upright.x / 1280;  // pixels a unit
     ExpectTheMarkAtEach({
@@ -509,13 +512,8 @@ TEST_F(UiDrawing, AnUprightLayoutMovesAndScalesItsObjectOnlyWhileTheScreenStands
 // Spanning the upper half, the object fills what the screen's length leaves there, less its size delta, on a long
 // phone as on a tablet, and turns back to the scene's place sideways.
 TEST_F(UiDrawing, AnUprightLayoutStretchedBetweenTwoAnchorsGrowsWithTheScreensLength) {
-    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
-                   .At(-400, 0)
-                   .With("UprightLayout", {{"anchor", Vec2{0, 0.5f}},
-                                           {"anchorMax", Vec2{1, 1}},
-                                           {"position", Vec2{0, 50}},
-                                           {"size", Vec2{-200, -300}}}));
-    Show();
+    ShowTheMarkWithItsUprightLayout(
+        {{"anchor", Vec2{0, 0.5f}}, {"anchorMax", Vec2{1, 1}}, {"position", Vec2{0, 50}}, {"size", Vec2{-200, -300}}});
     const Vec2 phone{2400, 1080};
     const float sideways = phone.y / 720;
     for (const Vec2 upright : {Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1080, 2640}}) {
@@ -538,16 +536,13 @@ TEST_F(UiDrawing, AnUprightLayoutStretchedBetweenTwoAnchorsGrowsWithTheScreensLe
 // A tablet, sideways but too narrow for what a phone stands beside the middle, gives the object its third place, and
 // each turn between the three shapes gives it the place of the shape it comes to.
 TEST_F(UiDrawing, AnUprightLayoutGivesANarrowScreenItsOwnPlace) {
-    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
-                   .At(-400, 0)
-                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
-                                           {"position", Vec2{0, -200}},
-                                           {"scale", 2},
-                                           {"narrowerThan", 1.5f},
-                                           {"narrowAnchor", Vec2{0.5f, 0}},
-                                           {"narrowPosition", Vec2{300, 100}},
-                                           {"narrowSize", Vec2{50, 50}}}));
-    Show();
+    ShowTheMarkWithItsUprightLayout({{"anchor", Vec2{0.5f, 1}},
+                                     {"position", Vec2{0, -200}},
+                                     {"scale", 2},
+                                     {"narrowerThan", 1.5f},
+                                     {"narrowAnchor", Vec2{0.5f, 0}},
+                                     {"narrowPosition", Vec2{300, 100}},
+                                     {"narrowSize", Vec2{50, 50}}});
     const Vec2 phone{2400, 1080}, upright{1080, 2400}, tablet{2048, 1536};
     // Pixels a unit: the canvas keeps 720 units of a phone's height, and 1280 of the width of the others.
     const float sideways = phone.y / 720, standing = upright.x / 1280, narrow = tablet.x / 1280;
@@ -563,15 +558,12 @@ TEST_F(UiDrawing, AnUprightLayoutGivesANarrowScreenItsOwnPlace) {
 // A phone held upright, slimmer than a tablet held so, gives the object the slim place from the upright anchor, with
 // the upright size; an upright tablet keeps the upright place, and each turn gives the place of the shape it comes to.
 TEST_F(UiDrawing, AnUprightLayoutGivesASlimUprightScreenItsOwnPlace) {
-    canvas.Add(ui::Box("Mark", 100, 100, Color::Blue)
-                   .At(-400, 0)
-                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
-                                           {"position", Vec2{0, -200}},
-                                           {"scale", 2},
-                                           {"slimmerThan", 0.6f},
-                                           {"slimPosition", Vec2{100, -300}},
-                                           {"slimScale", 3}}));
-    Show();
+    ShowTheMarkWithItsUprightLayout({{"anchor", Vec2{0.5f, 1}},
+                                     {"position", Vec2{0, -200}},
+                                     {"scale", 2},
+                                     {"slimmerThan", 0.6f},
+                                     {"slimPosition", Vec2{100, -300}},
+                                     {"slimScale", 3}});
     const Vec2 phone{2400, 1080}, slim{1080, 2400}, tablet{1536, 2048};
     // Pixels a unit: the canvas keeps 720 units of a phone's height sideways, and 1280 of the width upright.
     const float sideways = phone.y / 720, onPhone = slim.x / 1280, onTablet = tablet.x / 1280;
