@@ -82,7 +82,7 @@ void AddGallery(Game& game) {
     // Clear above a painting shown whole, whose top stands 90 under the screen's.
     canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -42), {0, -90}, kUprightControlsScale,
                        {0.5f, 1}));
-    // Between the title and the slots, clear of the buttons, and under the shade and a painting shown whole, which
+    // Between the title and the slots, clear of the buttons, and under the backdrop of a painting shown whole, which
     // covers it while the child chooses what to delete.
     canvas.Add(Upright(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
                            .Anchor(0.5f, 1)
@@ -90,9 +90,10 @@ void AddGallery(Game& game) {
                            .Inactive(),
                        {0, -175}, 1, {0.5f, 1}));
     Node& items = canvas.Add(Node("GalleryItems").Stretch());
-    // Behind a painting shown whole. It holds what acts on that painting alone, clear of it: the close button and
-    // saving to the photos.
-    Node& block = items.Add(ui::Shade("Block").Stretch().Inactive());
+    // Behind a painting shown whole, which stands alone on the screen's own sky: the other slots' frames would peep
+    // round it and behind its buttons through a shade. It holds what acts on that painting alone, clear of it: the
+    // close button and saving to the photos.
+    Node& block = items.Add(ui::Shade("Block", kSky).Set("Image", {{"bottomColor", kCream}}).Stretch().Inactive());
     block.Add(Upright(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
                           .Anchor(0.5f, 0.5f)
                           .At(570, 300)

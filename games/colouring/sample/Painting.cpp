@@ -108,7 +108,8 @@ constexpr float kUprightPaletteColourHeight = 58;
 constexpr engine::Vec2 kUprightCloseColoursPlace{75, -75};  ///< From the panel's top left corner, beside the palettes.
 constexpr float kUprightCloseColoursScale = 1.6f;
 constexpr engine::Vec2 kToolPanelPlace{60, 20};
-constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
+constexpr engine::Vec2 kPinchTextPlace{0, 200};  ///< Over the pinching hand, from the middle of the screen.
+constexpr engine::Vec2 kTabRow{0, 160};          ///< In the tool panel.
 constexpr float kTabPlaces[] = {-250, -50, 150};
 const engine::Color kPaletteColours[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink, kInk};
 /// The brush styles by their buttons' names, and the emoji whose shape stands for each.
@@ -781,8 +782,10 @@ void AddPainting(Game& game) {
     tools.Add(Node("StampTarget").At(kTabPlaces[2], kTabRow.y));
     canvas.Add(Guided("Guide", {}, kUprightGuidePlace, kUprightGuideScale, TapHand()));
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
-    canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
-    canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());
+    // The pinch hint grows upright with the controls: the canvas would otherwise leave it small in the page's middle.
+    Upright(canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive()), {});
+    Upright(canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(kPinchTextPlace).Inactive()),
+            kPinchTextPlace * kUprightControlsScale);
     // Over the tutorial's hand: a question covers whatever it points at.
     canvas.Add(
         Confirmation("DoneConfirmation", "All done?",

@@ -143,12 +143,34 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndOffAWidePhoneSpreadD
             << "the slots are a band across the screen, " << spread.height << " px high";
         EXPECT_GT(spread.width, kShareOfWidth * engine::Screen::Width());
     }
-    // A painting shown whole, to be deleted, covers the prompt, which the shade behind it dims with the other slots.
+    // A painting shown whole, to be deleted, covers the prompt, which its backdrop hides with the other slots.
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("EditButton");
     const engine::Rect prompt = DrawnArea(book.rig, "SpacePrompt"), painting = rig::InkedArea(book.rig.Find("Slot1"));
     EXPECT_FALSE(prompt.Overlaps(painting)) << "the prompt shows over the painting shown whole, from " << prompt.x
                                             << "," << prompt.y << " to " << prompt.xMax() << "," << prompt.yMax();
+}
+
+// A painting shown whole stands alone with what acts on it: no other slot shows round it, where their dimmed frames
+// stood behind Save to photos, Edit and Delete.
+TEST_P(ColouringScreens, APaintingShownWholeStandsAloneWithItsButtons) {
+    StoreGallery(book, 7);
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("Slot1");
+    book.rig.RunUntilShown("EditButton");
+    book.rig.RunFor(0.5f);
+    const engine::Bitmap shown = book.rig.Pixels();
+    for (int slot = 2; slot <= 7; ++slot) book.rig.Find(fmt::format("Slot{}", slot)).transform().SetLocalScale({});
+    const engine::Bitmap alone = book.rig.Pixels();
+    int showing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) showing += shown.GetPixel(x, y) != alone.GetPixel(x, y);
+    }
+    EXPECT_EQ(showing, 0) << "the other slots show round the painting shown whole, in " << showing << " pixels";
 }
 
 // A slot keeps its dark frame with a painting in it, as an empty one does: a white painting shows the frame at the

@@ -858,5 +858,34 @@ TEST(ColouringTutorial, TapsWhereTheHandPointsTakeTheLessonToItsEndHeldAnyWay) {
     }
 }
 
+// The pinching hand and its words are large against the screen's narrower side however it is held: held upright, where
+// the canvas keeps its sideways width, a hint that kept its sideways size stood small in the page's middle, its hand a
+// twelfth of the width and its words a twenty-fifth, where sideways they are a ninth and a twentieth of the height at
+// least.
+TEST(ColouringTutorial, ThePinchHintIsLargeHeldAnyWay) {
+    for (const engine::Vec2 shape : kLessonShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Book book{rig::ScreenOf(shape)};
+        OpenTheFirstPageToItsLesson(book);
+        book.rig.RunFor(1.2f);
+        ASSERT_EQ(TapWhereTheHandPoints(book), "fillshape");
+        book.rig.RunFor(1.2f);
+        ASSERT_EQ(TapWhereTheHandPoints(book), "choosepaint");
+        book.rig.RunFor(1.2f);
+        ASSERT_EQ(TapWhereTheHandPoints(book), "closetools");
+        book.rig.RunFor(5);  // The hand shows the bucket, the brush and the stamp.
+        book.rig.Tap("CloseTools");
+        book.rig.RunUntilHidden("BrushUI");
+        book.rig.RunFor(1.2f);
+        ASSERT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "zoomin");
+        const float narrowSide = std::min(shape.x, shape.y);
+        const float hand = DrawnArea(book.rig, "PinchHand").height;
+        const float words = rig::InkedArea(book.rig.Find("PinchText")).height;
+        constexpr float kHandShare = 0.1f, kWordsShare = 0.05f;
+        EXPECT_GT(hand, kHandShare * narrowSide) << "the pinching hand is " << hand << " pixels high";
+        EXPECT_GT(words, kWordsShare * narrowSide) << "the pinch hint's words are " << words << " pixels high";
+    }
+}
+
 }  // namespace
 }  // namespace VelmoraColoring
