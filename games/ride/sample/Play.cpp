@@ -125,7 +125,9 @@ constexpr float kArrowTipIn = 12;    ///< From the screen's edge to the arrow's 
 // when it lies across a corner.
 constexpr float kArrowToCar = 160;
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
-constexpr float kTapMessageUp = 190;   ///< From its foot, above the skip button.
+// Held upright the message grows as the cards do, and so hangs below the pause button, which grows there too.
+constexpr float kUprightArMessageDown = 450;
+constexpr float kTapMessageUp = 190;  ///< From its foot, above the skip button.
 // Held upright the skip button grows as the sticks do, to stay a finger's size, and the tap-to-place message above it
 // grows as the cards do and stands higher, clear of it.
 constexpr Vec2 kSkipPlace{-190, 70};          ///< From the bottom-right corner.
@@ -433,7 +435,13 @@ Node ArPlay() {
     // Shown with the instruction once the introduction has been answered, at the top of the screen, and faded away
     // when the search begins; the tap-to-place message stands at the foot, on a card, so that it reads on any floor.
     // Between them the pin stays in sight, also held upright.
-    Node& message = canvas.Add(ui::Panel("ARMessage", 700, 110).Anchor(0.5f, 1).At(0, -kArMessageDown).Inactive());
+    Node& message = canvas.Add(ui::Panel("ARMessage", 700, 110)
+                                   .Anchor(0.5f, 1)
+                                   .At(0, -kArMessageDown)
+                                   .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
+                                                           {"position", Vec2{0, -kUprightArMessageDown}},
+                                                           {"scale", kUprightCardScale}})
+                                   .Inactive());
     message.Add(ui::Label("Text", "Look at the floor around you", 40));
     message.With("CanvasGroup");
     Tweens(message, TweenKind::Fade, 0, 0.5f, {{"autoPlay", false}});

@@ -1458,6 +1458,34 @@ TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarAndTheStickInSight) {
     rig.Screenshot("ride-ar-lesson-card-phone");
 }
 
+// Held upright, the room's first message, which asks the child to look at the floor, grows as much as the size card's
+// words do, against the same words held sideways, and stands clear of the pause button.
+TEST_F(Ride, HeldUprightTheMessageToLookAtTheFloorGrowsAsTheCardsDo) {
+    constexpr float kAsMuch = 0.95f;  ///< Of the card's growth, for the text's ink drawn at another size.
+    const auto uprightOverSideways = [&](const std::string& words) {
+        Screen::Resize(2340, 1080);
+        rig.RunFor(0.3f);
+        const float sideways = rig::InkedArea(rig.Find(words)).height;
+        Screen::Resize(1080, 2340);
+        rig.RunFor(0.3f);
+        return rig::InkedArea(rig.Find(words)).height / sideways;
+    };
+    Screen::Resize(2340, 1080);
+    OpenPlay(true);
+    phone().pitch = 40;
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    rig.RunUntilShown("ARMessage");
+    const float message = uprightOverSideways("ARMessage/Text");
+    rig.Screenshot("ride-ar-message-upright");
+    rig::ExpectWholeAndApart(rig, {"ARMessage", "Pause"});
+    rig.RunUntilShown("TapOn");
+    TapThePin();
+    const float card = uprightOverSideways("ARScale/Board/Hint");
+    EXPECT_GE(message, card * kAsMuch) << "held upright the message's words are " << message
+                                       << " of their height held sideways, the size card's " << card;
+}
+
 // Held any way, the placing messages leave the pin and its picture in sight; the pin stands on the floor as a small
 // marker, its picture drawn no larger than it is painted, so it is sharp.
 TEST_F(Ride, ThePlacingMessagesLeaveThePinInSightAtEveryShape) {
