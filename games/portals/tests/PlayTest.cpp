@@ -317,6 +317,19 @@ TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
     EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
 }
 
+// The pause panel's reset asks before it wipes the child's finds: its Yes and No stand whole on the screen and apart,
+// so that neither is pressed for the other.
+TEST_P(AdventureOnScreens, TheResetsQuestionShowsYesAndNoApart) {
+    ComeToTheHubsDoor();
+    rig.Tap("PauseBtn");
+    rig.RunFor(0.6f);  // until the panel has slid in
+    rig.Tap("ResetBtn");
+    rig.RunUntil([&] { return rig.Find<CanvasGroup>("ResetModal").interactable; }, 2);
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("portals-reset-question-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"ResetModal/Text", "Yes", "No"});
+}
+
 // Back from World 1, the Trophy Room tells of the two new finds in words that stand whole on the screen, clear of
 // Wendle and the pause button, while the banner rests.
 TEST_P(AdventureOnScreens, TheTrophyRoomsBannerOfNewFindsReadsWhole) {
