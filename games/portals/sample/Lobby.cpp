@@ -270,11 +270,13 @@ Node PausePanel() {
                   ui::PictureButton("ResumeBtn", "play", Call("Pause", "Resume"), 130).At(-190, -40),
                   ui::PictureButton("MuteBtn", "sound-on", Call("Pause", "ToggleMuteBtn"), 130).At(0, -40),
                   ui::PictureButton("ResetBtn", "again", Call("Pause", "ResetSave"), 130).At(190, -40)});
-    pause.Add(ui::Panel("ResetModal", 640, 320))
+    // Its two answers stand well apart, so that a finger meant for one never presses the other.
+    constexpr float kAnswersApart = 175;
+    pause.Add(ui::Panel("ResetModal", 720, 320))
         .With("CanvasGroup", {{"alpha", 0}, {"interactable", false}, {"blocksRaycasts", false}})
         .Holding({ui::Paragraph("Text", "Start again from the very beginning?", 560, 110, 40).At(0, 60),
-                  ui::Button("Yes", "Yes", Call("Pause", "ConfirmReset"), kRed).At(-140, -80),
-                  ui::Button("No", "No", Call("Pause", "DeclineReset")).At(140, -80)});
+                  ui::Button("Yes", "Yes", Call("Pause", "ConfirmReset"), kRed).At(-kAnswersApart, -80),
+                  ui::Button("No", "No", Call("Pause", "DeclineReset")).At(kAnswersApart, -80)});
     return pause;
 }
 

@@ -388,7 +388,11 @@ void AddTrophyRoom(Bundle& bundle) {
         x += 2;
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
-    Node& figure = room.Add(Figure({-4.5f, 2.4f, ShelfZ() - 2}, true));
+    // The guide floats a metre before the shelf's left end, at the ring's height: near enough the middle that the
+    // sideways tablet's narrower view from where the dolly stops shows it whole, and far enough aside that a view held
+    // upright, narrower still, leaves it wholly to one side rather than cut by the screen's edge.
+    constexpr Vec3 kGuideBeforeTheShelf{-3.6f, 2.4f, -1};
+    Node& figure = room.Add(Figure(kGuideBeforeTheShelf + Vec3{0, 0, ShelfZ()}, true));
     // The fourth edition's Trophy Room guide answers when the child aims at it.
     if (Edition().fourDoors) {
         figure.Layer(kWendleLayer);

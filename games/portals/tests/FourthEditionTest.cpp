@@ -217,8 +217,8 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.RunUntil([&] { return !viewer.isViewing; }, 10);
     Turn(toTheApple);
 
-    // The guide stands 4.5 m left and 5 m ahead; held in the ring, it answers with a line of the room.
-    const float toTheGuide = std::atan(4.5f / 5) * Math::kRadToDeg;
+    // The guide stands 3.6 m left and 6 m ahead; held in the ring, it answers with a line of the room.
+    const float toTheGuide = std::atan(3.6f / 6) * Math::kRadToDeg;
     Turn(-toTheGuide);
     rig.RunFor(1.5f);
     EXPECT_EQ(LastLine(), "vo-wendle-great");

@@ -169,6 +169,15 @@ protected:
         rig.Tap("Close");
         rig.RunFor(1);
     }
+    /// Back from World 1 with its finds, through the Trophy Room's door to where the dolly stops in the room.
+    void EnterTheTrophyRoomFromWorldOne() {
+        FindAllOfWorldOneAndGoBackToTheHub();
+        rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+        rig.RunFor(0.5f);
+        DoubleTapDoor();
+        WaitForTheDolly();
+        rig.RunFor(2);
+    }
     /// The same, and a double tap that opens the door.
     void KnockOnTheHubsDoor() {
         ComeToTheHubsDoor();
@@ -315,6 +324,19 @@ TEST_P(AdventureOnScreens, TheLastFindsPanelStandsClearOfTheTrayAndTheRing) {
     rig.Screenshot(fmt::format("portals-found-them-all-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"ObjectsFound", "ItemTray", "Reticle"});
     EXPECT_FALSE(rig.IsShown("PauseModal")) << "the pause panel waits wholly below the screen";
+}
+
+// The pause panel's reset asks before it wipes the child's finds: its Yes and No stand whole on the screen and apart,
+// so that neither is pressed for the other.
+TEST_P(AdventureOnScreens, TheResetsQuestionShowsYesAndNoApart) {
+    ComeToTheHubsDoor();
+    rig.Tap("PauseBtn");
+    rig.RunFor(0.6f);  // until the panel has slid in
+    rig.Tap("ResetBtn");
+    rig.RunUntil([&] { return rig.Find<CanvasGroup>("ResetModal").interactable; }, 2);
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("portals-reset-question-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"ResetModal/Text", "Yes", "No"});
 }
 
 // Back from World 1, the Trophy Room tells of the two new finds in words that stand whole on the screen, clear of
@@ -496,13 +518,17 @@ void ExpectTheWallsStandApartFromTheCeiling(rig::Rig& rig) {
 
 // The Trophy Room is closed all round at every shape: no sky of the hub shows above its walls, where a tablet's taller
 // view reaches, and its walls and ceiling stand apart, so that it reads as a room.
+// Without the camera the Trophy Room's guide stands whole in the sideways view from where the dolly stops, beside
+// the shelf; held upright, where the view is narrow, it waits wholly to one side, never cut by the screen's edge.
+TEST_P(AdventureOnScreens, TheTrophyRoomsGuideStandsWholeOnTheScreen) {
+    EnterTheTrophyRoomFromWorldOne();
+    const std::string guide = "TrophyRoom/WendleSpr_Global";
+    if (GetParam().x > GetParam().y || rig::ModelsArea(rig.Find(guide)))
+        rig::ExpectModelWholeAndClear(rig, guide, {"PauseBtn"});
+}
+
 TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
-    FindAllOfWorldOneAndGoBackToTheHub();
-    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
-    rig.RunFor(0.5f);
-    DoubleTapDoor();
-    WaitForTheDolly();
-    rig.RunFor(2);
+    EnterTheTrophyRoomFromWorldOne();
     rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
     const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
     for (const float x : {0.02f, 0.5f, 0.98f})
