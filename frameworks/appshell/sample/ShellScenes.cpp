@@ -13,9 +13,16 @@ constexpr engine::Vec2 kMenuScreen{720, 720};
 /// Held upright, the title's mascot and its words stand in the screen's upper part and the menu in its lower, each
 /// grown, so that a tall screen shows no wide bare band above, between or below them.
 constexpr float kUprightMascotHeight = 0.7f, kUprightMenuHeight = 0.32f;  // shares of the height, from its foot
-constexpr float kUprightMascotGrowth = 1.6f, kUprightMenuGrowth = 1.4f;
+constexpr float kUprightMascotSize = 288, kUprightMenuGrowth = 1.4f;
 /// Upright the mascot stands right of the middle, so that its words keep clear of the narrow screen's side.
 constexpr engine::Vec2 kUprightMascot{90, 0};
+/// Held sideways, the mascot stands over the middle and the menu under it, grown, so that the menu does not stand high
+/// over a bare foot of the screen.
+constexpr engine::Vec2 kMascot{0, 190};
+constexpr float kMascotSize = 220;
+constexpr engine::Vec2 kMenu{0, -150};
+constexpr float kMenuGrowth = 1.2f;
+constexpr float kUprightMascotGrowth = kUprightMascotSize / kMascotSize;
 
 /// Where the node stands while the screen is upright: `position` from the point of the screen `height` up its middle.
 Node& Upright(Node& node, float height, engine::Vec2 position, float scale) {
@@ -93,15 +100,16 @@ void BindTheMascot(Node& screen, Node& mascot, Node& canvas) {
               {{"m_currentState", mood}, {"m_targetState", {{"m_constantValue", "@Waving"}}}})
         .With(kKit + "DispatchGameEventOnPointerDown", {{"m_event", "@MascotTapped"}});
     // Beside the mascot, and clear of the screen's side also when the phone is held upright.
-    constexpr float kBesideTheMascot = -105;
+    constexpr float kGap = 15;
+    constexpr float kBesideTheMascot = -(kMascotSize / 2 + kGap);
     constexpr float kWords = 36;
-    constexpr float kUprightBeside = kUprightMascot.x + kBesideTheMascot * kUprightMascotGrowth;
+    constexpr float kUprightBeside = kUprightMascot.x - (kUprightMascotSize / 2 + kGap);
     for (const auto& [name, words] : {std::pair{"Greeting", "Tap the fox!"}, {"Wave", "Hello!"}})
-        Upright(canvas.Add(ui::Label(name, words, kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, 230)),
+        Upright(canvas.Add(ui::Label(name, words, kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, kMascot.y)),
                 kUprightMascotHeight, {kUprightBeside, 0}, 1);
     // At the mascot's upper right; upright, inside the narrow screen beside the grown mascot.
-    constexpr engine::Vec2 kSparkle{140, 70}, kUprightSparkle{190, 140};
-    Upright(canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(kSparkle + engine::Vec2{0, 230})), kUprightMascotHeight,
+    constexpr engine::Vec2 kSparkle{kMascotSize / 2 + 45, 85}, kUprightSparkle{190, 140};
+    Upright(canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(kMascot + kSparkle)), kUprightMascotHeight,
             kUprightMascot + kUprightSparkle, 1)
         .Inactive();
 }
@@ -120,11 +128,11 @@ void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene
     play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
     Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kSky, kCream));
-    Node& mascot = Upright(canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230)), kUprightMascotHeight, kUprightMascot,
-                           kUprightMascotGrowth);
+    Node& mascot = Upright(canvas.Add(ui::Icon("Mascot", "fox", kMascotSize).At(kMascot)), kUprightMascotHeight,
+                           kUprightMascot, kUprightMascotGrowth);
     if (kit == TitleKit::Bound) BindTheMascot(screen, mascot, canvas);
-    Upright(canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60), kUprightMenuHeight, {},
-            kUprightMenuGrowth);
+    Upright(canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(kMenu).Scaled(kMenuGrowth),
+            kUprightMenuHeight, {}, kUprightMenuGrowth);
 }
 
 }  // namespace samples::shell

@@ -268,7 +268,13 @@ void AddVenues(Game& game, const Bundle& shared) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Node& column = UprightColumn(canvas);
-    Upright(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 850}, 1.6f);
+    // Upright the row is bound by the width, so the heading, the row and Back share out the column's height evenly:
+    // on a tablet, whose column is shrunk to its shorter screen, nearer the row; on a phone at the column's ends.
+    constexpr float kSlimmerThan = 0.6f;  // width over height: an upright phone's
+    constexpr float kHeadingGrowth = 1.6f, kBackGrowth = 1.7f;
+    Upright(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 650}, kHeadingGrowth)
+        .Set("UprightLayout",
+             {{"slimmerThan", kSlimmerThan}, {"slimPosition", engine::Vec2{0, 850}}, {"slimScale", kHeadingGrowth}});
     Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
@@ -278,9 +284,11 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
     // Held upright the row grows to the width, its outer stages a twentieth of it in from the screen's sides.
-    Upright(column.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 100}, 1.5f);
-    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
-            1.7f)
+    Upright(column.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 20}, 1.5f);
+    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -620},
+            kBackGrowth)
+        .Set("UprightLayout",
+             {{"slimmerThan", kSlimmerThan}, {"slimPosition", engine::Vec2{0, -750}}, {"slimScale", kBackGrowth}})
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     scene.Add("VenueGallery")
         .With(DjType("VenueGallery"), {{"m_venueButton", "VenueTemplate"},

@@ -1232,6 +1232,25 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     rig.Exit();
 }
 
+// Held upright, the stages of Endless and Freestyle stand with their heading and Back over the height: the row,
+// bound by the width, left a third of the upright tablet bare between it and Back.
+TEST_P(MenuScreens, TheVenueGallerySpreadsOverTheScreen) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Endless");
+    rig.Tap("Endless");
+    rig.RunUntilShown("Venues");
+    rig.RunFor(0.5f);
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", "Venues", "Back"});
+    ExpectNoTallBareBandUpright(rig, "the venue gallery");
+    rig.Screenshot(fmt::format("dj-venues-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+}
+
 // Held upright, each slide of the first run stands its parts in a column over the height, as the menus do.
 TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();

@@ -22,6 +22,12 @@ constexpr engine::Vec2 kRowSize{380, 66};
 constexpr engine::Vec2 kListReference{840, 960};
 constexpr float kListBottom = 0.28f;         ///< Share of the screen's height under the list: the corner controls'.
 constexpr float kUprightListBottom = 0.17f;  ///< The same on an upright screen, whose height is the longer side.
+constexpr engine::Vec2 kRowSpacing{14, 12};
+constexpr int kAchievementCount = 21;  ///< Rows of the list: the book holds that many achievements.
+/// The list's rows stand in a grid of as many columns as the screen's shape gives room for, grown to fill the panel:
+/// four on a phone held sideways, wide enough for them, three on a tablet or a screen of 16:9, two upright.
+constexpr float kWideScreen = 2;        ///< Width over height from which a sideways screen is a wide phone's.
+constexpr float kWideRowsScale = 1.3f;  ///< On a wide phone, four columns of six rows fill the panel's height.
 
 // The canvas works in screen pixels, so the words grow with the screen through their boxes: each box is a share of
 // the screen's width and of its height, and its words take the largest size that fits. Held sideways the height
@@ -157,6 +163,12 @@ Node Overlay() {
                                          {"Achievements", "Achievements"}});
 }
 
+/// The room that the list's rows take in `columns` columns.
+engine::Vec2 ListGrid(int columns) {
+    const int rows = (kAchievementCount + columns - 1) / columns;
+    return {columns * kRowSize.x + (columns - 1) * kRowSpacing.x, rows * kRowSize.y + (rows - 1) * kRowSpacing.y};
+}
+
 /// The list is shown over everything, on a canvas of its own that scales it to the screen: three columns or more on a
 /// screen held sideways, two on one held upright. It leaves the bottom of the screen, where the finger holds the
 /// button, uncovered.
@@ -174,9 +186,14 @@ Node AchievementsCanvas() {
                                  {"size", engine::Vec2{-2 * kEdge, -kEdge}},
                                  {"position", engine::Vec2{0, -kEdge / 2}}});
     panel.With("CanvasGroup", {{"blocksRaycasts", false}});
-    panel.Add(Node("Rows").Stretch(kEdge).With(
-        "GridLayoutGroup",
-        {{"cellSize", kRowSize}, {"spacing", engine::Vec2{14, 12}}, {"childAlignment", kMiddleCenter}}));
+    const engine::Vec2 centre{0.5f, 0.5f};
+    panel.Add(Node("Rows").Size(ListGrid(4).x, ListGrid(4).y).Scaled(kWideRowsScale))
+        .With("GridLayoutGroup", {{"cellSize", kRowSize}, {"spacing", kRowSpacing}, {"childAlignment", kMiddleCenter}})
+        .With("UprightLayout", {{"anchor", centre},
+                                {"size", ListGrid(2)},
+                                {"narrowerThan", kWideScreen},
+                                {"narrowAnchor", centre},
+                                {"narrowSize", ListGrid(3)}});
     panel.With(Own("AchievementsView"), {{"AchievementsField", "Rows"}, {"AchievementWidgetPrefab", "@Row"}});
     return canvas;
 }

@@ -144,6 +144,33 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
     rig.Release();
 }
 
+// The list kept one size at every shape, set by the tablet's three columns: held sideways on a phone its five short
+// columns left a fifth of the panel bare above and below them, and its names 23.6 px high. The rows grow into the
+// panel: held sideways no band across the list is bare for more than a seventh of its height.
+TEST_P(BricksScreens, TheAchievementsFillTheirList) {
+    constexpr float kBareShare = 1.f / 7;
+    if (GetParam().y > GetParam().x) GTEST_SKIP() << "upright, the width bounds the list";
+    rig.Launch("bricks");
+    rig.Hold(rig.ScreenPoint(0.5f, 0.5f), 0.2f);
+    rig.RunUntilShown("RestartSlider");
+    rig.Press(rig.PositionOf("AchievementsButton"));
+    rig.Step(2);
+    const engine::Rect list = AreaOf("Achievements");
+    const int left = static_cast<int>(list.x) + 4, right = static_cast<int>(list.xMax()) - 4;
+    const int bare = rig::detail::TallestBand(rig, static_cast<int>(list.y) + 4, static_cast<int>(list.yMax()) - 4,
+                                              [&](const engine::Bitmap& screen, int row) {
+                                                  const engine::Color32 edge = screen.GetPixel(left, row);
+                                                  for (int x = left + 1; x < right; ++x)
+                                                      if (!rig::detail::Near(screen.GetPixel(x, row), edge))
+                                                          return false;
+                                                  return true;
+                                              });
+    EXPECT_LE(bare, list.height * kBareShare)
+        << "the list is bare for " << bare << " px of its " << std::lround(list.height) << ", "
+        << std::lround(100 * bare / list.height) << "%";
+    rig.Release();
+}
+
 // The canvas works in screen pixels: words of a fixed size were a third of what reads on a tablet ("Hold for
 // achievements" 22 px high of 2048), and grown to a fixed size they would meet the bricks there and crowd a short
 // screen. At every shape each word of the paused screen stands at least a fortieth of the screen's short side high,
