@@ -891,7 +891,8 @@ TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 std::optional<engine::Rect> FigureArea(engine::SceneObject& figure);
