@@ -883,9 +883,17 @@ void AddShell(content::Game& game) {
                       .At(0, 0.52f, 0));
         Node pivot("Pivot");
         pivot.At(0, 0.55f, 0);
-        // The arrows stand one above another, so that four of them over one shell are all seen.
+        // The arrows stand one above another, so that four of them over one shell are all seen. Held upright, where
+        // the table and its players span the width, they grow, and stand further apart.
+        constexpr float kArrowHeight = 2.3f, kArrowStep = 0.4f, kUprightArrowScale = 1.7f, kUprightArrowStep = 0.75f;
+        const float above = static_cast<float>(p - 1);
         Node arrow("ArrowPivot");
-        arrow.At(0, 2.3f + 0.4f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
+        arrow.At(0, kArrowHeight + kArrowStep * above, -3.5f)
+            .Rotated(-90, 0, 0)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values",
+                                     {{"localPosition", Vec3{0, kArrowHeight + kUprightArrowStep * above, -3.5f}},
+                                      {"localScale", Vec3::One * kUprightArrowScale}}}});
         arrow.Add(ParticleBurst(bundle, "FxGood", color, 1.5f));
         pivot.Add(std::move(arrow));
         stand.Add(std::move(pivot));
