@@ -883,9 +883,17 @@ void AddShell(content::Game& game) {
                       .At(0, 0.52f, 0));
         Node pivot("Pivot");
         pivot.At(0, 0.55f, 0);
-        // The arrows stand one above another, so that four of them over one shell are all seen.
+        // The arrows stand one above another, so that four of them over one shell are all seen. Held upright, where
+        // the table and its players span the width, they grow, and stand further apart.
+        constexpr float kArrowHeight = 2.3f, kArrowStep = 0.4f, kUprightArrowScale = 1.7f, kUprightArrowStep = 0.75f;
+        const float above = static_cast<float>(p - 1);
         Node arrow("ArrowPivot");
-        arrow.At(0, 2.3f + 0.4f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
+        arrow.At(0, kArrowHeight + kArrowStep * above, -3.5f)
+            .Rotated(-90, 0, 0)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values",
+                                     {{"localPosition", Vec3{0, kArrowHeight + kUprightArrowStep * above, -3.5f}},
+                                      {"localScale", Vec3::One * kUprightArrowScale}}}});
         arrow.Add(ParticleBurst(bundle, "FxGood", color, 1.5f));
         pivot.Add(std::move(arrow));
         stand.Add(std::move(pivot));
@@ -1563,10 +1571,13 @@ void AddKayakRace(content::Game& game) {
     // nearest lane.
     constexpr Vec3 kNearView{-1.5f, 10.5f, -11}, kFarView{-1.5f, 14.3f, -15};
     // Held upright, the camera looks down the river from behind the pack instead, the four lanes across the screen's
-    // width and the race up its height, so that the kayaks stand large side by side, and a kayak left at the rear
-    // mark shows whole at the foot, clear of the buttons, while the leader runs on near the top, even before the view
-    // has drawn back from a pack that spreads. The closing shot pulls back along the river.
-    constexpr Vec3 kUprightNearView{-14, 16, 0}, kUprightFarView{-16, 19.2f, 0}, kUprightLook{-4, 0, 0};
+    // width and the race up its height, so that the kayaks stand large side by side. A tablet's shape sees too short a
+    // stretch of river for the marks' span sideways, so upright the marks stand closer: a kayak left at the rear mark
+    // shows whole at the foot, clear of the buttons, and the leader runs on below the ways to the goal at the top,
+    // both at a tablet's shape and a phone's. The camera stands far back with a narrow field, so that the near kayaks
+    // grow little over the far ones, and draws back a little along its sight as the pack spreads. The closing shot
+    // pulls back along the river.
+    constexpr Vec3 kUprightNearView{-23.5f, 18, 0}, kUprightFarView{-25.8f, 19.8f, 0}, kUprightLook{-0.5f, 0, 0};
     Node rig("CameraRig");
     rig.With("QEL.Kayak.KayakCamera",
              {{"m_minOffset", kNearView}, {"m_maxOffset", kFarView}, {"m_outroOffset", Vec3{0, 2, -3}}});
@@ -1574,22 +1585,30 @@ void AddKayakRace(content::Game& game) {
                                {"values", Json{{"m_minOffset", kUprightNearView},
                                                {"m_maxOffset", kUprightFarView},
                                                {"m_outroOffset", Vec3{-3, 2, 0}}}}});
-    // Upright it sees the lanes' width on a tablet as on a phone: the width of a tablet's shape, through a field of
-    // view that sees on a phone the height that its own field sees sideways.
-    constexpr float kUprightKeptAspect = 0.75f, kUprightFieldOfView = 39;
+    // Upright it sees the lanes' width on a tablet as on a phone: the width of a tablet's shape, the phone seeing more
+    // of the river up its height.
+    constexpr float kUprightKeptAspect = 0.75f, kUprightFieldOfView = 26;
     const Json uprightPlace{{"localPosition", kUprightNearView},
                             {"localRotation", engine::Quat::LookRotation(kUprightLook - kUprightNearView)}};
     rig.Add(MinigameView(kNearView, {kNearView.x, 0, 0})
                 .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect}})
                 .With("UprightFields", {{"target", ".:Transform"}, {"values", uprightPlace}})
                 .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
-    // The marks that travel with the view: the rear edge, the recovery, the front.
-    const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -32},
-                                                   {"OutOfBounds", -10},
-                                                   {"MinPlayerPoint", -8},
-                                                   {"RecoveryPoint", -3},
-                                                   {"MaxPlayerPoint", 12}};
-    for (const auto& [name, x] : marks) rig.Add(Node(name).At(x, 0, std::string(name) == "MinEnvPoint" ? 7.f : 0.f));
+    // The marks that travel with the view, sideways and upright: the rear edge, the recovery, the front.
+    struct Mark {
+        const char* name;
+        float x, uprightX;
+    };
+    constexpr Mark marks[] = {{"MinEnvPoint", -32, -32},
+                              {"OutOfBounds", -10, -6},
+                              {"MinPlayerPoint", -8, -4.8f},
+                              {"RecoveryPoint", -3, -1.8f},
+                              {"MaxPlayerPoint", 12, 7.2f}};
+    for (const Mark& mark : marks) {
+        const float z = std::string(mark.name) == "MinEnvPoint" ? 7.f : 0.f;
+        Node node(mark.name);
+        rig.Add(std::move(UprightAt(node.At(mark.x, 0, z), {mark.uprightX, 0, z})));
+    }
     scene.Add(std::move(rig));
     scene.Add("InitialTentaclePoint").At(12, 0, 0);
     scene.Add("Sides");

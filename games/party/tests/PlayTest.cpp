@@ -891,7 +891,8 @@ TEST_P(KayakRaceView, ShowsAKayakThatFallsBehindWholeAtTheRear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
-                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 std::optional<engine::Rect> FigureArea(engine::SceneObject& figure);
@@ -2043,8 +2044,12 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightMinigames, testing::Values(engine::Vec2{10
 
 /// The shell game's table shows plain, however the screen is held: its top clear of the ground that it stands on, its
 /// shells out of the picture while they wait above it, and they and the players' arrows whole on the screen through a
-/// round's shuffling and picks.
+/// round's shuffling and picks. The arrows stand large enough to follow: held upright, where the table and its players
+/// span the width, they stood about half as large as sideways.
 struct ShellTable : testing::TestWithParam<engine::Vec2> {};
+
+// The least share of the screen's shorter side that a player's arrow spans.
+constexpr float kShellArrowShare = 0.055f;
 
 TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -2070,8 +2075,10 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
     for (const engine::Rect& part : ScreenRig::ModelAreas(rig, shells))
         EXPECT_FALSE(part.Overlaps(engine::Rect{0, 0, screen.x, screen.y}))
             << "a shell waiting above the table shows at " << ScreenRig::Describe(part);
-    int looks = 0, cuts = 0;
+    int looks = 0, cuts = 0, arrows = 0;
     bool shot = false;
+    const float leastArrow = kShellArrowShare * std::min(screen.x, screen.y);
+    std::optional<engine::Rect> smallest;
     for (int step = 0; step < 900 && shell.round() == 0 && shell.phase() < Shell::ShellPhases::ShowResult; ++step) {
         rig.RunFor(0.1f);
         if (shell.phase() < Shell::ShellPhases::SetPositions) continue;
@@ -2089,9 +2096,16 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
                 ADD_FAILURE() << "a shell or an arrow at " << ScreenRig::Describe(part)
                               << " is cut off by the screen's edge, in phase " << static_cast<int>(shell.phase());
         }
+        for (const engine::Rect& arrow : ScreenRig::ModelAreas(rig, {"ArrowPivot"})) {
+            ++arrows;
+            if (!smallest || arrow.width < smallest->width) smallest = arrow;
+        }
     }
     EXPECT_GT(looks, 10);
     EXPECT_EQ(cuts, 0) << "times that a shell or an arrow was cut off";
+    ASSERT_GT(arrows, 0) << "no arrow was shown";
+    EXPECT_GE(smallest->width, leastArrow) << "an arrow at " << ScreenRig::Describe(*smallest) << " spans "
+                                           << smallest->width << " pixels, less than " << leastArrow;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellTable,
