@@ -58,6 +58,20 @@ struct Book {
         rig.RunFor(0.5f);  // The palette settles.
     }
 
+    /// From the franchises' screen to the gallery, its slots settled.
+    void ToTheGallery() {
+        rig.Tap("GalleryButton");
+        rig.RunUntilScene("Gallery");
+        rig.RunFor(0.5f);
+    }
+
+    /// From the launch to the gallery.
+    void OpenGallery() {
+        rig.Launch("colouring");
+        rig.RunUntilScene("PropertySelection");
+        ToTheGallery();
+    }
+
     /// A tap, and the pause of a child before the next: taps in quick succession start a stroke.
     void TapPage(float fx, float fy) {
         rig.Tap(OnPage(fx, fy));

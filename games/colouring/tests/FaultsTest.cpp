@@ -27,14 +27,6 @@
 namespace VelmoraColoring {
 namespace {
 
-void OpenGallery(Book& book) {
-    book.rig.Launch("colouring");
-    book.rig.RunUntilScene("PropertySelection");
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.3f);
-}
-
 // Regions, bundles and sprites are named by content, at any length: what is said of them quotes each name's
 // beginning, and of many regions the first few.
 TEST(ColouringFaults, WhatIsSaidOfALongNameQuotesItsBeginning) {
@@ -105,7 +97,7 @@ TEST(ColouringFaults, ALongDataFolderIsQuotedByItsBeginning) {
 TEST(ColouringFaults, LeavingAFullGalleryDiscardsTheNewestWhicheverSlotWasLookedAtLast) {
     Book book;
     const std::vector<std::string> stored = StoreGallery(book, 7);
-    OpenGallery(book);
+    book.OpenGallery();
     EXPECT_TRUE(book.rig.IsShown("SpacePrompt"));
     book.rig.Screenshot("colouring-gallery-full");
     // The seventh slot is zoomed first, then the second on top of it: the second is the one selected last.
@@ -124,7 +116,7 @@ TEST(ColouringFaults, EntriesThatAreNotPlainNamesAreSkippedAndADeleteTakesTheSlo
     const std::string outside = book.rig.dataFolder() + "/keep.png";
     engine::Files::WriteText(outside, "not the gallery's");
     const std::vector<std::string> stored = StoreGallery(book, 2, {"../keep.png#../keep.png#abc2", "short"});
-    OpenGallery(book);
+    book.OpenGallery();
     EXPECT_EQ(book.rig.Find<GalleryItemButton>("Slot1").loadedItem, "2024-03-15_10-00-00.png");
     EXPECT_TRUE(book.rig.Find<GalleryItemButton>("Slot3").IsEmpty());
     book.rig.Tap("Slot1");
@@ -146,7 +138,7 @@ TEST(ColouringFaults, AGalleryRecordOfFarMoreThanTheGalleryHoldsIsKeptAside) {
     const std::vector<std::string> many(10'000, "2024-03-15_10-00-00.png#abc2_0.jpg#abc2");
     const std::string record = engine::Strings::Join(many, ",");
     engine::StoredSettings::SetString("SavedGalleryItems", record);
-    OpenGallery(book);
+    book.OpenGallery();
     EXPECT_TRUE(book.rig.Find<GalleryItemButton>("Slot1").IsEmpty());
     EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems.damaged"), record);
     EXPECT_TRUE(book.rig.log.Has("SavedGalleryItems cannot be used (it lists 10000 paintings)"));
@@ -155,7 +147,7 @@ TEST(ColouringFaults, AGalleryRecordOfFarMoreThanTheGalleryHoldsIsKeptAside) {
 TEST(ColouringFaults, AnUnreadableEntryFirstLeavesTheNewestPaintingInTheSeventhSlot) {
     Book book;
     const std::vector<std::string> stored = StoreGallery(book, 7, {"short"});
-    OpenGallery(book);
+    book.OpenGallery();
     EXPECT_EQ(book.rig.Find<GalleryItemButton>("Slot7").loadedItem, "2024-03-15_10-00-06.png");
     book.rig.Tap("GalleryBack");
     book.rig.RunUntilScene("PropertySelection");
@@ -168,7 +160,7 @@ TEST(ColouringFaults, AnUnreadableEntryFirstLeavesTheNewestPaintingInTheSeventhS
 TEST(ColouringFaults, SavingToThePhotosWithNoPaintingChosenSavesNothing) {
     Book book;
     StoreGallery(book, 1);
-    OpenGallery(book);
+    book.OpenGallery();
     EXPECT_FALSE(book.rig.IsShown("SaveToPhotosButton")) << "it shows with a painting";
     book.rig.Find<GalleryScene>("GalleryScene").SaveToPhotosButtonPressed();
     EXPECT_TRUE(engine::Files::FilesIn(book.rig.galleryFolder()).empty()) << "no empty frame in the photos";
@@ -183,7 +175,7 @@ TEST(ColouringFaults, SavingToThePhotosWithNoPaintingChosenSavesNothing) {
 TEST(ColouringFaults, AnEditThatCannotMoveItsWorkingImageKeepsTheEntryAsItWas) {
     Book book;
     const std::vector<std::string> stored = StoreGallery(book, 1);
-    OpenGallery(book);
+    book.OpenGallery();
     FileManager& files = *FileManager::Instance();
     const std::string png = book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png";
     const engine::Bytes before = engine::Files::ReadBytes(png);
@@ -298,7 +290,7 @@ TEST(ColouringFaults, AGalleryPaintingThatCannotBeReadIsKeptAside) {
         StoreGallery(book, 1);
         const std::string png = book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png";
         engine::Files::WriteBytes(png, bytes);
-        const std::size_t peak = rig::HeapGrowthDuring([&] { OpenGallery(book); });
+        const std::size_t peak = rig::HeapGrowthDuring([&] { book.OpenGallery(); });
         EXPECT_LT(peak, kMostBytesToOpenTheGallery) << why;
         EXPECT_EQ(engine::Files::ReadBytes(png + ".damaged"), bytes) << why;
         EXPECT_TRUE(book.rig.log.Has(why)) << why;
@@ -514,9 +506,7 @@ TEST(ColouringCarousel, APageScrolledToIsNotTakenForAFranchise) {
     book.rig.Tap("Home Button");
     book.rig.RunUntilShown("Content/abc1");
     book.rig.RunFor(1);
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.5f);
+    book.ToTheGallery();
     book.rig.Tap("GalleryBack");
     book.rig.RunUntilScene("PropertySelection");
     book.rig.RunFor(1);
@@ -579,9 +569,7 @@ TEST(ColouringFaults, PagesSlidByNeverMoveTheFranchiseBeyondItsTiles) {
     Book book;
     book.ToThePages(2);
     EXPECT_EQ(book.rig.Find<PropertySelectionScene>("PropertySelection").propertyScrollPosition, 1);
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.5f);
+    book.ToTheGallery();
     book.rig.Tap("GalleryBack");
     book.rig.RunUntilScene("PropertySelection");
     book.rig.RunFor(0.5f);

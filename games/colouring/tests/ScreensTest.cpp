@@ -122,11 +122,7 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
 // so they do on a tablet held sideways, whose screen is taller for its width than a phone's.
 TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndOffAWidePhoneSpreadDownTheScreen) {
     StoreGallery(book, 7);
-    book.rig.Launch("colouring");
-    book.rig.RunUntilScene("PropertySelection");
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.5f);
+    book.OpenGallery();
     book.rig.Screenshot(fmt::format("colouring-gallery-{}x{}", GetParam().x, GetParam().y));
     std::vector<std::string> slots;
     for (int slot = 1; slot <= 7; ++slot) slots.push_back(fmt::format("Slot{}", slot));
@@ -155,11 +151,7 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndOffAWidePhoneSpreadD
 // stood behind Save to photos, Edit and Delete.
 TEST_P(ColouringScreens, APaintingShownWholeStandsAloneWithItsButtons) {
     StoreGallery(book, 7);
-    book.rig.Launch("colouring");
-    book.rig.RunUntilScene("PropertySelection");
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.5f);
+    book.OpenGallery();
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("EditButton");
     book.rig.RunFor(0.5f);
@@ -180,11 +172,7 @@ TEST_P(ColouringScreens, APaintedSlotKeepsTheFrameOfAnEmptyOne) {
     StoreGallery(book, 1);
     engine::Files::WriteBytes(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png",
                               engine::Bitmap(8, 5, {255, 255, 255, 255}).EncodePng());
-    book.rig.Launch("colouring");
-    book.rig.RunUntilScene("PropertySelection");
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.5f);
+    book.OpenGallery();
     const auto expectFramed = [&](const std::string& slot) {
         const engine::Rect area = rig::Sight::AreaOf(book.rig.Find(slot)).value_or(engine::Rect{});
         constexpr float kInside = 2;
@@ -447,9 +435,7 @@ TEST_P(ColouringScreens, TheQuestionsAnswersAreAFingersSize) {
     book.rig.Tap("ResetButton");
     expectAnswers("ResetConfirmation", {"ResetYes", "ResetNo"});
     book.rig.Tap("ResetNo");
-    book.rig.Tap("GalleryButton");
-    book.rig.RunUntilScene("Gallery");
-    book.rig.RunFor(0.5f);
+    book.ToTheGallery();
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("DeleteButton");
     book.rig.RunFor(0.5f);

@@ -523,11 +523,17 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.RunUntilShown("Gallery");
 }
 
-/// Through the main menu, on a save whose stars on the last level opened the endless mode, to an endless game's intro
-/// card on Holi.
-void ToTheEndlessIntro(rig::Rig& rig) {
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
-                                            R"("m_playerCompletedIntro":true})");
+/// A save whose first run is seen and whose two story levels have earned `stars` (a list of two counts).
+void SaveStoryStars(rig::Rig& rig, std::string_view stars) {
+    engine::Files::WriteText(SaveFile(rig),
+                             fmt::format(R"({{"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":{},)"
+                                         R"("m_playerCompletedIntro":true}})",
+                                         stars));
+}
+
+/// Through the main menu, on a save whose stars on the last level opened the endless mode, to its stage choice.
+void ToTheStageChoice(rig::Rig& rig, std::string_view stars) {
+    SaveStoryStars(rig, stars);
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
@@ -535,6 +541,11 @@ void ToTheEndlessIntro(rig::Rig& rig) {
     rig.RunUntilShown("Endless");
     EXPECT_TRUE(rig.Find<engine::Button>("Endless").interactable());
     rig.Tap("Endless");
+}
+
+/// On to an endless game's intro card on Holi.
+void ToTheEndlessIntro(rig::Rig& rig) {
+    ToTheStageChoice(rig, "[1,1]");
     rig.Tap("Holi");
     rig.RunUntilShown("TapToStart");
 }
@@ -1196,8 +1207,7 @@ void ExpectNoTallBareBandUpright(rig::Rig& rig, const std::string& screenName) {
 TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
-                                            R"("m_playerCompletedIntro":true})");
+    SaveStoryStars(rig, "[3,2]");
     rig.Launch("dj");
     const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
     ExpectWholeApartAndClearOfTheEnds(rig, first);
@@ -1235,14 +1245,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
 // Held upright, the stages of Endless and Freestyle stand with their heading and Back over the height: the row,
 // bound by the width, left a third of the upright tablet bare between it and Back.
 TEST_P(MenuScreens, TheVenueGallerySpreadsOverTheScreen) {
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
-                                            R"("m_playerCompletedIntro":true})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Endless");
-    rig.Tap("Endless");
+    ToTheStageChoice(rig, "[3,2]");
     rig.RunUntilShown("Venues");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", "Venues", "Back"});
@@ -1300,14 +1303,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
 // and the outer ones clear of the screen's sides.
 TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     const engine::Vec2 screen = GetParam();
-    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[3,2],)"
-                                            R"("m_playerCompletedIntro":true})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Endless");
-    rig.Tap("Endless");
+    ToTheStageChoice(rig, "[3,2]");
     rig.RunUntilShown("Holi");
     const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, stages);
