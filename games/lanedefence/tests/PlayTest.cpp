@@ -1787,6 +1787,47 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(heroes.activeCharacter()->_wobbletonName, "Pimsy");
 }
 
+// Level 1 played again with the special open: its lesson, the aim's and then the hero change's follow one another,
+// and the frenzy runs out while the change's lesson holds the game. A friend tapped then still comes in, or, once the
+// frenzy's end has closed the team to changes, the lesson makes way for the level's end and waits for the next level.
+TEST(LaneDefence, NeverHoldsTheGameForAHeroChangeThatTheFrenzysEndRefuses) {
+    rig::Rig rig(Register, rig::ScreenOf({2732, 2048}));
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    // Two visits to the map raise the special twice, so that it charges early in level 1.
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("SkillLessonCanvas", kPatience);
+    rig.Tap("SpecialButton");
+    rig.RunUntilShown("AimLessonCanvas");
+    // The child goes on swiping at the muffins, as the special's wave and the frenzy come and go.
+    rig.RunUntil(
+        [&] {
+            if (rig.IsShown("ChangeHint")) return true;
+            SwipeTowards(rig, false);
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    ASSERT_TRUE(rig.Find<FrenzySystem>().isActive());
+    // The child looks at the hand for a while before tapping.
+    rig.RunFor(10);
+    ASSERT_FALSE(rig.Find<FrenzySystem>().isActive());
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    if (rig.IsShown("ChangeHint")) {
+        const std::string first = heroes.activeCharacter()->_wobbletonName;
+        rig.Tap(AnotherPortrait(rig));
+        EXPECT_NE(heroes.activeCharacter()->_wobbletonName, first) << "the lesson holds the game for a refused change";
+    }
+    rig.RunUntilShown("PostGame", kPatience);
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), -99);
+}
+
 // A hero changed away from stays out only for the rest of its level: in the next one a tap on its portrait brings it
 // in, while the hero in play as the team fell stays out until the title.
 TEST(LaneDefence, BringsAHeroChangedAwayFromBackInTheNextLevel) {

@@ -284,7 +284,15 @@ void CharacterChangeTutorial::OnGameStateChange(GameState state) {
 
 void CharacterChangeTutorial::StartDelayedTutorial() { countdown.Start(_timeDelayedActivation); }
 
+// The frenzy runs out even while the lesson holds the board, and its end closes the team to changes: the lesson then
+// makes way, unlearnt, rather than wait for good for a tap that can no longer answer it.
 void CharacterChangeTutorial::OnUpdate() {
+    if (_isActive) {
+        if (const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
+            heroes && !heroes->MayAnyHeroComeIn())
+            TakeDown();
+        return;
+    }
     if (countdown.Tick(LessonCountdown::Clock::TwiceScaled)) StartTutorial();
 }
 
