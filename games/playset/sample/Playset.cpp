@@ -484,9 +484,12 @@ constexpr float kRoomKeepsWidthBelowAspect = 0.92f;
 /// basket to the pot stand whole: on a tablet it sees more of the wall and floor instead of cutting them.
 constexpr float kRoomKeepsWidthSidewaysBelowAspect = 1.76f;
 /// Held sideways on a phone, 16:9 or wider, the lineup runs from under the Back button past the screen's right, its
-/// first pedestal whole where the camera sees least, 14.9 units across; on a screen narrower than
-/// `kLineupWideFromAspect`, as a tablet, it narrows so that its first pedestal and friend stand whole.
+/// first pedestal whole where the camera sees least, 14.9 units across. There its pedestals scroll within
+/// `kLineupWideInset` of each end, so that the friend's paw keeps as far from the screen's left as the Back button
+/// and the last pedestal scrolled to stands whole by the right. On a screen narrower than `kLineupWideFromAspect`,
+/// as a tablet, it narrows so that its first pedestal and friend stand whole.
 constexpr float kLineupWideWidth = 15.6f;
+constexpr float kLineupWideInset = 0.36f;
 constexpr float kNarrowLineupWidth = 10.6f;
 constexpr float kLineupWideFromAspect = 1.77f;
 constexpr int kEmptyPedestals = 5;  ///< Places for friends still to come: the lineup is wider than the screen.
@@ -564,9 +567,10 @@ struct UprightRow {
 };
 
 /// Where a row stands held sideways on a screen narrower than `belowAspect` (width over height): `width` units wide.
-/// A zero width keeps the row as wide everywhere sideways.
+/// A zero width keeps the row as wide everywhere sideways. Wider than that, the row's view stands `wideInset` units in
+/// from each end of the canvas that its bar is measured by.
 struct NarrowRow {
-    float width = 0, belowAspect = 0;
+    float width = 0, belowAspect = 0, wideInset = 0;
 };
 
 /// A row of room objects that a finger, or the scrollbar under it, scrolls sideways when it is wider than `width`
@@ -582,7 +586,7 @@ Node RoomRow(const std::string& name, const std::string& row, float width, float
     // Not registered with the playset's input: a tap on a pedestal or an item still reaches it.
     Node canvas =
         ui::WorldCanvas(name, {width, height + 1}, 1).Set("Canvas", {{"worldCamera", "DressingRoomCamera:Camera"}});
-    Node view = ui::Box(name + "View", width, height, kClear).Anchor(0.5f, 1).Pivot(0.5f, 1);
+    Node view = ui::Box(name + "View", width - 2 * narrow.wideInset, height, kClear).Anchor(0.5f, 1).Pivot(0.5f, 1);
     view.Add(ui::Group("Viewport"))
         .Add(row)
         .Size(0, height)
@@ -709,7 +713,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                              "RightHandMenu:HoldablesSelectUIManager"})}});
     scene
         .Add(RoomRow("LineupRow", "Lineup", kLineupWideWidth, kSlotHeight + 0.2f, {kUprightLineupWidth},
-                     {kNarrowLineupWidth, kLineupWideFromAspect}))
+                     {kNarrowLineupWidth, kLineupWideFromAspect, kLineupWideInset}))
         .At(kLineup)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", kUprightLineup}}}});
     scene.Add("ShowPoint")

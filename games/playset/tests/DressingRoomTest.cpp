@@ -556,18 +556,34 @@ TEST(DressingRoomAtEveryShape, ItsFriendStandsInTheMiddleOfTheWall) {
 }
 
 // Held sideways on a phone, wide or 16:9, the lineup starts near the wall's left, under the Back button, and runs on
-// past the right: no quarter of the wall stands bare beside its first friend.
+// past the right: no quarter of the wall stands bare beside its first friend, whose paw keeps clear of the edge.
 TEST(DressingRoomHeldSideways, TheLineupStartsUnderTheBackButtonOnAWidePhone) {
+    constexpr float kLineupStartsWithin = 0.14f;  // of the screen's width
     InTheDressingRoomAt(
         {engine::Vec2{2340, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1024}, engine::Vec2{1920, 1080},
          engine::Vec2{1280, 720}},
         [&](rig::Rig& rig, engine::Vec2 shape) {
             const engine::Rect pedestal = DrawnArea(rig.Find("Pedestal"));
             const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
-            EXPECT_LT(pedestal.x, back.center().x) << "the lineup starts " << pedestal.x << " px from the left";
+            // Under the Back button, and near the left however wide the phone, whose camera sees more of the room.
+            EXPECT_TRUE(pedestal.x < back.xMax() && pedestal.x < kLineupStartsWithin * shape.x)
+                << "the lineup starts " << pedestal.x << " px from the left";
             EXPECT_GT(pedestal.x, 0) << "the first pedestal is cut by the screen's left";
+            // Its friend's paw, reaching past the pedestal, keeps as far from the screen's left as the Back button.
+            const engine::Rect lineupFriend =
+                DrawnArea(DressingRoomSceneManager::Instance()->Copies().front()->object());
+            EXPECT_GE(lineupFriend.x, back.x - 1) << "the lineup's friend reaches to " << lineupFriend.x
+                                                  << " px from the left, the Back button " << back.x;
             const engine::Rect bar = rig::Sight::AreaOf(rig.Find("LineupRowBar")).value_or(engine::Rect{});
             EXPECT_LT(bar.x, 0.25f * shape.x) << "the lineup's bar starts " << bar.x << " px from the left";
+
+            // Scrolled to its end, the last pedestal stands whole by the screen's right.
+            rig.Drag("Handle", rig.ScreenPoint(1, 0.5f));
+            rig.RunFor(0.5f);
+            const engine::Rect last =
+                DrawnArea(engine::SceneObject::Find("Lineup")->transform().Children().back()->object());
+            EXPECT_LE(last.xMax(), shape.x)
+                << "the last pedestal ends " << last.xMax() - shape.x << " px past the right";
         });
 }
 
