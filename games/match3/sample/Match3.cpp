@@ -39,6 +39,12 @@ constexpr engine::Vec2 kNarrowHud{440, 0}, kNarrowHudSize{360, kNarrowBoardSide 
 constexpr float kNarrowCheerScale = 1.15f, kNarrowHintY = -195;
 constexpr engine::Vec2 kNarrowCheer{kNarrowHud.x, -312};
 constexpr float kNarrowHelpY = 50, kNarrowSettingsY = -80;
+// On a phone too the character cheers from the HUD panel's foot, under the hint's place, which stays clear of a
+// four-booster level's second row.
+constexpr float kBoostersTop = 0, kHintY = -182;
+constexpr float kCheerScale = 0.85f;
+constexpr float kHudX = 410;
+constexpr engine::Vec2 kCheer{kHudX, -270};
 
 /// Held sideways on a screen narrower than a phone's, the node stands `position` from the middle, grown by `scale`,
 /// `size` large where that is not zero.
@@ -415,9 +421,9 @@ void AddGame(Game& game) {
                                                {"m_match3Character", "Cheer"}});
 
     // Upright, the HUD is a wide panel at the top: the level, its limit, score and goals on the left, the boosters
-    // on the right. It comes before the column beside the board, so that the character standing on it on a tablet
+    // on the right. It comes before the column beside the board, so that the character standing on it sideways
     // draws over it.
-    Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
+    Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(kHudX, 0);
     hud.With(
         "UprightLayout",
         {{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, -300}}, {"size", engine::Vec2{1220, 440}}});
@@ -432,10 +438,9 @@ void AddGame(Game& game) {
     constexpr engine::Vec2 kBoosterSize{165, 64};
     constexpr float kBoostersApart = 11;
     // The grid fits its rows and keeps its top: the first row's place.
-    Node& boosters = Upright(
-        hud.Add(
-            ui::Grid("Boosters", 2, kBoosterSize, {}, kBoostersApart).Pivot(0.5f, 1).At(0, -50 + kBoosterSize.y / 2)),
-        {285, 110 + 1.5f * kBoosterSize.y / 2}, 1.5f);
+    Node& boosters =
+        Upright(hud.Add(ui::Grid("Boosters", 2, kBoosterSize, {}, kBoostersApart).Pivot(0.5f, 1).At(0, kBoostersTop)),
+                {285, 110 + 1.5f * kBoosterSize.y / 2}, 1.5f);
     Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array();
     for (int booster = 0; booster < 4; ++booster) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
@@ -449,10 +454,11 @@ void AddGame(Game& game) {
     }
     // Held upright the hint grows further than the boosters above it, so that its lines read as tall as sideways; it
     // stands under them, clear of the goals on the left.
-    Narrow(Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200), {285, -140}, 1.8f),
+    Narrow(Upright(hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, kHintY), {285, -140}, 1.8f),
            {0, kNarrowHintY}, 1);
 
-    // Beside the board: the counters, and the location's main character, who cheers combos and long lines.
+    // Beside the board: the counters; and on the HUD panel the location's main character, who cheers combos and long
+    // lines.
     Node& side = canvas.Add(ui::Group("GameHud"));
     constexpr engine::Vec2 kBottom{0.5f, 0};
     // A currency's counter: its count beside its icon, in the column at `y`, and upright at `uprightY` by the foot.
@@ -472,8 +478,8 @@ void AddGame(Game& game) {
         side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(kSideColumn, 5),
         {-100, 195}, kUprightHudScale, kBottom);
     NarrowColumn(side.Child("SettingsButton"), kNarrowSettingsY);
-    Node& cheer =
-        Upright(side.Add(Node("Cheer").Size(130, 130).At(kSideColumn, -120)), {150, 195}, kUprightHudScale, kBottom);
+    Node& cheer = Upright(side.Add(Node("Cheer").Size(130, 130).At(kCheer).Scaled(kCheerScale)), {150, 195},
+                          kUprightHudScale, kBottom);
     Narrow(cheer, kNarrowCheer, kNarrowCheerScale);
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));

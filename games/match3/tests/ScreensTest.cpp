@@ -316,7 +316,7 @@ TEST_P(EveryShape, AnArmedBoostersHintReadsAsLargeAtEveryShape) {
     constexpr float kLinePixels = 40;  // Sideways, a phone's hint lines stand 45 px tall, the tablet's 48.
     const float line = rig::InkedArea(rig.Find("BoosterHint")).height / 2;
     EXPECT_GE(line, kLinePixels) << "the hint's two lines stand " << line << " px tall each";
-    rig::ExpectWholeAndApart(rig, {"BoosterHint", "EmberBooster", "SwitchBooster", "ScoreText", "GoalsText"});
+    rig::ExpectWholeAndApart(rig, {"BoosterHint", "EmberBooster", "SwitchBooster", "ScoreText", "GoalsText", "Cheer"});
     rig.Screenshot(fmt::format("match3-booster-hint-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
@@ -617,11 +617,12 @@ float ShareOfRowsShowingSomething(rig::Rig& rig, const engine::Rect& area) {
     return static_cast<float>(rows) / static_cast<float>(middle - foot);
 }
 
-using SidewaysTablets = Screens;
+using Sideways = Screens;
 
-// Held sideways a tablet's HUD panel reaches as high and low as the board; the level's lines and its boosters fill only
-// its upper half, and the panel's lower half stood empty: the location's character cheers from it there.
-TEST_P(SidewaysTablets, TheHudsPanelShowsSomethingInItsLowerHalf) {
+// Held sideways the HUD panel reaches as high and low as the board; the level's lines and its boosters fill only its
+// upper half, and on a level with two boosters the panel's lower half stood empty, on a tablet and on a phone: the
+// location's character cheers from it there, clear of an armed booster's hint.
+TEST_P(Sideways, TheHudsPanelShowsSomethingInItsLowerHalf) {
     constexpr float kLeastShare = 0.4f;
     LaunchWithTheStudioOpen(rig);
     WalkFromHomeIntoTheStudio(rig);
@@ -634,7 +635,9 @@ TEST_P(SidewaysTablets, TheHudsPanelShowsSomethingInItsLowerHalf) {
     rig.Exit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablets, SidewaysTablets, testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, Sideways,
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
 INSTANTIATE_TEST_SUITE_P(UprightTablets, TabletsHeldUpright,
