@@ -165,13 +165,26 @@ Node Narration(Bundle& bundle) {
 }
 
 /// The tutorial asks the child to look around, so its words stand above the middle of the view and the picture of the
-/// input, with its hand, below: the middle, where the lens will stand, stays open to the place.
+/// input, with its hand, below: the middle, where the lens will stand, stays open to the place. The game sets the
+/// body's scale from the screen's width, so held upright each part grows, and stands further from the middle, to
+/// read at a glance on the narrower canvas. The game swings the hand beside the picture and flips it, so the hand
+/// and the picture grow by their size, less than the words, to stay apart at the swing's nearest.
 Node Tutorial() {
-    constexpr float kWordsHeight = 220, kPictureHeight = -230;
+    static constexpr float kWordsHeight = 220, kPictureHeight = -230, kUprightWordsGrow = 1.4f;
+    static constexpr float kPicture = 150, kHand = 140, kUprightPictureGrows = 1.15f, kUprightHandGrows = 1.3f;
+    const auto grown = [](Node part, float height, float scale) {
+        return part.At(0, height).With("UprightLayout",
+                                       {{"position", engine::Vec2{0, height * kUprightWordsGrow}}, {"scale", scale}});
+    };
+    const auto grownBySize = [](Node part, float height, float size, float grows) {
+        return part.At(0, height).With("UprightLayout", {{"position", engine::Vec2{0, height * kUprightWordsGrow}},
+                                                         {"size", engine::Vec2{size, size} * grows}});
+    };
     Node body = Node("body").Size(kBodyWidth, 600);
-    body.Add(ui::Untouchable(ui::Panel("header", 520, 100)).At(0, kWordsHeight)).Add(ui::Label("header_text", "", 56));
-    body.Holding({ui::Icon("image", "@byGyro", 150).At(0, kPictureHeight),
-                  ui::Icon("hand", "@pointer", 140).At(0, kPictureHeight)});
+    body.Add(grown(ui::Untouchable(ui::Panel("header", 520, 100)), kWordsHeight, kUprightWordsGrow))
+        .Add(ui::Label("header_text", "", 56));
+    body.Holding({grownBySize(ui::Icon("image", "@byGyro", kPicture), kPictureHeight, kPicture, kUprightPictureGrows),
+                  grownBySize(ui::Icon("hand", "@pointer", kHand), kPictureHeight, kHand, kUprightHandGrows)});
     return Screen("ScreenTutorial", {{"dragIcon", "@byDrag"}, {"gyroIcon", "@byGyro"}})
         .Holding({ui::Untouchable(ui::Shade("bg", kInk.WithAlpha(0.25f))), body});
 }

@@ -131,6 +131,26 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
 
 // A stuck child's hand stands beside the lens and points the way to the nearest clue: whole on the screen at every
 // shape, whichever way the clue lies.
+// The tutorial's words and its hand read at a glance however the screen is held: against the screen's shorter side,
+// held upright they stand at least as large as on a sideways tablet.
+TEST_P(DetectiveScreens, TheTutorialsWordsAndHandStandAsLargeUprightAsSideways) {
+    constexpr float kWordsOfTheShortSide = 0.07f, kHandOfTheShortSide = 0.16f;
+    Launch("detective");
+    GoHome();
+    Tap("Next");
+    Tap("Start");
+    WaitForScreen(SCREEN::TUTORIAL);
+    RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
+    RunFor(0.5f);
+    const float shortSide = std::min(GetParam().x, GetParam().y);
+    const float words = rig::InkedArea(Find("ScreenTutorial/header_text")).height;
+    const float hand = rig::InkedArea(Find("ScreenTutorial/body/hand")).height;
+    EXPECT_GE(words, kWordsOfTheShortSide * shortSide)
+        << "\"LOOK LEFT!\" is drawn " << words << " px high, of a short side of " << shortSide;
+    EXPECT_GE(hand, kHandOfTheShortSide * shortSide)
+        << "the hand is drawn " << hand << " px high, of a short side of " << shortSide;
+}
+
 TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
     Launch("detective");
     GoHome();

@@ -30,7 +30,7 @@ Node Modal(const std::string& name, float width, float height, std::vector<Node>
 /// Upright it stands across the middle, as wide as the other cards there, and as high as held sideways, above the car,
 /// which the god view stands a little below the middle; it stands a little left of the middle, so that its right end
 /// leaves the size slider that the open tray brings in by the right edge in the room in sight beside it.
-constexpr engine::Vec2 kPage{640, 260};
+constexpr engine::Vec2 kPage{600, 260};
 constexpr float kUprightPageWidth = 760;  ///< Before its growth.
 constexpr float kUprightPageScale = kUprightCardScale * kUprightPageWidth / kPage.x;
 constexpr float kUprightPageLeft = 48;  ///< Of its middle from the screen's.

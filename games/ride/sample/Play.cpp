@@ -133,9 +133,11 @@ constexpr float kTapMessageUp = 190;  ///< From its foot, above the skip button.
 constexpr Vec2 kSkipPlace{-190, 70};          ///< From the bottom-right corner.
 constexpr Vec2 kUprightSkipPlace{-280, 110};  ///< In by half the grown button's width, and up as far.
 constexpr float kUprightTapMessageUp = 270;
-// The size card hangs from the top: the world stands in the middle, where it was put, and its car nearer the foot.
-// Held upright it hangs below the pause button, which grows there.
-constexpr float kSizeCardDown = 200;
+// The size card hangs from the top, low enough to stay clear of the screen's edge: the world stands in the middle,
+// where it was put, with its car just below, so the card keeps to the upper two fifths, its parts packed tight. Held
+// upright it hangs below the pause button, which grows there.
+constexpr Vec2 kSizeCard{700, 286};
+constexpr float kSizeCardDown = 154;  ///< Its middle, from the top.
 constexpr float kUprightSizeCardDown = 580;
 // A phone's camera sees as far across its short side held upright as held sideways: upright, the room's view keeps the
 // width of a square, and grows taller, rather than showing the floor twice as large under a narrow angle.
@@ -467,20 +469,20 @@ Node ArPlay() {
                       ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
     canvas.Add(ui::Group("ARScale"))
         .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
-        .Holding({ui::Panel("Board", 700, 340)
+        .Holding({ui::Panel("Board", kSizeCard.x, kSizeCard.y)
                       .Anchor(0.5f, 1)
                       .At(0, -kSizeCardDown)
                       .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
                                               {"position", Vec2{0, -kUprightSizeCardDown}},
                                               {"scale", kUprightCardScale}})
-                      .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 118),
+                      .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 108),
                                 FingerSized(ui::Slider("Size", kArScale), false, kCardSliderLength)
                                     .Set("Slider", {{"minValue", kArScaleMin},
                                                     {"maxValue", kArScaleMax},
                                                     {"value", kArScale},
                                                     {"direction", kRightToLeft}})
-                                    .At(0, 12),
-                                ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -110)})});
+                                    .At(0, 18),
+                                ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
     ar.Add("ARPlacement")
         .With(Our("ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
                                           {"tapToPlaceMessage", "TapToPlace"},

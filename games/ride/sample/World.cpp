@@ -11,9 +11,9 @@ namespace {
 constexpr float kMeadow = 40;
 constexpr Vec3 kCarSize{1, 0.5f, 1.6f};
 constexpr float kCarStartHeight = 0.5f;  ///< Above the ground, where the car's rays find it.
-// Behind the middle, where the world was put in the room: a tablet looking straight down at the first world's size
-// then shows the car above the open tray's bar, which on a 4:3 screen takes the lowest fifth.
-constexpr float kCarStartBehind = 2;
+// A little behind the middle, where the world was put in the room: a phone looking straight down at the largest world
+// sees only a little floor round that spot, and still shows the car whole there.
+constexpr float kCarStartBehind = 0.5f;
 
 /// A strip ahead of where the car starts, narrow enough that driving straight on meets its items.
 constexpr Vec3 kItemStrip{1.2f, 0, 9};

@@ -1429,6 +1429,27 @@ TEST_F(Ride, OnATabletTheLessonOnTheLargestWorldLeavesTheCarClearOfTheStick) {
     rig.Screenshot("ride-ar-lesson-tablet");
 }
 
+// Wherever the child looks down to put the largest world, steeply or straight down, the car stands whole on the screen
+// when the driving lesson begins, held sideways or upright: looking straight down a phone sees little floor round the
+// spot where the world was put, and the car starts there.
+class RidePutDown : public Ride, public testing::WithParamInterface<float> {};
+
+TEST_P(RidePutDown, TheLargestWorldsCarStandsWholeOnTheScreenWhereverTheWorldWasPut) {
+    OpenPlay(true);
+    PlaceTheLargestWorld(GetParam());
+    rig.Tap("Done");
+    rig.RunUntil([&] { return rig.IsShown("Hint"); });
+    const std::string car = rig.Find<VehicleController>().object().name();
+    for (const Vec2 shape : {Vec2{2340, 1080}, Vec2{1280, 720}, Vec2{2048, 1536}, Vec2{2732, 2048}, Vec2{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", put " << GetParam() << " degrees down");
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.3f);
+        rig::ExpectModelWholeAndClear(rig, car, {});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, RidePutDown, testing::Values(40.f, 60.f, 90.f));
+
 // The driving lesson's first card, which stays until a tap, leaves the car and the stick that it tells of in sight
 // however steeply the child looks down at the largest world, on a phone as on a tablet, and the HUD's buttons too.
 TEST_F(Ride, TheLessonsCardOnTheLargestWorldLeavesTheCarAndTheStickInSight) {
