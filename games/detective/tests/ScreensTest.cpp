@@ -31,6 +31,17 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
         engine::Time::SetScale(1);
         return {std::move(with), std::move(without)};
     }
+
+    /// From the launch through home to the first mystery's tutorial, its first card settled.
+    void ToTheTutorialsFirstCard() {
+        Launch("detective");
+        GoHome();
+        Tap("Next");
+        Tap("Start");
+        WaitForScreen(SCREEN::TUTORIAL);
+        RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
+        RunFor(0.5f);
+    }
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
@@ -100,13 +111,7 @@ TEST_P(DetectiveScreens, TheHeroinesWordsLieWholeOnTheScreen) {
 TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     const std::vector<std::string> tutorial{"ScreenTutorial/header", "ScreenTutorial/body/image",
                                             "ScreenTutorial/body/hand"};
-    Launch("detective");
-    GoHome();
-    Tap("Next");
-    Tap("Start");
-    WaitForScreen(SCREEN::TUTORIAL);
-    RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
-    RunFor(0.5f);
+    ToTheTutorialsFirstCard();
     Screenshot(fmt::format("tutorial-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(*this, tutorial);
     std::vector<engine::Rect> tutorialAreas;
@@ -129,19 +134,11 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     rig::ExpectWholeAndApart(*this, {"ScreenPause/body/Title", "Resume", "Quit", "audio"});
 }
 
-// A stuck child's hand stands beside the lens and points the way to the nearest clue: whole on the screen at every
-// shape, whichever way the clue lies.
 // The tutorial's words and its hand read at a glance however the screen is held: against the screen's shorter side,
 // held upright they stand at least as large as on a sideways tablet.
 TEST_P(DetectiveScreens, TheTutorialsWordsAndHandStandAsLargeUprightAsSideways) {
     constexpr float kWordsOfTheShortSide = 0.07f, kHandOfTheShortSide = 0.16f;
-    Launch("detective");
-    GoHome();
-    Tap("Next");
-    Tap("Start");
-    WaitForScreen(SCREEN::TUTORIAL);
-    RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
-    RunFor(0.5f);
+    ToTheTutorialsFirstCard();
     const float shortSide = std::min(GetParam().x, GetParam().y);
     const float words = rig::InkedArea(Find("ScreenTutorial/header_text")).height;
     const float hand = rig::InkedArea(Find("ScreenTutorial/body/hand")).height;
@@ -151,6 +148,8 @@ TEST_P(DetectiveScreens, TheTutorialsWordsAndHandStandAsLargeUprightAsSideways) 
         << "the hand is drawn " << hand << " px high, of a short side of " << shortSide;
 }
 
+// A stuck child's hand stands beside the lens and points the way to the nearest clue: whole on the screen at every
+// shape, whichever way the clue lies.
 TEST_P(DetectiveScreens, TheHelpingHandLiesWholeOnTheScreen) {
     Launch("detective");
     GoHome();
