@@ -22,7 +22,8 @@ void FireworksManager::OnStart() { m_lastBusy = engine::Time::Now(); }
 
 void FireworksManager::OnUpdate() {
     const engine::Ref<DialoguePopupController> dialogue = DialoguePopupController::Instance();
-    if (dialogue && dialogue->IsOpen()) m_lastBusy = engine::Time::Now();
+    const engine::Ref<TaskListController> list = SceneUi::TaskList();
+    if ((dialogue && dialogue->IsOpen()) || (list && list->IsOnScreen())) m_lastBusy = engine::Time::Now();
 }
 
 bool FireworksManager::IsQuiet() const { return engine::Time::Now() - m_lastBusy < QUIET_SECONDS; }

@@ -12,10 +12,11 @@ namespace Match3 {
 
 /// A tap on the location's picture launches a firework where it lands, for one spell. Without a spell it opens the
 /// task list's no-currency popup instead. A pan of the picture is no tap, and neither is a tap that comes just after
-/// the scene opened or a dialogue closed: that one was meant for the button that was there a moment before.
+/// the scene opened, a dialogue closed or the task list went: that one was meant for the button that was there a moment
+/// before.
 class FireworksManager final : public engine::Component, public engine::PointerClickHandler {
 public:
-    static constexpr float QUIET_SECONDS = 0.6f;  ///< After the scene opens or a dialogue closes.
+    static constexpr float QUIET_SECONDS = 0.6f;  ///< After the scene opens, a dialogue closes or the task list goes.
 
     static void Describe(engine::Type<FireworksManager>& type);
 
@@ -35,7 +36,7 @@ private:
     void OnPointerClick(const engine::PointerEvent& event) override;
     bool IsQuiet() const;
 
-    float m_lastBusy = 0;  ///< When a dialogue last stood over the scene, or the scene started.
+    float m_lastBusy = 0;  ///< When a dialogue or the task list last stood over the scene, or the scene started.
 };
 
 }  // namespace Match3

@@ -130,6 +130,10 @@ void TaskListController::TweenUiToPosX(engine::SceneObject& rectangle, float sta
     slide = StartRoutine(Slide(&rectangle, SlideAxis::AnchoredX, startX, endX, duration, m_animation, hide));
 }
 
+bool TaskListController::IsOnScreen() const {
+    return (m_taskListPopup && m_taskListPopup->IsActive()) || (m_noCurrencyPopup && m_noCurrencyPopup->IsActive());
+}
+
 void TaskListController::SubtractCurrency(int cost) { SpendSpells(-cost); }
 
 void TaskListController::AddSpells(int amount) { SpendSpells(amount); }

@@ -34,6 +34,8 @@ public:
     void SubtractCurrency(int cost);
     void AddSpells(int amount);
     bool IsOpen() const { return m_tasks.has_value(); }
+    /// Either popup shows, the list while it slides out too.
+    bool IsOnScreen() const;
 
     engine::Ref<engine::SceneObject> m_taskPrefab;
     engine::Ref<engine::SceneObject> m_taskParent;

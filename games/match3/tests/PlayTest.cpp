@@ -449,6 +449,7 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
     EXPECT_EQ(rig.Find("TaskListPopup").rect().anchoredPosition().x, 0);
     rig.Tap("CloseTasks");
     rig.RunUntilHidden("TaskListPopup");
+    rig.RunFor(FireworksManager::QUIET_SECONDS);
 
     // A firework without spells opens the no-currency popup over a list that was never made; its button closes it.
     rig.Tap("StudioSign");
@@ -457,6 +458,38 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
     rig.Tap("NoCurrencyOk");
     rig.RunUntilHidden("NoCurrencyPopup");
     EXPECT_FALSE(rig.IsShown("TaskListPopup"));
+    rig.Exit();
+}
+
+TEST(Match3, ATaskIsPaidOnceThoughTheChildTapsAgainWhileItStarts) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 8);
+    Save().SetHotspotChoice("BRISAS_STUDIO_HS1", 0);
+    Save().StoryBeatCompletion["BRISAS_STUDIO_HS2_UNLOCKED"] = true;
+
+    // The door's task, then a second tap where its row stood, as a double tap gives, and more while the list slides
+    // out and the sparkles come.
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskItem(Clone)");
+    rig.RunFor(0.6f);
+    EXPECT_EQ(rig.TextOf("TaskText"), "Hang a sign on the door");
+    const engine::Vec2 row = rig.PositionOf("TaskItem(Clone)");
+    rig.Tap("TaskItem(Clone)");
+    EXPECT_EQ(Save().Spells(), 7);
+    for (int tap = 0; tap < 3; ++tap) {
+        rig.Tap(row);
+        EXPECT_EQ(Save().Spells(), 7) << "tap " << tap << " after the task was bought";
+    }
+    rig.RunUntilShown("Hotspot2Sparkles");
+    EXPECT_EQ(Save().Spells(), 7);
+    EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "7");
+    // A tap just after the list has gone was meant for its row; a while later, a tap is a firework again.
+    rig.RunUntilHidden("TaskListPopup");
+    rig.Tap(row);
+    EXPECT_EQ(Save().Spells(), 7) << "a tap just after the list went launches no firework";
+    rig.RunFor(FireworksManager::QUIET_SECONDS);
+    rig.Tap(row);
+    EXPECT_EQ(Save().Spells(), 6);
     rig.Exit();
 }
 
