@@ -901,12 +901,13 @@ void AddShell(content::Game& game) {
         scene.Add(std::move(stand));
     }
     // Near the table and looking down steeply, so that sideways the shells waiting high above the table stay out of the
-    // picture while the arrows over them stay in it. Held upright the camera stands lower than those shells, looking
-    // down more steeply still, so that the view's top edge never rises to them; a phone's keeps a narrower width than
-    // the scene's so that the players and the table fill the height, and a tablet's its own wide field.
+    // picture while the arrows over them stay in it, below the players' scores along the top. Held upright the camera
+    // stands lower than those shells, looking down more steeply still, so that the view's top edge never rises to them;
+    // a phone's keeps a narrower width than the scene's so that the players and the table fill the height, and a
+    // tablet's its own wide field.
     constexpr Vec3 kUprightView{0, 9.5f, -6}, kUprightLook{0, 0, 0.5f};
     constexpr float kUprightKeptAspect = 0.65f, kUprightFieldOfView = 104;
-    scene.Add(LookingDownUpright(MinigameView({0, 6.5f, -7}, {0, -1.5f, 1}, 1.65f), kUprightView, kUprightLook,
+    scene.Add(LookingDownUpright(MinigameView({0, 7, -7}, {0, -0.4f, 1}, 1.65f), kUprightView, kUprightLook,
                                  kUprightKeptAspect)
                   .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
 }

@@ -2044,8 +2044,9 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightMinigames, testing::Values(engine::Vec2{10
 
 /// The shell game's table shows plain, however the screen is held: its top clear of the ground that it stands on, its
 /// shells out of the picture while they wait above it, and they and the players' arrows whole on the screen through a
-/// round's shuffling and picks. The arrows stand large enough to follow: held upright, where the table and its players
-/// span the width, they stood about half as large as sideways.
+/// round's shuffling and picks, and the arrows clear of the players' colours and scores along the top: sideways on a
+/// phone, those over the far shells stood over them. The arrows stand large enough to follow: held upright, where the
+/// table and its players span the width, they stood about half as large as sideways.
 struct ShellTable : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of the screen's shorter side that a player's arrow spans.
@@ -2075,7 +2076,21 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
     for (const engine::Rect& part : ScreenRig::ModelAreas(rig, shells))
         EXPECT_FALSE(part.Overlaps(engine::Rect{0, 0, screen.x, screen.y}))
             << "a shell waiting above the table shows at " << ScreenRig::Describe(part);
-    int looks = 0, cuts = 0, arrows = 0;
+    // The players' colours and scores along the top, which the arrows over the far shells must stay below.
+    const auto hudAbove = [&] {
+        std::vector<std::pair<std::string, engine::Rect>> above;
+        for (int player = 1; player <= 4; ++player) {
+            for (const char* kind : {"mcGuiColor", "mcGuiScore"}) {
+                const std::string name = kind + std::to_string(player);
+                for (const engine::Ref<engine::SceneObject>& control : rig.FindAll(name)) {
+                    if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*control))
+                        above.emplace_back(name, *area);
+                }
+            }
+        }
+        return above;
+    };
+    int looks = 0, cuts = 0, arrows = 0, covers = 0;
     bool shot = false;
     const float leastArrow = kShellArrowShare * std::min(screen.x, screen.y);
     std::optional<engine::Rect> smallest;
@@ -2096,13 +2111,20 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
                 ADD_FAILURE() << "a shell or an arrow at " << ScreenRig::Describe(part)
                               << " is cut off by the screen's edge, in phase " << static_cast<int>(shell.phase());
         }
+        const std::vector<std::pair<std::string, engine::Rect>> above = hudAbove();
         for (const engine::Rect& arrow : ScreenRig::ModelAreas(rig, {"ArrowPivot"})) {
             ++arrows;
+            for (const auto& [name, area] : above) {
+                if (arrow.Overlaps(area) && covers++ == 0)
+                    ADD_FAILURE() << "an arrow at " << ScreenRig::Describe(arrow) << " stands over " << name << " at "
+                                  << ScreenRig::Describe(area) << ", in phase " << static_cast<int>(shell.phase());
+            }
             if (!smallest || arrow.width < smallest->width) smallest = arrow;
         }
     }
     EXPECT_GT(looks, 10);
     EXPECT_EQ(cuts, 0) << "times that a shell or an arrow was cut off";
+    EXPECT_EQ(covers, 0) << "times that an arrow stood over a player's colour or score";
     ASSERT_GT(arrows, 0) << "no arrow was shown";
     EXPECT_GE(smallest->width, leastArrow) << "an arrow at " << ScreenRig::Describe(*smallest) << " spans "
                                            << smallest->width << " pixels, less than " << leastArrow;
