@@ -2850,6 +2850,46 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     EXPECT_GT(ExpectTheBestWin(*ended), 0) << "the balls took gems";
 }
 
+// A ball still in the air at the time-out may take a gem: its score counts, and the places follow the scores shown.
+TEST(PartyPlay, AGemTakenAfterTheGemRouletteTimesOutCountsInItsPlaces) {
+    using GemRoulette::GemRouletteMinigame;
+    rig::Rig rig(QEL::Register);
+    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(roulette);
+    ASSERT_TRUE(RunUntil(rig, [&] { return roulette->Started(); }));
+    for (int step = 0; step < 900 && roulette->Started(); ++step) {
+        if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_FALSE(roulette->Started()) << "the clock should run out";
+
+    // The last of the scores takes a special gem on its way home and goes ahead of everybody.
+    std::array<int, 4> scores{};
+    for (int slot = 0; slot < 4; ++slot) scores[static_cast<std::size_t>(slot)] = roulette->Score(slot);
+    const int last = static_cast<int>(std::ranges::min_element(scores) - scores.begin());
+    roulette->AddScore(last, *std::ranges::max_element(scores) - scores[static_cast<std::size_t>(last)] + 1);
+    for (int slot = 0; slot < 4; ++slot) scores[static_cast<std::size_t>(slot)] = roulette->Score(slot);
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        CloseTrophy(rig);
+        rig.RunFor(0.1f);
+    }
+    const engine::Ref<GuiPopupMinigameEnd> end = GamePopup<GuiPopupMinigameEnd>();
+    ASSERT_TRUE(end);
+    const std::array<int, 4>& places = end->scoreboard().places;
+    for (std::size_t a = 0; a < 4; ++a) {
+        for (std::size_t b = 0; b < 4; ++b) {
+            EXPECT_EQ(scores[a] > scores[b], places[a] < places[b])
+                << "scores " << scores[a] << " and " << scores[b] << " shown at places " << places[a] + 1 << " and "
+                << places[b] + 1;
+        }
+    }
+    EXPECT_EQ(places[static_cast<std::size_t>(last)], 0);
+    EXPECT_EQ(roulette->winners, std::vector<int>{last});
+}
+
 TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
     using Gates::CloseGatesMinigame;
     rig::Rig rig(QEL::Register);

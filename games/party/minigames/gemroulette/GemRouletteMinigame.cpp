@@ -1,6 +1,8 @@
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 
+#include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
@@ -501,6 +503,8 @@ void GemRouletteMinigame::AddScore(int playerId, int score) {
     int& total = scores[static_cast<std::size_t>(playerId)];
     total += score;
     SetScore(playerId, total);
+    // A ball still in the air at the time-out may take a gem: its score counts, so the results follow it.
+    if (m_resultsTaken) ResolveWinners();
     --m_targetsAlive;
     if (m_targetsAlive > kGemsLeftForSpecials) return;
     if (m_specialGemsTime <= 0) {
@@ -595,15 +599,23 @@ void GemRouletteMinigame::Update(float dt) {
 }
 
 void GemRouletteMinigame::ResolveWinners() {
+    const std::vector<int> before = std::exchange(winners, {});
+    points.reset();
+    stats.reset();
     const int best = *std::ranges::max_element(scores);
     for (int slot = 0; slot < kPlayers; ++slot) {
         const int score = scores[static_cast<std::size_t>(slot)];
-        if (score >= best) winners.push_back(slot);
-        if (const engine::Ref<engine::Animator> avatar = animatorOf(slot))
-            avatar->SetTrigger(score >= best ? "win" : "lose");
+        const bool won = score >= best;
+        if (won) winners.push_back(slot);
+        // Taken again for a late gem, only the avatars whose outcome it turns act again.
+        const bool turned = won != (std::ranges::find(before, slot) != before.end());
+        if (!m_resultsTaken || turned) {
+            if (const engine::Ref<engine::Animator> avatar = animatorOf(slot)) avatar->SetTrigger(won ? "win" : "lose");
+        }
         AddToList(points, score);
     }
     SetStats(scores);
+    m_resultsTaken = true;
 }
 
 void GemRouletteMinigame::Celebrate() {

@@ -157,6 +157,7 @@ private:
     void InitCoins();
     void SpawnSpecialGems();
     void PauseElements();
+    /// Winners, points and stats from the scores as they stand; again for every gem taken after the time-out.
     void ResolveWinners();
     void Celebrate();
     void Fire(int slot, std::string_view trigger);
@@ -174,7 +175,8 @@ private:
     engine::Ref<engine::Transform> coinParent;
     bool m_paused = false;
     bool minigameEnded = false;
-    float winTimer = 0;  ///< Seconds from the stop to the end's celebration.
+    bool m_resultsTaken = false;  ///< Set at the time-out.
+    float winTimer = 0;           ///< Seconds from the stop to the end's celebration.
 };
 
 }  // namespace QEL::GemRoulette
