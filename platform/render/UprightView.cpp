@@ -12,7 +12,9 @@ void UprightView::Describe(Type<UprightView>& type) {
         .Field("keptViewFromBottom", &UprightView::keptViewFromBottom)
         .Field("movesBy", &UprightView::movesBy)
         .Field("narrowerThan", &UprightView::narrowerThan)
-        .Field("narrowRect", &UprightView::narrowRect);
+        .Field("narrowRect", &UprightView::narrowRect)
+        .Field("slimmerThan", &UprightView::slimmerThan)
+        .Field("slimMovesBy", &UprightView::slimMovesBy);
 }
 
 void UprightView::OnEnable() {
@@ -24,7 +26,8 @@ void UprightView::OnDisable() { Screen::Changed().Remove(this, &UprightView::App
 
 void UprightView::Apply() {
     const ScreenShape now = ShapeOfScreen(narrowerThan);
-    if (now == shape) return;
+    const bool slimNow = now == ScreenShape::Upright && IsSlim();
+    if (now == shape && slimNow == slim) return;
     const Ref<Camera> camera = GetComponent<Camera>();
     Transform& place = transform();
     // Back to the scene's values first, then to those of the new shape.
@@ -33,20 +36,26 @@ void UprightView::Apply() {
             camera->keepsWidthBelowAspect = sidewaysKeeps;
             camera->keptViewFromBottom = sidewaysFromBottom;
         }
-        place.SetLocalPosition(place.localPosition() - movesBy);
+        place.SetLocalPosition(place.localPosition() - (slim ? slimMovesBy : movesBy));
     } else if (shape == ScreenShape::Narrow && camera) {
         camera->rect = sidewaysRect;
     }
     shape = now;
+    slim = slimNow;
     if (now == ScreenShape::Upright) {
         if (camera) {
             sidewaysKeeps = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
             sidewaysFromBottom = std::exchange(camera->keptViewFromBottom, keptViewFromBottom);
         }
-        place.SetLocalPosition(place.localPosition() + movesBy);
+        place.SetLocalPosition(place.localPosition() + (slim ? slimMovesBy : movesBy));
     } else if (now == ScreenShape::Narrow && camera) {
         sidewaysRect = std::exchange(camera->rect, narrowRect);
     }
+}
+
+bool UprightView::IsSlim() const {
+    const Vec2 screen = Screen::Size();
+    return screen.x < slimmerThan * screen.y;
 }
 
 }  // namespace engine

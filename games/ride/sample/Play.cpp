@@ -57,11 +57,21 @@ constexpr float kAimBelow = 4;
 constexpr Vec3 kGodViewAim{
     kLineAside, -kAimBelow,
     (kGodViewFrom.y + kAimBelow) * (kAimAhead - kGodViewFrom.z) / kGodViewFrom.y + kGodViewFrom.z};
+constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
 // Held upright the picture is too narrow for the car to stand kLineAside left of the look: the camera stands further
 // left, as far as puts the car right ahead of it, in the middle across, while it still aims kLineAside to the car's
 // right. A camera nearer the car along its look stands less far left for that.
 constexpr Vec3 UprightGodViewMovesBy(Vec3 from) {
     return {-kLineAside * (kGodViewAim.z - from.z) / kGodViewAim.z, 0, 0};
+}
+// Upright on a tablet the picture is wider: the camera stands only this share of that way left, and the car a little
+// left of the middle, clear of the stick right of it.
+constexpr float kUprightTabletGodViewMoves = 0.45f;
+/// The upright places of the god view's camera and its marks, on a tablet and on a phone's slimmer screen.
+Json UprightGodView(Vec3 from) {
+    return {{"movesBy", UprightGodViewMovesBy(from) * kUprightTabletGodViewMoves},
+            {"slimmerThan", kSlimmerThan},
+            {"slimMovesBy", UprightGodViewMovesBy(from)}};
 }
 constexpr float kSelectionButtonsIn = 220;  ///< From the right edge to the middle of Keep and Delete.
 // A thing is made at the crosshair in the middle of the screen, lifted towards the phone: on the largest world seen
@@ -98,6 +108,11 @@ constexpr Vec2 kNarrowStickPlace{-kStickPlace.x, kStickPlace.y};  ///< From the 
 // in from the right edge as the arrow to a car out of sight and the car's picture reach; the stick with arrows keeps
 // its place, the arrows taking the right.
 constexpr Vec2 kUprightSingleStickPlace{760, kUprightStickPlace.y};
+// Without the camera the god view shows the car as high up a tablet's shorter upright screen as up a phone's, where the
+// canvas reaches higher: in the middle across it stands over the stick. A tablet's wider picture stands the car left
+// of the middle (see UprightGodViewMovesBy), and the one stick a little further right, still clear of an arrow to a
+// car out of sight at the right edge or the lower right corner and of the car's picture beside it.
+constexpr Vec2 kUprightTabletSingleStickPlace{820, kUprightStickPlace.y};
 constexpr float kUprightSteerButtonsUp = 240;
 constexpr float kSteerEasing = 6;  ///< The share of the way to a held direction eased each second.
 // World units to a metre of the room: the meadow lies on the floor as a toy of 5 m, its car a hand long, which starts
@@ -116,6 +131,7 @@ constexpr float kSliderHandle = 116;
 constexpr float kSliderLength = 360;
 constexpr float kCardSliderLength = 480;  ///< On the size card, which is wider than the slider beside the tray.
 constexpr float kSliderTrackThickness = 20;
+constexpr float kSlideHintSize = 72;    ///< On the size card's handle, inside its white.
 constexpr float kSideSliderAway = 150;  ///< Beyond the right edge of the screen.
 constexpr float kSideSliderIn = 104;
 constexpr float kSideSliderUp = 40;  ///< Above the middle, between the HUD's buttons and the open tray.
@@ -168,6 +184,19 @@ Node FingerSized(Node slider, bool standing, float length = kSliderLength) {
     slider.Child("Track").Stretch(kTrackInset);
     slider.Child("Range").Size(standing ? 0 : -kSliderHandle, standing ? -kSliderHandle : 0);
     slider.Child("Range/Handle").Size(standing ? 0 : kSliderHandle, standing ? kSliderHandle : 0);
+    return slider;
+}
+
+/// The size card's slider. Until the child first moves it, its handle shows the two ways that it slides: the hint
+/// goes at the first change, and the card's words stay.
+Node SizeSliderWithHint() {
+    Node slider = FingerSized(ui::Slider("Size", kArScale), false, kCardSliderLength)
+                      .Set("Slider", {{"minValue", kArScaleMin},
+                                      {"maxValue", kArScaleMax},
+                                      {"value", kArScale},
+                                      {"direction", kRightToLeft}})
+                      .At(0, 18);
+    slider.Child("Range/Handle").Add(ui::Icon("Hint", "slideHint", kSlideHintSize));
     return slider;
 }
 
@@ -341,7 +370,10 @@ Node DriveStick(std::string name) {
 /// The one stick, which stands in the lower right corner of a screen too narrow beside the car where it starts.
 Node SingleStick() {
     return DriveStick("SingleStick")
-        .Set("UprightLayout", {{"position", kUprightSingleStickPlace},
+        .Set("UprightLayout", {{"position", kUprightTabletSingleStickPlace},
+                               {"slimmerThan", kSlimmerThan},
+                               {"slimPosition", kUprightSingleStickPlace},
+                               {"slimScale", kUprightControlsScale},
                                {"narrowerThan", kStickBesideTheCarFrom},
                                {"narrowAnchor", Vec2{1, 0}},
                                {"narrowPosition", kNarrowStickPlace}});
@@ -469,20 +501,15 @@ Node ArPlay() {
                       ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
     canvas.Add(ui::Group("ARScale"))
         .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
-        .Holding({ui::Panel("Board", kSizeCard.x, kSizeCard.y)
-                      .Anchor(0.5f, 1)
-                      .At(0, -kSizeCardDown)
-                      .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
-                                              {"position", Vec2{0, -kUprightSizeCardDown}},
-                                              {"scale", kUprightCardScale}})
-                      .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 108),
-                                FingerSized(ui::Slider("Size", kArScale), false, kCardSliderLength)
-                                    .Set("Slider", {{"minValue", kArScaleMin},
-                                                    {"maxValue", kArScaleMax},
-                                                    {"value", kArScale},
-                                                    {"direction", kRightToLeft}})
-                                    .At(0, 18),
-                                ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
+        .Holding(
+            {ui::Panel("Board", kSizeCard.x, kSizeCard.y)
+                 .Anchor(0.5f, 1)
+                 .At(0, -kSizeCardDown)
+                 .With("UprightLayout", {{"anchor", Vec2{0.5f, 1}},
+                                         {"position", Vec2{0, -kUprightSizeCardDown}},
+                                         {"scale", kUprightCardScale}})
+                 .Holding({ui::Label("Words", "Slide to make it bigger or smaller", 34).At(0, 108),
+                           SizeSliderWithHint(), ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
     ar.Add("ARPlacement")
         .With(Our("ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
                                           {"tapToPlaceMessage", "TapToPlace"},
@@ -523,7 +550,7 @@ Picture ArrowPicture() {
 void AddPlay(Bundle& bundle) {
     bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️"));
     bundle.Add("ResetIcon", Emoji("🔄"));
-    bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕"));
+    bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕")).Add("slideHint", Emoji("↔️"));
     Scene& scene = bundle.AddScene("Play");
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());
@@ -531,11 +558,11 @@ void AddPlay(Bundle& bundle) {
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
     rig.Add(Camera3D(kGodViewFrom, {kLineAside, 0, kAimAhead}))
         .Set("Camera", {{"enabled", false}})
-        .With("UprightView", {{"movesBy", UprightGodViewMovesBy(kGodViewFrom)}});
+        .With("UprightView", UprightGodView(kGodViewFrom));
     // A pinch moves the camera between the two marks, and the rig pans no further than keeps the crosshair on the
     // meadow. Held upright the marks stand aside with the camera.
-    rig.Add("FarMark").At(kGodViewFrom).With("UprightView", {{"movesBy", UprightGodViewMovesBy(kGodViewFrom)}});
-    rig.Add("NearMark").At(kGodViewNear).With("UprightView", {{"movesBy", UprightGodViewMovesBy(kGodViewNear)}});
+    rig.Add("FarMark").At(kGodViewFrom).With("UprightView", UprightGodView(kGodViewFrom));
+    rig.Add("NearMark").At(kGodViewNear).With("UprightView", UprightGodView(kGodViewNear));
     rig.With("DragToMove", {{"keepsHeight", true}, {"sensitivity", -1}}).With("TwistToRotate");
     rig.With(Our("CameraPinchZoom"), {{"cameraTransform", "Main Camera"},
                                       {"nearTransform", "NearMark"},

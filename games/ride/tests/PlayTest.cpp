@@ -35,6 +35,7 @@
 #include "platform/ui/Locate.h"
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -821,6 +822,34 @@ TEST_F(Ride, TheSizeCardLeavesTheCarInSightAtEveryShape) {
             << "the card touches the screen's top edge";
     }
     rig.Screenshot("ride-ar-size-card");
+}
+
+// The size card still says what its slider does once the child has moved it, sideways and upright: only the hint
+// that invites the first slide goes.
+TEST_F(Ride, TheSizeCardKeepsItsWordsOnceTheSliderIsMoved) {
+    const auto wordsOnTheCard = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<Text>& text : rig.Find("ARScale/Board").GetComponentsInChildren<Text>()) {
+            if (text->object().GetComponentInParent<Button>() || !rig::Sight::IsShown(text->object())) continue;
+            const Rect inked = rig::InkedArea(text->object());
+            if (!text->text.empty() && inked.width * inked.height > 0) shown.push_back(text->text);
+        }
+        return shown;
+    };
+    OpenPlay(true);
+    LookDownAtTheFloor();
+    TapThePin();
+    const Rect track = ScreenRectOf("Size");
+    rig.Drag("Size/Range/Handle", Vec2{track.x + track.width / 4, track.center().y});
+    rig.Step(2);
+    ASSERT_NE(rig.Find<Slider>("Size").value(), 8.f) << "the drag did not move the slider";
+    for (const Vec2 shape : {Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.3f);
+        EXPECT_FALSE(wordsOnTheCard().empty()) << "after a slide the size card shows only its buttons";
+    }
+    rig.Screenshot("ride-ar-size-card-slid");
 }
 
 // However the phone is held, the tray's buttons stand inside the open tray, side by side, each a fingertip's size (a
@@ -1836,16 +1865,20 @@ TEST_P(RideControls, TheGodViewStandsTheCarNearTheMiddleAndTheOpenTrayLeavesItWh
         << " pixels across";
 }
 
-// Each of the lesson's cards leaves the car that it tells of in sight, however the phone is held.
-TEST_P(RideControls, TheLessonsCardsLeaveTheCarInSight) {
+// Each of the lesson's cards leaves the car that it tells of in sight, however the phone is held, and so does the
+// stick that the first card tells of, which the thumb then holds.
+TEST_P(RideControls, TheLessonsCardsAndTheStickLeaveTheCarInSight) {
     DriveWithNoCamera();
     for (int page = 0; page < 4; ++page) {
         rig.RunUntil([&] { return rig.IsShown("Hint"); });
         rig.RunFor(1);
         const Rect card = Locate::ScreenRect(rig.Find("Hint").transform().parent()->object()).value();
-        const Rect car = CarOnTheScreen();
+        const Rect car = CarOnTheScreen(), stick = rig::InkedArea(rig.Find("SingleStick"));
         EXPECT_FALSE(card.Overlaps(car)) << "page " << page + 1 << "'s card, from " << card.y << " to " << card.yMax()
                                          << " up, lies over the car from " << car.y << " to " << car.yMax();
+        EXPECT_FALSE(stick.Overlaps(car)) << "page " << page + 1 << ": the stick at " << stick.x << "," << stick.y
+                                          << " " << stick.width << "x" << stick.height << " lies over the car at "
+                                          << car.x << "," << car.y << " " << car.width << "x" << car.height;
         rig.Tap("Hint");
         rig.Step(2);
     }
@@ -1910,8 +1943,13 @@ TEST_P(RideControls, TheArrowToACarOutOfSightStandsWholeAndClearOfTheStick) {
         EXPECT_GT(car.width, kSeenPixels) << "the car's picture reads small";
         if (rig.host.landscape) continue;
         const Rect stick = rig::InkedArea(rig.Find("SingleStick"));
-        EXPECT_FALSE(arrow.Overlaps(stick)) << "the arrow lies on the stick";
-        EXPECT_FALSE(car.Overlaps(stick)) << "the car's picture lies on the stick";
+        const auto describe = [](const Rect& area) {
+            return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", area.x, area.y, area.width, area.height);
+        };
+        EXPECT_FALSE(arrow.Overlaps(stick))
+            << "the arrow at " << describe(arrow) << " lies on the stick at " << describe(stick);
+        EXPECT_FALSE(car.Overlaps(stick))
+            << "the car's picture at " << describe(car) << " lies on the stick at " << describe(stick);
     }
 }
 

@@ -375,6 +375,30 @@ TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright)
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
 
+// With a slim shape named, an upright phone's screen moves the view by the slim move and a squatter upright screen, as
+// a tablet's, by the upright one; turning from one to the other, or back sideways, puts each where its shape asks.
+TEST_F(Drawing, AnUprightViewMovesASlimScreensViewByItsOwnMove) {
+    Camera& camera = Camera2D();
+    const Vec3 sideways = camera.transform().position();
+    Square({50, 50, 0}, 10, Color::Red);
+    UprightView& view = camera.object().AddComponent<UprightView>();
+    view.movesBy = {-20, 0, 0};
+    view.slimmerThan = 0.6f;
+    view.slimMovesBy = {-50, 0, 0};
+    const struct {
+        Vec2 screen;
+        Vec3 moved;
+    } cases[] = {{{150, 200}, {-20, 0, 0}}, {{100, 300}, {-50, 0, 0}}, {{150, 200}, {-20, 0, 0}},
+                 {{200, 100}, {}},          {{100, 300}, {-50, 0, 0}}, {{200, 100}, {}}};
+    for (const auto& [screen, moved] : cases) {
+        Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Shoot();
+        EXPECT_NEAR(Distance(camera.transform().position(), sideways + moved), 0, 1e-4f)
+            << fmt::format("{}x{}", screen.x, screen.y);
+    }
+    EXPECT_THAT(At(50, 50), Shows(Color::Red));
+}
+
 // Held upright, a view that keeps its width over controls sized by the screen's width lowers what it keeps to a height
 // above the screen's bottom that follows the width alone, and sees the height gained above it, on a phone of any
 // length; what the projection draws, the screen's points and the rays agree, and sideways it stands in the middle
