@@ -37,6 +37,9 @@ constexpr engine::Vec2 kTabletNumbersPlace{420, -380};
 /// the band under the page to its right end, and the close button at its corner.
 constexpr engine::Vec2 kNumbersPlace{562, 100};
 constexpr engine::Vec2 kTabletDonePlace{560, -380};
+constexpr engine::Vec2 kDoneSize{112, 80};
+// Done's rim reaches this far round it, and round the lip under it, whose corners are a button's own.
+constexpr float kDoneRim = 10, kDoneLip = 6, kDoneCorner = 28;
 // Held upright, the view keeps the page's width and a little room at each side, so that the page takes the width;
 // the controls beside it move above and below it, and grow to stay a finger's size.
 constexpr float kUprightSeenWidth = kPageWidth + 100;
@@ -725,15 +728,18 @@ void AddPainting(Game& game) {
                                       .At(-570, -60)),
                        {-520, -kUprightTopRowFromTop});
     // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen, with room to spare on
-    // either side of the button; on a tablet under the page.
-    Node& done =
-        UprightUnderTheTop(canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
-                                          .Size(112, 80)
-                                          .Anchor(0.5f, 0.5f)
-                                          .At(562, 300)),
+    // either side of the button; on a tablet under the page. A rim of the margin's cream round it keeps it apart from
+    // the page zoomed in under it, whatever colour the child gave the page there.
+    Node& donePlace =
+        UprightUnderTheTop(canvas.Add(Node("DonePlace").Size(kDoneSize.x, kDoneSize.y).Anchor(0.5f, 0.5f).At(562, 300)),
                            {510, -kUprightTopRowFromTop});
+    OnTablets(donePlace, kTabletDonePlace);
+    donePlace.Add(ui::Untouchable(ui::Box("DoneRim", kDoneSize.x + 2 * kDoneRim, kDoneSize.y + 2 * kDoneRim + kDoneLip,
+                                          kCream, kDoneCorner + kDoneRim))
+                      .At(0, -kDoneLip / 2));
+    Node& done = donePlace.Add(
+        ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen).Size(kDoneSize.x, kDoneSize.y));
     done.Child("Label").Set("Text", {{"fontSize", 34}});
-    OnTablets(done, kTabletDonePlace);
     canvas.Add(SideBar());
     canvas.Add(ToolButton());
     // Under the page, where the tutorial's hand shows it.

@@ -87,6 +87,17 @@ struct Book {
         return {screen.x, screen.y};
     }
 
+    /// Two fingers on the page at the height `fy`, `from` of its width either side of its middle, spread apart to `to`
+    /// in `seconds`, and lift: a pinch that zooms in.
+    void Pinch(float fy, float from, float to, float seconds) {
+        rig.Press(OnPage(0.5f - from, fy), 0);
+        rig.Press(OnPage(0.5f + from, fy), 1);
+        rig.MoveTo(OnPage(0.5f - to, fy), seconds, 0);
+        rig.MoveTo(OnPage(0.5f + to, fy), seconds, 1);
+        rig.Release(1);
+        rig.Release(0);
+    }
+
     engine::Color32 PageAt(float fx, float fy) {
         const engine::Vec2 pixel = canvas().ToPixel(content::colouring::PagePoint(fx, fy));
         return canvas().backLayer().GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));

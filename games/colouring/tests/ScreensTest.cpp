@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -400,6 +401,43 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
         for (int x = 0; x < withClose.width(); ++x) peeking += withClose.GetPixel(x, y) != without.GetPixel(x, y);
     }
     EXPECT_EQ(peeking, 0) << "the tool panel's close button shows in " << peeking << " pixels by the camera panel";
+}
+
+// Done stands apart from a page zoomed in under it, whatever colours the child gave the page there: with the sky, the
+// sun and the grass in Done's own green and the page pinched larger than the screen, what shows round Done's top and
+// sides is not its green.
+TEST_P(ColouringScreens, DoneStandsApartFromAPageZoomedInUnderIt) {
+    book.OpenPage("Page_abc2");
+    book.ChooseColour("Colour3");
+    for (const engine::Vec2 region : {engine::Vec2{0.1f, 0.9f}, engine::Vec2{0.82f, 0.8f}, engine::Vec2{0.5f, 0.1f}}) {
+        book.TapPage(region.x, region.y);
+        ASSERT_EQ(book.rig.PixelAt(book.OnPage(region.x, region.y)), kGreen);
+    }
+    book.Pinch(0.5f, 0.1f, 0.2f, 0.5f);  // Twice as large about the page's middle.
+    book.rig.RunFor(0.5f);
+    book.rig.Screenshot(fmt::format("colouring-zoomed-done-{}x{}", GetParam().x, GetParam().y));
+    const engine::Bitmap screen = book.rig.Pixels();
+    const engine::Rect done = rig::InkedArea(book.rig.Find("DoneButton"));
+    const auto at = [&](float x, float y) { return screen.GetPixel(static_cast<int>(x), static_cast<int>(y)); };
+    constexpr float kBesideTheLabel = 0.08f, kAboveTheLip = 0.65f;  // Of Done's width and height.
+    const engine::Color32 face = at(done.x + kBesideTheLabel * done.width, done.y + kAboveTheLip * done.height);
+    // Along its top and its sides, a few pixels out, between its rounded corners and above the lip under it.
+    constexpr float kOut = 6, kStep = 0.05f, kCorner = 0.2f;
+    std::vector<engine::Color32> round;
+    for (float f = kCorner; f <= 1 - kCorner; f += kStep) {
+        round.push_back(at(done.x + f * done.width, done.yMax() + kOut));
+        if (f < kAboveTheLip / 2) continue;
+        round.push_back(at(done.x - kOut, done.y + f * done.height));
+        round.push_back(at(done.xMax() + kOut, done.y + f * done.height));
+    }
+    constexpr int kLikeTheFace = 40;  // Of 255, over red, green and blue together.
+    const auto likeTheFace = std::ranges::count_if(round, [&](engine::Color32 c) {
+        return std::abs(c.r - face.r) + std::abs(c.g - face.g) + std::abs(c.b - face.b) <= kLikeTheFace;
+    });
+    constexpr float kFewAtMost = 0.1f;
+    EXPECT_LE(likeTheFace, kFewAtMost * static_cast<float>(round.size()))
+        << likeTheFace << " of " << round.size() << " points round Done show its own green " << +face.r << ","
+        << +face.g << "," << +face.b;
 }
 
 // The two questions, whether to show the lessons again and whether to delete a painting, lie whole and in from the

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <set>
@@ -754,15 +755,23 @@ void OpenTheFirstPageToItsLesson(Book& book) {
     book.rig.RunUntilShown("TapHand");
 }
 
-// The hand that shows the colour button first lies clear of the row of tools beside and under it, at every shape: a
-// child sees the eraser and the wand whole while the hand taps. Held upright the hand's places grow with the screen's
-// controls, and its picture keeps the size of a control's grown finger.
-TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
+/// Runs `check` at each of the lesson's shapes on a fresh book whose first page is open, its lesson's hand shown and
+/// settled on the colour button, where it taps in place.
+void ForEachLessonShape(const std::function<void(Book&, engine::Vec2)>& check) {
     for (const engine::Vec2 shape : kLessonShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Book book{rig::ScreenOf(shape)};
         OpenTheFirstPageToItsLesson(book);
         book.rig.RunFor(1.2f);
+        check(book, shape);
+    }
+}
+
+// The hand that shows the colour button first lies clear of the row of tools beside and under it, at every shape: a
+// child sees the eraser and the wand whole while the hand taps. Held upright the hand's places grow with the screen's
+// controls, and its picture keeps the size of a control's grown finger.
+TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
+    ForEachLessonShape([](Book& book, engine::Vec2) {
         const engine::Bitmap withHand = book.rig.Pixels();
         book.rig.Find("TapHand").SetActive(false);
         const engine::Bitmap without = book.rig.Pixels();
@@ -777,7 +786,7 @@ TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
             EXPECT_EQ(covered, 0) << "the hand covers " << covered << " pixels of " << tool << " at " << area.x << ","
                                   << area.y << " " << area.width << "x" << area.height;
         }
-    }
+    });
 }
 
 // The hand that shows the colour button first shows whole, its wrist too, however the screen is held: sideways the
@@ -824,11 +833,7 @@ std::string TapWhereTheHandPoints(Book& book) {
 // the open colour panel's palette. Held upright the controls under the page stand lower than sideways, and the palette
 // lower still.
 TEST(ColouringTutorial, TapsWhereTheHandPointsTakeTheLessonToItsEndHeldAnyWay) {
-    for (const engine::Vec2 shape : kLessonShapes) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Book book{rig::ScreenOf(shape)};
-        OpenTheFirstPageToItsLesson(book);
-        book.rig.RunFor(1.2f);  // The hand taps in place.
+    ForEachLessonShape([](Book& book, engine::Vec2) {
         EXPECT_TRUE(FingertipInside(book, "ColorButton", 0.3f));
         ASSERT_EQ(TapWhereTheHandPoints(book), "fillshape");
         book.rig.RunFor(1.2f);  // The hand moves for a second.
@@ -844,18 +849,13 @@ TEST(ColouringTutorial, TapsWhereTheHandPointsTakeTheLessonToItsEndHeldAnyWay) {
         book.rig.Tap("CloseTools");
         book.rig.RunUntilHidden("BrushUI");
         ASSERT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "zoomin");
-        book.rig.Press(book.OnPage(0.45f, 0.8f), 0);
-        book.rig.Press(book.OnPage(0.55f, 0.8f), 1);
-        book.rig.MoveTo(book.OnPage(0.35f, 0.8f), 0.3f, 0);
-        book.rig.MoveTo(book.OnPage(0.65f, 0.8f), 0.3f, 1);
-        book.rig.Release(1);
-        book.rig.Release(0);
+        book.Pinch(0.8f, 0.05f, 0.15f, 0.3f);
         book.rig.RunFor(2);  // The hand comes back after half a second, and taps a second later.
         ASSERT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "openpalette");
         ASSERT_TRUE(book.rig.IsShown("ColorUI")) << "the colour panel stays open from the lesson's first step";
         EXPECT_TRUE(FingertipInside(book, "Palette_abc1", 0.2f));
         EXPECT_EQ(TapWhereTheHandPoints(book), "complete");
-    }
+    });
 }
 
 // The pinching hand and its words are large against the screen's narrower side however it is held: held upright, where
@@ -863,11 +863,7 @@ TEST(ColouringTutorial, TapsWhereTheHandPointsTakeTheLessonToItsEndHeldAnyWay) {
 // twelfth of the width and its words a twenty-fifth, where sideways they are a ninth and a twentieth of the height at
 // least.
 TEST(ColouringTutorial, ThePinchHintIsLargeHeldAnyWay) {
-    for (const engine::Vec2 shape : kLessonShapes) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Book book{rig::ScreenOf(shape)};
-        OpenTheFirstPageToItsLesson(book);
-        book.rig.RunFor(1.2f);
+    ForEachLessonShape([](Book& book, engine::Vec2 shape) {
         ASSERT_EQ(TapWhereTheHandPoints(book), "fillshape");
         book.rig.RunFor(1.2f);
         ASSERT_EQ(TapWhereTheHandPoints(book), "choosepaint");
@@ -884,7 +880,7 @@ TEST(ColouringTutorial, ThePinchHintIsLargeHeldAnyWay) {
         constexpr float kHandShare = 0.1f, kWordsShare = 0.05f;
         EXPECT_GT(hand, kHandShare * narrowSide) << "the pinching hand is " << hand << " pixels high";
         EXPECT_GT(words, kWordsShare * narrowSide) << "the pinch hint's words are " << words << " pixels high";
-    }
+    });
 }
 
 }  // namespace

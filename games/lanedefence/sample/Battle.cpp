@@ -945,19 +945,19 @@ Node Hud(Bundle& bundle) {
     canvas.Add(BiteLesson(bundle));
     canvas.Add(SkillLessons(bundle));
     canvas.Add(ChangeLesson(bundle));
-    // Last, so that the pause panel covers a lesson's card.
+    // Last, so that the pause panel covers a lesson's card. Its way to the map wears the result card's blue.
     Node& pause = canvas.Add(Node("PauseScreen").Stretch());
     pause.With("CanvasGroup")
         .With(Our("UIPauseGameScreen"), {{"_stateID", kPaused}})
         .With(Our("UIGameSceneChangerButton"));
     Node& paused = pause.Add(Node("PausePanel").Stretch());
     paused.Add(ui::Shade("PauseDim"));
-    Upright(paused.Add(
-                ui::Menu("PauseMenu", "Paused",
-                         {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
-                          ui::Button("LeaveButton", "Map",
-                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)})),
-            {}, kUprightPauseScale);
+    Upright(
+        paused.Add(ui::Menu("PauseMenu", "Paused",
+                            {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
+                             ui::Button("LeaveButton", "Map",
+                                        Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kBlue)})),
+        {}, kUprightPauseScale);
     return canvas;
 }
 

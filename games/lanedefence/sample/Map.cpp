@@ -114,13 +114,29 @@ constexpr engine::Vec2 kUprightLogo{0, -190};      // From the top.
 constexpr float kUprightTeamHeight = 290;          // Above the screen's middle.
 constexpr engine::Vec2 kUprightHeroCard{0, -320};  // From the screen's middle.
 // A phone held upright, slimmer than a tablet, has the length below the card to grow it as large as it stands
-// sideways; it grows downwards, its top kept below the team's places.
-constexpr float kSlimmerThan = 0.6f, kSlimHeroCardScale = 1.8f;
-constexpr engine::Vec2 kSlimHeroCard{0, kUprightHeroCard.y - 220 * (kSlimHeroCardScale - kUprightHeroCardScale)};
+// sideways; it grows downwards, its top kept below the team's places, and stands a little lower still, so that the
+// length under it left for Play is no bare fifth of the screen before Play shows.
+constexpr float kSlimmerThan = 0.6f, kSlimHeroCardScale = 1.8f, kSlimHeroCardLower = 80;
+constexpr engine::Vec2 kSlimHeroCard{
+    0, kUprightHeroCard.y - 220 * (kSlimHeroCardScale - kUprightHeroCardScale) - kSlimHeroCardLower};
 constexpr engine::Vec2 kUprightPlay{0, 140};  // From the foot.
 // The slim phone's length above the team, left bare, goes to the team: grown and raised, it stands between the logo
 // and the hero's card.
 constexpr float kSlimTeamScale = 1.7f, kSlimTeamHeight = 460;
+
+// On a tablet held sideways, whose screen is taller for its width than a phone's, the title's parts grow a little and
+// spread down the height the phone lacks: the logo higher, the team and the hero's card lower, and Play lower still,
+// under the card.
+constexpr float kTabletShape = 16.f / 9;  ///< Width over height, below which a sideways screen is a tablet's.
+constexpr engine::Vec2 kTabletLogo{0, 340}, kTabletTeam{0, -40}, kTabletHeroCard{360, -70}, kTabletPlay{0, -390};
+constexpr float kTabletLogoScale = 1.15f, kTabletTeamScale = 1.1f, kTabletPlayScale = 1.15f;
+
+/// Where `node`, whose upright place is given already, stands on a tablet held sideways: `position` from the middle of
+/// its parent, scaled by `scale`.
+Node& OnTablets(Node& node, engine::Vec2 position, float scale) {
+    return node.Set("UprightLayout",
+                    {{"narrowerThan", kTabletShape}, {"narrowPosition", position}, {"narrowScale", scale}});
+}
 
 // Held upright, the map's controls grow to keep a finger's size on the narrow screen.
 constexpr float kUprightMapControlScale = 1.6f, kUprightMapLabelScale = 1.4f;
@@ -134,15 +150,18 @@ Node TitleScreen() {
                                        {"_rumbolt", "TitleScreen/Logo/GameTitle"},
                                        {"_wobbletonSprigs", "TitleScreen/Logo/LogoMuffin"}});
     screen.Add(ui::Background(kSky, kCream));
-    Node& logo = Upright(screen.Add(Node("Logo").At(0, 275)), kUprightLogo, kUprightLogoScale, {0.5f, 1});
+    Node& logo = OnTablets(Upright(screen.Add(Node("Logo").At(0, 275)), kUprightLogo, kUprightLogoScale, {0.5f, 1}),
+                           kTabletLogo, kTabletLogoScale);
     logo.Add(ui::Title("GameTitle", "Sprig Defence", 76));
     logo.Add(ui::Icon("LogoStar", "@sparkles", 90).At(-330, 0));
     logo.Add(ui::Icon("LogoMuffin", "@muffin", 90).At(330, 0));
-    Upright(
-        screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
-                       .At(0, -280)
-                       .With(Our("UIMenuStateButton"), {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}})),
-        kUprightPlay, kUprightLogoScale, {0.5f, 0});
+    OnTablets(
+        Upright(screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
+                               .At(0, -280)
+                               .With(Our("UIMenuStateButton"),
+                                     {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}})),
+                kUprightPlay, kUprightLogoScale, {0.5f, 0}),
+        kTabletPlay, kTabletPlayScale);
     screen.Add("TitleMusic").With("AudioSource", {{"clip", "@titleTheme"}, {"playOnAwake", false}, {"volume", 0.5f}});
     return screen;
 }
@@ -160,6 +179,7 @@ Node TeamScreen(Bundle& bundle) {
                                     {"slimmerThan", kSlimmerThan},
                                     {"slimPosition", engine::Vec2{-kTeamMiddle * kSlimTeamScale, kSlimTeamHeight}},
                                     {"slimScale", kSlimTeamScale}});
+    OnTablets(picker, kTabletTeam, kTabletTeamScale);
     picker.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
     picker.Add(ui::Label("PlacesLabel", "Your team", 30).At(kPlaceX[1], kPlaceY + 50));
     // The cards stand in a gentle fan, the first above the first place.
@@ -234,6 +254,7 @@ Node HeroInfoScreen() {
                                              {"slimmerThan", kSlimmerThan},
                                              {"slimPosition", kSlimHeroCard},
                                              {"slimScale", kSlimHeroCardScale}});
+    OnTablets(card, kTabletHeroCard, kTabletTeamScale);
     Json icons = Json::Array();
     for (int place = 0; place < kHeroCount; ++place) {
         const std::string hero = kHeroes[place].name, name = "HeroIcon" + hero;

@@ -800,6 +800,14 @@ void ExpectFingerSized(rig::Rig& rig, const std::vector<std::string>& buttons) {
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
 }
 
+/// The colour that a button's face shows on the screen, beside its label, above its lip.
+engine::Color32 FaceColour(rig::Rig& rig, const std::string& button) {
+    constexpr float kBesideTheLabel = 0.08f, kAboveTheLip = 0.65f;  // Of the button's width and height.
+    const engine::Rect area = rig::InkedArea(rig.Find(button));
+    return rig.Pixels().GetPixel(static_cast<int>(area.x + kBesideTheLabel * area.width),
+                                 static_cast<int>(area.y + kAboveTheLip * area.height));
+}
+
 /// Every tile of the board lies under the result card, so that none shows beside it.
 void ExpectTheBoardUnderTheCard(rig::Rig& rig) {
     const engine::Rect card = rig::InkedArea(rig.Find("PostGame/Card"));
@@ -816,7 +824,8 @@ void ExpectTheBoardUnderTheCard(rig::Rig& rig) {
 }
 
 // On a phone held either way and on a tablet, the result card's counts and buttons, the team that played and the
-// pause's buttons lie whole and apart, each button a finger's size, and the card hides the board.
+// pause's buttons lie whole and apart, each button a finger's size, the way to the map in the same colour on both, and
+// the card hides the board.
 TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
     AtEachShape(kPhonesAndTablet, [](rig::Rig& rig, int width, int height) {
         rig.Launch("lanedefence");
@@ -828,6 +837,7 @@ TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
                                        "PostGameTeamButton"});
         ExpectFingerSized(rig, {"PostGameTeamButton", "MapButton", "AgainButton", "NextButton"});
         ExpectTheBoardUnderTheCard(rig);
+        const engine::Color32 resultsMap = FaceColour(rig, "MapButton");
         rig.Tap("PostGameTeamButton");
         rig.Step();
         rig.Screenshot(fmt::format("lanedefence-result-team-{}x{}", width, height));
@@ -840,6 +850,15 @@ TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
         rig.Tap("PauseButton");
         rig.Screenshot(fmt::format("lanedefence-pause-{}x{}", width, height));
         ExpectFingerSized(rig, {"ResumeButton", "LeaveButton"});
+        // The way back to the map wears one colour wherever it is offered, once the pause's card has faded in.
+        rig.RunFor(1);
+        constexpr int kSameColour = 12;  // Of 255, over red, green and blue together.
+        const engine::Color32 pausesMap = FaceColour(rig, "LeaveButton");
+        EXPECT_LE(std::abs(pausesMap.r - resultsMap.r) + std::abs(pausesMap.g - resultsMap.g) +
+                      std::abs(pausesMap.b - resultsMap.b),
+                  kSameColour)
+            << "the pause's Map is " << +pausesMap.r << "," << +pausesMap.g << "," << +pausesMap.b
+            << " where the result's is " << +resultsMap.r << "," << +resultsMap.g << "," << +resultsMap.b;
     });
 }
 

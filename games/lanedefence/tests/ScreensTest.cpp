@@ -190,8 +190,9 @@ TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
 struct EitherWay : Shapes {};
 
 // Held either way, the title's team screen spreads over the screen: the cards and the hero's card reach across it,
-// held upright the logo stands near the top and Play near the foot, every control lies whole and apart, and the
-// lesson's hand points at the first hero's card. The map's buttons that lead there keep a finger's size.
+// no bare band of sky takes more than a fifth of its height, before Play shows too, held upright the logo stands near
+// the top and Play near the foot, every control lies whole and apart, and the lesson's hand points at the first hero's
+// card. The map's buttons that lead there keep a finger's size.
 TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("lanedefence");
@@ -200,8 +201,10 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
     rig.RunUntilShown("ChooseHand", kPatience);
     EXPECT_TRUE(rig::InkedArea(rig.Find("CardTamsel")).Contains(rig.PositionOf("ChooseHand")))
         << "the hand points beside the first hero's card";
+    rig::ExpectSpreadDownTheScreen(rig, "the team screen before a hero is chosen");
     for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
     rig.Screenshot(fmt::format("lanedefence-team-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectSpreadDownTheScreen(rig, "the team screen");
     rig::ExpectMenuFillsTheScreen(
         rig, {"CardTamsel", "CardOrlaine", "CardPimsy", "CardRakkle", "HeroInfo"},
         {"GameTitle", "LogoStar", "LogoMuffin", "TeamHint", "PlacesLabel", "Slot1", "Slot2", "Slot3", "PlayButton"});
@@ -214,7 +217,7 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}),
+                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
 }  // namespace
