@@ -43,6 +43,8 @@ Node& UprightColumn(Node& canvas) {
 // as on a phone, no band across the screen is left bare, and far enough apart to read as separate parts.
 constexpr float kUprightStartGrowth = 2.6f;
 constexpr float kUprightTitleBallGrowth = 2.8f, kUprightTitleMenuGrowth = 2.4f;
+// Held upright the main menu's card grows nearly to the phone's width, so that no band is left bare above or below it.
+constexpr float kUprightMainMenuGrowth = 2.6f;
 
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
@@ -201,7 +203,7 @@ void AddMainMenu(Game& game, const Bundle& shared) {
                  Lockable(ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue)),
                  Lockable(ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal)),
                  Lockable(ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange))})),
-            {0, 0}, 1.9f);
+            {0, 0}, kUprightMainMenuGrowth);
     scene.Add("MainMenu")
         .With(DjType("MainMenu"), {{"m_venueScene", ScenePath("Venue")},
                                    {"m_levelSelectScene", ScenePath("LevelSelect")},

@@ -1225,6 +1225,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     rig.RunUntilShown("Performance");
     ExpectWholeApartAndClearOfTheEnds(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
     EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
+    ExpectNoTallBareBandUpright(rig, "the main menu");
     rig.Screenshot("dj-main-menu-" + shape);
 
     rig.Tap("Performance");

@@ -50,6 +50,7 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
         .Field("boosterButtons", &GameScene::boosterButtons)
         .Field("boosterTexts", &GameScene::boosterTexts)
         .Field("boosterPriceIcons", &GameScene::boosterPriceIcons)
+        .Field("boosterArmedMarks", &GameScene::boosterArmedMarks)
         .Field("boosterHintText", &GameScene::boosterHintText)
         .Field("m_musicSource", &GameScene::m_musicSource)
         .Field("m_sfxSource", &GameScene::m_sfxSource)
@@ -95,11 +96,12 @@ void GameScene::ShowBoosters() {
         const int stock = VarnelSave().GetBoosterAmount(booster);
         if (booster < static_cast<int>(boosterPriceIcons.size()))
             SetShown(boosterPriceIcons[static_cast<std::size_t>(booster)], stock <= 0);
+        if (booster < static_cast<int>(boosterArmedMarks.size()))
+            SetShown(boosterArmedMarks[static_cast<std::size_t>(booster)], armed == static_cast<Booster>(booster));
         if (booster >= static_cast<int>(boosterTexts.size())) continue;
         const engine::Ref<engine::Text>& label = boosterTexts[static_cast<std::size_t>(booster)];
         if (!label) continue;
-        const std::string mark = armed == static_cast<Booster>(booster) ? "> " : "";
-        label->text = fmt::format("{}{} {}", mark, Content().uiStrings.getUiString(kBoosterNameIds[booster]),
+        label->text = fmt::format("{} {}", Content().uiStrings.getUiString(kBoosterNameIds[booster]),
                                   stock > 0 ? stock : Match3Manager::instance().configuration.boosterPrice[booster]);
     }
 }

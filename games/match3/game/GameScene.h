@@ -51,6 +51,7 @@ public:
     /// By booster: its name from the content, and the stock, or its price while it has none.
     std::vector<engine::Ref<engine::Text>> boosterTexts;
     std::vector<engine::Ref<engine::SceneObject>> boosterPriceIcons;  ///< By booster: shown beside a price.
+    std::vector<engine::Ref<engine::SceneObject>> boosterArmedMarks;  ///< By booster: shown round it while armed.
     engine::Ref<engine::Text> boosterHintText;  ///< What the armed booster does, and how to use it.
     engine::Ref<engine::AudioSource> m_musicSource;
     engine::Ref<engine::AudioSource> m_sfxSource;  ///< Plays "CoinsPopButton" when a booster is bought.

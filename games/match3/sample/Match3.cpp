@@ -35,10 +35,12 @@ constexpr float kNarrowBoardMiddle = kNarrowBoardLeft + kNarrowBoardSide / 2;
 constexpr float kNarrowHudBeyondTheBoard = 30;
 constexpr engine::Vec2 kNarrowHud{440, 0}, kNarrowHudSize{360, kNarrowBoardSide + 2 * kNarrowHudBeyondTheBoard};
 // The level's lines and its boosters fill only the upper half of that taller panel: the location's character cheers
-// from its foot, under the armed booster's hint, and the column closes up where the character stood.
+// from its foot, under the armed booster's hint.
 constexpr float kNarrowCheerScale = 1.15f, kNarrowHintY = -195;
 constexpr engine::Vec2 kNarrowCheer{kNarrowHud.x, -312};
-constexpr float kNarrowHelpY = 50, kNarrowSettingsY = -80;
+// Sideways the help and settings buttons stand evenly between the counters and the way back, so that the column
+// reaches down the board with no bare stretch in it.
+constexpr float kHelpY = 33, kSettingsY = -116;
 // On a phone too the character cheers from the HUD panel's foot, under the hint's place, which stays clear of a
 // four-booster level's second row.
 constexpr float kBoostersTop = 0, kHintY = -182;
@@ -365,6 +367,9 @@ void AddGame(Game& game) {
     bundle.Add(
         "cell_chosen",
         Picture(128, 128).Frame({0, 0}, {128, 128}, kInk, 18, 26).Frame({0, 0}, {116, 116}, {1, 1, 1, 1}, 9, 20));
+    // An armed booster's frame, ink round yellow, just outside its button.
+    bundle.Add("booster_armed",
+               Picture(181, 80).Frame({0, 0}, {181, 80}, kInk, 8, 30).Frame({0, 0}, {173, 72}, kYellow, 5, 26));
     bundle.Add("bg_studio", Backdrop({0.98f, 0.86f, 0.78f, 1}, {0.8f, 0.62f, 0.5f, 1}))
         .Add("bg_plaza", Backdrop({0.62f, 0.82f, 0.98f, 1}, {0.98f, 0.88f, 0.7f, 1}))
         .Add("bg_overlook", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}))
@@ -441,14 +446,19 @@ void AddGame(Game& game) {
     Node& boosters =
         Upright(hud.Add(ui::Grid("Boosters", 2, kBoosterSize, {}, kBoostersApart).Pivot(0.5f, 1).At(0, kBoostersTop)),
                 {285, 110 + 1.5f * kBoosterSize.y / 2}, 1.5f);
-    Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array();
+    Json boosterButtons = Json::Array(), boosterTexts = Json::Array(), boosterPriceIcons = Json::Array(),
+         boosterArmedMarks = Json::Array();
     for (int booster = 0; booster < 4; ++booster) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
         Node& button = boosters.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
                                         .Size(kBoosterSize.x, kBoosterSize.y));
         // A coin on the corner: the number is a price.
         button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 26).Inactive();
+        button
+            .Add(ui::Untouchable(ui::Image(name + "Armed", "booster_armed", kBoosterSize.x + 16, kBoosterSize.y + 16)))
+            .Inactive();
         boosterButtons.Add(name);
+        boosterArmedMarks.Add(name + "Armed");
         boosterTexts.Add(name + "/Label");
         boosterPriceIcons.Add(name + "Price");
     }
@@ -471,13 +481,14 @@ void AddGame(Game& game) {
     };
     addCounter("CoinsCounter", "icon_coin", 250, 250);
     addCounter("SpellsCounter", "icon_spell", 175, 140);
-    Upright(side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, 90),
-            {-250, 195}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("HelpButton"), kNarrowHelpY);
     Upright(
-        side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(kSideColumn, 5),
-        {-100, 195}, kUprightHudScale, kBottom);
-    NarrowColumn(side.Child("SettingsButton"), kNarrowSettingsY);
+        side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(kSideColumn, kHelpY),
+        {-250, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("HelpButton"), kHelpY);
+    Upright(side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple))
+                .At(kSideColumn, kSettingsY),
+            {-100, 195}, kUprightHudScale, kBottom);
+    NarrowColumn(side.Child("SettingsButton"), kSettingsY);
     Node& cheer = Upright(side.Add(Node("Cheer").Size(130, 130).At(kCheer).Scaled(kCheerScale)), {150, 195},
                           kUprightHudScale, kBottom);
     Narrow(cheer, kNarrowCheer, kNarrowCheerScale);
@@ -505,6 +516,7 @@ void AddGame(Game& game) {
                                                             {"boosterButtons", boosterButtons},
                                                             {"boosterTexts", boosterTexts},
                                                             {"boosterPriceIcons", boosterPriceIcons},
+                                                            {"boosterArmedMarks", boosterArmedMarks},
                                                             {"boosterHintText", "BoosterHint"},
                                                             {"m_sfxSource", "Effects"},
                                                             {"CoinsPopButton", "@coins_pop"}});

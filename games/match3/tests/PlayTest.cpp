@@ -286,6 +286,20 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.Exit();
 }
 
+/// How much of the area changed plainly between two pictures of the screen: the share of its pixels of which some
+/// channel moved by more than a third of its range.
+float PlainlyChangedShare(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area) {
+    constexpr int kPlainStep = 85;
+    int changed = 0, all = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x, ++all) {
+            const engine::Color32 a = before.GetPixel(x, y), b = after.GetPixel(x, y);
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kPlainStep;
+        }
+    }
+    return all > 0 ? static_cast<float>(changed) / static_cast<float>(all) : 0;
+}
+
 TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig::Rig rig(Match3::Register);
     rig.Launch("match3");
@@ -320,8 +334,13 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 10");
     EXPECT_TRUE(rig.IsShown("EmberBoosterPrice"));
 
+    // Bought and armed, the booster stands in a frame, its label its name and stock as ever.
+    const engine::Rect button = rig::InkedArea(rig.Find("EmberBooster"));
+    const engine::Rect above{button.x, button.yMax() + 1, button.width, 4};
+    const engine::Bitmap unarmed = rig.Pixels();
     rig.Tap("EmberBooster");
-    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "> Ember 3");
+    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 3");
+    EXPECT_GE(PlainlyChangedShare(unarmed, rig.Pixels(), above), 0.5f) << "nothing marks the armed booster round it";
     EXPECT_FALSE(rig.IsShown("EmberBoosterPrice"));
     EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "0");
     EXPECT_EQ(rig.TextOf("BoosterHint"), "Burns the pieces around one.\nTap a piece.");
@@ -354,20 +373,6 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig.Exit();
 }
 
-/// How much of the area changed plainly between two pictures of the screen: the share of its pixels of which some
-/// channel moved by more than a third of its range.
-float PlainlyChangedShare(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area) {
-    constexpr int kPlainStep = 85;
-    int changed = 0, all = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x, ++all) {
-            const engine::Color32 a = before.GetPixel(x, y), b = after.GetPixel(x, y);
-            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kPlainStep;
-        }
-    }
-    return all > 0 ? static_cast<float>(changed) / static_cast<float>(all) : 0;
-}
-
 /// The first cell that holds a plain piece of the colour, if any does.
 std::optional<Cell> CellOfColour(const Board& board, int colour) {
     for (int y = 0; y < board.height(); ++y) {
@@ -397,7 +402,7 @@ TEST(Match3, TheSwitchsFirstPieceStandsOutOnEveryColour) {
     EnterTheFirstLevel(rig);
     const Board& board = *rig.Find<GameScene>("Game").board();
     rig.Tap("SwitchBooster");
-    ASSERT_EQ(rig.TextOf("SwitchBooster/Label"), "> Switch 3");
+    ASSERT_EQ(rig.TextOf("SwitchBooster/Label"), "Switch 3");
     int colours = 0;
     for (int colour = 0; colour < kColourCount; ++colour) {
         const std::optional<Cell> cell = CellOfColour(board, colour);
@@ -417,7 +422,7 @@ TEST(Match3, TheSwitchsFirstPieceStandsOutOnEveryColour) {
         rig.Tap(name);
         rig.RunFor(0.1f);
         EXPECT_LT(PlainlyChangedShare(plain, rig.Pixels(), place), 0.02f) << "the piece let go looks as before";
-        EXPECT_EQ(rig.TextOf("SwitchBooster/Label"), "> Switch 3");
+        EXPECT_EQ(rig.TextOf("SwitchBooster/Label"), "Switch 3");
     }
     EXPECT_GE(colours, 4);
     rig.Exit();

@@ -14,6 +14,7 @@
 #include "games/match3/content/Ids.h"
 #include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/FireworksManager.h"
+#include "platform/core/Screen.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
 
@@ -632,6 +633,26 @@ TEST_P(Sideways, TheHudsPanelShowsSomethingInItsLowerHalf) {
     EXPECT_GT(share, kLeastShare) << "of the HUD panel's lower half, " << share << " of its rows show something";
     rig::ExpectWholeAndApart(rig, {"Cheer", "LevelText", "LimitText", "ScoreText", "EmberBooster", "SwitchBooster",
                                    "CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "BoardBack"});
+    rig.Exit();
+}
+
+// Held sideways the counters and buttons stand in a column beside the board, from its top to its foot. Once the
+// location's character had moved from there to the HUD's panel, a bare stretch stood in the column where it had been.
+TEST_P(Sideways, TheColumnBesideTheBoardLeavesNoWideGap) {
+    constexpr float kWidestGap = 0.15f;  // Of the screen's height.
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    OpenTheBoardFromTheStudio(rig);
+    rig.RunFor(0.5f);
+    std::vector<engine::Rect> column;
+    for (const char* name : {"CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "BoardBack"})
+        column.push_back(rig::InkedArea(rig.Find(name)));
+    std::sort(column.begin(), column.end(), [](engine::Rect a, engine::Rect b) { return a.y > b.y; });
+    for (std::size_t below = 1; below < column.size(); ++below) {
+        const float gap = column[below - 1].y - column[below].yMax();
+        EXPECT_LE(gap, kWidestGap * engine::Screen::Height())
+            << "the column stands bare for " << gap << " px above its control at " << column[below].y;
+    }
     rig.Exit();
 }
 
