@@ -222,8 +222,9 @@ class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
-// hoop and the customiser's ship stand large in it, not small in its middle, and neither the pilot select, the
-// customiser nor the level select leaves a wide plain band of sky or backdrop.
+// hoop and the customiser's ship stand large in it, not small in its middle, and neither the landing (whose foot a long
+// phone left a quarter bare), the pilot select, the customiser nor the level select leaves a wide plain band of sky or
+// backdrop.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
     constexpr float kEmptyShare = 0.2f;
@@ -246,6 +247,9 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     RunFor(0.2f);
     expectSpread("landing", {"Title", "Play"});
     expectLarge("Hoop");
+    const int emptiestLanding = rig::TallestSmoothBand(*this, 0, static_cast<int>(screen.y));
+    EXPECT_LT(emptiestLanding, screen.y * kEmptyShare)
+        << "the landing leaves " << emptiestLanding << " of " << screen.y << " pixels' rows empty";
     Tap("Play");
     RunUntilShown("yemmCard");
     Step(2);
