@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/ranges.h>
 
+#include <csignal>
 #include <thread>
 
 #include "module/games/AllGames.h"
@@ -54,6 +55,31 @@ engine::SdlInput::Window CurrentWindow() {
     return size;
 }
 
+/// Set when the program is asked to end by a signal, as a session's logout or a terminal's Ctrl+C do. It lasts for
+/// the whole run: a signal's handler may touch nothing else.
+volatile std::sig_atomic_t endRequested = 0;
+
+extern "C" void RequestEnd(int) { endRequested = 1; }
+
+/// While it lives, a request to end by signal closes the host as closing its window does, so that the game is told
+/// that the app quits and keeps what it saves then, instead of the process dying in the middle of a frame.
+class EndOnSignal {
+public:
+    EndOnSignal() : terminate(std::signal(SIGTERM, RequestEnd)), interrupt(std::signal(SIGINT, RequestEnd)) {
+        endRequested = 0;
+    }
+    ~EndOnSignal() {
+        std::signal(SIGTERM, terminate);
+        std::signal(SIGINT, interrupt);
+    }
+    EndOnSignal(const EndOnSignal&) = delete;
+    EndOnSignal& operator=(const EndOnSignal&) = delete;
+
+private:
+    void (*terminate)(int);
+    void (*interrupt)(int);
+};
+
 void WaitForNextFrame(Clock::time_point frameStart) {
     const int asked = engine::Application::TargetFrameRate();
     const int rate = asked > 0 ? std::min(asked, kHighestFrameRate) : kHighestFrameRate;
@@ -75,10 +101,12 @@ DesktopHost::DesktopHost(Options chosen, Samples found)
 }
 
 int DesktopHost::Run() {
+    const EndOnSignal endOnSignal;
     while (!module.IsIdle()) RunFrame();
     if (!options.game.empty()) Launch(options.game);
 
-    for (int played = 0; !isClosing && (!options.frames || played < *options.frames || module.IsLaunching());) {
+    for (int played = 0;
+         !isClosing && !endRequested && (!options.frames || played < *options.frames || module.IsLaunching());) {
         RunFrame();
         if (!module.IsLaunching()) ++played;
         if (options.headless && !launchErrors.empty()) return EXIT_FAILURE;

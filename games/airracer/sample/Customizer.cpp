@@ -11,6 +11,9 @@ namespace {
 using TQVarlowRacer::UnlockType;
 
 constexpr float kShipSpacing = 45;
+/// The words under a part picker: as large as the menu's other words on a tablet, whose canvas grows less than its
+/// short side, and held upright, where the pickers grow with the narrow canvas.
+constexpr float kFittedWords = 32;
 
 Node PartSelector(const std::string& part, UnlockType type) {
     Node selector = Node(part + "Selector").Size(0, 0).With("CanvasGroup");
@@ -24,7 +27,7 @@ Node PartSelector(const std::string& part, UnlockType type) {
     const std::string view = part + "s";
     AddPager(selector, ui::PagedView(view, 170, 140, pages), {}, 140);
     selector.Holding({ui::Icon("Lock", "lock", 44).At(68, 55), ui::Icon("Check", "check", 44).At(68, 55),
-                      ui::Title("Fitted", part + " fitted", 24).At(0, -88)});
+                      ui::Title("Fitted", part + " fitted", kFittedWords).At(0, -98)});
     return selector.With(Our("PartSelectorController"), {{"customizerManager", "Cindrel"},
                                                          {"type", type},
                                                          {"scrollSnap", view},

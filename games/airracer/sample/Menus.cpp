@@ -13,7 +13,9 @@ constexpr int kLanding = 0;
 constexpr int kCustomizer = 2;
 /// Held upright, the landing's and the pilots' words stand larger and further apart, over the tall screen.
 constexpr float kUprightTitleScale = 1.7f, kUprightPilotsTitleScale = 1.4f;
-constexpr Vec2 kUprightTitle{0, 640}, kUprightPlay{0, -560};
+/// Held upright, the landing's title and Play stand at shares of the screen's height, above and below the hoop, and
+/// Play grows to a thumb's target: at fixed places from the middle they left a long phone's foot a quarter bare.
+constexpr float kUprightTitleRow = 0.79f, kUprightPlayRow = 0.22f, kUprightPlayScale = 2.2f;
 /// Held upright, the pilots' cards stand one above the other, each as wide as most of the screen with the face beside
 /// the words, and with the title at shares of the screen's height: side by side they left wide bands of sky above and
 /// below them on a long phone.
@@ -39,10 +41,10 @@ void AddLanding(Game& game) {
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Title", "Ring Racers", 96)
                    .At(0, 275)
-                   .With("UprightLayout", UprightPlace(kUprightTitle, kUprightTitleScale)));
+                   .With("UprightLayout", UprightPlace({}, kUprightTitleScale, {0.5f, kUprightTitleRow})));
     canvas.Add(ui::Button("Play", "Play", Call("Landing", "PlayNow"))
                    .At(0, -270)
-                   .With("UprightLayout", UprightPlace(kUprightPlay, kUprightTitleScale)));
+                   .With("UprightLayout", UprightPlace({}, kUprightPlayScale, {0.5f, kUprightPlayRow})));
     // Orange, as the menus' other corner buttons: the sky's blue deepens to the button's own near the top of a tall
     // screen.
     canvas.Add(ui::RoundButton("Help", "?", {}, kOrange).Anchor(1, 1).At(-70, -70))

@@ -190,13 +190,41 @@ TEST_P(RacerOnEveryScreen, ShowsTheRingAheadClearOfThePause) {
     EXPECT_GE(far, 2) << "the ring ahead was seen far off too seldom";
 }
 
+// The customiser's words under the part pickers read well on a phone held sideways (36 px of its 1080), but its canvas
+// grows less than a tablet's short side and shrinks to an upright screen's width, so there "Wing fitted" stood small
+// (38 px of 1536, 28 px of 1080). However the screen is held, each stands at least a thirty-third of the short side
+// high, whole and clear of the pickers, their arrows and the colours.
+TEST_P(RacerOnEveryScreen, DrawsTheFittedPartsWordsReadably) {
+    constexpr float kReadableShare = 0.03f;
+    const float least = kReadableShare * std::min(GetParam().x, GetParam().y);
+    Launch("airracer");
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    Tap("yemmCard");
+    RunUntilScene("Customizer");
+    RunFor(0.5f);
+    Shot("fitted");
+    for (const char* name : {"WingSelector/Fitted", "EngineSelector/Fitted"}) {
+        SceneObject& label = Find(name);
+        const Rect area = rig::Sight::AreaOf(label).value_or(Rect{});
+        const float size =
+            Find<Text>(name).layout().fontSize() * area.width / label.transform().FindRect()->rect().width;
+        EXPECT_GE(size, least) << name << " is drawn " << size << " px high on a screen of " << GetParam().x << "x"
+                               << GetParam().y;
+    }
+    rig::ExpectWholeAndApart(
+        *this, {"WingSelector/Fitted", "EngineSelector/Fitted", "WingSelector/Plate", "EngineSelector/Plate",
+                "WingsPrevious", "WingsNext", "EnginesPrevious", "EnginesNext", "CindrelSkin0", "CindrelSkin5"});
+}
+
 // Held sideways, the menus keep their scene's places.
 class RacerHeldUpright : public RacerOnEveryScreen {};
 
 // The menus are laid out on a sideways screen, so held upright they would stand in a thin band across the middle of a
 // tall screen: there, each menu takes most of the screen's width and a good share of its height, and the landing's
-// hoop and the customiser's ship stand large in it, not small in its middle, and neither the pilot select, the
-// customiser nor the level select leaves a wide plain band of sky or backdrop.
+// hoop and the customiser's ship stand large in it, not small in its middle, and neither the landing (whose foot a long
+// phone left a quarter bare), the pilot select, the customiser nor the level select leaves a wide plain band of sky or
+// backdrop.
 TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     constexpr float kShareOfTheWidth = 0.7f, kShareOfTheHeight = 0.27f, kModelsShareOfTheWidth = 0.38f;
     constexpr float kEmptyShare = 0.2f;
@@ -219,6 +247,9 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     RunFor(0.2f);
     expectSpread("landing", {"Title", "Play"});
     expectLarge("Hoop");
+    const int emptiestLanding = rig::TallestSmoothBand(*this, 0, static_cast<int>(screen.y));
+    EXPECT_LT(emptiestLanding, screen.y * kEmptyShare)
+        << "the landing leaves " << emptiestLanding << " of " << screen.y << " pixels' rows empty";
     Tap("Play");
     RunUntilShown("yemmCard");
     Step(2);

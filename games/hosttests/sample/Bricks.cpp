@@ -20,8 +20,11 @@ constexpr engine::Vec2 kRowSize{380, 66};
 /// The achievements list is laid out on a canvas at least this large, scaled to the screen. At this height a 4:3
 /// screen is wide enough for three columns, which the height left above the corner controls holds.
 constexpr engine::Vec2 kListReference{840, 960};
-constexpr float kListBottom = 0.28f;         ///< Share of the screen's height under the list: the corner controls'.
-constexpr float kUprightListBottom = 0.17f;  ///< The same on an upright screen, whose height is the longer side.
+constexpr float kListBottom = 0.28f;  ///< Share of the screen's height under the list: the corner controls'.
+/// Held upright the width bounds the list's two columns, so the panel takes only their height, with this much room
+/// round them, and stands in the middle of what the corner controls leave above them (a sixth of the height).
+constexpr float kUprightListMiddle = (0.17f + 1) / 2;
+constexpr float kListPadding = 24;
 constexpr engine::Vec2 kRowSpacing{14, 12};
 constexpr int kAchievementCount = 21;  ///< Rows of the list: the book holds that many achievements.
 /// The list's rows stand in a grid of as many columns as the screen's shape gives room for, grown to fill the panel:
@@ -180,11 +183,10 @@ Node AchievementsCanvas() {
     panel.Set("RectTransform", {{"anchorMin", engine::Vec2{0, kListBottom}}, {"anchorMax", engine::Vec2{1, 1}}})
         .Size(-2 * kEdge, -kEdge)
         .At(0, -kEdge / 2);
-    // Upright, the corner controls take a smaller share of the height, and two columns need the room.
-    panel.With("UprightLayout", {{"anchor", engine::Vec2{0, kUprightListBottom}},
-                                 {"anchorMax", engine::Vec2{1, 1}},
-                                 {"size", engine::Vec2{-2 * kEdge, -kEdge}},
-                                 {"position", engine::Vec2{0, -kEdge / 2}}});
+    // Upright, a panel down to the corner controls left its top and foot bare round the two columns.
+    panel.With("UprightLayout", {{"anchor", engine::Vec2{0, kUprightListMiddle}},
+                                 {"anchorMax", engine::Vec2{1, kUprightListMiddle}},
+                                 {"size", engine::Vec2{-2 * kEdge, ListGrid(2).y + 2 * kListPadding}}});
     panel.With("CanvasGroup", {{"blocksRaycasts", false}});
     const engine::Vec2 centre{0.5f, 0.5f};
     panel.Add(Node("Rows").Size(ListGrid(4).x, ListGrid(4).y).Scaled(kWideRowsScale))

@@ -145,11 +145,11 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
 }
 
 // The list kept one size at every shape, set by the tablet's three columns: held sideways on a phone its five short
-// columns left a fifth of the panel bare above and below them, and its names 23.6 px high. The rows grow into the
-// panel: held sideways no band across the list is bare for more than a seventh of its height.
+// columns left a fifth of the panel bare above and below them, and its names 23.6 px high; held upright on a phone the
+// width bounds its two columns, which left the panel's top and foot bare. At every shape no band across the list is
+// bare for more than a seventh of its height.
 TEST_P(BricksScreens, TheAchievementsFillTheirList) {
     constexpr float kBareShare = 1.f / 7;
-    if (GetParam().y > GetParam().x) GTEST_SKIP() << "upright, the width bounds the list";
     rig.Launch("bricks");
     rig.Hold(rig.ScreenPoint(0.5f, 0.5f), 0.2f);
     rig.RunUntilShown("RestartSlider");

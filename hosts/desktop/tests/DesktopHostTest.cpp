@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -134,6 +135,20 @@ TEST_F(DesktopHost, EscapeInThePickerQuits) {
     });
     EXPECT_EQ(host.Run(), EXIT_SUCCESS);
     isOver = true;
+}
+
+// A desktop session, a terminal's Ctrl+C or a script ends the program with a signal: it closes as when its window is
+// closed, telling the game that the app quits (a game that saves then keeps its progress), rather than dying.
+TEST_F(DesktopHost, ASignalToEndClosesAsTheWindowDoes) {
+    desktop::Options options{.dataDir = folder / "user"};
+    desktop::DesktopHost host(options, desktop::Samples(folder / "my games/samples"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::jthread session([signal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::raise(signal);
+        });
+        EXPECT_EQ(host.Run(), EXIT_SUCCESS) << "signal " << signal;
+    }
 }
 
 }  // namespace
