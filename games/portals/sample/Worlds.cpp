@@ -381,8 +381,9 @@ void AddTrophyRoom(Bundle& bundle) {
     BehindTheDoor(atTheDoor.Add(Box("FrontWall", kPink, {kDoorway, kRoomHeight - kDoorwayHeight, kRoomWallThickness})))
         .At(0, (kRoomHeight + kDoorwayHeight) / 2, kRoomWallThickness / 2);
     // Two shelves, one above the other, two trophies on each: the narrowest view, a phone's held upright, shows all
-    // four whole from where the dolly stops, as large as a sideways one does. The ring rests between them.
-    constexpr float kShelfWidth = 4, kBesideTheMiddle = 0.9f, kShelvesApart = 1.5f;
+    // four whole from where the dolly stops, as large as a sideways one does. The ring rests between them, and the
+    // upper shelf clears the tops of the trophies below it.
+    constexpr float kShelfWidth = 4, kBesideTheMiddle = 0.9f, kShelvesApart = 1.7f;
     for (const float above : {0.f, kShelvesApart}) {
         BehindTheDoor(room.Add(Box(above == 0 ? "Shelf" : "UpperShelf", kBrown, {kShelfWidth, 0.2f, 1})))
             .At(0, kEyeHeight - 0.75f + above, ShelfZ());
@@ -399,7 +400,7 @@ void AddTrophyRoom(Bundle& bundle) {
         places.Add(name);
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
-    // The guide floats a metre before the shelf's left end, at the ring's height: near enough the middle that the
+    // The guide floats a metre before the shelves, left of them, at the ring's height: near enough the middle that the
     // sideways tablet's narrower view from where the dolly stops shows it whole, and far enough aside that a view held
     // upright, narrower still, leaves it wholly to one side rather than cut by the screen's edge.
     constexpr Vec3 kGuideBeforeTheShelf{-3.6f, 2.4f, -1};
