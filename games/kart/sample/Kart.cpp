@@ -146,9 +146,9 @@ Json CarEffects() {
          CarEffect("MotorOil", {{"duration", 2}}), CarEffect("MotorOilVictim", victim)});
 }
 
-/// The chance tables: the shared boost and shield from the start, and the hook for those far behind, and the series'
-/// own power-ups, the gas (series 0), the keytar's blast that tumbles the karts around (series 1) and the spray (series
-/// 2). Further behind, the boost comes more often.
+/// The chance tables: the shared boost and shield from the start, and the series' own power-ups, the gas (series 0),
+/// the keytar's blast that tumbles the karts around (series 1), with the hook for those far behind, and the spray
+/// (series 2). Further behind, the boost comes more often.
 Json Chances(bool exclusive) {
     // A row names every power-up of its table, as the game reads each one: those left out weigh nothing.
     const auto row = [&](int distance, std::initializer_list<std::pair<const char*, int>> weights) {
@@ -161,10 +161,13 @@ Json Chances(bool exclusive) {
         for (const auto& [name, weight] : weights) chances.Set(name, weight);
         return chances;
     };
-    if (exclusive) return Json::Array({row(0, {{"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}})});
-    return Json::Array(
-        {row(0, {{"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}}),
-         row(40, {{"HotDog", 1}, {"Frisbee", 3}, {"Gumball", 2}, {"SuperCharge", 3}, {"Mirror", 1}, {"Hookshot", 1}})});
+    // The hook belongs to series 1's own table, beside the keytar: the shared one holds only power-ups 1 to 10.
+    if (exclusive) {
+        return Json::Array({row(0, {{"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}),
+                            row(40, {{"BofflinGas", 1}, {"Hookshot", 2}, {"Keytar", 1}, {"Graffiti", 1}})});
+    }
+    return Json::Array({row(0, {{"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}}),
+                        row(40, {{"HotDog", 1}, {"Frisbee", 3}, {"Gumball", 2}, {"SuperCharge", 3}, {"Mirror", 1}})});
 }
 
 /// Every power-up's factor for the computers: they take more when behind, less when ahead.

@@ -69,30 +69,34 @@ ScreenSketch& TextWithShadow(ScreenSketch& screen, const std::string& name, cons
 class GrownPopup {
 public:
     GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size, float scale, Timing timing = {})
-        : sketch(screens.AddPopup(name, size, timing)), group{.scale = scale} {
-        group.Add(sketch, {});  // the card
+        : GrownPopup(screens, name, size, UprightGroup{.scale = scale}, timing) {}
+    /// The same, its card's middle at `placed.middle` held sideways and grown at `placed.at` upright; its parts are
+    /// added at their places from the card's middle.
+    GrownPopup(ScreenSet& screens, const std::string& name, Vec2 size, const UprightGroup& placed, Timing timing = {})
+        : sketch(screens.Add(name, timing).Shade().Panel(placed.middle, size)), group(placed) {
+        group.Add(sketch, group.middle);  // the card
     }
 
     /// For the parts that stay as they are: the shade's fill, which covers any screen.
     ScreenSketch& popup() { return sketch; }
 
     GrownPopup& Text(const std::string& name, const std::string& text, Vec2 at, const TextLook& look) {
-        return Grow(sketch.Text(name, text, at, look), at);
+        return Grow(sketch.Text(name, text, Placed(at), look), Placed(at));
     }
     GrownPopup& Image(const std::string& name, const Art& art, Vec2 at) {
-        return Grow(sketch.Image(name, art, at), at);
+        return Grow(sketch.Image(name, art, Placed(at)), Placed(at));
     }
     GrownPopup& Clip(const std::string& name, const std::string& link, Vec2 at) {
-        return Grow(sketch.Clip(name, link, at), at);
+        return Grow(sketch.Clip(name, link, Placed(at)), Placed(at));
     }
     GrownPopup& Button(const std::string& name, const Picture& face, Vec2 at) {
-        return Grow(sketch.Button(name, face, at), at);
+        return Grow(sketch.Button(name, face, Placed(at)), Placed(at));
     }
     GrownPopup& Button(const std::string& name, std::string_view label, Vec2 at, engine::Color color) {
-        return Grow(sketch.Button(name, label, at, color), at);
+        return Grow(sketch.Button(name, label, Placed(at), color), Placed(at));
     }
     GrownPopup& Switch(const std::string& name, const Picture& on, const Picture& off, Vec2 at) {
-        return Grow(sketch.Switch(name, on, off, at), at);
+        return Grow(sketch.Switch(name, on, off, Placed(at)), Placed(at));
     }
 
 private:
@@ -100,6 +104,7 @@ private:
         group.Add(added, at);
         return *this;
     }
+    Vec2 Placed(Vec2 at) const { return group.middle + at; }
 
     ScreenSketch& sketch;
     UprightGroup group;
@@ -376,8 +381,8 @@ void AddTurboButton(ScreenSet& screens, int sections) {
 
 /// The held power-up's picture, at the frame of its value + 1; the first frame is an empty hand.
 void AddPowerupIcons(ClipFile& clips) {
-    const std::pair<int, const char*> looks[] = {{1, "🌭"}, {2, "🥏"},  {3, "💣"},  {4, "🍬"}, {5, "🚀"},
-                                                 {9, "💎"}, {11, "💨"}, {14, "🎸"}, {16, "🎨"}};
+    const std::pair<int, const char*> looks[] = {{1, "🌭"}, {2, "🥏"},  {3, "💣"},  {4, "🍬"},  {5, "🚀"},
+                                                 {9, "💎"}, {11, "💨"}, {13, "🪝"}, {14, "🎸"}, {16, "🎨"}};
     std::vector<Art> icons{Panel(8, 8, {0, 0, 0, 0}, 0)};
     for (int value = 1; value <= 37; ++value) {
         const auto look = std::ranges::find(looks, value, &std::pair<int, const char*>::first);
@@ -1095,12 +1100,19 @@ void AddPopups(ScreenSet& screens) {
     kResults.Add(results.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275}), {200, -275});
     screens.clips().Flipbook("trophies", {Emoji("🏆", 150), Emoji("⚡", 150), Emoji("💥", 150), Emoji("🚀", 150),
                                           Emoji("👑", 150), Emoji("🌟", 150)});
-    GrownPopup(screens, "mcGuiPopupAchievementUnlock", {560, 460}, kGrownPopup)
+    // The cards of a trophy and of a racer earned stand where the cup's end card does, beside the racer on the podium
+    // held sideways and at the foot of the screen upright, so that after a cup they leave the podium in sight.
+    constexpr Vec2 kAnnouncementSize{560, 460};
+    constexpr UprightGroup kAnnouncement{.middle = kCupEnd.middle,
+                                         .at = {0, kCupEndFromBottom + kGrownPopup * kAnnouncementSize.y / 2},
+                                         .anchor = 0,
+                                         .scale = kGrownPopup};
+    GrownPopup(screens, "mcGuiPopupAchievementUnlock", kAnnouncementSize, kAnnouncement)
         .Text("mcTitle", "A new trophy!", {0, 170}, {.size = 52, .box = {520, 70}})
         .Clip("mcGuiAchievements", "trophies", {0, 20})
         .Text("mcGuiTextName", "STR_EMPTY", {0, -150}, {.size = 40, .box = {520, 60}});
     screens.clips().Flipbook("racer_faces", Faces(160));
-    GrownPopup(screens, "mcGuiPopupUnlockCharacter", {560, 460}, kGrownPopup)
+    GrownPopup(screens, "mcGuiPopupUnlockCharacter", kAnnouncementSize, kAnnouncement)
         .Text("mcTitle", "A new racer!", {0, 170}, {.size = 52, .box = {520, 70}})
         .Clip("mcGuiCharacter", "racer_faces", {0, 20})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -150}, {.size = 36, .box = {520, 60}});

@@ -852,8 +852,9 @@ void AddThrownObjects(Bundle& common) {
         .Add(Primitive::Cylinder, kOrange, {0, 1, 0}, {0.15f, 0.25f, 0.15f});
     hotDog.Add(Primitive::Capsule, engine::Color::Hex(0xE8B04B), {0, 0.7f, 0}, {0.7f, 0.9f, 0.7f}, {0, 0, 90})
         .Add(Primitive::Capsule, kRed, {0, 0.95f, 0}, {0.4f, 1, 0.4f}, {0, 0, 90});
-    frisbee.Add(Primitive::Cylinder, kOrange, {0, 0.7f, 0}, {1.2f, 0.06f, 1.2f})
-        .Add(Primitive::Cylinder, kYellow, {0, 0.74f, 0}, {0.7f, 0.04f, 0.7f});
+    // Sky blue with a paler middle, as the frisbee's picture on the power-up button is.
+    frisbee.Add(Primitive::Cylinder, engine::Color::Hex(0x2FA8E8), {0, 0.7f, 0}, {1.2f, 0.06f, 1.2f})
+        .Add(Primitive::Cylinder, engine::Color::Hex(0x9ADCF8), {0, 0.74f, 0}, {0.7f, 0.04f, 0.7f});
     machine.Add(Primitive::Sphere, engine::Color{0.8f, 0.9f, 1, 0.8f}, {0, 0.6f, 0}, {0.6f, 0.6f, 0.6f})
         .Add(Primitive::Box, kRed, {0, 0.2f, 0}, {0.45f, 0.4f, 0.45f});
     const engine::Color sweets[] = {kRed, kYellow, kGreen, kBlue, kPurple, kOrange};

@@ -1165,6 +1165,55 @@ std::vector<std::string> KartBodiesShown(rig::Rig& rig) {
     return shown;
 }
 
+// The boxes can give every power-up that the karts carry: the hook to a racer of its series far behind the leader,
+// the keytar and the spray to racers of theirs.
+TEST_F(KartPlay, TheBoxesGiveTheHookTheKeytarAndTheSprayToTheirRacers) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const auto race = RailsGame::instance();
+    for (const Powerup powerup : {Powerup::Hookshot, Powerup::Keytar, Powerup::Graffiti}) {
+        bool given = false;
+        for (const auto& kart : race->Vehicles()) {
+            for (const float behind : {0.f, 30.f, 60.f, 120.f}) {
+                for (const auto& [candidate, weight] :
+                     race->Powerups().Candidates(behind, kart->series, kart->isPlayer, false, 0))
+                    given = given || (candidate == powerup && weight > 0);
+            }
+        }
+        EXPECT_TRUE(given) << PowerupName(static_cast<int>(powerup))
+                           << " comes from no box, for no racer, however far behind the leader";
+    }
+}
+
+// The power-up button shows the frisbee that the driver holds in the frisbee's own colour.
+TEST_F(KartPlay, ThePowerupButtonShowsTheHeldFrisbeeInItsColour) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const auto race = RailsGame::instance();
+    race->Player()->Powerups().SetPowerup(Powerup::Frisbee);
+    rig.RunFor(0.5f);
+    rig.Screenshot("kart-frisbee-held");
+    const auto colourOf = [&](engine::SceneObject& part) {
+        engine::Vec3 sum;
+        int count = 0;
+        ForEachDrawnPixel(part, [&](int, int, engine::Color32 pixel) {
+            sum += engine::Vec3{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b)};
+            ++count;
+        });
+        return count > 0 ? sum / static_cast<float>(count) : sum;
+    };
+    const auto strongest = [](engine::Vec3 colour) {
+        return colour.x >= colour.y && colour.x >= colour.z ? "red" : colour.y >= colour.z ? "green" : "blue";
+    };
+    const engine::Ref<engine::SceneObject> held = Below(*race->Player()->relativeY, "MissileFrisbee(Clone)");
+    ASSERT_TRUE(held) << "the driver holds no frisbee";
+    const engine::Vec3 button = colourOf(rig.Find("mcGuiPowerups")), frisbee = colourOf(*held);
+    ASSERT_GT(frisbee.x + frisbee.y + frisbee.z, 0) << "the frisbee in the driver's hand is not in sight";
+    EXPECT_STREQ(strongest(button), strongest(frisbee))
+        << "the button's frisbee is " << button.x << ", " << button.y << ", " << button.z << "; the driver's "
+        << frisbee.x << ", " << frisbee.y << ", " << frisbee.z;
+}
+
 // Whatever power-up the child fires as a solo time trial ends, one kart of the child's stands at the finish.
 TEST_F(KartPlay, EachPowerUpFiredAtATimeTrialsFinishLeavesOneKart) {
     ToTheModes();
@@ -3301,9 +3350,20 @@ TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideTh
     EXPECT_GT(static_cast<float>(height), kCupOverRacer * racerHeight)
         << "the cup stands " << height << " pixels tall beside a racer " << racerHeight << " tall";
 
-    // The card comes beside them, and leaves both in sight.
+    // The card comes beside them, and leaves both in sight; so do the cards of the trophies and the racer earned.
     rig.RunUntilShown("mcGuiTextMessage", 30);
-    PassTheAnnouncements();
+    int announced = 0;
+    PassTheAnnouncements([&](const char* popup) {
+        ++announced;
+        rig.Screenshot(fmt::format("kart-cup-won-{}-{}x{}", popup, GetParam().x, GetParam().y));
+        engine::SceneObject& announcement = rig.Find(popup).transform().parent()->object();
+        for (engine::SceneObject* part : {&racer, &trophy}) {
+            const auto [seen, alone] = DrawnPixelsUnder(*part, announcement);
+            EXPECT_GT(static_cast<float>(seen), kInSight * static_cast<float>(alone))
+                << popup << "'s card hides " << part->name() << ": " << seen << " of its " << alone << " pixels show";
+        }
+    });
+    EXPECT_GT(announced, 0) << "winning the cup announced nothing";
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-cup-won-{}x{}", GetParam().x, GetParam().y));
     engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();

@@ -312,9 +312,10 @@ void AddWorld1(Bundle& bundle) {
                     {"analyticsStr", "World1"}});
 }
 
-Node TrophyPlace(const std::string& name, float x) {
+/// A trophy's place on the shelves: `place` is how far right of their middle it stands, and how far above the eye.
+Node TrophyPlace(const std::string& name, Vec2 place) {
     Node trophy(name);
-    trophy.At(x, kEyeHeight, ShelfZ()).Layer(kItemLayer);
+    trophy.At(place.x, kEyeHeight + place.y, ShelfZ()).Layer(kItemLayer);
     SolidBox(trophy, {1.2f, 1.2f, 0.6f});
     trophy.With(Our("Trophy"), {{"trophyData", "@" + name + "Data"}, {"itemViewGO", "@" + name + "View"}});
     return trophy;
@@ -379,16 +380,27 @@ void AddTrophyRoom(Bundle& bundle) {
     }
     BehindTheDoor(atTheDoor.Add(Box("FrontWall", kPink, {kDoorway, kRoomHeight - kDoorwayHeight, kRoomWallThickness})))
         .At(0, (kRoomHeight + kDoorwayHeight) / 2, kRoomWallThickness / 2);
-    BehindTheDoor(room.Add(Box("Shelf", kBrown, {8, 0.2f, 1}))).At(0, kEyeHeight - 0.75f, ShelfZ());
+    // Two shelves, one above the other, two trophies on each: the narrowest view, a phone's held upright, shows all
+    // four whole from where the dolly stops, as large as a sideways one does. The ring rests between them, and the
+    // upper shelf clears the tops of the trophies below it.
+    constexpr float kShelfWidth = 4, kBesideTheMiddle = 0.9f, kShelvesApart = 1.7f;
+    for (const float above : {0.f, kShelvesApart}) {
+        BehindTheDoor(room.Add(Box(above == 0 ? "Shelf" : "UpperShelf", kBrown, {kShelfWidth, 0.2f, 1})))
+            .At(0, kEyeHeight - 0.75f + above, ShelfZ());
+    }
+    // The upper shelf holds the first world's first and last finds, the crown and the pear.
+    const Vec2 placeOf[] = {{-kBesideTheMiddle, kShelvesApart},
+                            {-kBesideTheMiddle, 0},
+                            {kBesideTheMiddle, 0},
+                            {kBesideTheMiddle, kShelvesApart}};
     Json places = Json::Array();
-    float x = -3;
-    for (const auto& [collectible, picture] : trophies) {
-        room.Add(TrophyPlace(std::string("Trophy") + collectible, x));
-        places.Add(std::string("Trophy") + collectible);
-        x += 2;
+    for (std::size_t i = 0; i < std::size(trophies); ++i) {
+        const std::string name = std::string("Trophy") + trophies[i].first;
+        room.Add(TrophyPlace(name, placeOf[i]));
+        places.Add(name);
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
-    // The guide floats a metre before the shelf's left end, at the ring's height: near enough the middle that the
+    // The guide floats a metre before the shelves, left of them, at the ring's height: near enough the middle that the
     // sideways tablet's narrower view from where the dolly stops shows it whole, and far enough aside that a view held
     // upright, narrower still, leaves it wholly to one side rather than cut by the screen's edge.
     constexpr Vec3 kGuideBeforeTheShelf{-3.6f, 2.4f, -1};

@@ -206,8 +206,8 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.Screenshot("fourth-trophy-room");
     EXPECT_TRUE(Cookie("isWendleTappable")) << "the guide can be tapped once its first line has ended";
 
-    // The apple, a metre left of the middle of a shelf seven metres ahead, comes up close and turns round.
-    const float toTheApple = std::atan(1.f / 7) * Math::kRadToDeg;
+    // The apple, 0.9 m left of the middle of the lower shelf seven metres ahead, comes up close and turns round.
+    const float toTheApple = std::atan(0.9f / 7) * Math::kRadToDeg;
     Turn(-toTheApple);
     ItemToViewController& viewer = rig.Find<ItemToViewController>();
     rig.RunUntil([&] { return viewer.isViewing; }, 5);

@@ -18,6 +18,7 @@
 #include "games/portals/rig/CameraRig.h"
 #include "games/portals/rounds/InteractableController.h"
 #include "games/portals/tests/PlayThrough.h"
+#include "games/portals/trophies/Trophies.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Screen.h"
@@ -52,6 +53,15 @@ protected:
     static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
 
+    /// Without AR, turns and tilts the view by one drag until it looks straight at `point`.
+    void TurnToLookAt(const Vec3& point) {
+        const Vec3 toIt = point - Camera::Main()->transform().position();
+        const float yaw = std::atan2(toIt.x, toIt.z) * Math::kRadToDeg;
+        const float pitch = std::atan2(toIt.y, std::hypot(toIt.x, toIt.z)) * Math::kRadToDeg;
+        const Vec2 from = rig.ScreenPoint(yaw > 0 ? 0.2f : 0.8f, 0.5f);
+        rig.Drag(from, from + Vec2{yaw, pitch} * kPixelsPerDegree, 0.5f);
+        rig.Step(2);
+    }
     /// Turns the phone to look straight at `point`, and lets the view follow.
     void LookAt(const Vec3& point) {
         const Vec3 toIt = point - Camera::Main()->transform().position();
@@ -227,7 +237,7 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     // Taken off its shelf, the crown comes up close: larger than it stands there, whole and sharp.
     const float onTheShelf = rig::Sight::AreaOf(rig.Find("TrophyCrownOn/Look")).value_or(Rect{}).height;
     ASSERT_GT(onTheShelf, 0);
-    Turn(-std::atan2(3.f, 7.f) * Math::kRadToDeg);  // the crown, on the left of the shelf
+    TurnToLookAt(rig.Find("TrophyRoom(Clone)/TrophyCrown").transform().position());  // the upper shelf's left
     rig.RunUntil([&] { return rig.Find<ItemToViewController>().isViewing; }, 5);
     rig.RunFor(1);
     rig.Screenshot("portals-trophy-up-close");
@@ -525,6 +535,23 @@ TEST_P(AdventureOnScreens, TheTrophyRoomsGuideStandsWholeOnTheScreen) {
     const std::string guide = "TrophyRoom/WendleSpr_Global";
     if (GetParam().x > GetParam().y || rig::ModelsArea(rig.Find(guide)))
         rig::ExpectModelWholeAndClear(rig, guide, {"PauseBtn"});
+}
+
+// Without the camera, from where the dolly stops in the Trophy Room, every trophy on its shelves stands whole on the
+// screen at every shape, held upright too, and those found stand as large as a sideways phone shows them.
+TEST_P(AdventureOnScreens, TheTrophyRoomsTrophiesStandWholeAndLargeOnTheScreen) {
+    EnterTheTrophyRoomFromWorldOne();
+    constexpr float kLeastShareOfTheHeight = 0.15f;
+    for (const char* trophy : {"TrophyCrown", "TrophyApple", "TrophyShell", "TrophyPear"}) {
+        const std::string name = std::string("TrophyRoom(Clone)/") + trophy;
+        rig::ExpectModelWholeAndClear(rig, name, {"PauseBtn"});
+        const bool found = rig.Find(name).GetComponent<Trophy>()->onRef->activeSelf();
+        const std::optional<Rect> area = rig::ModelsArea(rig.Find(name));
+        if (found && area) {
+            EXPECT_GE(area->height, kLeastShareOfTheHeight * static_cast<float>(Screen::Height()))
+                << trophy << " stands only " << area->height << " pixels tall";
+        }
+    }
 }
 
 TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
