@@ -803,6 +803,19 @@ TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenAndShelfWholeOnTheScreen)
     });
 }
 
+// Held upright, the title's fox, with no words beside it, stands over the middle of the menu under it.
+TEST(PlayThroughUpright, TheTitlesFoxStandsOverItsMenu) {
+    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    const engine::Rect fox = rig::Sight::AreaOf(rig.Find("Mascot")).value_or(engine::Rect{});
+    const engine::Rect menu = rig::Sight::AreaOf(rig.Find("Menu")).value_or(engine::Rect{});
+    constexpr float kOffMiddle = 0.02f;  ///< Of the screen's width.
+    EXPECT_NEAR(fox.center().x, menu.center().x, kOffMiddle * 1080)
+        << "the fox at " << fox.x << " to " << fox.xMax() << " over the menu at " << menu.x << " to " << menu.xMax();
+}
+
 // Pim brought into the clinic stands on the doctor's table as its patient, and the board that asks for the tool stays
 // in sight above it, whole and clear of Pim: held sideways, upright and on a tablet.
 TEST(PlayThroughAtEveryShape, PimOnTheDoctorsTableLeavesTheBoardInSight) {
