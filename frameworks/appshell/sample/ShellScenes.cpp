@@ -14,7 +14,8 @@ constexpr engine::Vec2 kMenuScreen{720, 720};
 /// grown, so that a tall screen shows no wide bare band above, between or below them.
 constexpr float kUprightMascotHeight = 0.7f, kUprightMenuHeight = 0.32f;  // shares of the height, from its foot
 constexpr float kUprightMascotSize = 288, kUprightMenuGrowth = 1.4f;
-/// Upright the mascot stands right of the middle, so that its words keep clear of the narrow screen's side.
+/// Upright a mascot with words beside it stands right of the middle, so that its words keep clear of the narrow
+/// screen's side; one without words stands over the middle.
 constexpr engine::Vec2 kUprightMascot{90, 0};
 /// Held sideways, the mascot stands over the middle and the menu under it, grown, so that the menu does not stand high
 /// over a bare foot of the screen.
@@ -128,8 +129,9 @@ void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene
     play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
     Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kSky, kCream));
+    const engine::Vec2 upright = kit == TitleKit::Bound ? kUprightMascot : engine::Vec2{};
     Node& mascot = Upright(canvas.Add(ui::Icon("Mascot", "fox", kMascotSize).At(kMascot)), kUprightMascotHeight,
-                           kUprightMascot, kUprightMascotGrowth);
+                           upright, kUprightMascotGrowth);
     if (kit == TitleKit::Bound) BindTheMascot(screen, mascot, canvas);
     Upright(canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(kMenu).Scaled(kMenuGrowth),
             kUprightMenuHeight, {}, kUprightMenuGrowth);

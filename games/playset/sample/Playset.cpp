@@ -1024,10 +1024,13 @@ void AddClinic(Game& game, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "clinic").DependsOn(bakery);
     Scene& scene = bundle.AddScene("Clinic");
     AddRoom(scene, {"clinic_wall", kWhite, kTeal});
-    // The board on the wall shows the tool that the patients need, or a red cross.
-    scene.Add(WorldSprite("BoardFrame", "board_frame", 0, {{"sortingLayer", kBackdropLayer + 1}})).At(0, 1.6f);
+    // The board on the wall shows the tool that the patients need, or a red cross. It hangs high enough that a patient
+    // standing on the table, Pim's head and tuft too, leaves it in sight.
+    constexpr engine::Vec2 kBoardAt{0, 2.7f};
+    scene.Add(WorldSprite("BoardFrame", "board_frame", 0, {{"sortingLayer", kBackdropLayer + 1}}))
+        .At(kBoardAt.x, kBoardAt.y);
     scene.Add("ToolBoard")
-        .At(0, 1.6f)
+        .At(kBoardAt.x, kBoardAt.y)
         .With("SpriteRenderer",
               {{"sprite", "board_cross"}, {"size", engine::Vec2{1.7f, 1.7f}}, {"sortingLayer", kBackdropLayer + 2}});
     scene.Add("DoctorTable")

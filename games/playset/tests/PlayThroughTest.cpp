@@ -803,6 +803,41 @@ TEST(PlayThroughAtEveryShape, TheBakeryOpensWithItsOvenAndShelfWholeOnTheScreen)
     });
 }
 
+// Held upright, the title's fox, with no words beside it, stands over the middle of the menu under it.
+TEST(PlayThroughUpright, TheTitlesFoxStandsOverItsMenu) {
+    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
+    rig.host.landscape = false;
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    const engine::Rect fox = rig::Sight::AreaOf(rig.Find("Mascot")).value_or(engine::Rect{});
+    const engine::Rect menu = rig::Sight::AreaOf(rig.Find("Menu")).value_or(engine::Rect{});
+    constexpr float kOffMiddle = 0.02f;  ///< Of the screen's width.
+    EXPECT_NEAR(fox.center().x, menu.center().x, kOffMiddle * 1080)
+        << "the fox at " << fox.x << " to " << fox.xMax() << " over the menu at " << menu.x << " to " << menu.xMax();
+}
+
+// Pim brought into the clinic stands on the doctor's table as its patient, and the board that asks for the tool stays
+// in sight above it, whole and clear of Pim: held sideways, upright and on a tablet.
+TEST(PlayThroughAtEveryShape, PimOnTheDoctorsTableLeavesTheBoardInSight) {
+    for (const rig::RigOptions& shape : std::initializer_list<rig::RigOptions>{
+             {.width = 2340, .height = 1080}, {.width = 1080, .height = 2340}, {.width = 2048, .height = 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = shape.width > shape.height;
+        EnterTheClinic(rig);
+        BringPim(rig);
+        const auto& table = rig.Find<MedicalTable>("DoctorTable");
+        ASSERT_EQ(table.PatientCount(), 1u) << "Pim is not on the table: " << rig.DescribeScreen();
+        ASSERT_TRUE(table.RequiredTool());
+        const engine::Rect board = rig::Sight::AreaOf(rig.Find("BoardFrame")).value_or(engine::Rect{});
+        const engine::Rect pim = rig::ModelsArea(rig.Find("Pim(Clone)")).value_or(engine::Rect{});
+        rig::ExpectWholeAndApart(rig, {"BoardFrame", "Back"});
+        EXPECT_FALSE(board.Overlaps(pim))
+            << "Pim at " << pim.x << "," << pim.y << " " << pim.width << "x" << pim.height
+            << " stands over the board at " << board.x << "," << board.y << " " << board.width << "x" << board.height;
+    }
+}
+
 // Held upright, the room is no thin band across the screen's middle: its wall takes at least half the screen's height,
 // with the oven whole beside the counter, on a short phone and a tall one.
 TEST(PlayThroughUpright, TheBakeryTakesMostOfTheScreen) {

@@ -398,6 +398,21 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
     }
 }
 
+/// The microgame worn at the mouth, put on while a tray game's card is open, puts that card and its world away as the
+/// card's close button does: the worn game's own card shows, and its Play plays it. `row` wears the accessories.
+void PutTrayCardsAwayForTheWornMicrogame(Bundle& bundle, Node& row) {
+    bundle.AddData("MicrogameWorn", Kit("GameEvent"));
+    row.Set(Own("ActiveAccessoryManager"), {{"m_minigameTutorial", "@MicrogameWorn"}})
+        .With(Kit("EventListener"), {{"m_event", "@MicrogameWorn"}});
+    for (const TrayGame& tray : kTrayGames) {
+        row.On(Kit("EventListener"), "m_response",
+               Call(std::string(tray.prefix) + "MicrogameStart", "SetActive", false));
+        if (tray.showsGameWithScreen) row.On(Kit("EventListener"), "m_response", Call(tray.game, "SetActive", false));
+    }
+    for (const char* shown : {kWornMicrogameHolder, "HeadSpots", kSelfieHints})
+        row.On(Kit("EventListener"), "m_response", Call(shown, "SetActive", true));
+}
+
 /// As the selfie screen opens, its graph chooses each tray game for its start screen, which then shows the game's
 /// title, words, logo and best score. The scene names the games and their screens for the graph.
 void AddTrayMicrogameChoice(Bundle& bundle, Scene& scene) {
@@ -1202,20 +1217,21 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& t
                                   .AddTo(bundle);
     // The row wears them, and its graph puts their buttons in it.
     constexpr float kRowWidth = 3 * kTrayButton + 20;
-    tray.Add(ui::Row("AccessoryRow", {}, 10)
-                 .Size(kRowWidth, kTrayButton)
-                 .At(kScreen.x / 2 - kInFromTheSide - kRowWidth / 2, kToolsRowY))
-        .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
-                                              {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
-                                              {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
-                                              {"AccessoryParent", "FaceSpots"},
-                                              {"m_minigameHandler", "MicrogameStart"},
-                                              {"m_minigameUI", "MicrogameStart"},
-                                              {"m_accessoryStateManager", "AccessoryStates"}})
-        .With(
-            "FlowGraphOwner",
-            {{"graph", offer},
-             {"blackboard", {{"row", TransformHere()}, {"manager", {{"ref", ".:" + Own("ActiveAccessoryManager")}}}}}});
+    Node& row = tray.Add(ui::Row("AccessoryRow", {}, 10)
+                             .Size(kRowWidth, kTrayButton)
+                             .At(kScreen.x / 2 - kInFromTheSide - kRowWidth / 2, kToolsRowY))
+                    .With(Own("ActiveAccessoryManager"), {{"CurrentAccessoryState", "@CurrentAccessory"},
+                                                          {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
+                                                          {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
+                                                          {"AccessoryParent", "FaceSpots"},
+                                                          {"m_minigameHandler", "MicrogameStart"},
+                                                          {"m_minigameUI", "MicrogameStart"},
+                                                          {"m_accessoryStateManager", "AccessoryStates"}})
+                    .With("FlowGraphOwner",
+                          {{"graph", offer},
+                           {"blackboard",
+                            {{"row", TransformHere()}, {"manager", {{"ref", ".:" + Own("ActiveAccessoryManager")}}}}}});
+    PutTrayCardsAwayForTheWornMicrogame(bundle, row);
 }
 
 constexpr int kStickers = 0, kMakeASceneCharacter = 5;  ///< The sub-modes that the trays report.

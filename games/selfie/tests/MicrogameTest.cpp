@@ -407,6 +407,31 @@ TEST_F(Microgame, ATrayGamesCardLeavesTheWornMouthGameInPlayAndItsCardBehind) {
     RunUntilPlaying("");
 }
 
+// The mouth game worn while a tray game's card is open puts that card, and its world, away: its own card shows, and
+// its Play plays it.
+TEST_F(Microgame, TheMouthGameWornOverATrayGamesCardShowsItsOwnCard) {
+    OpenSelfieMode();
+    const struct {
+        const char* prefix;
+        const char* world;  ///< What the tray game shows with its card.
+    } cards[] = {{"Sorting", "SortingHatPicture"}, {"Frog", "FrogGame"}, {"Song", nullptr}};
+    for (const auto& [prefix, world] : cards) {
+        const std::string game = prefix;
+        rig.Tap(game + "WearMicrogame");
+        rig.RunUntilShown(game + "PlayMicrogame");
+        rig.Tap(AccessoryLook("MouthGameData"));
+        rig.RunFor(0.2f);
+        EXPECT_FALSE(rig.IsShown(game + "MicrogameCard")) << "the mouth game worn over " << game << "'s card";
+        EXPECT_TRUE(rig.IsShown("MicrogameCard")) << "the mouth game worn over " << game << "'s card";
+        if (world) EXPECT_FALSE(rig.IsShown(world)) << "the mouth game worn over " << game << "'s card";
+        if (game == "Song") break;
+        rig.Tap(AccessoryLook("MouthGameData", true));
+        rig.RunFor(0.2f);
+    }
+    rig.Tap("PlayMicrogame");
+    RunUntilPlaying("");
+}
+
 // The balancing game by touches and leans: the hat leans with the head as the mirrored picture shows it, a lean rolls
 // the hamster to its candy, which scores and brings the next; when the time is up the candy goes, and the best score
 // is kept.
