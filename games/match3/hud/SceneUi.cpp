@@ -47,6 +47,8 @@ void SceneUi::OnCreate() {
 
 bool SceneUi::IsComplete(const std::string& id) { return VarnelSave().IsTutorialComplete(id); }
 
+bool SceneUi::ShowsPrompt() const { return m_selectedTutorial && m_selectedTutorial->IsActive(); }
+
 void SceneUi::OnUpdate() {
     if (m_selectedTutorial && Quillstep::Utils::ScreenClicked()) {
         m_selectedTutorial->SetActive(false);

@@ -31,6 +31,8 @@ public:
     /// Shows the prompts named so, unless the flag is set or the scene is the board, the hub or the prologue.
     void ShowTutorial(const std::string& id);
     static bool IsComplete(const std::string& id);
+    /// Whether a prompt stands that the next press dismisses.
+    bool ShowsPrompt() const;
 
     engine::Ref<Match3::Hud> m_hud;
     engine::Ref<Match3::HotspotHud> m_hotspotHud;

@@ -23,13 +23,26 @@ void FireworksManager::OnStart() { m_lastBusy = engine::Time::Now(); }
 void FireworksManager::OnUpdate() {
     const engine::Ref<DialoguePopupController> dialogue = DialoguePopupController::Instance();
     const engine::Ref<TaskListController> list = SceneUi::TaskList();
-    if ((dialogue && dialogue->IsOpen()) || (list && list->IsOnScreen())) m_lastBusy = engine::Time::Now();
+    if (dialogue && dialogue->IsOpen()) m_lastDialogue = engine::Time::Now();
+    if (list && list->IsOnScreen()) m_lastBusy = engine::Time::Now();
 }
 
-bool FireworksManager::IsQuiet() const { return engine::Time::Now() - m_lastBusy < QUIET_SECONDS; }
+bool FireworksManager::AnswersSomethingElse() const {
+    // Pointer events come before the frame's updates, so a prompt that this press dismisses still shows here.
+    const engine::Ref<SceneUi> ui = SceneUi::Instance();
+    if (ui && ui->ShowsPrompt()) return true;
+    const float now = engine::Time::Now();
+    return now - m_lastBusy < QUIET_SECONDS || now - m_lastDialogue < AFTER_DIALOGUE_SECONDS;
+}
+
+void FireworksManager::OnPointerDown(const engine::PointerEvent& event) {
+    std::erase(m_answers, event.pointerId);
+    if (AnswersSomethingElse()) m_answers.push_back(event.pointerId);
+}
 
 void FireworksManager::OnPointerClick(const engine::PointerEvent& event) {
-    if (event.dragging || IsQuiet()) return;
+    const bool answered = std::erase(m_answers, event.pointerId) > 0;
+    if (event.dragging || answered || AnswersSomethingElse()) return;
     OnSceneTap(event.position);
 }
 

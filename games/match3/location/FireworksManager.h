@@ -11,12 +11,16 @@
 namespace Match3 {
 
 /// A tap on the location's picture launches a firework where it lands, for one spell. Without a spell it opens the
-/// task list's no-currency popup instead. A pan of the picture is no tap, and neither is a tap that comes just after
-/// the scene opened, a dialogue closed or the task list went: that one was meant for the button that was there a moment
-/// before.
-class FireworksManager final : public engine::Component, public engine::PointerClickHandler {
+/// task list's no-currency popup instead. A pan of the picture is no tap, and neither is a press that answers something
+/// else: one that dismisses a prompt, one that lands while a dialogue or the task list stands over the scene, or one
+/// that comes just after the scene opened, the task list went or a dialogue closed, which was meant for the button
+/// that was there a moment before.
+class FireworksManager final : public engine::Component,
+                               public engine::PointerDownHandler,
+                               public engine::PointerClickHandler {
 public:
-    static constexpr float QUIET_SECONDS = 0.6f;  ///< After the scene opens, a dialogue closes or the task list goes.
+    static constexpr float QUIET_SECONDS = 0.6f;        ///< After the scene opens or the task list goes.
+    static constexpr float AFTER_DIALOGUE_SECONDS = 2;  ///< A child tapping through lines taps about this far apart.
 
     static void Describe(engine::Type<FireworksManager>& type);
 
@@ -33,10 +37,14 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerClick(const engine::PointerEvent& event) override;
-    bool IsQuiet() const;
+    /// Whether a press that lands now answers a prompt, a dialogue or the task list, and is no tap on the picture.
+    bool AnswersSomethingElse() const;
 
-    float m_lastBusy = 0;  ///< When a dialogue or the task list last stood over the scene, or the scene started.
+    float m_lastBusy = 0;        ///< When the task list last stood over the scene, or the scene started.
+    float m_lastDialogue = 0;    ///< When a dialogue last stood over the scene.
+    std::vector<int> m_answers;  ///< The fingers down whose press answered something else.
 };
 
 }  // namespace Match3

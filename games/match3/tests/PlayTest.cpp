@@ -172,7 +172,7 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_EQ(Save().Spells(), 5);
     rig.Tap("StudioSign");
     EXPECT_EQ(Save().Spells(), 5);
-    rig.RunFor(FireworksManager::QUIET_SECONDS);
+    rig.RunFor(FireworksManager::AFTER_DIALOGUE_SECONDS);
     for (int firework = 0; firework < 5; ++firework) rig.Tap("StudioSign");
     EXPECT_EQ(Save().Spells(), 0);
     EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "0");
@@ -456,13 +456,48 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
     rig.RunUntilHidden("TaskListPopup");
     rig.RunFor(FireworksManager::QUIET_SECONDS);
 
-    // A firework without spells opens the no-currency popup over a list that was never made; its button closes it.
+    // The two openings showed their bubbles, and the closing brought the puzzle's: the first tap answers it. Then a
+    // firework without spells opens the no-currency popup over a list that was never made; its button closes it.
+    rig.Tap("StudioSign");
+    EXPECT_FALSE(rig.IsShown("TUTORIAL_PUZZLE_BTN_PROMPT"));
+    EXPECT_FALSE(rig.IsShown("NoCurrencyPopup"));
     rig.Tap("StudioSign");
     rig.RunUntilShown("NoCurrencyPopup");
     EXPECT_EQ(Save().Spells(), 0);
     rig.Tap("NoCurrencyOk");
     rig.RunUntilHidden("NoCurrencyPopup");
     EXPECT_FALSE(rig.IsShown("TaskListPopup"));
+    rig.Exit();
+}
+
+// A tap too many after a dialogue's last Next, or the press that dismisses a prompt, answers them: it is no tap on
+// the picture. The next tap there is a firework.
+TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
+    rig::Rig rig(Match3::Register);
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().SetSpells(5);
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+    EXPECT_EQ(ReadDialogue(rig).size(), 2u);
+    rig.RunFor(1.5f);
+    rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 5) << "a tap 1.5 s after the dialogue's last Next spent a spell";
+    EXPECT_TRUE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT")) << "the bubble on Tasks goes with Tasks";
+    rig.RunFor(FireworksManager::AFTER_DIALOGUE_SECONDS);
+    rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 4) << "a tap on the picture a while after the dialogue launches a firework";
+
+    Save().SetTutorialComplete("TUTORIAL_SPELLS_COUNTER");
+    rig.RunUntilShown("TUTORIAL_PUZZLE_BTN_PROMPT");
+    rig.RunFor(FireworksManager::AFTER_DIALOGUE_SECONDS);
+    rig.Tap("StudioSign");
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(rig.IsShown("TUTORIAL_PUZZLE_BTN_PROMPT"));
+    EXPECT_EQ(Save().Spells(), 4) << "the tap that dismissed the puzzle's bubble spent a spell";
+    rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 3) << "the next tap on the picture launches a firework";
     rig.Exit();
 }
 
