@@ -772,7 +772,8 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Image("mcGuiDotOn", Disc(34, kOrange), kNested)
         .Clip("mcGuiCollision", "hit_dot", kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
-    board.Backdrop(kGreen, kSky);
+    // Behind the board's picture of green grass, a sky that it stands out from.
+    board.Backdrop(kSky, kCream);
     // Upright, the board's picture grows over most of the width, with its name under it.
     constexpr UprightGroup kUprightBoard{.middle = {0, 20}, .anchor = 0.5f, .scale = 1.7f};
     UprightParts(board, UprightTitle({0, 300}))

@@ -573,6 +573,8 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBoard")).value_or(engine::Rect{}).width,
                   GetParam().x * kMostOfTheWidth)
             << "the board's picture is small";
+        // The board's green picture lay on the green top of the backdrop, and hardly showed.
+        ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiBoard"));
     }
     rig.Tap("mcGuiCollisionBoard");
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
