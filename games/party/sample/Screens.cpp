@@ -106,10 +106,6 @@ constexpr float kUprightButtons = 1.3f;
 /// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb.
 constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .anchor = 0.86f, .scale = 1.5f};
 constexpr float kUprightPlay = 1.7f, kUprightPlayAnchor = 0.3f;
-/// Upright, the mode's card fills most of the width with its arrows beside it, and its words stand below it.
-constexpr UprightGroup kUprightMode{.middle = {0, 40}, .anchor = 0.6f, .scale = 1.5f};
-constexpr UprightGroup kUprightModeWords{.middle = {0, -190}, .anchor = 0.3f, .scale = 1.3f};
-constexpr float kUprightModeArrows = 1.2f, kUprightModeArrowX = 455;
 /// Upright, the strip that takes swipes between the modes grows over the whole height of the tallest phone.
 constexpr float kUprightSwipe = 3.3f;
 /// On a phone taller than the squarest upright screen, `group` grows by `tallGrowth` more for each width of height
@@ -138,6 +134,37 @@ ScreenSketch& GrowsWith(ScreenSketch& sketch, const UprightGroup& group, float s
 
 /// How many widths of height a phone of 1080 by 2340 held upright has beyond the squarest upright screen.
 constexpr float kTallPhoneBeyond = 2340.f / 1080 - 4.f / 3;
+
+/// The heights, in units, of the squarest upright screen and of the tall phone held upright.
+constexpr float kSquarestUprightHeight = 1080.f * 4 / 3, kTallUprightHeight = 1080 * (4.f / 3 + kTallPhoneBeyond);
+
+/// Held upright, a part laid out sideways at `sideways` stands with its middle `x` from the middle of the width and
+/// `squarest` units above the foot of the squarest upright screen, `tall` above the tall phone's, and in between on
+/// the shapes between; it grows by `scale` on the squarest and by `tallScale` on the tall phone. A screen of few parts
+/// so spreads them in rows over the height, with even room between, however tall the screen.
+constexpr UprightGroup UprightRow(Vec2 sideways, float x, float squarest, float tall, float scale, float tallScale) {
+    const float anchor = (tall - squarest) / (kTallUprightHeight - kSquarestUprightHeight);
+    return {.middle = sideways,
+            .at = {x, squarest - anchor * kSquarestUprightHeight},
+            .anchor = anchor,
+            .scale = scale,
+            .tallGrowth = (tallScale - scale) / kTallPhoneBeyond};
+}
+
+/// Upright, the modes stand in rows: the title, the mode's card over the width, its arrows side by side under it,
+/// its words, and the menu's buttons at the foot, for a thumb.
+constexpr Vec2 kModeCard{0, 40}, kModeWords{0, -190};
+constexpr UprightGroup kUprightMode = UprightRow(kModeCard, 0, 996, 1604, 1.7f, 2.1f);
+constexpr UprightGroup kUprightModeWords = UprightRow(kModeWords, 0, 335, 501, 1.3f, 1.3f);
+constexpr float kModeArrowX = 380, kUprightModeArrowX = 200;
+UprightGroup UprightModeArrow(float side) {
+    return UprightRow({side * kModeArrowX, 40}, side * kUprightModeArrowX, 586, 910, 1.6f, 2);
+}
+constexpr float kModeCornerX = 440, kUprightModeCornerX = 430;
+UprightGroup UprightModeCorner(float side) {
+    return UprightRow({side * kModeCornerX, 280}, side * kUprightModeCornerX, 95, 110, 1.5f, 1.8f);
+}
+constexpr float kUprightModeTitle = 2;
 
 /// Upright, a set-up stands in a column: the players, then the choice of goal or the minigame's name, then the strip
 /// of rounds or minigames with its arrows under it. On a tall phone the players and the goal grow to twice their
@@ -481,31 +508,31 @@ void AddMenus(SampleGame& sample) {
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, 30}, {.size = 28, .box = {560, 80}})
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
         .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
-    screens.Add("mcGuiScreenSelectMode", kMenu)
-        .Backdrop(kBlue, kSky)
+    ScreenSketch& modes = screens.Add("mcGuiScreenSelectMode", kMenu);
+    modes.Backdrop(kBlue, kSky)
         .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
         .AtTopOrBottom()
+        .Upright(kUprightModeTitle)
         .Clip("mcGuiCollisionSwipe", "hit_full")
         .Upright(kUprightSwipe)
-        .Clip("mcGuiLogo", "gui_screens_selectmode_party", {0, 40})
-        .Upright(kUprightMode, {0, 40})
-        .Clip("mcGuiCollisionMode", "hit_logo", {0, 40})
-        .Upright(kUprightMode, {0, 40})
-        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", {0, -190}, {.size = 34, .color = kWhite, .box = {760, 90}})
-        .Upright(kUprightModeWords, {0, -190})
-        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 110), {-380, 40})
-        .Upright({-kUprightModeArrowX, 0}, kUprightModeArrows, kUprightMode.anchor)
-        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 110), {380, 40})
-        .Upright({kUprightModeArrowX, 0}, kUprightModeArrows, kUprightMode.anchor)
-        .Button("mcGuiBtnBack", IconFace("🏠"), {-440, 280})
-        .InCorner()
-        .Upright(kUprightButtons)
-        .Button("mcGuiBtnAchievement", IconFace("🏆"), {440, 280})
-        .InCorner()
-        .Upright(kUprightButtons)
-        .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320})
-        .InCorner()
-        .Upright(kUprightButtons);
+        .Clip("mcGuiLogo", "gui_screens_selectmode_party", kModeCard)
+        .Upright(kUprightMode, kModeCard)
+        .Clip("mcGuiCollisionMode", "hit_logo", kModeCard)
+        .Upright(kUprightMode, kModeCard)
+        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", kModeWords, {.size = 34, .color = kWhite, .box = {760, 90}})
+        .Upright(kUprightModeWords, kModeWords);
+    for (const auto& [name, icon, side] :
+         {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, std::tuple{"mcGuiBtnScrollRight", "➡️", 1.f}})
+        modes.Button(name, IconFace(icon, kWhite, 110), {side * kModeArrowX, 40})
+            .Upright(UprightModeArrow(side), {side * kModeArrowX, 40});
+    for (const auto& [name, icon, side] :
+         {std::tuple{"mcGuiBtnBack", "🏠", -1.f}, std::tuple{"mcGuiBtnAchievement", "🏆", 1.f}})
+        modes.Button(name, IconFace(icon), {side * kModeCornerX, 280})
+            .InCorner()
+            .Upright(UprightModeCorner(side), {side * kModeCornerX, 280});
+    // The mark of trophies newly earned sits on the trophy's corner, and grows with it.
+    constexpr Vec2 kAlert{480, 320};
+    modes.Image("mcGuiAchievementAlert", Emoji("❗", 50), kAlert).InCorner().Upright(UprightModeCorner(1), kAlert);
     ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
     setup.Backdrop(kGreen, kCream)
         .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
@@ -745,7 +772,8 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Image("mcGuiDotOn", Disc(34, kOrange), kNested)
         .Clip("mcGuiCollision", "hit_dot", kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
-    board.Backdrop(kGreen, kSky);
+    // Behind the board's picture of green grass, a sky that it stands out from.
+    board.Backdrop(kSky, kCream);
     // Upright, the board's picture grows over most of the width, with its name under it.
     constexpr UprightGroup kUprightBoard{.middle = {0, 20}, .anchor = 0.5f, .scale = 1.7f};
     UprightParts(board, UprightTitle({0, 300}))

@@ -1245,6 +1245,13 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectButtonsForAFinger({"mcGuiBtnReady1", "mcGuiBtnScrollRight"}, find);
         constexpr float kAcross = 0.7f;  // of the width, from the first player's mark to the arrow
         EXPECT_GT(parts.at(1).xMax() - parts.at(0).x, screen.x * kAcross) << "the help is narrow";
+        // On the tablet the first player's ready plate reached over the popup's foot.
+        const std::optional<engine::Rect> panel = PicturesArea(find("scenery1")),
+                                          plate = PicturesArea(find("mcGuiBaseText1"));
+        ASSERT_TRUE(panel && plate);
+        EXPECT_TRUE(plate->x >= panel->x && plate->y >= panel->y && plate->xMax() <= panel->xMax() &&
+                    plate->yMax() <= panel->yMax())
+            << "the ready plate at " << Describe(*plate) << " reaches out of the popup at " << Describe(*panel);
     }
     ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 

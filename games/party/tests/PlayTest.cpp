@@ -487,6 +487,8 @@ void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
 // small logo at the top and its Play in the middle of the height, over an empty screen. On the tall phone the set-up
 // and the character choice then still left a fifth of the height bare under the title, and the set-up on the tablet
 // a seventh.
+// The modes then still left a quarter of the height bare under the card's words, with their arrows beside the card
+// and their buttons at the top.
 TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -509,6 +511,20 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         SCOPED_TRACE("the modes");
         ExpectUprightLayout(rig, {"mcGuiLogo/Bg", "mcGuiTextDesc"},
                             {"mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnAchievement"}, {"mcGuiTextTitle"});
+        // Every mode's page, whose words take one line or two.
+        constexpr int kModes = 3;
+        for (int page = 1; page <= kModes; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            if (page > 1) {
+                rig.Tap("mcGuiBtnScrollRight");
+                rig.RunFor(1);
+            }
+            ExpectNoTallBareBand(rig);
+        }
+        for (int page = kModes; page > 1; --page) {
+            rig.Tap("mcGuiBtnScrollLeft");
+            rig.RunFor(1);
+        }
     }
     rig.Tap("mcGuiCollisionMode");
     RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
@@ -557,6 +573,8 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBoard")).value_or(engine::Rect{}).width,
                   GetParam().x * kMostOfTheWidth)
             << "the board's picture is small";
+        // The board's green picture lay on the green top of the backdrop, and hardly showed.
+        ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiBoard"));
     }
     rig.Tap("mcGuiCollisionBoard");
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
