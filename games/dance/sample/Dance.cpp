@@ -32,7 +32,7 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     // the dancer and the button stand at shares of the tall screen's height rather than in a band across its middle.
     constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kBelowTheDancer{0, -190};
     constexpr engine::Vec2 kUprightTitleRow{0.5f, 0.8f}, kUprightButtonRow{0.5f, 0.2f};
-    constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 1.4f, kUprightDancerSize = 600;
+    constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 2.2f, kUprightDancerSize = 600;
     canvas.Child("Title").With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
     canvas.Add(ui::Icon("Dancer", "dancer", 180))
         .With("UprightLayout", {{"anchor", kMiddle}, {"size", engine::Vec2{kUprightDancerSize, kUprightDancerSize}}});

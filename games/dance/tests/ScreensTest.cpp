@@ -197,8 +197,10 @@ TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
 }
 
 // Held upright the first screen is much taller than wide: its title, dancer and button spread down it rather than
-// stand as a small band in its middle between two plain bands of backdrop.
+// stand as a small band in its middle between two plain bands of backdrop, and Play, the one thing to press, stands
+// wide across the screen as the other games' first buttons do upright, not a small pill between wide bands.
 TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
+    constexpr float kPlayShareOfTheWidth = 0.45f;
     Launch("dance");
     RunUntilShown("Start");
     RunFor(1);
@@ -206,6 +208,10 @@ TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
     rig::ExpectSpreadDownTheScreen(*this, "the first screen");
     const float finger = 0.085f * GetParam().x;
     EXPECT_GE(AreaOf(Find("Dancer")).height, 2 * finger) << "the dancer is small on the tall screen";
+    const engine::Rect play = AreaOf(Find("Start"));
+    EXPECT_GE(play.width, kPlayShareOfTheWidth * GetParam().x)
+        << "Play stands " << play.width << "x" << play.height << " px on a screen " << GetParam().x << " wide";
+    rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DanceScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -57,8 +57,11 @@ vec4 Shade(Surface s) {
 constexpr float kCardY = 20;
 constexpr Vec2 kUprightCardAnchor{0.5f, 0.27f}, kUprightCardAt{-330, 0};
 constexpr Vec2 kLightTitleAt{420, 20}, kUprightLightTitleAt{0, -500};
+constexpr float kUprightLightTitleGrowth = 1.4f;  // Read from where the child stands, as large as a sideways tablet.
 
-Node StandsUprightAt(Node node, Vec2 upright) { return node.With("UprightLayout", {{"position", upright}}); }
+Node StandsUprightAt(Node node, Vec2 upright, float growth = 1) {
+    return node.With("UprightLayout", {{"position", upright}, {"scale", growth}});
+}
 
 // Held upright, the canvas keeps about a sideways screen's width, which leaves its controls small for a finger: they
 // grow by this much. The corners keep their places; at the bottom, the buttons keep a row of their own, and the music
@@ -246,8 +249,8 @@ Node RecordPanel(Bundle& bundle) {
     panel.Add("Stopper").With(Own("RecordStopper"),
                               {{"screenRecorderController", "Record"}, {"timelineDirector", "RecordTimeline"}});
 
-    panel.Add(
-        StandsUprightAt(ui::Title("RecordTitle", "Stand in\nthe light!", 48).At(kLightTitleAt), kUprightLightTitleAt));
+    panel.Add(StandsUprightAt(ui::Title("RecordTitle", "Stand in\nthe light!", 48).At(kLightTitleAt),
+                              kUprightLightTitleAt, kUprightLightTitleGrowth));
     panel
         .Add(GrownUpright(ui::Button("RecordButton", "Record", Call("Record", "ShowCountdown"), kRed), kBottom, {0, 90},
                           {0, kUprightButtonRow}))

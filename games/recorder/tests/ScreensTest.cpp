@@ -215,6 +215,23 @@ TEST_P(RecorderScreens, TheFilmsMarkShowsWholeInsideTheBorder) {
                           << " " << mark.width << "x" << mark.height;
 }
 
+// The light's title asks the child to step into the light before a recording: held either way it reads from where
+// the child stands, its two lines at least as tall, for the screen's short side, as a sideways tablet draws them.
+// Upright, at the sideways canvas's size, they stood small over the child's shirt.
+TEST_P(RecorderScreens, TheLightsTitleReadsFromWhereTheChildStands) {
+    constexpr float kLeast = 0.12f;  // Of the screen's short side, for the two lines together.
+    OpenRecordScreen(false);
+    rig.Tap("Skip");
+    rig.RunUntilShown("RecordTitle");
+    rig.RunFor(1);
+    const engine::Rect title = rig::InkedArea(rig.Find("RecordTitle"));
+    const float shortSide = std::min(GetParam().x, GetParam().y);
+    EXPECT_GE(title.height, kLeast * shortSide) << "the light's title stands " << title.width << "x" << title.height
+                                                << " px on a screen of " << GetParam().x << "x" << GetParam().y;
+    EXPECT_TRUE(screen().Contains(title.min()) && screen().Contains(title.max()))
+        << "the light's title is cut by the screen's edge";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 struct RecorderUpright : RecorderScreens {
