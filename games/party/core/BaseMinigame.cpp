@@ -305,6 +305,10 @@ void BaseMinigame::StartGemTimer(float waitTime) {
     if (m_hudGame) m_hudGame->StartMsgFinishGame(m_hudGame->HasTimer() && m_gameTime <= 0);
 }
 
+void BaseMinigame::FollowWinners() {
+    if (!winners.empty() && m_cam) m_cam->FollowWinner(ZoomTarget(winners, m_humans));
+}
+
 void BaseMinigame::GiveGem() {
     actionMan.AddCallback({this, &BaseMinigame::OnFinish}, kFinishDelay);
     m_giveGem = false;

@@ -75,6 +75,8 @@ public:
     engine::Color GetColor(int player) const;
     /// Ends play after `waitTime` seconds: the winner zoom and the finish message now, the result later.
     void StartGemTimer(float waitTime);
+    /// The winners taken again after the zoom on them was asked: the camera follows them.
+    void FollowWinners();
     void GiveGem();
     /// The HUD clip of a minigame; "mcGuiHud01" for an id outside 1 to 17.
     static std::string_view GetHudClipString(int minigameId);

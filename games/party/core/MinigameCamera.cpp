@@ -84,12 +84,43 @@ void MinigameCamera::StartRotateCharacters() {
 void MinigameCamera::ZoomWinner(int playerId, bool lookAtCamera) {
     m_lookAtCamera = lookAtCamera;
     winnerId = playerId;
+    m_zoomAsked = true;
     if (gameTransition) {
         m_introTimer = waitForOutro;
         m_phase = CameraPhase::StartOutro;
     }
     if (Global::Shared().minigameId == Global::MINIGAME_LIGHTINGGEMSHOP && m_lookAtCamera)
         MakePlayerLookAt(playerId, true);
+}
+
+void MinigameCamera::FollowWinner(int playerId) {
+    if (!m_zoomAsked || playerId == winnerId) return;
+    winnerId = playerId;
+    if (!gameTransition) return;
+    switch (m_phase) {
+        // The outro takes the target's shot when it ends.
+        case CameraPhase::StartOutro:
+        case CameraPhase::WaitOnOutro: return;
+        // The shot is taken and the flight is yet to start.
+        case CameraPhase::StartZoom: AimAtZoomShot(); return;
+        // In the flight to the earlier winner, or there: on to the new one.
+        default:
+            AimAtZoomShot();
+            m_transitionSpeed = transitionSpeed;
+            m_transition = true;
+            m_lerpTime = 0;
+            return;
+    }
+}
+
+void MinigameCamera::AimAtZoomShot() {
+    const engine::Ref<engine::SceneObject> shot =
+        engine::SceneObject::Find("CamZoomPos" + std::to_string(winnerId + 1));
+    if (!shot) return;
+    m_startPos = transform().position();
+    m_startRot = transform().rotation();
+    m_targetPos = shot->transform().position();
+    m_targetRot = shot->transform().rotation();
 }
 
 void MinigameCamera::FlyTo(std::string_view shot, float speed) {
@@ -150,12 +181,7 @@ void MinigameCamera::NextStepOnSequence() {
                 reverse = true;
                 m_rotateTimer = kRotate;
                 m_rotateCharacters = m_lookAtCamera;
-                if (const auto shot = engine::SceneObject::Find("CamZoomPos" + std::to_string(winnerId + 1))) {
-                    m_startPos = transform().position();
-                    m_startRot = transform().rotation();
-                    m_targetPos = shot->transform().position();
-                    m_targetRot = shot->transform().rotation();
-                }
+                AimAtZoomShot();
             }
             m_phase = CameraPhase::StartZoom;
             m_introTimer = kZoomWait;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/math/Quat.h"
 #include "platform/scene/Component.h"
@@ -44,6 +45,11 @@ public:
     void StartRotateCharacters();
     /// Target 3 is the winners' group, whose shot is the fourth.
     void ZoomWinner(int playerId, bool lookAtCamera);
+    /// Another target for the zoom once it is asked, as a late score turns the winners: the camera flies on to that
+    /// target's shot, from wherever the zoom has got to. Nothing before the zoom is asked.
+    void FollowWinner(int playerId);
+    /// The target that the zoom was asked for, if it was.
+    std::optional<int> zoomTarget() const { return m_zoomAsked ? std::optional<int>(winnerId) : std::nullopt; }
     void RotateCharacters();
 
     CameraPhase phase() const { return m_phase; }
@@ -55,6 +61,8 @@ public:
 
 private:
     void FlyTo(std::string_view shot, float speed);
+    /// The flight's target becomes the zoom target's shot, seen from the camera's pose now.
+    void AimAtZoomShot();
 
     engine::Ref<BaseMinigame> m_minigame;
     std::array<engine::Quat, 4> m_originalRot{}, m_helloRot{};
@@ -71,6 +79,7 @@ private:
     float m_introTimer = 0;
     CameraPhase m_phase = CameraPhase::End;
     int winnerId = 0;
+    bool m_zoomAsked = false;
 };
 
 }  // namespace QEL

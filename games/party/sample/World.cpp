@@ -233,7 +233,7 @@ struct Look {
     void (*marks)(Marks&);
 };
 
-constexpr Color kFox = Color::Hex(0xE9642C), kTiger = Color::Hex(0xE8702A), kFrog = Color::Hex(0x8CCB3C);
+constexpr Color kFox = Color::Hex(0xE9642C), kTiger = Color::Hex(0xF0CC30), kFrog = Color::Hex(0x8CCB3C);
 constexpr Color kGold = Color::Hex(0xF2C94C), kMane = Color::Hex(0xA8582A), kPig = Color::Hex(0xF7A8C4);
 constexpr Color kSnout = Color::Hex(0xE97FA6), kBear = Color::Hex(0x8D5B3A), kTan = Color::Hex(0xF0D9B5);
 constexpr Color kKoala = Color::Hex(0x9AA5B1), kTurtle = Color::Hex(0x6DBE6A), kShell = Color::Hex(0x3E7D3A);
@@ -883,13 +883,16 @@ void AddShell(content::Game& game) {
                       .At(0, 0.52f, 0));
         Node pivot("Pivot");
         pivot.At(0, 0.55f, 0);
-        // The arrows stand one above another, so that four of them over one shell are all seen. Held upright, where
-        // the table and its players span the width, they grow, and stand further apart.
-        constexpr float kArrowHeight = 2.3f, kArrowStep = 0.4f, kUprightArrowScale = 1.7f, kUprightArrowStep = 0.75f;
+        // The arrows stand one above another, so that four of them over one shell are all seen, each a little into
+        // the one below it, so that sideways the highest stays below the timer. Held upright, where the table and its
+        // players span the width, they grow, and stand further apart.
+        constexpr float kArrowHeight = 2.3f, kArrowStep = 0.26f, kArrowScale = 1.05f, kUprightArrowScale = 1.7f,
+                        kUprightArrowStep = 0.75f;
         const float above = static_cast<float>(p - 1);
         Node arrow("ArrowPivot");
         arrow.At(0, kArrowHeight + kArrowStep * above, -3.5f)
             .Rotated(-90, 0, 0)
+            .Scaled(kArrowScale, kArrowScale, kArrowScale)
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values",
                                      {{"localPosition", Vec3{0, kArrowHeight + kUprightArrowStep * above, -3.5f}},
@@ -907,7 +910,7 @@ void AddShell(content::Game& game) {
     // tablet's its own wide field.
     constexpr Vec3 kUprightView{0, 9.5f, -6}, kUprightLook{0, 0, 0.5f};
     constexpr float kUprightKeptAspect = 0.65f, kUprightFieldOfView = 104;
-    scene.Add(LookingDownUpright(MinigameView({0, 7, -7}, {0, -0.4f, 1}, 1.65f), kUprightView, kUprightLook,
+    scene.Add(LookingDownUpright(MinigameView({0, 7, -7}, {0, 0.4f, 1}, 1.65f), kUprightView, kUprightLook,
                                  kUprightKeptAspect)
                   .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
 }

@@ -17,6 +17,7 @@
 #include "games/party/core/BaseMinigame.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
+#include "games/party/core/MinigameCamera.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiLoader.h"
@@ -963,17 +964,9 @@ TEST_P(KayakRaceHud, FillsEachWayInItsKayaksColourAndKeepsTheBubbleOffTheChildsK
         const std::string way = "mcGuiMinimapP" + std::to_string(slot);
         const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(way));
         ASSERT_TRUE(area && rig.IsShown(way)) << way;
-        std::array<int, 36> bins{};
-        for (int y = static_cast<int>(area->y); y < static_cast<int>(area->yMax()); ++y)
-            for (int x = static_cast<int>(area->x); x < static_cast<int>(area->xMax()); ++x) {
-                if (!picture.Contains(x, y)) continue;
-                const engine::Color32 c = picture.GetPixel(x, y);
-                if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 120) continue;
-                ++bins.at(static_cast<std::size_t>(ScreenRig::HueOf(c) / 10) % bins.size());
-            }
-        const auto most = std::max_element(bins.begin(), bins.end());
-        ASSERT_GT(*most, 0) << way << " shows no colour";
-        hues.push_back(static_cast<float>(most - bins.begin()) * 10 + 5);
+        const std::optional<float> hue = ScreenRig::CommonHue(picture, *area);
+        ASSERT_TRUE(hue) << way << " shows no colour";
+        hues.push_back(*hue);
     }
     constexpr float kApart = 30;  // degrees of hue between two ways that a child tells apart
     for (std::size_t one = 0; one < hues.size(); ++one)
@@ -2062,9 +2055,9 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightMinigames, testing::Values(engine::Vec2{10
 
 /// The shell game's table shows plain, however the screen is held: its top clear of the ground that it stands on, its
 /// shells out of the picture while they wait above it, and they and the players' arrows whole on the screen through a
-/// round's shuffling and picks, and the arrows clear of the players' colours and scores along the top: sideways on a
-/// phone, those over the far shells stood over them. The arrows stand large enough to follow: held upright, where the
-/// table and its players span the width, they stood about half as large as sideways.
+/// round's shuffling and picks, and the arrows clear of the players' colours and scores along the top and of the timer
+/// below them: sideways on a phone, those over the far shells stood over them. The arrows stand large enough to follow:
+/// held upright, where the table and its players span the width, they stood about half as large as sideways.
 struct ShellTable : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of the screen's shorter side that a player's arrow spans.
@@ -2094,16 +2087,18 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
     for (const engine::Rect& part : ScreenRig::ModelAreas(rig, shells))
         EXPECT_FALSE(part.Overlaps(engine::Rect{0, 0, screen.x, screen.y}))
             << "a shell waiting above the table shows at " << ScreenRig::Describe(part);
-    // The players' colours and scores along the top, which the arrows over the far shells must stay below.
+    // The players' colours and scores along the top, and the timer below them, which the arrows over the far shells
+    // must stay below.
     const auto hudAbove = [&] {
-        std::vector<std::pair<std::string, engine::Rect>> above;
+        std::vector<std::string> names = {"mcGuiHudTimer"};
         for (int player = 1; player <= 4; ++player) {
-            for (const char* kind : {"mcGuiColor", "mcGuiScore"}) {
-                const std::string name = kind + std::to_string(player);
-                for (const engine::Ref<engine::SceneObject>& control : rig.FindAll(name)) {
-                    if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*control))
-                        above.emplace_back(name, *area);
-                }
+            for (const char* kind : {"mcGuiColor", "mcGuiScore"}) names.push_back(kind + std::to_string(player));
+        }
+        std::vector<std::pair<std::string, engine::Rect>> above;
+        for (const std::string& name : names) {
+            for (const engine::Ref<engine::SceneObject>& control : rig.FindAll(name)) {
+                if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*control))
+                    above.emplace_back(name, *area);
             }
         }
         return above;
@@ -2142,15 +2137,15 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
     }
     EXPECT_GT(looks, 10);
     EXPECT_EQ(cuts, 0) << "times that a shell or an arrow was cut off";
-    EXPECT_EQ(covers, 0) << "times that an arrow stood over a player's colour or score";
+    EXPECT_EQ(covers, 0) << "times that an arrow stood over a player's colour or score or the timer";
     ASSERT_GT(arrows, 0) << "no arrow was shown";
     EXPECT_GE(smallest->width, leastArrow) << "an arrow at " << ScreenRig::Describe(*smallest) << " spans "
                                            << smallest->width << " pixels, less than " << leastArrow;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellTable,
-                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
-                                         engine::Vec2{1536, 2048}),
+                         testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340},
+                                         engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// At a phone's, an upright phone's and a tablet's shape.
@@ -2822,13 +2817,19 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     EXPECT_GT(best, 3) << "somebody scored in the flower";
 }
 
-TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
-    using GemRoulette::GemRouletteMinigame;
-    rig::Rig rig(QEL::Register);
+/// Free mode's Gem Roulette, begun: its clock runs and nothing has been fired yet.
+void StartGemRoulette(rig::Rig& rig, GemRoulette::GemRouletteMinigame*& roulette) {
     ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
-    auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
+    roulette = dynamic_cast<GemRoulette::GemRouletteMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(roulette);
+    ASSERT_TRUE(RunUntil(rig, [&] { return roulette->Started(); }));
+}
+
+TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    GemRoulette::GemRouletteMinigame* roulette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartGemRoulette(rig, roulette));
     // Twelve cannons, thirty degrees apart, the players in theirs; the first wave of 40 gems.
     ASSERT_EQ(roulette->cannons().size(), 12u);
     std::vector<int> angles;
@@ -2836,7 +2837,6 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     EXPECT_EQ(angles, (std::vector<int>{270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240}));
     EXPECT_EQ(roulette->cannons()[5]->GetPlayerId(), 0);
     EXPECT_EQ(roulette->TargetsAlive(), 40);
-    ASSERT_TRUE(RunUntil(rig, [&] { return roulette->Started(); }));
     rig.RunFor(0.3f);
     rig.Screenshot("party-gemroulette");
 
@@ -2868,27 +2868,33 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     EXPECT_GT(ExpectTheBestWin(*ended), 0) << "the balls took gems";
 }
 
-// A ball still in the air at the time-out may take a gem: its score counts, and the places follow the scores shown.
-TEST(PartyPlay, AGemTakenAfterTheGemRouletteTimesOutCountsInItsPlaces) {
-    using GemRoulette::GemRouletteMinigame;
-    rig::Rig rig(QEL::Register);
-    ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
-    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
-    auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
-    ASSERT_TRUE(roulette);
-    ASSERT_TRUE(RunUntil(rig, [&] { return roulette->Started(); }));
-    for (int step = 0; step < 900 && roulette->Started(); ++step) {
+/// Gem Roulette, begun, played by taps until its clock runs out.
+void PlayGemRouletteToItsTimeOut(rig::Rig& rig, GemRoulette::GemRouletteMinigame& roulette) {
+    for (int step = 0; step < 900 && roulette.Started(); ++step) {
         if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         rig.RunFor(0.1f);
     }
-    ASSERT_FALSE(roulette->Started()) << "the clock should run out";
+    ASSERT_FALSE(roulette.Started()) << "the clock should run out";
+}
 
-    // The last of the scores takes a special gem on its way home and goes ahead of everybody.
+/// The game's own scoring gives the last of the scores a late gem, on its way home, that takes it ahead of everybody:
+/// that player's slot, and the scores after it.
+std::pair<int, std::array<int, 4>> GiveTheLastALeadingGem(GemRoulette::GemRouletteMinigame& roulette) {
     std::array<int, 4> scores{};
-    for (int slot = 0; slot < 4; ++slot) scores[static_cast<std::size_t>(slot)] = roulette->Score(slot);
+    for (int slot = 0; slot < 4; ++slot) scores[static_cast<std::size_t>(slot)] = roulette.Score(slot);
     const int last = static_cast<int>(std::ranges::min_element(scores) - scores.begin());
-    roulette->AddScore(last, *std::ranges::max_element(scores) - scores[static_cast<std::size_t>(last)] + 1);
-    for (int slot = 0; slot < 4; ++slot) scores[static_cast<std::size_t>(slot)] = roulette->Score(slot);
+    roulette.AddScore(last, *std::ranges::max_element(scores) - scores[static_cast<std::size_t>(last)] + 1);
+    for (int slot = 0; slot < 4; ++slot) scores[static_cast<std::size_t>(slot)] = roulette.Score(slot);
+    return {last, scores};
+}
+
+// A ball still in the air at the time-out may take a gem: its score counts, and the places follow the scores shown.
+TEST(PartyPlay, AGemTakenAfterTheGemRouletteTimesOutCountsInItsPlaces) {
+    rig::Rig rig(QEL::Register);
+    GemRoulette::GemRouletteMinigame* roulette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartGemRoulette(rig, roulette));
+    ASSERT_NO_FATAL_FAILURE(PlayGemRouletteToItsTimeOut(rig, *roulette));
+    const auto [last, scores] = GiveTheLastALeadingGem(*roulette);
 
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         CloseTrophy(rig);
@@ -2906,6 +2912,25 @@ TEST(PartyPlay, AGemTakenAfterTheGemRouletteTimesOutCountsInItsPlaces) {
     }
     EXPECT_EQ(places[static_cast<std::size_t>(last)], 0);
     EXPECT_EQ(roulette->winners, std::vector<int>{last});
+}
+
+// A gem taken later still, once the camera has been asked to zoom on the winners: the zoom turns to the new winner.
+TEST(PartyPlay, AGemTakenAfterTheGemRoulettesZoomOnItsWinnersTurnsTheZoom) {
+    rig::Rig rig(QEL::Register);
+    GemRoulette::GemRouletteMinigame* roulette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartGemRoulette(rig, roulette));
+    ASSERT_NO_FATAL_FAILURE(PlayGemRouletteToItsTimeOut(rig, *roulette));
+    const engine::Ref<MinigameCamera> camera = roulette->camera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(RunUntil(rig, [&] { return camera->zoomTarget().has_value(); })) << "the zoom should be asked";
+    const std::vector<int> earlier = roulette->winners;
+
+    const int last = GiveTheLastALeadingGem(*roulette).first;
+    rig.RunFor(0.1f);
+    ASSERT_EQ(roulette->winners, std::vector<int>{last})
+        << "the earlier winners were " << ::testing::PrintToString(earlier);
+    EXPECT_EQ(camera->zoomTarget(), BaseMinigame::ZoomTarget(roulette->winners, roulette->humans()))
+        << "the zoom stays on the earlier winners " << ::testing::PrintToString(earlier);
 }
 
 TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
@@ -3284,6 +3309,37 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     EXPECT_THAT(scores, testing::ElementsAre(1, 3, 6, 10));
     ExpectTheBestWin(*ended);
     for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
+}
+
+// Seen across the gems hop's board, each player's figure shows a fur of its own hue: the tiger and the fox both stood
+// orange, told apart only up close.
+TEST(PartyPlay, TheGemsHopsFiguresShowFursOfTheirOwnHues) {
+    constexpr engine::Vec2 kPhone{2340, 1080};
+    constexpr float kApart = 20;  // degrees of hue between two figures that a child tells apart from afar
+    rig::Rig rig(QEL::Register, rig::ScreenOf(kPhone));
+    ASSERT_TRUE(StartedFreeGameAt(rig, kPhone, -5, Global::MINIGAME_LIGHTINGGEMSHOP));
+    rig.Screenshot("party-gemshop-figures");
+    const BaseMinigame& hop = *BaseMinigame::instance();
+    const engine::Bitmap shown = rig.Pixels();
+    const engine::Rect whole{0, 0, kPhone.x, kPhone.y};
+    std::vector<std::pair<std::string, float>> furs;
+    for (int slot = 0; slot < 4; ++slot) {
+        const engine::Ref<engine::SceneObject> figure = hop.avatarOf(slot);
+        ASSERT_TRUE(figure) << "player " << slot + 1;
+        figure->SetActive(false);
+        const engine::Bitmap hidden = rig.Pixels();
+        figure->SetActive(true);
+        const auto its = [&](int x, int y) { return shown.GetPixel(x, y) != hidden.GetPixel(x, y); };
+        // A figure in white and black, the panda's, has no fur colour to mistake.
+        if (const std::optional<float> fur = ScreenRig::CommonHue(shown, whole, its))
+            furs.emplace_back(figure->name(), *fur);
+    }
+    EXPECT_GE(furs.size(), 2U) << "figures in a colour";
+    for (std::size_t one = 0; one < furs.size(); ++one)
+        for (std::size_t other = one + 1; other < furs.size(); ++other)
+            EXPECT_GE(ScreenRig::HueApart(furs[one].second, furs[other].second), kApart)
+                << furs[one].first << " and " << furs[other].first << " show furs of hues " << furs[one].second
+                << " and " << furs[other].second;
 }
 
 TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {

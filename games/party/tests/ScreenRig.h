@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -323,6 +324,26 @@ inline float HueOf(engine::Color32 c) {
 inline float HueApart(float a, float b) {
     const float apart = std::abs(a - b);
     return std::min(apart, 360 - apart);
+}
+
+/// The hue that most of the strongly coloured pixels of `picture` in `area` share, to the middle of its tenth of a
+/// right angle; none where no pixel there that `counts` is strongly coloured.
+inline std::optional<float> CommonHue(const engine::Bitmap& picture, const engine::Rect& area,
+                                      const std::function<bool(int x, int y)>& counts = {}) {
+    constexpr int kStrong = 120;  // of 255, between the strongest and the weakest channel
+    constexpr float kBin = 10;    // degrees
+    std::array<int, 36> bins{};
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            if (!picture.Contains(x, y) || (counts && !counts(x, y))) continue;
+            const engine::Color32 c = picture.GetPixel(x, y);
+            if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < kStrong) continue;
+            ++bins.at(static_cast<std::size_t>(HueOf(c) / kBin) % bins.size());
+        }
+    }
+    const auto most = std::ranges::max_element(bins);
+    if (*most == 0) return std::nullopt;
+    return static_cast<float>(most - bins.begin()) * kBin + kBin / 2;
 }
 
 }  // namespace QEL::Gui::ScreenRig

@@ -218,5 +218,22 @@ TEST_F(TimeJumpFilmed, FliesThroughItsShotsAndZoomsOnTheWinnersGroup) {
     EXPECT_NEAR(camera().transform().position().x, 34, 1e-3f);
 }
 
+// A late score that turns the winners once the zoom is under way, or over: the camera flies on to the new winner.
+TEST_F(TimeJumpFilmed, FliesOnToALaterWinner) {
+    Start(true);
+    camera().InitGameTransition();
+    Run(4);
+    camera().FollowWinner(3);
+    EXPECT_FALSE(camera().zoomTarget()) << "no zoom was asked";
+
+    camera().ZoomWinner(0, true);
+    Run(8);
+    EXPECT_NEAR(camera().transform().position().x, 31, 1e-3f);
+    camera().FollowWinner(3);
+    EXPECT_EQ(camera().zoomTarget(), 3);
+    Run(1.5f);
+    EXPECT_NEAR(camera().transform().position().x, 34, 1e-3f);
+}
+
 }  // namespace
 }  // namespace QEL::TimeJump

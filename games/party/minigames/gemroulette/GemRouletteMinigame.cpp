@@ -503,8 +503,12 @@ void GemRouletteMinigame::AddScore(int playerId, int score) {
     int& total = scores[static_cast<std::size_t>(playerId)];
     total += score;
     SetScore(playerId, total);
-    // A ball still in the air at the time-out may take a gem: its score counts, so the results follow it.
-    if (m_resultsTaken) ResolveWinners();
+    // A ball still in the air at the time-out may take a gem: its score counts, so the results follow it, and so does
+    // the zoom on the winners once it is asked.
+    if (m_resultsTaken) {
+        ResolveWinners();
+        FollowWinners();
+    }
     --m_targetsAlive;
     if (m_targetsAlive > kGemsLeftForSpecials) return;
     if (m_specialGemsTime <= 0) {
