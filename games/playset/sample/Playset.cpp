@@ -1196,7 +1196,9 @@ void AddPark(Game& game, const Bundle& bakery) {
     scene.Add("SlideProp")
         .At(kSlideAt.x, kSlideAt.y)
         .With("SpriteRenderer", {{"sprite", "slide_big"}, {"sortingLayer", kBackdropLayer + 2}})
-        .With("BoxCollider2D", {{"size", engine::Vec2{3.6f, 2.8f}}})
+        // The slide takes what is let go on the chute or the ladder, and on the landing at the ladder's top, where
+        // a ball or a character set down stands above the picture's edge.
+        .With("BoxCollider2D", {{"size", engine::Vec2{3.8f, 3.4f}}, {"offset", engine::Vec2{0, 0.3f}}})
         .With("AudioSource")
         .With(TypeOf("FerritObject"))
         .With(TypeOf("Slide"), {{"m_animatingObject", "SlideCarrier:SlideAnimatingObject"},

@@ -659,15 +659,23 @@ TEST(PlayThroughAtEveryShape, PimLedSlowlyComesWithTheFingerAndGoesBackToThePane
     }
 }
 
-// Pim's bubble led slowly out of the open panel to the shelf, down and to the left of it, brings Pim under the finger:
-// the bubble leaves its slot only when led up or down, and the shelf stands little lower than the panel.
-TEST(PlayThroughAtEveryShape, PimsBubbleLedSlowlyToTheShelfBringsPim) {
-    constexpr engine::Vec2 kOnTheShelf{2.9f, 0.8f};  // World units.
+/// Plays `steps` on a fresh rig at a phone's full size held sideways and upright, and at a tablet's.
+template <typename Steps>
+void AtEveryFullSize(const Steps& steps) {
     for (const rig::RigOptions& shape : std::initializer_list<rig::RigOptions>{
              {.width = 2340, .height = 1080}, {.width = 1080, .height = 2340}, {.width = 2048, .height = 1536}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
         rig::Rig rig{Register, shape};
         rig.host.landscape = shape.width > shape.height;
+        steps(rig);
+    }
+}
+
+// Pim's bubble led slowly out of the open panel to the shelf, down and to the left of it, brings Pim under the finger:
+// the bubble leaves its slot only when led up or down, and the shelf stands little lower than the panel.
+TEST(PlayThroughAtEveryShape, PimsBubbleLedSlowlyToTheShelfBringsPim) {
+    constexpr engine::Vec2 kOnTheShelf{2.9f, 0.8f};  // World units.
+    AtEveryFullSize([&](rig::Rig& rig) {
         rig.Launch("playset");
         EnterBakery(rig);
         rig.Tap("CharacterSelect");
@@ -682,7 +690,7 @@ TEST(PlayThroughAtEveryShape, PimsBubbleLedSlowlyToTheShelfBringsPim) {
         rig.Release();
         rig.RunFor(0.5f);
         EXPECT_EQ(rig.FindAll("Pim(Clone)").size(), 1u);
-    }
+    });
 }
 
 // The carousel's backdrop, in its brand's colours, covers the screen at every shape: no band of sky shows above or
@@ -819,11 +827,7 @@ TEST(PlayThroughUpright, TheTitlesFoxStandsOverItsMenu) {
 // Pim brought into the clinic stands on the doctor's table as its patient, and the board that asks for the tool stays
 // in sight above it, whole and clear of Pim: held sideways, upright and on a tablet.
 TEST(PlayThroughAtEveryShape, PimOnTheDoctorsTableLeavesTheBoardInSight) {
-    for (const rig::RigOptions& shape : std::initializer_list<rig::RigOptions>{
-             {.width = 2340, .height = 1080}, {.width = 1080, .height = 2340}, {.width = 2048, .height = 1536}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        rig::Rig rig{Register, shape};
-        rig.host.landscape = shape.width > shape.height;
+    AtEveryFullSize([&](rig::Rig& rig) {
         EnterTheClinic(rig);
         BringPim(rig);
         const auto& table = rig.Find<MedicalTable>("DoctorTable");
@@ -835,7 +839,7 @@ TEST(PlayThroughAtEveryShape, PimOnTheDoctorsTableLeavesTheBoardInSight) {
         EXPECT_FALSE(board.Overlaps(pim))
             << "Pim at " << pim.x << "," << pim.y << " " << pim.width << "x" << pim.height
             << " stands over the board at " << board.x << "," << board.y << " " << board.width << "x" << board.height;
-    }
+    });
 }
 
 // Held upright, the room is no thin band across the screen's middle: its wall takes at least half the screen's height,
@@ -1091,9 +1095,8 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
-// From the title, held upright, into the park: the map slid on to its door, and the park settled.
-void EnterTheParkHeldUpright(rig::Rig& rig) {
-    rig.host.landscape = false;
+// From the title into the park: the map slid on to its door, and the park settled.
+void EnterThePark(rig::Rig& rig) {
     rig.Launch("playset");
     rig.RunUntilShown("Play");
     rig.Tap("Play");
@@ -1103,6 +1106,11 @@ void EnterTheParkHeldUpright(rig::Rig& rig) {
     rig.Tap("Enter");
     rig.RunUntilShown("Ball");
     rig.RunFor(1);
+}
+
+void EnterTheParkHeldUpright(rig::Rig& rig) {
+    rig.host.landscape = false;
+    EnterThePark(rig);
 }
 
 // Held upright on a tall phone, the screen shows the ground under the park's path: plain grass, with no boards' seams
@@ -1117,6 +1125,28 @@ TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
         for (int x = 0; x < 1080; x += 20) seams += screen.GetPixel(x, y) != grass;
     }
     EXPECT_EQ(seams, 0) << seams << " pixels under the park's path differ from its grass";
+}
+
+// A child drops the ball on the red landing at the ladder's top, where a rider starts down the chute: it rides the
+// slide there, held sideways, upright and on a tablet, and is not left to fall past the ladder.
+TEST(PlayThroughAtEveryShape, TheBallDroppedOnTheLaddersTopRidesTheSlide) {
+    AtEveryFullSize([&](rig::Rig& rig) {
+        EnterThePark(rig);
+        const engine::Bounds picture = rig.Find<engine::SpriteRenderer>("SlideProp").bounds();
+        const engine::Rect drawn = engine::Rect::MinMax(ScreenOf(picture.min().xy()), ScreenOf(picture.max().xy()));
+        const engine::Rect ball = rig::Sight::AreaOf(rig.Find("Ball")).value_or(engine::Rect{});
+        // The landing's top lies at 0.15 of the slide's picture across and 0.053 down from its top; the ball let go
+        // there sits on it, its middle half its height higher.
+        const engine::Vec2 landing{drawn.x + 0.15f * drawn.width, drawn.y + 0.947f * drawn.height + ball.height / 2};
+        rig.Press("Ball");
+        rig.MoveTo(landing, 0.5f);
+        rig.RunFor(0.1f);
+        rig.Release();
+        rig.RunFor(0.3f);
+        EXPECT_TRUE(rig.Find<Slide>("SlideProp").GetAttachedObject())
+            << "the ball let go at " << landing.x << "," << landing.y << " on the ladder's top, the slide drawn at "
+            << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height << ", did not ride it";
+    });
 }
 
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
