@@ -115,8 +115,10 @@ void AddMain(Bundle& bundle, Scene& scene) {
     // the shelf and the record buttons at the sides. Held upright, those stand under the stage, and the camera keeps a
     // narrower width: the three dancers then span the screen, and the stage stands on the controls, which keep a
     // height above the screen's bottom that follows its width; a longer phone sees more of the wall above.
+    // The view looks a little above the dancers' middle, so that on a long phone, whose view is the shortest, the
+    // tour's card hanging from the top leaves their heads clear through a jump.
     constexpr float kUprightKeptAspect = 1.2f, kUprightStageFromBottom = 0.3125f;  // Of the width.
-    scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 0.9f, 0}, {{"fieldOfView", 40}, {"keepsWidthBelowAspect", 16.f / 9}}))
+    scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 1.f, 0}, {{"fieldOfView", 40}, {"keepsWidthBelowAspect", 16.f / 9}}))
         .With("UprightView",
               {{"keepsWidthBelowAspect", kUprightKeptAspect}, {"keptViewFromBottom", kUprightStageFromBottom}})
         .With("PhysicsRaycaster");

@@ -92,7 +92,8 @@ Node StageNode(Bundle& bundle, int index) {
         .At(0, 0, 8)
         .Scaled(70, 34)
         .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightScale}}}});
-    node.Add(WorldText("Sign", stage.name, 1, kInk)).At(0, 4, 5);
+    // High enough on the wall that where a tablet's view reaches it, the tour's card hides it whole.
+    node.Add(WorldText("Sign", stage.name, 1, kInk)).At(0, 4.1f, 5);
     node.Add(Wallpaper(bundle, stage));
     node.Add(Shape("Floor", engine::Primitive::Cylinder, stage.color, {7.5f, 0.1f, 3.5f})).At(0, -0.1f);
     for (float side : {-1.f, 1.f}) node.Add(WorldSprite("Prop", prop, 1)).At(4.2f * side, 2.6f, 5).Scaled(2);

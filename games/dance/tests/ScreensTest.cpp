@@ -86,6 +86,30 @@ TEST_P(DanceScreens, TheTourCardKeepsOffTheTopEdgeAsTheShelfAndTheTrackDo) {
         << " px off the side and the track " << track.y << " px off the foot";
 }
 
+// The tour's card hangs over the stage while the dancers dance (help may be asked for while the track plays): a jump
+// must not take a head under its foot.
+TEST_P(DanceScreens, TheTourCardHangsClearOfTheDancersJumps) {
+    PlayTheTrack();
+    constexpr float kLoopSeconds = 8;
+    float highest = 0;
+    std::string jumper;
+    for (int frame = 0; frame < FramesIn(kLoopSeconds); ++frame) {
+        Step();
+        for (const char* dancer : {"Ruffo/Body", "Nivra/Body", "Quibb/Body"}) {
+            const float top = AreaOf(Find(dancer)).yMax();
+            if (top > highest) highest = top, jumper = dancer;
+        }
+    }
+    Tap("Pause");
+    RunUntilShown("PauseMenu/Help");
+    Tap("PauseMenu/Help");
+    RunUntilShown("Bubble");
+    RunFor(1);
+    const engine::Rect card = AreaOf(Find("Bubble"));
+    EXPECT_GE(card.y, highest) << "the tour's card's foot stands at " << card.y << " px up, and " << jumper
+                               << "'s head jumps to " << highest;
+}
+
 struct DanceHeldUpright : DanceScreens {};
 
 // Held upright, the stage fills the tall screen rather than a band across its middle, and its dancers stand as large as
