@@ -98,10 +98,15 @@ void AddLanding(Bundle& bundle) {
     canvas.Add(ui::Image("Backdrop", "", 10, 10).Stretch()).With(Launcher("ChangeBG"));
     std::vector<Node> tiles;
     for (const Tile& tile : kTiles) tiles.push_back(TileNode(tile));
-    constexpr Vec2 kRowAt{0, 20};
-    Node editions = ui::ScrollView("Editions", 800, 460, std::move(tiles)).At(kRowAt.x, kRowAt.y);
-    // Upright the row grows across the whole width, so that its tiles are about as large as held sideways.
-    Upright(editions, {0.5f, 0.5f}, kRowAt * kUprightGrowth);
+    constexpr Vec2 kRowAt{0, 20}, kRowSize{800, 460};
+    Node editions = ui::ScrollView("Editions", kRowSize.x, kRowSize.y, std::move(tiles));
+    // Held sideways the view spans the screen's width, so that the page beside, half a view away, peeks in from the
+    // screen's edge rather than ending at a straight cut inside the screen. Upright the row grows across the whole
+    // width, so that its tiles are about as large as held sideways.
+    editions.Set("RectTransform", {{"anchorMin", Vec2{0, 0.5f}}, {"anchorMax", Vec2{1, 0.5f}}})
+        .Size(0, kRowSize.y)
+        .At(kRowAt.x, kRowAt.y);
+    Upright(editions, {0.5f, 0.5f}, kRowAt * kUprightGrowth).Set("UprightLayout", {{"size", kRowSize}});
     editions.Set("ScrollView", {{"inertia", false}, {"vertical", false}, {"movement", 0}});
     editions.Child("Viewport/Content")
         .Set("HorizontalLayoutGroup", {{"enabled", false}})

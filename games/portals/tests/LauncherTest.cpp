@@ -133,6 +133,33 @@ TEST_P(LauncherScreens, ShowsItsTilesLargeSharpAndThePageBesideDimmedWhole) {
     EXPECT_LT(beside, chosen - kDimmer) << "the name that peeks in beside is as light as the chosen one's";
 }
 
+// The page beside peeks in from the screen's edge: what of its name lies on the screen shows, with no straight cut
+// through it nearer the middle, where the tiles' view once ended on a wide phone and left bare sky beyond.
+TEST_P(LauncherScreens, ThePageBesideIsCutOnlyByTheScreensEdge) {
+    rig.Launch("portals-launcher");
+    rig.RunUntilShown("TileGlimmer");
+    rig.RunFor(1);
+    const Rect screen = Rect::MinMax({}, Screen::Size());
+    const Rect shown = rig::InkedArea(rig.Find("TileBakery/Title")).Intersection(screen);
+    ASSERT_GT(shown.width, 0) << "the page beside does not peek in";
+    // The chosen page's name is as wide as the whole of this one: from where this one begins, the screen shows it
+    // up to that width or up to the screen's edge.
+    const float whole = rig::InkedArea(rig.Find("TileGlimmer/Title")).width;
+    const Rect name{shown.x, shown.y, std::min(whole, screen.xMax() - shown.x), shown.height};
+    const Bitmap shot = rig.Pixels();
+    // The middle row of the name, column by column, against the backdrop at the screen's left edge, where the first
+    // page has none beside it: the backdrop changes only down the screen.
+    const int middle = static_cast<int>(name.center().y);
+    const Color32 backdrop = shot.GetPixel(0, middle);
+    int bare = 0, columns = 0;
+    for (int x = static_cast<int>(name.x) + 1; x < static_cast<int>(name.xMax()) - 1; ++x, ++columns) {
+        if (rig::detail::Near(shot.GetPixel(x, middle), backdrop)) ++bare;
+    }
+    constexpr float kRoundedEnds = 0.1f;  // of the columns, where the name's rounded ends let the backdrop through
+    EXPECT_LE(bare, kRoundedEnds * columns)
+        << bare << " of the " << columns << " columns of TileBakery/Title on the screen show only the backdrop";
+}
+
 // A child's quick swipe across about half the screen turns one page, whichever way the phone is held: upright, the
 // grown row travels less in its own units for the same swipe.
 TEST_P(LauncherScreens, AQuickSwipeAcrossHalfTheScreenTurnsOnePageEachWay) {
