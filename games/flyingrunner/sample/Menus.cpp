@@ -15,7 +15,7 @@ constexpr float kMapHeight = 1435;
 constexpr float kBadgeSize = 110;
 /// How much a badge swells as it beats to show the level to play next.
 constexpr float kBeatScale = 1.15f;
-constexpr float kNumberSize = 36;
+constexpr float kNumberSize = 30;
 
 /// They lie on one another: the screen shows the one that changes the state.
 std::vector<Node> SoundButtons(Bundle& bundle, const char* screen) {
@@ -113,10 +113,17 @@ Node LevelIcon(Bundle& bundle) {
                    icon.Bone(Skeleton::ImageSlot("face", "next", {kBadgeSize, kBadgeSize})).Skin("default", faces));
 }
 
+/// A won level's stars sit on the lower rim of its badge, small enough that, where the road turns and stacks two
+/// levels, they stay clear of the number of the level below.
+constexpr float kRankStarSize = 32;
+constexpr float kRankStarSpacing = 30;
+constexpr float kRankStarsY = -48;
+
 Node StarRank(Bundle& bundle) {
     Skeleton stars("star_rank");
     for (int star = 1; star <= 3; ++star) {
-        stars.Bone(ui::Icon(fmt::format("star{}", star), "star", 38).At(34.f * float(star - 2), -56));
+        stars.Bone(ui::Icon(fmt::format("star{}", star), "star", kRankStarSize)
+                       .At(kRankStarSpacing * float(star - 2), kRankStarsY));
         Clip clip = Clip().On("Bones").Scale({{0, 0}, {0.4f, 1, Ease::OutBack}});
         for (int unearned = star + 1; unearned <= 3; ++unearned) {
             clip.On(fmt::format("Bones/star{}", unearned)).Set("color", kInk.WithAlpha(0.35f));

@@ -1,9 +1,11 @@
 #include "games/flyingrunner/tests/Pilot.h"
 
+#include <algorithm>
 #include <map>
 
 #include "games/flyingrunner/Register.h"
 #include "games/flyingrunner/app/Main.h"
+#include "games/flyingrunner/app/PlayerData.h"
 #include "games/flyingrunner/collidables/Obstacle.h"
 #include "games/flyingrunner/collidables/Pickups.h"
 #include "platform/physics/Collider.h"
@@ -37,9 +39,12 @@ std::map<LANE, float> RateLanes(Pilot::Aim aim, float z) {
 
 }  // namespace
 
-Pilot::Pilot(int levelsWon, rig::RigOptions options) : rig(Register, options) {
+Pilot::Pilot(int levelsWon, rig::RigOptions options, int starsEach) : rig(Register, options) {
     rig.host.landscape = options.width >= options.height;
     StoredSettings::SetInt("jetvane_next_level", levelsWon);
+    PlayerData::Ranks ranks{};
+    std::fill_n(ranks.begin(), std::min(levelsWon, kLevelCount), starsEach);
+    StoredSettings::SetString("jetvane_ranks_fixed", PlayerData::ArrayToString(ranks));
     rig.Launch("flyingrunner");
     OpenMap();
 }

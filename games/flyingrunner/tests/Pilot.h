@@ -11,8 +11,8 @@ class Pilot {
 public:
     enum class Aim { Dodge, Collect, Crash };
 
-    /// Launches as if that many levels had been won, and opens the map.
-    explicit Pilot(int levelsWon = 0, rig::RigOptions options = {});
+    /// Launches as if that many levels had been won, each with `starsEach` stars, and opens the map.
+    explicit Pilot(int levelsWon = 0, rig::RigOptions options = {}, int starsEach = 0);
 
     void OpenMap();
     /// From the map, until the flyer can be steered.

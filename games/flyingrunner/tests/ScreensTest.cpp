@@ -26,7 +26,8 @@ int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, eng
 }
 
 struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
-    explicit RunnerOnEveryScreen(int levelsWon = 0) : pilot(levelsWon, rig::ScreenOf(GetParam())) {}
+    explicit RunnerOnEveryScreen(int levelsWon = 0, int starsEach = 0)
+        : pilot(levelsWon, rig::ScreenOf(GetParam()), starsEach) {}
 
     void Shot(const std::string& screen) {
         rig.Screenshot(fmt::format("runner-{}-{}x{}", screen, GetParam().x, GetParam().y));
@@ -98,6 +99,29 @@ TEST_P(RunnerOnEveryScreen, ShowsTheStarsClearOfTheFlyerAndTheirConfettiWhole) {
                 << "the confetti is cut by the screen's edge at " << edge.x << "," << edge.y << ", look " << look;
     }
     EXPECT_GT(shown, 0) << "no confetti shows";
+}
+
+// Far into the game the map shows the last levels: each level's number stands clear of the stars of the level two
+// further on, where the road turns and puts the two above one another.
+struct RunnerFarIntoTheGame : RunnerOnEveryScreen {
+    RunnerFarIntoTheGame() : RunnerOnEveryScreen(kLevelCount - 2, 3) {}
+};
+
+TEST_P(RunnerFarIntoTheGame, ShowsEachNumberClearOfTheStarsAboveIt) {
+    Shot("map-far");
+    int seen = 0;
+    for (int level = 0; level + 2 < kLevelCount; ++level) {
+        const std::string number = fmt::format("Level{}/Number", level);
+        const std::string stars = fmt::format("Level{}/star_rank", level + 2);
+        if (!rig::Sight::IsShown(rig.Find(number)) || !rig::Sight::IsShown(rig.Find(stars))) continue;
+        ++seen;
+        const engine::Rect numberArea = rig::InkedArea(rig.Find(number));
+        const engine::Rect starsArea = rig::InkedArea(rig, {stars + "/star1", stars + "/star3"});
+        EXPECT_FALSE(numberArea.Overlaps(starsArea))
+            << "\"" << level + 1 << "\" at " << numberArea.y << ".." << numberArea.yMax() << " touches level "
+            << level + 3 << "'s stars at " << starsArea.y << ".." << starsArea.yMax();
+    }
+    EXPECT_GT(seen, 0) << "no number shows beside the stars of the level two on";
 }
 
 // Held upright, the buttons of the map, the hangar, the pause and the stars stand at least as large against the
@@ -340,6 +364,8 @@ INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesI
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerAtThePlane, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtThePlane, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerFarIntoTheGame, testing::ValuesIn(rig::kLandscapeScreens),
+                         rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(OneTwoAndThree, RunnerStars, testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
