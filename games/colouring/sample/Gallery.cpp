@@ -34,7 +34,9 @@ constexpr float kUprightControlsScale = 1.4f;
 constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
-constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
+constexpr float kUprightButtonRow = -470;
+constexpr float kButtonRow = -315;    ///< Under a painting shown whole, which ends 270 below the middle.
+constexpr float kButtonsApart = 270;  ///< Under a painting shown whole, which ends 365 below the middle.
 
 // On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
 // larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
@@ -96,14 +98,14 @@ void AddGallery(Game& game) {
     Node& block = items.Add(ui::Shade("Block", kSky).Set("Image", {{"bottomColor", kCream}}).Stretch().Inactive());
     block.Add(Upright(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
                           .Anchor(0.5f, 0.5f)
-                          .At(570, 300)
+                          .At(520, 300)
                           .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
                       {540, 470}));
     block.Add(
         Upright(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
                     .Size(300, 70)
                     .Anchor(0.5f, 0.5f)
-                    .At(0, -315),
+                    .At(0, kButtonRow),
                 {0, kUprightButtonRow}));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -125,19 +127,19 @@ void AddGallery(Game& game) {
         items.Add(std::move(item));
         images.push_back(name);
     }
-    // Beside and under a painting shown at its full 870 x 540, not over it, on a screen of any shape.
-    // Upright, in a row with Save to photos under it.
+    // Under a painting shown at its full 870 x 540, not over it, in a row with Save to photos between them and in from
+    // the screen's sides, which a canvas as narrow as a tablet's leaves no room beside it for.
     canvas.Add(Upright(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
                            .Size(180, 80)
                            .Anchor(0.5f, 0.5f)
-                           .At(540, -200)
+                           .At(-kButtonsApart, kButtonRow)
                            .Inactive(),
                        {-440, kUprightButtonRow}, 1.2f));
     // A painting is deleted once the child says so.
     canvas.Add(Upright(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
                            .Size(180, 80)
                            .Anchor(0.5f, 0.5f)
-                           .At(540, -300)
+                           .At(kButtonsApart, kButtonRow)
                            .Inactive(),
                        {440, kUprightButtonRow}, 1.2f));
     canvas.Add(Upright(
