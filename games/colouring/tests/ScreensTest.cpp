@@ -43,6 +43,9 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.RunFor(1);
     rig::ExpectWholeAndApart(book.rig, {"Page_abc2", "Title", "Home Button", "GalleryButton", "ResetButton"});
     expectShareOfWidth("Page_abc2/Picture", 0.33f);
+    // Held upright on a phone's long screen the tile, the rainbow and the title spread down it, rather than leave a
+    // third of it bare under the tile.
+    if (upright) rig::ExpectSpreadDownTheScreen(book.rig, "the pages screen");
     // Held upright the corners' buttons keep a finger's size.
     constexpr float kFinger = 0.085f;  // Of the screen's width.
     const float least = upright ? kFinger * engine::Screen::Width() : 0;
