@@ -34,9 +34,13 @@ constexpr float kUprightControlsScale = 1.4f;
 constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
-constexpr float kUprightButtonRow = -470;
-constexpr float kButtonRow = -315;    ///< Under a painting shown whole, which ends 270 below the middle.
-constexpr float kButtonsApart = 270;  ///< Under a painting shown whole, which ends 365 below the middle.
+constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
+constexpr float kButtonRow = -315;         ///< Under a painting shown whole, which ends 270 below the middle.
+constexpr float kButtonsApart = 270;
+constexpr float kEditAndDeleteBeside = 540;
+constexpr float kUprightEditAndDeleteScale = 1.2f;
+/// Width over height of a phone longer than 16:9, whose canvas leaves room beside a painting shown whole.
+constexpr float kLongPhoneShape = 2;
 
 // On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
 // larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
@@ -62,6 +66,17 @@ Node Upright(Node node, engine::Vec2 position, float scale = kUprightControlsSca
              engine::Vec2 anchor = {0.5f, 0.5f}) {
     node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
     return node;
+}
+
+/// Edit or Delete: beside a painting shown whole at `besideHeight` on a long phone, and on a narrower canvas in the row
+/// under it at `inRow` across, or upright at `inUprightRow` across.
+Node BesidePainting(Node button, float besideHeight, float inRow, float inUprightRow) {
+    button.Size(180, 80).Anchor(0.5f, 0.5f).At(kEditAndDeleteBeside, besideHeight);
+    button.With("UprightLayout", {{"position", engine::Vec2{inUprightRow, kUprightButtonRow}},
+                                  {"scale", kUprightEditAndDeleteScale},
+                                  {"narrowerThan", kLongPhoneShape},
+                                  {"narrowPosition", engine::Vec2{inRow, kButtonRow}}});
+    return button;
 }
 
 }  // namespace
@@ -127,21 +142,15 @@ void AddGallery(Game& game) {
         items.Add(std::move(item));
         images.push_back(name);
     }
-    // Under a painting shown at its full 870 x 540, not over it, in a row with Save to photos between them and in from
-    // the screen's sides, which a canvas as narrow as a tablet's leaves no room beside it for.
-    canvas.Add(Upright(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
-                           .Size(180, 80)
-                           .Anchor(0.5f, 0.5f)
-                           .At(-kButtonsApart, kButtonRow)
-                           .Inactive(),
-                       {-440, kUprightButtonRow}, 1.2f));
+    // Beside a painting shown at its full 870 x 540, not over it, where a long phone leaves room; a canvas as narrow
+    // as a 16:9 screen's or a tablet's leaves none in from its side, so there they stand in a row with Save to photos
+    // under the painting, as they do upright.
+    canvas.Add(BesidePainting(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue).Inactive(),
+                              -200, -kButtonsApart, -440));
     // A painting is deleted once the child says so.
-    canvas.Add(Upright(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
-                           .Size(180, 80)
-                           .Anchor(0.5f, 0.5f)
-                           .At(kButtonsApart, kButtonRow)
-                           .Inactive(),
-                       {440, kUprightButtonRow}, 1.2f));
+    canvas.Add(BesidePainting(
+        ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange).Inactive(), -300,
+        kButtonsApart, 440));
     canvas.Add(Upright(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60),
         {100, -90}, kUprightControlsScale, {0, 1}));
