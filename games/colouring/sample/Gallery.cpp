@@ -41,6 +41,8 @@ constexpr float kEditAndDeleteBeside = 540;
 constexpr float kUprightEditAndDeleteScale = 1.2f;
 /// Width over height of a phone longer than 16:9, whose canvas leaves room beside a painting shown whole.
 constexpr float kLongPhoneShape = 2;
+/// In the row, as tall as Save to photos, so that neither stands nearer the screen's foot.
+constexpr engine::Vec2 kInRowSize{180, 70};
 
 // On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
 // larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
@@ -75,7 +77,8 @@ Node BesidePainting(Node button, float besideHeight, float inRow, float inUprigh
     button.With("UprightLayout", {{"position", engine::Vec2{inUprightRow, kUprightButtonRow}},
                                   {"scale", kUprightEditAndDeleteScale},
                                   {"narrowerThan", kLongPhoneShape},
-                                  {"narrowPosition", engine::Vec2{inRow, kButtonRow}}});
+                                  {"narrowPosition", engine::Vec2{inRow, kButtonRow}},
+                                  {"narrowSize", kInRowSize}});
     return button;
 }
 
