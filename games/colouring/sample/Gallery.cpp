@@ -35,6 +35,14 @@ constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
 constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
+constexpr float kButtonRow = -315;         ///< Under a painting shown whole, which ends 270 below the middle.
+constexpr float kButtonsApart = 270;
+constexpr float kEditAndDeleteBeside = 540;
+constexpr float kUprightEditAndDeleteScale = 1.2f;
+/// Width over height of a phone longer than 16:9, whose canvas leaves room beside a painting shown whole.
+constexpr float kLongPhoneShape = 2;
+/// In the row, as tall as Save to photos, so that neither stands nearer the screen's foot.
+constexpr engine::Vec2 kInRowSize{180, 70};
 
 // On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
 // larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
@@ -60,6 +68,18 @@ Node Upright(Node node, engine::Vec2 position, float scale = kUprightControlsSca
              engine::Vec2 anchor = {0.5f, 0.5f}) {
     node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
     return node;
+}
+
+/// Edit or Delete: beside a painting shown whole at `besideHeight` on a long phone, and on a narrower canvas in the row
+/// under it at `inRow` across, or upright at `inUprightRow` across.
+Node BesidePainting(Node button, float besideHeight, float inRow, float inUprightRow) {
+    button.Size(180, 80).Anchor(0.5f, 0.5f).At(kEditAndDeleteBeside, besideHeight);
+    button.With("UprightLayout", {{"position", engine::Vec2{inUprightRow, kUprightButtonRow}},
+                                  {"scale", kUprightEditAndDeleteScale},
+                                  {"narrowerThan", kLongPhoneShape},
+                                  {"narrowPosition", engine::Vec2{inRow, kButtonRow}},
+                                  {"narrowSize", kInRowSize}});
+    return button;
 }
 
 }  // namespace
@@ -96,14 +116,14 @@ void AddGallery(Game& game) {
     Node& block = items.Add(ui::Shade("Block", kSky).Set("Image", {{"bottomColor", kCream}}).Stretch().Inactive());
     block.Add(Upright(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
                           .Anchor(0.5f, 0.5f)
-                          .At(570, 300)
+                          .At(520, 300)
                           .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
                       {540, 470}));
     block.Add(
         Upright(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
                     .Size(300, 70)
                     .Anchor(0.5f, 0.5f)
-                    .At(0, -315),
+                    .At(0, kButtonRow),
                 {0, kUprightButtonRow}));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -125,21 +145,15 @@ void AddGallery(Game& game) {
         items.Add(std::move(item));
         images.push_back(name);
     }
-    // Beside and under a painting shown at its full 870 x 540, not over it, on a screen of any shape.
-    // Upright, in a row with Save to photos under it.
-    canvas.Add(Upright(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
-                           .Size(180, 80)
-                           .Anchor(0.5f, 0.5f)
-                           .At(540, -200)
-                           .Inactive(),
-                       {-440, kUprightButtonRow}, 1.2f));
+    // Beside a painting shown at its full 870 x 540, not over it, where a long phone leaves room; a canvas as narrow
+    // as a 16:9 screen's or a tablet's leaves none in from its side, so there they stand in a row with Save to photos
+    // under the painting, as they do upright.
+    canvas.Add(BesidePainting(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue).Inactive(),
+                              -200, -kButtonsApart, -440));
     // A painting is deleted once the child says so.
-    canvas.Add(Upright(ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange)
-                           .Size(180, 80)
-                           .Anchor(0.5f, 0.5f)
-                           .At(540, -300)
-                           .Inactive(),
-                       {440, kUprightButtonRow}, 1.2f));
+    canvas.Add(BesidePainting(
+        ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange).Inactive(), -300,
+        kButtonsApart, 440));
     canvas.Add(Upright(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60),
         {100, -90}, kUprightControlsScale, {0, 1}));

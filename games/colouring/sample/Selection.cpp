@@ -13,11 +13,17 @@ constexpr float kRainbowRadius = 220;
 constexpr float kRainbowBand = 20;
 constexpr float kRainbowFeet = 100;
 // Held upright, where the canvas keeps its sideways width, the tiles, the rainbow and the title grow, as the painting's
-// controls do, the title standing over the rainbow rather than at the screen's foot.
+// controls do, the title standing a quarter of the way up the screen, between the tile and the foot, on a screen of
+// any length.
 constexpr float kUprightScale = 1.6f;
 constexpr float kUprightQuestionScale = 1.5f;
 constexpr float kUprightTileSize = kTileSize * kUprightScale;
-constexpr float kUprightTitleHeight = 660;
+constexpr engine::Vec2 kUprightTitleAnchor{0.5f, 0.25f};
+// A phone's long upright screen grows the rainbow further, its feet still behind the tile's upper half, so that it
+// reaches up towards the buttons in the top corners rather than leave the sky above it bare.
+constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
+constexpr float kSlimRainbowScale = 2.5f;
+constexpr float kSlimRainbowFeet = 220;
 // Held upright the canvas keeps its sideways width on fewer pixels across, so the corners' buttons grow to stay a
 // finger's size, and stand as far in from their corners as they grow.
 constexpr float kUprightCornerScale = 1.6f;
@@ -106,12 +112,15 @@ void AddSelection(Game& game) {
                  .At(0, kRainbowFeet + kRainbowRadius / 2)
                  .With("UprightLayout",
                        {{"position", engine::Vec2{0, (kRainbowFeet + kRainbowRadius / 2) * kUprightScale}},
-                        {"scale", kUprightScale}}));
-    canvas.Add(
-        ui::Title("Title", "Colour me in!", 64)
-            .Anchor(0.5f, 0)
-            .At(0, 80)
-            .With("UprightLayout", {{"position", engine::Vec2{0, kUprightTitleHeight}}, {"scale", kUprightScale}}));
+                        {"scale", kUprightScale},
+                        {"slimmerThan", kSlimmerThan},
+                        {"slimPosition", engine::Vec2{0, kSlimRainbowFeet + kRainbowRadius / 2 * kSlimRainbowScale}},
+                        {"slimScale", kSlimRainbowScale}}));
+    canvas.Add(ui::Title("Title", "Colour me in!", 64)
+                   .Anchor(0.5f, 0)
+                   .At(0, 80)
+                   .With("UprightLayout",
+                         {{"anchor", kUprightTitleAnchor}, {"position", engine::Vec2{}}, {"scale", kUprightScale}}));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));
     scroll.Child("Viewport/Content")

@@ -43,6 +43,9 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     book.rig.RunFor(1);
     rig::ExpectWholeAndApart(book.rig, {"Page_abc2", "Title", "Home Button", "GalleryButton", "ResetButton"});
     expectShareOfWidth("Page_abc2/Picture", 0.33f);
+    // Held upright on a phone's long screen the tile, the rainbow and the title spread down it, rather than leave a
+    // third of it bare under the tile.
+    if (upright) rig::ExpectSpreadDownTheScreen(book.rig, "the pages screen");
     // Held upright the corners' buttons keep a finger's size.
     constexpr float kFinger = 0.085f;  // Of the screen's width.
     const float least = upright ? kFinger * engine::Screen::Width() : 0;
@@ -104,6 +107,15 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     // Shown whole, the painting keeps clear of the gallery's title, and held upright it takes most of the width.
     rig::ExpectWholeAndApart(
         book.rig, {"Slot1", "Title", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+    // What acts on it keeps in from the screen's sides, where a tablet's narrower canvas stood Edit and Delete against
+    // its right edge.
+    constexpr float kFromTheSide = 0.03f;  // Of the screen's width.
+    for (const char* control : {"EditButton", "DeleteButton", "SaveToPhotosButton", "CloseItem"}) {
+        const engine::Rect area = rig::InkedArea(book.rig.Find(control));
+        EXPECT_GT(std::min(area.x, engine::Screen::Width() - area.xMax()), kFromTheSide * engine::Screen::Width())
+            << control << " stands " << std::min(area.x, engine::Screen::Width() - area.xMax())
+            << " px from the screen's side";
+    }
     constexpr float kUprightShareOfWidth = 0.85f;
     if (engine::Screen::Height() > engine::Screen::Width())
         EXPECT_GT(rig::InkedArea(book.rig.Find("Slot1")).width, kUprightShareOfWidth * engine::Screen::Width())
