@@ -299,7 +299,7 @@ Node Balloon(Bundle& bundle, const std::string& name, const std::string& sprite,
         .With("Playset.SimplePropData", {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
         .With("AudioSource")
         .With("Playset.BalloonHeldEvents",
-              {{"m_balloonPopHeight", 0.8f},  // Low enough that a grown Pim still shows whole up there.
+              {{"m_balloonPopHeight", -0.2f},  // Low enough that a grown Pim still shows whole up there sideways.
                {"m_spriteRenderer", name + ":SpriteRenderer"},
                {"m_audioSource", name + ":AudioSource"},
                {"m_popSFX", "pop"},

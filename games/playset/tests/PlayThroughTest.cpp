@@ -842,6 +842,43 @@ TEST(PlayThroughAtEveryShape, PimOnTheDoctorsTableLeavesTheBoardInSight) {
     });
 }
 
+// Pim grown by a carrot and lifted by a balloon in each paw floats up and stays whole on the screen until the balloons
+// pop, on the phone and the tablet held sideways, where the room is at its lowest: its head does not leave the top
+// edge. (Held upright the carrot lies outside the room's middle that shows.)
+TEST(PlayThroughSideways, AGrownPimFloatingOnTwoBalloonsStaysWhole) {
+    constexpr float kStepSeconds = 0.1f, kFloatSeconds = 8;
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 2340, .height = 1080}, {.width = 2048, .height = 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = true;
+        const auto carry = [&](const rig::Target& from, engine::Vec2 to) {
+            rig.Press(from);
+            rig.MoveTo(to);
+            rig.RunFor(0.1f);
+            rig.Release();
+            rig.RunFor(0.3f);
+        };
+        rig.Launch("playset");
+        EnterBakery(rig);
+        BringPim(rig);
+        rig.Tap("CharacterSelect");
+        carry("Carrot", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
+        rig.RunFor(1.5f);
+        ASSERT_NEAR(rig.Find("Pim(Clone)").transform().localScale().x, 2, 0.01f) << "the carrot did not grow Pim";
+        carry("RedBalloon", rig.PositionOf("RightHand"));
+        carry("BlueBalloon", rig.PositionOf("LeftHand"));
+        const float height = engine::Screen::Height();
+        float highest = 0;
+        for (float t = 0; t < kFloatSeconds && engine::SceneObject::Find("RedBalloon"); t += kStepSeconds) {
+            highest = std::max(highest, rig::ModelsArea(rig.Find("Pim(Clone)")).value_or(engine::Rect{}).yMax());
+            rig.RunFor(kStepSeconds);
+        }
+        EXPECT_FALSE(engine::SceneObject::Find("RedBalloon")) << "the balloons did not pop";
+        EXPECT_LE(highest, height) << "the floating Pim reaches " << highest << " over the screen's top at " << height;
+    }
+}
+
 // Held upright, the room is no thin band across the screen's middle: its wall takes at least half the screen's height,
 // with the oven whole beside the counter, on a short phone and a tall one.
 TEST(PlayThroughUpright, TheBakeryTakesMostOfTheScreen) {

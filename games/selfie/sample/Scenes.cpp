@@ -1424,7 +1424,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
         dots.Disc({x, 600}, 16, kPink).Disc({x, -600}, 16, kPink);
     }
     bundle.Add("frame_dots", dots);
-    bundle.AddTemplate(ui::Image("FrameDots", "frame_dots", kScreen.x, kScreen.y));
+    // The frame spans the picture that it decorates, which is as wide as the camera sees on each shape.
+    bundle.AddTemplate(ui::Image("FrameDots", "frame_dots", kScreen.x, kScreen.y).Stretch());
     bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
     bundle.AddData("Frames", Kit("GuidTable"),
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
@@ -1455,7 +1456,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);
     // Over the accessories.
-    view.Add(ui::Group("FrameStrip"));
+    view.Add(ui::Group("FrameStrip").Stretch());
     view.Add(ui::Group("Stickers"));
     AddSongGame(bundle, scene, root, tray);
     AddFlightGame(bundle, scene, root, tray);

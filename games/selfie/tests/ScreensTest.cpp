@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
@@ -504,6 +506,31 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
         rig.RunUntilShown(game + "PlayMicrogame");
         rig.Tap(game + "CloseMicrogame");
     }
+}
+
+// The selfie's frame, swiped onto the picture, runs along the screen's four edges on every shape, as the photo keeps
+// it: none of it is cut off at the sides of a long phone, nor stands in from them on a tablet.
+TEST_P(SelfieScreens, TheSelfiesFrameRunsAlongTheScreensEdges) {
+    constexpr float kPixel = 1;
+    OpenTheHubsModes();
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    // From no frame to the dotted one, across more than the share of the width that a swipe must cross.
+    rig.Swipe(rig.ScreenPoint(0.8f, 0.6f), {-0.6f * engine::Screen::Width(), 0});
+    rig.RunFor(1.5f);
+    rig.Screenshot("selfie-frame-" + Shape());
+    std::optional<engine::Rect> frame;
+    for (const engine::Ref<engine::Transform>& slot : rig.Find("FrameStrip").transform().Children())
+        if (slot->object().GetComponent<engine::Image>() && rig::Sight::IsShown(slot->object()))
+            frame = rig::Sight::AreaOf(slot->object());
+    ASSERT_TRUE(frame) << "no frame shows after the swipe on " << Shape();
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE(std::abs(frame->x) < kPixel && std::abs(frame->y) < kPixel &&
+                std::abs(frame->xMax() - screen.x) < kPixel && std::abs(frame->yMax() - screen.y) < kPixel)
+        << "the frame at " << frame->x << "," << frame->y << " " << frame->width << "x" << frame->height
+        << " is not the screen's " << screen.x << "x" << screen.y << " on " << Shape();
 }
 
 // The frog's fly comes in from the side, hovers where the tongue reaches and flies off again, all clear of the live
