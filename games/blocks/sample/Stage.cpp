@@ -42,7 +42,9 @@ void AddScenery(Bundle& bundle, Node& stage) {
     Picture well(520, 1120);
     well.Box({0, 25}, {474, 924}, kWhite, 18).Box({0, 25}, {454, 904}, kInk, 10);
     for (int line = 0; line < 8; ++line) well.Box({-175.f + 50 * line, 25}, {2, 900}, kWhite.WithAlpha(0.08f));
-    well.Box({0, -500}, {474, 92}, kInk.WithAlpha(0.25f), 18).Text("Touch here to drop", {0, -500}, 30, kInk);
+    // The strip under the board, where a touch drops the piece, bears no words: it drops nothing until the lesson's
+    // last prompt, which asks for that touch itself.
+    well.Box({0, -500}, {474, 92}, kInk.WithAlpha(0.25f), 18);
     bundle.Add("well", well);
     stage.Add(WorldSprite("Frame", "well", kWell)).Scaled(2);
     stage.Add("Shadow");

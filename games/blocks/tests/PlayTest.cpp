@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include "games/blocks/shell/hud/AdviceManager.h"
 #include "games/blocks/shell/hud/HudGame.h"
 #include "games/blocks/tests/Table.h"
 #include "testing/rig/Sight.h"
+#include "tools/content/Palette.h"
 
 namespace BlockBoard {
 namespace {
@@ -221,9 +223,9 @@ TEST_F(Blocks, ThePiecesDroppedUnderALessonsPromptShowThroughItsCard) {
     }
 }
 
-// At the lesson's drop step the strip under the board shines and a hand points at it, and its words "Touch here to
-// drop" stay readable: no sparkle of the shine and no finger of the hand passes over them, and the hand is whole.
-TEST_F(Blocks, TheDropLessonsShineAndHandLeaveTheWordsUnderTheBoardReadable) {
+// At the lesson's drop step the strip under the board shines and a hand points at it, and the strip's middle stays
+// in sight: no sparkle of the shine and no finger of the hand passes over it, and the hand is whole.
+TEST_F(Blocks, TheDropLessonsShineAndHandLeaveTheStripUnderTheBoardInSight) {
     rig.Launch("blocks");
     Press("mcGuiBtnPlay");
     WaitForPiece();
@@ -236,17 +238,57 @@ TEST_F(Blocks, TheDropLessonsShineAndHandLeaveTheWordsUnderTheBoardReadable) {
     const engine::Rect handArea = rig::Sight::AreaOf(hand).value_or(engine::Rect{});
     EXPECT_EQ(handArea.Intersection(screen), handArea) << "the hand is cut off by the screen's edge";
 
-    // The words lie in the middle of the strip, painted on the board's frame.
-    constexpr engine::Vec3 kWordsLow{-2.8f, -10.3f, 17}, kWordsHigh{2.8f, -9.7f, 17};
+    // The middle of the strip, painted on the board's frame.
+    constexpr engine::Vec3 kMiddleLow{-2.8f, -10.3f, 17}, kMiddleHigh{2.8f, -9.7f, 17};
     const engine::Camera& camera = *engine::Camera::Main();
-    const engine::Rect words =
-        engine::Rect::MinMax(camera.WorldToScreenPoint(kWordsLow).xy(), camera.WorldToScreenPoint(kWordsHigh).xy());
+    const engine::Rect middle =
+        engine::Rect::MinMax(camera.WorldToScreenPoint(kMiddleLow).xy(), camera.WorldToScreenPoint(kMiddleHigh).xy());
     for (engine::SceneObject* over : {&shine.object(), &hand}) {
         const engine::Bitmap shown = rig.Pixels();
         over->SetActive(false);
-        EXPECT_EQ(ChangedPixels(shown, rig.Pixels(), words), 0)
-            << over->name() << " passes over the words under the board";
+        EXPECT_EQ(ChangedPixels(shown, rig.Pixels(), middle), 0)
+            << over->name() << " passes over the strip under the board";
     }
+}
+
+// Until the lesson's last step, a touch under the board drops nothing: the strip there then shows no words that ask
+// for one. The lesson's own prompt asks for it when the touch works.
+TEST_F(Blocks, TheStripUnderTheBoardAsksForNoDropThatTheLessonStillRefuses) {
+    rig.Launch("blocks");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    constexpr engine::Vec3 kStripLow{-4.5f, -10.9f, 17}, kStripHigh{4.5f, -9.1f, 17};
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Rect strip =
+        engine::Rect::MinMax(camera.WorldToScreenPoint(kStripLow).xy(), camera.WorldToScreenPoint(kStripHigh).xy());
+    // The words are drawn in ink; the strip itself is a light wash of it.
+    const auto inkedPixels = [&] {
+        const engine::Bitmap shown = rig.Pixels();
+        const engine::Color32 ink = engine::Color32::From(content::kInk);
+        int inked = 0;
+        for (int y = int(strip.y); y < int(strip.yMax()); ++y)
+            for (int x = int(strip.x); x < int(strip.xMax()); ++x)
+                inked += rig::detail::Near(shown.GetPixel(x, y), ink);
+        return inked;
+    };
+    const struct {
+        const char* prompt;
+        std::function<void()> answer;
+    } steps[] = {{"Swipe sideways to move", [&] { Slide({-102, 0}); }},
+                 {"Tap to turn", [&] { Turn(); }},
+                 {"Swipe down to hurry", [&] { Slide({0, -76}); }}};
+    for (const auto& [prompt, answer] : steps) {
+        AwaitPrompt(prompt);
+        const int row = game().fallingBlock().y;
+        Drop();
+        ASSERT_EQ(game().fallingBlock().y, row) << "a touch under the board drops the piece under \"" << prompt << '"';
+        EXPECT_EQ(inkedPixels(), 0) << "the strip under the board shows words under \"" << prompt
+                                    << "\", where a touch on it drops nothing";
+        answer();
+    }
+    AwaitPrompt("Touch under the board to drop");
+    Drop();
+    EXPECT_TRUE(Saved().isTutorialDone);
 }
 
 // A child who leaves the lesson's last step undone, pressing the Drop button instead of touching under the board,
