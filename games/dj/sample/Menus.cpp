@@ -389,11 +389,13 @@ void AddGallery(Game& game, const Bundle& shared) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Node& column = UprightColumn(canvas);
-    Upright(column.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 850}, 1.6f);
+    // Held upright the jams grow to a child's tiles, midway between the heading and Back, which stand in from the
+    // column's ends: a few jams leave no tall band bare on a tablet.
+    Upright(column.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 800}, 1.6f);
     Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
-    Upright(column.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 100},
-            1.8f);
-    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+    Upright(column.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 50},
+            2.6f);
+    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -700},
             1.7f)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     Node panel =
