@@ -39,6 +39,15 @@ Node& UprightColumn(Node& canvas) {
     return room.Add(Node("MenuColumn").Size(ui::kLandscape.x, kUprightColumnHeight).With("FitInsideFitter"));
 }
 
+constexpr float kSlimmerThan = 0.6f;  // width over height: an upright phone's
+constexpr float kHeadingGrowth = 1.6f, kBackGrowth = 1.7f;
+
+/// Held upright, at `tablet` on a tablet, whose column is shrunk to its shorter screen, and at `phone` on a phone.
+Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, engine::Vec2 phone, float growth) {
+    return Upright(node, tablet, growth)
+        .Set("UprightLayout", {{"slimmerThan", kSlimmerThan}, {"slimPosition", phone}, {"slimScale", growth}});
+}
+
 // Held upright, the first screen's and the title's parts grow and stand near enough to one another that, on a tablet
 // as on a phone, no band across the screen is left bare, and far enough apart to read as separate parts.
 constexpr float kUprightStartGrowth = 2.6f;
@@ -272,11 +281,8 @@ void AddVenues(Game& game, const Bundle& shared) {
     Node& column = UprightColumn(canvas);
     // Upright the row is bound by the width, so the heading, the row and Back share out the column's height evenly:
     // on a tablet, whose column is shrunk to its shorter screen, nearer the row; on a phone at the column's ends.
-    constexpr float kSlimmerThan = 0.6f;  // width over height: an upright phone's
-    constexpr float kHeadingGrowth = 1.6f, kBackGrowth = 1.7f;
-    Upright(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 650}, kHeadingGrowth)
-        .Set("UprightLayout",
-             {{"slimmerThan", kSlimmerThan}, {"slimPosition", engine::Vec2{0, 850}}, {"slimScale", kHeadingGrowth}});
+    UprightOnATabletAndAPhone(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 650}, {0, 850},
+                              kHeadingGrowth);
     Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
@@ -287,10 +293,9 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_new", "VenueNew"}});
     // Held upright the row grows to the width, its outer stages a twentieth of it in from the screen's sides.
     Upright(column.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 20}, 1.5f);
-    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -620},
-            kBackGrowth)
-        .Set("UprightLayout",
-             {{"slimmerThan", kSlimmerThan}, {"slimPosition", engine::Vec2{0, -750}}, {"slimScale", kBackGrowth}})
+    UprightOnATabletAndAPhone(
+        column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -620},
+        {0, -750}, kBackGrowth)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     scene.Add("VenueGallery")
         .With(DjType("VenueGallery"), {{"m_venueButton", "VenueTemplate"},
@@ -389,12 +394,17 @@ void AddGallery(Game& game, const Bundle& shared) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Node& column = UprightColumn(canvas);
-    Upright(column.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 850}, 1.6f);
+    // Held upright the jams grow to a child's tiles, midway between the heading and Back, which on a tablet stand
+    // nearer them, as the stages' do: a few jams leave no tall band bare.
+    constexpr float kUprightJamGrowth = 2.6f;
+    UprightOnATabletAndAPhone(column.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 650}, {0, 850},
+                              kHeadingGrowth);
     Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
-    Upright(column.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 100},
-            1.8f);
-    Upright(column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
-            1.7f)
+    Upright(column.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 50},
+            kUprightJamGrowth);
+    UprightOnATabletAndAPhone(
+        column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -620},
+        {0, -750}, kBackGrowth)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     Node panel =
         ui::Dialog("SessionPanel", "A saved jam",

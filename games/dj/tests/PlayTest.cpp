@@ -1334,6 +1334,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, gallery);
     EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
+    ExpectNoTallBareBandUpright(rig, "the gallery of two jams");
     if (screen.y > screen.x)
         EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * UprightWidthShare(screen) * screen.x) << "a jam";
     rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));

@@ -1,11 +1,15 @@
 #include "games/match3/location/FireworksManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "games/match3/dialogues/DialoguePopupController.h"
 #include "games/match3/entry/VarnelSave.h"
 #include "games/match3/hud/Hud.h"
 #include "games/match3/hud/SceneUi.h"
 #include "games/match3/tasks/TaskListController.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -23,26 +27,32 @@ void FireworksManager::OnStart() { m_lastBusy = engine::Time::Now(); }
 void FireworksManager::OnUpdate() {
     const engine::Ref<DialoguePopupController> dialogue = DialoguePopupController::Instance();
     const engine::Ref<TaskListController> list = SceneUi::TaskList();
-    if (dialogue && dialogue->IsOpen()) m_lastDialogue = engine::Time::Now();
+    const bool dialogueOpen = dialogue && dialogue->IsOpen();
+    // Pointer events come before the frame's updates: the press that closed the dialogue was this frame's.
+    if (std::exchange(m_dialogueOpen, dialogueOpen) && !dialogueOpen) m_lastNext = engine::Input::MousePosition();
+    if (dialogueOpen) m_lastDialogue = engine::Time::Now();
     if (list && list->IsOnScreen()) m_lastBusy = engine::Time::Now();
 }
 
-bool FireworksManager::AnswersSomethingElse() const {
-    // Pointer events come before the frame's updates, so a prompt that this press dismisses still shows here.
+bool FireworksManager::AnswersSomethingElse(engine::Vec2 screen) const {
+    // A prompt that this press dismisses still shows here, before the frame's update hides it.
     const engine::Ref<SceneUi> ui = SceneUi::Instance();
-    if (ui && ui->ShowsPrompt()) return true;
+    const engine::Ref<DialoguePopupController> dialogue = DialoguePopupController::Instance();
+    if ((ui && ui->ShowsPrompt()) || (dialogue && dialogue->IsOpen())) return true;
     const float now = engine::Time::Now();
-    return now - m_lastBusy < QUIET_SECONDS || now - m_lastDialogue < AFTER_DIALOGUE_SECONDS;
+    const float nextsReach = NEXTS_REACH * std::min(engine::Screen::Width(), engine::Screen::Height());
+    return now - m_lastBusy < QUIET_SECONDS ||
+           (now - m_lastDialogue < AFTER_DIALOGUE_SECONDS && engine::Distance(screen, m_lastNext) < nextsReach);
 }
 
 void FireworksManager::OnPointerDown(const engine::PointerEvent& event) {
     std::erase(m_answers, event.pointerId);
-    if (AnswersSomethingElse()) m_answers.push_back(event.pointerId);
+    if (AnswersSomethingElse(event.position)) m_answers.push_back(event.pointerId);
 }
 
 void FireworksManager::OnPointerClick(const engine::PointerEvent& event) {
     const bool answered = std::erase(m_answers, event.pointerId) > 0;
-    if (event.dragging || answered || AnswersSomethingElse()) return;
+    if (event.dragging || answered || AnswersSomethingElse(event.position)) return;
     OnSceneTap(event.position);
 }
 

@@ -82,6 +82,13 @@ std::vector<std::string> ReadDialogue(rig::Rig& rig) {
     return lines;
 }
 
+/// Where the dialogue's Next stands once its box has slid in.
+engine::Vec2 NextsPlace(rig::Rig& rig) {
+    rig.RunUntilShown("Continue");
+    rig.RunFor(1.5f);
+    return rig.PositionOf("Continue");
+}
+
 /// From the hub into the studio, by its card.
 void EnterTheStudio(rig::Rig& rig) {
     rig.RunUntilScene("LocationHub");
@@ -163,6 +170,7 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.RunFor(2.5f);
     rig.Screenshot("match3-intro");
     EXPECT_EQ(rig.TextOf("RightSpeaker/Name"), "BRISA");
+    const engine::Vec2 next = NextsPlace(rig);
     EXPECT_EQ(ReadDialogue(rig).size(), 2u);
     EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_INTRO_UNLOCKED"));
     EXPECT_TRUE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT"));
@@ -170,9 +178,8 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     // A tap too many on Next, once the dialogue has gone, spends nothing; then five fireworks spend the five spells,
     // and the first task is refused.
     EXPECT_EQ(Save().Spells(), 5);
-    rig.Tap("StudioSign");
+    rig.Tap(next);
     EXPECT_EQ(Save().Spells(), 5);
-    rig.RunFor(FireworksManager::AFTER_DIALOGUE_SECONDS);
     for (int firework = 0; firework < 5; ++firework) rig.Tap("StudioSign");
     EXPECT_EQ(Save().Spells(), 0);
     EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "0");
@@ -470,8 +477,8 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
     rig.Exit();
 }
 
-// A tap too many after a dialogue's last Next, or the press that dismisses a prompt, answers them: it is no tap on
-// the picture. The next tap there is a firework.
+// A tap too many after a dialogue's last Next lands where Next stood, and the press that dismisses a prompt answers
+// it: neither is a tap on the picture. Any other tap there is a firework, just after the dialogue too.
 TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
     rig::Rig rig(Match3::Register);
     rig.Launch("match3");
@@ -480,14 +487,19 @@ TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
     Save().SetSpells(5);
     rig.Tap("Play");
     EnterTheStudio(rig);
+    const engine::Vec2 next = NextsPlace(rig);
     EXPECT_EQ(ReadDialogue(rig).size(), 2u);
-    rig.RunFor(1.5f);
+    rig.RunFor(0.5f);
+    rig.Tap(next);
+    EXPECT_EQ(Save().Spells(), 5) << "a tap too many where Next stood spent a spell";
+    rig.RunFor(1);
     rig.Tap("StudioSign");
-    EXPECT_EQ(Save().Spells(), 5) << "a tap 1.5 s after the dialogue's last Next spent a spell";
+    EXPECT_EQ(Save().Spells(), 4)
+        << "a tap on the picture 1.5 s after the dialogue, away from its Next, launched nothing";
     EXPECT_TRUE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT")) << "the bubble on Tasks goes with Tasks";
     rig.RunFor(FireworksManager::AFTER_DIALOGUE_SECONDS);
-    rig.Tap("StudioSign");
-    EXPECT_EQ(Save().Spells(), 4) << "a tap on the picture a while after the dialogue launches a firework";
+    rig.Tap(next);
+    EXPECT_EQ(Save().Spells(), 3) << "a tap where Next stood, a while after the dialogue, launches a firework";
 
     Save().SetTutorialComplete("TUTORIAL_SPELLS_COUNTER");
     rig.RunUntilShown("TUTORIAL_PUZZLE_BTN_PROMPT");
@@ -495,9 +507,9 @@ TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
     rig.Tap("StudioSign");
     rig.RunFor(0.1f);
     EXPECT_FALSE(rig.IsShown("TUTORIAL_PUZZLE_BTN_PROMPT"));
-    EXPECT_EQ(Save().Spells(), 4) << "the tap that dismissed the puzzle's bubble spent a spell";
+    EXPECT_EQ(Save().Spells(), 3) << "the tap that dismissed the puzzle's bubble spent a spell";
     rig.Tap("StudioSign");
-    EXPECT_EQ(Save().Spells(), 3) << "the next tap on the picture launches a firework";
+    EXPECT_EQ(Save().Spells(), 2) << "the next tap on the picture launches a firework";
     rig.Exit();
 }
 
