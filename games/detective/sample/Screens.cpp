@@ -245,6 +245,24 @@ Node Gameplay() {
 
 /// Held upright, where the answers stand two above one: each answer's place about the middle of the options.
 constexpr engine::Vec2 kUprightAnswers[] = {{-170, 50}, {170, 50}, {0, -240}};
+/// A tablet held sideways is tall for the answers' row: there the holder is laid out wider than the screen, which the
+/// quiz grows its options and footer by, and the heroine and her bubble, a little narrower, stand in from its sides.
+constexpr float kNarrowerThan = 1.5f, kNarrowGrowth = 1.3f, kNarrowHeight = 960;
+constexpr engine::Vec2 kNarrowPortrait{-365, 4}, kNarrowBubble{85, 0};
+constexpr float kBubbleWidth = 800, kNarrowBubbleWidth = 640;
+
+/// The quiz's bubble, which on a tablet held sideways is narrower, its words wrapping within it.
+Node QuizBubble() {
+    const auto narrow = [](float width, float height) {
+        return Json{{"narrowerThan", kNarrowerThan}, {"narrowSize", engine::Vec2{width, height}}};
+    };
+    Json place = narrow(kNarrowBubbleWidth, 130);
+    place.Set("position", engine::Vec2{0, 0});
+    place.Set("narrowPosition", kNarrowBubble);
+    Node bubble = Bubble("dialogue", kBubbleWidth).At(80, 0).With("UprightLayout", place);
+    bubble.Child("Words").With("UprightLayout", narrow(kNarrowBubbleWidth - 50, 110));
+    return bubble;
+}
 
 /// The quiz grows its answers and its footer with the screen's width over that of the answers' row. Held upright, the
 /// row is laid out narrower, so that the answers stand large enough for a small finger on a narrow screen, and the
@@ -272,20 +290,27 @@ Node Quiz() {
             .With("UprightLayout", {{"position", kUprightAnswers[i]}})
             .Add(ui::Icon("icon", "@lens", 1));
     }
-    Node footer =
-        Node("footer")
-            .Size(kRowWidth, 240)
-            .Anchor(0.5f, 0)
-            .Pivot(0.5f, 0)
-            .Holding({ui::Icon("Portrait", "@heroine", 240)
-                          .At(-460, 0)
-                          .With("UprightLayout", {{"position", engine::Vec2{-250, 190}}}),
-                      Bubble("dialogue", 800).At(80, 0).With("UprightLayout", {{"position", engine::Vec2{0, 0}}})});
+    Node footer = Node("footer")
+                      .Size(kRowWidth, 240)
+                      .Anchor(0.5f, 0)
+                      .Pivot(0.5f, 0)
+                      .Holding({ui::Icon("Portrait", "@heroine", 240)
+                                    .At(-460, 0)
+                                    .With("UprightLayout", {{"position", engine::Vec2{-250, 190}},
+                                                            {"narrowerThan", kNarrowerThan},
+                                                            {"narrowPosition", kNarrowPortrait}}),
+                                QuizBubble()});
+    // Upright, and sideways on a phone, the holder spans the screen.
+    Node holder = ui::Group("holder").With("UprightLayout",
+                                           {{"anchor", engine::Vec2{0, 0}},
+                                            {"anchorMax", engine::Vec2{1, 1}},
+                                            {"narrowerThan", kNarrowerThan},
+                                            {"narrowSize", engine::Vec2{kRowWidth * kNarrowGrowth, kNarrowHeight}}});
     return Screen("ScreenQuiz", {{"optionButtons", answers},
                                  {"holder", "holder"},
                                  {"labelText", "Question"},
                                  {"dialogueText", "dialogue/Words"}})
-        .Holding({Wall(kPurple, kSky), ui::Group("holder").Holding({options, footer})});
+        .Holding({Wall(kPurple, kSky), holder.Holding({options, footer})});
 }
 
 Node Reward(Bundle& bundle) {

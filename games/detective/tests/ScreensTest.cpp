@@ -45,11 +45,11 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
-// off the top, and held upright, a narrow screen would leave its answers small, and a long one would leave the quiz a
-// band in the middle of a tall plain wall.
+// off the top, and held upright, a narrow screen would leave its answers small; a long one would leave the quiz a
+// band in the middle of a tall plain wall, and a tablet held sideways a row over a wide plain band.
 TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     constexpr float kUprightAnswerShare = 0.25f;
-    constexpr float kMostOfTheHeightPlain = 0.25f;
+    constexpr float kMostOfTheHeightPlainUpright = 0.25f, kMostOfTheHeightPlainSideways = 0.15f;
     Launch("detective");
     GoHome();
     StartMystery(1);
@@ -66,14 +66,15 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
         EXPECT_GT(area.width, 0) << name;
         EXPECT_EQ(area.Intersection(screen()), area) << name << " is cut off";
     }
-    if (GetParam().x > GetParam().y) return;
+    const bool upright = GetParam().x < GetParam().y;
+    const int height = static_cast<int>(GetParam().y);
+    const int band = rig::TallestPlainBand(*this, 0, height);
+    EXPECT_LT(band, height * (upright ? kMostOfTheHeightPlainUpright : kMostOfTheHeightPlainSideways))
+        << "a plain band of wall " << band << " pixels tall stands in the quiz, of " << height;
+    if (!upright) return;
     for (const char* name : {"Answer1", "Answer2", "Answer3"})
         EXPECT_GE(AreaOf(name).width, GetParam().x * kUprightAnswerShare)
             << name << " stands " << AreaOf(name).width << " pixels wide on a screen " << GetParam().x << " wide";
-    const int height = static_cast<int>(GetParam().y);
-    const int band = rig::TallestPlainBand(*this, 0, height);
-    EXPECT_LT(band, height * kMostOfTheHeightPlain)
-        << "a plain band of wall " << band << " pixels tall stands in the quiz, of " << height;
 }
 
 // The heroine's bubble stands beside her, so on a narrow screen its words would run past the edge: at the home's

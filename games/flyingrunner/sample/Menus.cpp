@@ -24,13 +24,29 @@ std::vector<Node> SoundButtons(Bundle& bundle, const char* screen) {
             ui::PictureButton("SoundOff", "loud", Call(screen, "soundOff"), 90)};
 }
 
+/// Held upright, a title part stands at a share of the screen's height, `x` from its middle, grown by `scale`: the
+/// name near the top, the rocket in the middle and Start below it, a cloud above and below them all, so that the
+/// title fills a tall screen rather than a band across its middle.
+struct UprightTitlePart {
+    float row, x, scale;
+
+    Json Place() const { return {{"anchor", Vec2{0.5f, row}}, {"position", Vec2{x, 0}}, {"scale", scale}}; }
+};
+constexpr UprightTitlePart kUprightName{0.78f, 0, 1.3f}, kUprightRocket{0.52f, 0, 1.8f}, kUprightStart{0.24f, 0, 1.5f};
+constexpr UprightTitlePart kUprightHighCloud{0.92f, -300, 1}, kUprightLowCloud{0.1f, 300, 1};
+
 void AddSplash(stagekit::Stage& stage) {
     stage.bundle.Add("rocket", Emoji("🚀", 256)).Add("cloud", Emoji("☁"));
+    const auto upright = [](Node part, const UprightTitlePart& place) {
+        return part.With("UprightLayout", place.Place());
+    };
     stage.AddScreen("ScreenSplash", "Jetvane.ScreenSplash")
-        .Holding({ui::Background(kBlue, kSky), ui::Icon("Cloud", "cloud", 220).At(-420, 60),
-                  ui::Icon("Cloud", "cloud", 170).At(440, -110), ui::Icon("Rocket", "rocket", 240).At(0, 20),
-                  ui::Title("Name", "Jetvane", 110).At(0, 230),
-                  ui::Button("Start", "Start", Call("ScreenSplash", "startClick")).At(0, -200)});
+        .Holding(
+            {ui::Background(kBlue, kSky), upright(ui::Icon("Cloud", "cloud", 220).At(-420, 60), kUprightHighCloud),
+             upright(ui::Icon("Cloud", "cloud", 170).At(440, -110), kUprightLowCloud),
+             upright(ui::Icon("Rocket", "rocket", 240).At(0, 20), kUprightRocket),
+             upright(ui::Title("Name", "Jetvane", 110).At(0, 230), kUprightName),
+             upright(ui::Button("Start", "Start", Call("ScreenSplash", "startClick")).At(0, -200), kUprightStart)});
 }
 
 void AddPause(stagekit::Stage& stage) {
@@ -140,6 +156,11 @@ Node LevelNumber(int level) {
         .At(0, kBadgeSize * kBeatScale / 2);
 }
 
+/// The trees and houses stand beside the road, in turn left and right of it. Held upright, the canvas is only as
+/// wide as the screen, so they stand nearer the road and a little smaller, whole between the screen's sides.
+constexpr float kLandmarkSize = 130, kLandmarkSpacing = 170, kLandmarkX = 500;
+constexpr float kUprightLandmarkX = 370, kUprightLandmarkScale = 0.9f;
+
 /// The road winds from side to side as it climbs. `level` may lie between two.
 Vec2 PlaceOnMap(float level) {
     return {engine::Math::PingPong(level * 170 + 340, 680) - 340, kMapHeight * level / (kLevelCount - 1)};
@@ -179,7 +200,11 @@ void AddMap(stagekit::Stage& stage) {
     }
     bundle.Add("tree", Emoji("🌳")).Add("house", Emoji("🏡"));
     for (int i = -1; i < 10; ++i) {
-        map.Add(ui::Icon("Landmark", i % 3 ? "tree" : "house", 130).At(i % 2 ? -500 : 500, 170.f * float(i)));
+        const float side = i % 2 ? -1 : 1, y = kLandmarkSpacing * float(i);
+        map.Add(ui::Icon("Landmark", i % 3 ? "tree" : "house", kLandmarkSize)
+                    .At(side * kLandmarkX, y)
+                    .With("UprightLayout",
+                          {{"position", Vec2{side * kUprightLandmarkX, y}}, {"scale", kUprightLandmarkScale}}));
     }
 
     const Node icon = LevelIcon(bundle), stars = StarRank(bundle);

@@ -5,6 +5,7 @@
 
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/qzv/sound/SoundManager.h"
+#include "games/flyingrunner/Register.h"
 #include "games/flyingrunner/app/Names.h"
 #include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
@@ -152,6 +153,38 @@ TEST_P(RunnerHeldUpright, ItsButtonsStayAFingersSize) {
     rig.RunUntilShown("TitleText");
     rig.RunFor(1);
     expectLarge({"Continue"});
+}
+
+// Held upright, the title's name, rocket and Start stand down the whole screen, not in a band across its middle
+// between two stretches of bare sky.
+struct RunnerTitleHeldUpright : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    rig.Launch("flyingrunner");
+    rig.RunUntilShown("Start");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("runner-title-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Name", "Rocket", "Start"});
+    rig::ExpectSpreadDownTheScreen(rig, "the title");
+}
+
+// The map's trees and houses stand whole between the screen's sides, however it is held: only its top and foot cut
+// them, as the map scrolls.
+TEST_P(RunnerOnEveryScreen, ShowsTheMapsLandmarksWholeBetweenItsSides) {
+    constexpr float kHalfPixel = 0.5f;
+    const float width = engine::Screen::Width();
+    int seen = 0;
+    for (const engine::Ref<engine::SceneObject>& landmark : rig.FindAll("Landmark")) {
+        const engine::Rect area = rig::InkedArea(*landmark);
+        if (!rig::Sight::IsShown(*landmark) || area.yMax() < 0 || area.y > engine::Screen::Height()) continue;
+        ++seen;
+        EXPECT_TRUE(area.x > -kHalfPixel && area.xMax() < width + kHalfPixel)
+            << "a landmark at " << area.x << " to " << area.xMax() << " is cut by a side of a screen " << width
+            << " wide";
+    }
+    EXPECT_GT(seen, 0) << "no landmark is on the map";
 }
 
 // The film before the first flight shows whole, its rocket swinging to both sides, however the screen is held.
@@ -367,6 +400,7 @@ INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtThePlane, testing::ValuesIn(rig::Uprig
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerFarIntoTheGame, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(OneTwoAndThree, RunnerStars, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerTitleHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
