@@ -33,29 +33,35 @@ constexpr Tile kTiles[] = {
     {"TileBakery", "Teaveil Bakery", "cake", "bg-bakery", "tune-bakery", "TeaveilBakery", "portals_bakery"},
 };
 
-/// The tiles' pictures and names have twice as many pixels as canvas units: as many as they take on the largest
-/// tablet, so that they stay sharp.
-constexpr int kPixelsAUnit = 2;
+/// The tiles' pictures and names have three times as many pixels as canvas units: as many as they take on the
+/// largest tablet held upright, where the row grows most, so that they stay sharp.
+constexpr int kPixelsAUnit = 3;
 constexpr float kTileSize = 300;
 constexpr engine::Vec2 kNameSize{360, 64};
 constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
+/// The tiles' pictures are drawn in steps of half a canvas unit, whatever their pixels.
+constexpr float kStep = kPixelsAUnit / 2.0f;
 
 Picture DoorPicture() {
     constexpr auto kFrame = engine::Color::Hex(0x6D4631), kPanel = engine::Color::Hex(0x82583F);
     Picture door(kTilePixels, kTilePixels);
-    door.Box({0, 0}, {310, 540}, kFrame, 20).Box({0, -10}, {260, 500}, kBrown, 12);
-    for (const float y : {110.f, -130.f}) door.Box({0, y}, {180, 180}, kPanel, 12);
-    door.Disc({-95, -10}, 18, kYellow);
+    door.Box(Vec2{0, 0} * kStep, Vec2{310, 540} * kStep, kFrame, 20 * kStep)
+        .Box(Vec2{0, -10} * kStep, Vec2{260, 500} * kStep, kBrown, 12 * kStep);
+    for (const float y : {110.f, -130.f}) door.Box(Vec2{0, y} * kStep, Vec2{180, 180} * kStep, kPanel, 12 * kStep);
+    door.Disc(Vec2{-95, -10} * kStep, 18 * kStep, kYellow);
     return door;
 }
 
 Picture CakePicture() {
     Picture cake(kTilePixels, kTilePixels);
-    cake.Ellipse({0, -240}, {540, 70}, kWhite).Box({0, -150}, {460, 170}, kPink, 28);
-    cake.Box({0, -80}, {460, 30}, kCream, 14).Box({0, 20}, {370, 150}, kCream, 28);
+    cake.Ellipse(Vec2{0, -240} * kStep, Vec2{540, 70} * kStep, kWhite)
+        .Box(Vec2{0, -150} * kStep, Vec2{460, 170} * kStep, kPink, 28 * kStep);
+    cake.Box(Vec2{0, -80} * kStep, Vec2{460, 30} * kStep, kCream, 14 * kStep)
+        .Box(Vec2{0, 20} * kStep, Vec2{370, 150} * kStep, kCream, 28 * kStep);
     for (const float x : {-110.f, 0.f, 110.f}) {
-        cake.Box({x, 150}, {28, 110}, kBlue, 8).Ellipse({x, 232}, {34, 56}, kOrange);
-        cake.Disc({x - 40, 60}, 22, kRed);
+        cake.Box(Vec2{x, 150} * kStep, Vec2{28, 110} * kStep, kBlue, 8 * kStep)
+            .Ellipse(Vec2{x, 232} * kStep, Vec2{34, 56} * kStep, kOrange);
+        cake.Disc(Vec2{x - 40, 60} * kStep, 22 * kStep, kRed);
     }
     return cake;
 }
@@ -101,12 +107,14 @@ void AddLanding(Bundle& bundle) {
     constexpr Vec2 kRowAt{0, 20}, kRowSize{800, 460};
     Node editions = ui::ScrollView("Editions", kRowSize.x, kRowSize.y, std::move(tiles));
     // Held sideways the view spans the screen's width, so that the page beside, half a view away, peeks in from the
-    // screen's edge rather than ending at a straight cut inside the screen. Upright the row grows across the whole
-    // width, so that its tiles are about as large as held sideways.
+    // screen's edge rather than ending at a straight cut inside the screen. Upright, where the screen's length leaves
+    // room, the row grows past the width, so that its tile takes about half of it and the page beside still peeks in.
     editions.Set("RectTransform", {{"anchorMin", Vec2{0, 0.5f}}, {"anchorMax", Vec2{1, 0.5f}}})
         .Size(0, kRowSize.y)
         .At(kRowAt.x, kRowAt.y);
-    Upright(editions, {0.5f, 0.5f}, kRowAt * kUprightGrowth).Set("UprightLayout", {{"size", kRowSize}});
+    constexpr float kUprightRowGrowth = 2.4f;
+    Upright(editions, {0.5f, 0.5f}, kRowAt * kUprightRowGrowth, kUprightRowGrowth)
+        .Set("UprightLayout", {{"size", kRowSize}});
     editions.Set("ScrollView", {{"inertia", false}, {"vertical", false}, {"movement", 0}});
     editions.Child("Viewport/Content")
         .Set("HorizontalLayoutGroup", {{"enabled", false}})

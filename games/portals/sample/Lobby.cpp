@@ -36,8 +36,9 @@ Json SlotList(const std::string& prefix, int count) {
     return list;
 }
 
-/// What the play camera carries: the rays to the targets, and the slot before it where found things fly.
-Node& Aiming(Node& camera) {
+/// What the play camera carries: the rays to the targets, and the slot before it where found things fly, `nearer`
+/// times nearer than on the stage.
+Node& Aiming(Node& camera, float nearer = 1) {
     camera.With(Our("Raycaster"), {{"ic", "InteractableController"},
                                    {"sdc", "SurpriseDelightController"},
                                    {"psc", "PuckSlotController"},
@@ -50,7 +51,8 @@ Node& Aiming(Node& camera) {
                                    {"wendleLayer", Bit(kWendleLayer)}});
     camera.On(Our("Raycaster"), "OnInteracting", Call("ReticleFill", "isIncrementing", true));
     camera.On(Our("Raycaster"), "NotInteracting", Call("ReticleFill", "isIncrementing", false));
-    camera.Add("Collectible_Slot").At(0, -0.25f, 2.2f);
+    constexpr Vec3 kSlot{0, -0.25f, 2.2f};
+    camera.Add("Collectible_Slot").At(kSlot / nearer);
     return camera;
 }
 
@@ -334,7 +336,10 @@ Node ArPlay() {
     Node& camera = rig.Child("ArOrigin/ArCamera");
     SolidSphere(camera, kCameraReach / kStageMetresToARoomsMetre);
     Body(camera, {{"isKinematic", true}, {"useGravity", false}});
-    Aiming(camera);
+    // The camera carries the stage's measure, and so does what it holds up close (the game's half scale for a find
+    // or a trophy with the camera makes up for it): the slot stands as many times nearer, so that a close look is
+    // drawn as large as on the stage, not half as large below the ring.
+    Aiming(camera, kStageMetresToARoomsMetre);
     // The pin lies on the floor half as wide as the door that it marks, so that its picture reads round the ring.
     constexpr float kPinScale = 0.8f;
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(kPinScale)).With(Our("AR.ARPinSpriteSetter"));

@@ -213,7 +213,7 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.RunUntil([&] { return viewer.isViewing; }, 5);
     rig.RunFor(1.2f);
     rig.Screenshot("fourth-trophy-close-look");
-    ExpectWholeAndSharp("TrophyAppleView(Clone)");
+    ExpectUpCloseWholeAndSharp("TrophyAppleView(Clone)");
     rig.RunUntil([&] { return !viewer.isViewing; }, 10);
     Turn(toTheApple);
 

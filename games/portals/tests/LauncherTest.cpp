@@ -107,7 +107,8 @@ struct LauncherScreens : testing::TestWithParam<Vec2> {
 
 // The view shows the page beside the chosen one by half, dimmed: its name as well as its picture, so that what peeks
 // in reads as the next page rather than as a word cut off. Each picture has about as many pixels as it takes, and the
-// chosen tile is large enough for a child's finger whichever way the phone is held.
+// chosen tile is large enough for a child's finger whichever way the phone is held; upright, where the screen's
+// length leaves room, it takes about half the width.
 TEST_P(LauncherScreens, ShowsItsTilesLargeSharpAndThePageBesideDimmedWhole) {
     rig.Launch("portals-launcher");
     rig.RunUntilShown("TileGlimmer");
@@ -123,9 +124,10 @@ TEST_P(LauncherScreens, ShowsItsTilesLargeSharpAndThePageBesideDimmedWhole) {
             << name << "'s picture of " << pixels << " pixels is stretched over " << drawn;
     }
     const float narrowSide = std::min(GetParam().x, GetParam().y);
-    constexpr float kLeastShareOfTheNarrowSide = 0.3f;
-    EXPECT_GE(rig::InkedArea(rig.Find("TileGlimmer")).width, kLeastShareOfTheNarrowSide * narrowSide)
-        << "the chosen tile is small in the middle of the screen";
+    const float leastShareOfTheNarrowSide = GetParam().y > GetParam().x ? 0.45f : 0.3f;
+    const float tile = rig::InkedArea(rig.Find("TileGlimmer")).width;
+    EXPECT_GE(tile, leastShareOfTheNarrowSide * narrowSide)
+        << "the chosen tile is " << tile << " pixels wide in the middle of a screen " << narrowSide << " across";
     const Bitmap shot = rig.Pixels();
     const int chosen = LightestWithinTheView(shot, "TileGlimmer/Title");
     const int beside = LightestWithinTheView(shot, "TileBakery/Title");

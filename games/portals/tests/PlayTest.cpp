@@ -83,6 +83,15 @@ protected:
         }
     }
 
+    /// World 1's apple, found in plain sight with the ring, flies up to the camera and stands there large.
+    void ExpectTheAppleUpClose() {
+        rig.RunUntil([&] { return !rig.FindAll("AppleItem(Clone)").empty(); }, 5);
+        constexpr float kFlownUp = 0.5f;  // the flight to the camera, within its spin
+        rig.RunFor(kFlownUp);
+        rig.Screenshot("portals-ar-find-up-close");
+        ExpectUpCloseWholeAndSharp("AppleItem(Clone)");
+    }
+
     /// Walks the phone forward until it has crossed a door into what sends `level`, and on a step past the door,
     /// whose open leaf and frame still stand beside it, clear of them.
     void WalkThroughTheDoorInto(std::string_view level) {
@@ -243,7 +252,7 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     rig.Screenshot("portals-trophy-up-close");
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("TrophyCrownView/Look")).value_or(Rect{}).height, 1.5f * onTheShelf)
         << "the crown's close look is no larger than the crown on its shelf";
-    ExpectWholeAndSharp("TrophyCrownView(Clone)");
+    ExpectUpCloseWholeAndSharp("TrophyCrownView(Clone)");
     // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
     const Vec2 closeLook = rig.PositionOf("TrophyCrownView(Clone)");
     const Color32 alone = rig.PixelAt(closeLook);
@@ -472,7 +481,7 @@ TEST_P(AdventureOnScreens, AFindComesUpCloseWholeAndSharp) {
     }
     rig.RunFor(0.5f);  // until it has flown up to the camera
     rig.Screenshot(fmt::format("portals-find-up-close-{}x{}", GetParam().x, GetParam().y));
-    ExpectWholeAndSharp("CrownItem(Clone)");
+    ExpectUpCloseWholeAndSharp("CrownItem(Clone)");
 }
 
 /// The pixels on either side of the edge where a side wall of the Trophy Room meets its ceiling, a hand's breadth
@@ -978,10 +987,12 @@ TEST_F(Adventure, ADoorPutAtTheFeetSwingsItsLeafClearOfThePhone) {
 }
 
 // With AR, the Trophy Room stands where the phone is carried, a few steps past the door in the room: its shelf is
-// drawn across much of the screen from there, not small at the far end of a long hall.
-TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
-    // Back from World 1, whose trophy puck now stands beside the door.
-    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false}})");
+// drawn across much of the screen from there, not small at the far end of a long hall, and a trophy taken off it
+// comes up as large as on the stage.
+TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNearAndATrophyUpClose) {
+    // Back from World 1, whose trophy puck now stands beside the door, with its crown found.
+    StoredSettings::SetString(kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false},)"
+                                    R"("unlockedItems":[{"itemName":"Crown","wasShown":true}]})");
     // Far enough off that the phone stands clear of the door while it turns to the puck.
     constexpr float kAFewStepsOff = 20;
     PutTheDoorInTheRoom(kAFewStepsOff);
@@ -1000,6 +1011,16 @@ TEST_F(Adventure, WalksThePhoneIntoTheTrophyRoomAndSeesItsShelfNear) {
     constexpr float kAtLeastOfTheWidth = 0.3f;
     EXPECT_GT(shelfAcross, kAtLeastOfTheWidth * width)
         << "the shelf is drawn " << shelfAcross << " pixels across, of " << width;
+
+    LookAt(rig.Find("TrophyRoom(Clone)/TrophyCrown").transform().position());
+    rig.RunUntil([&] { return rig.Find<ItemToViewController>().isViewing; }, 5);
+    rig.RunFor(1);
+    rig.Screenshot("portals-ar-trophy-up-close");
+    const float upClose = rig::Sight::AreaOf(rig.Find("TrophyCrownView/Look")).value_or(Rect{}).height;
+    constexpr float kAsOnTheStage = 0.2f;  // of the screen's height
+    EXPECT_GT(upClose, kAsOnTheStage * static_cast<float>(Screen::Height()))
+        << "the crown's close look is drawn " << upClose << " pixels tall, on a screen " << Screen::Height() << " high";
+    ExpectUpCloseWholeAndSharp("TrophyCrownView(Clone)");
 }
 
 // A door put at the feet makes its world at once, and the pucks go while it stands: a tap where the trophy puck
@@ -1040,6 +1061,7 @@ TEST_F(Adventure, StartsTheRingOnEveryHidingPlaceWithAR) {
         TurnUntilDrawnAt(place->transform().position(), rig.ScreenPoint(0.5f, 0.5f));
         rig.RunFor(0.3f);
         EXPECT_TRUE(fill.isIncrementing) << "no fill on " << place->name();
+        if (place->name() == "AppleSpot(Clone)") ExpectTheAppleUpClose();
         // A find takes the ring away until it has flown to the counter.
         rig.RunUntil([&] { return !fill.isIncrementing; }, 5);
         rig.RunUntil([&] { return ReticleInUse(); }, 10);

@@ -80,8 +80,11 @@ protected:
 
     /// What is held up to the camera stands whole on the screen, and no larger than three times its picture,
     /// which would show it blurred.
-    void ExpectWholeAndSharp(const std::string& closeLook) {
+    /// A find or a trophy brought up to the camera stands large, whole and sharp: drawn a good part of the screen's
+    /// height, within its edges, and at no more than a few times its picture's pixels.
+    void ExpectUpCloseWholeAndSharp(const std::string& closeLook) {
         constexpr float kMostMagnified = 3;
+        constexpr float kLeastOfTheHeight = 0.1f;
         const engine::Ref<engine::SpriteRenderer> sprite =
             rig.Find(closeLook).GetComponentInChildren<engine::SpriteRenderer>();
         ASSERT_TRUE(sprite && sprite->sprite);
@@ -93,6 +96,9 @@ protected:
             << ", " << area->yMax();
         EXPECT_LE(area->height, kMostMagnified * sprite->sprite->rect().height)
             << closeLook << " is drawn far larger than its picture";
+        EXPECT_GE(area->height, kLeastOfTheHeight * static_cast<float>(engine::Screen::Height()))
+            << closeLook << " is drawn " << area->height << " pixels tall up close, on a screen "
+            << engine::Screen::Height() << " high";
     }
 
     rig::Rig rig;
