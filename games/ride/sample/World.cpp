@@ -1,5 +1,6 @@
 #include "games/ride/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Model.h"
 #include "tools/content/Motion.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
@@ -9,6 +10,7 @@ namespace samples::ride {
 namespace {
 
 constexpr float kMeadow = 40;
+constexpr Color kFields = Color::Hex(0x9ACD68);  ///< Beyond the meadow's fence.
 constexpr Vec3 kCarSize{1, 0.5f, 1.6f};
 constexpr float kCarStartHeight = 0.5f;  ///< Above the ground, where the car's rays find it.
 // A little behind the middle, where the world was put in the room: a phone looking straight down at the largest world
@@ -95,8 +97,23 @@ void AddMeadow(Bundle& bundle) {
     Node world("Meadow");
     // The play controller hides the scene's "Ground" in the AR god view, where the room's floor shows instead, with
     // the meadow's edge marked on it.
-    Node ground = Ground("Ground", kGreen, {kMeadow, kMeadow});
-    SolidBox(ground, {10, 0.02f, 10});
+    // Beyond the fence fields reach to the sky's edge, a paler green than the meadow, so that a view past the car by
+    // the far fence still shows land there, and the horizon lies level across the screen however the view is turned.
+    // They are one mesh with the meadow, and so hide with it.
+    constexpr float kPlaneSide = 10;     // A plane's, at scale 1.
+    constexpr float kFieldsReach = 800;  // Inside the cameras' far plane.
+    constexpr float kFieldsWide = kFieldsReach - kMeadow / 2;
+    constexpr float kFieldsMiddle = (kFieldsReach + kMeadow / 2) / 2;
+    Model land;
+    land.Add(engine::Primitive::Plane, kGreen, {}, {kMeadow / kPlaneSide, 1, kMeadow / kPlaneSide});
+    for (const float side : {-1.f, 1.f}) {
+        land.Add(engine::Primitive::Plane, kFields, {0, 0, side * kFieldsMiddle},
+                 {2 * kFieldsReach / kPlaneSide, 1, kFieldsWide / kPlaneSide});
+        land.Add(engine::Primitive::Plane, kFields, {side * kFieldsMiddle, 0, 0},
+                 {kFieldsWide / kPlaneSide, 1, kMeadow / kPlaneSide});
+    }
+    Node ground = ModelNode(bundle, "Ground", land);
+    SolidBox(ground, {kMeadow, 0.02f, kMeadow});
     ground.With(Our("Ground"));
     world.Add(ground);
     // A border as wide as a lane inside the meadow's edge, so that on the room's floor it reads as the world's edge and

@@ -1999,3 +1999,52 @@ TEST_F(Ride, HeldUprightOnATabletANewBestsGlowLeavesTheHudsButtonsClear) {
 
 }  // namespace
 }  // namespace QBTrundleLine
+
+namespace QBTrundleLine {
+namespace {
+
+/// The share of the screen's rows that are mostly the sky's blue.
+float SkyShare(rig::Rig& rig) {
+    const Bitmap screen = rig.Pixels();
+    constexpr int kStride = 8;
+    constexpr int kBluer = 40;  // of 255, than red
+    int skyRows = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        int sky = 0, seen = 0;
+        for (int x = 0; x < screen.width(); x += kStride, ++seen) {
+            const Color32 pixel = screen.GetPixel(x, y);
+            sky += pixel.b > pixel.r + kBluer && pixel.b >= pixel.g;
+        }
+        skyRows += sky * 2 > seen;
+    }
+    return static_cast<float>(skyRows) / static_cast<float>(screen.height());
+}
+
+// A race driven straight on ends with the car by the far fence, and the god view then stands over it and looks on
+// past it as it did before the race: at every shape it shows land beyond the meadow, not an empty sky over half the
+// screen.
+class RideAfterRace : public Ride, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(RideAfterRace, ByTheFarFenceTheGodViewShowsLandBeyondTheMeadow) {
+    constexpr float kMostSky = 0.25f;  // Of the screen's height.
+    rig.host.landscape = GetParam().x > GetParam().y;
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    rig.RunFor(1);
+    EXPECT_LE(SkyShare(rig), kMostSky) << "before the race the god view shows sky over so much of the screen";
+    PlaceStartingLine(2);
+    DriveTheRace();
+    rig.Tap("Continue");
+    rig.RunUntilHidden("Continue");
+    rig.RunFor(1);
+    ASSERT_GT(rig.Find<VehicleController>().transform().position().z, 15) << "by the far fence";
+    rig.Screenshot("ride-after-race-far-fence");
+    EXPECT_LE(SkyShare(rig), kMostSky) << "after the race the god view shows sky over so much of the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RideAfterRace, testing::Values(Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
+                         rig::SizeName);
+
+}  // namespace
+}  // namespace QBTrundleLine
