@@ -64,10 +64,12 @@ constexpr float kHandSize = 200;
 // The hand's picture, upright, grows less than its places: on a tablet the tools stand close under the colour button.
 constexpr float kUprightHandScale = 1.1f;
 // Sideways the colour button stands in the band under the page, 75 over the screen's foot on a phone and 55 on a
-// tablet, and the hand reaches from its fingertip, on the button, to its wrist, half its picture's size lower: there
-// the picture is small enough for the whole hand to show.
+// tablet, and the hand reaches from its fingertip, on the button, to its wrist, half its picture's size lower: on a
+// phone the picture is small enough for the whole hand to show. A tablet's foot leaves less room still, so there the
+// hand is turned half round (scaled by a negative number both ways) and points down at what it shows, its wrist above
+// its fingertip, in the room between the button and the page, where it can keep a child's size.
 constexpr float kSidewaysHandScale = 0.7f;
-constexpr float kTabletHandScale = 0.5f;
+constexpr float kTabletHandScale = -0.9f;
 constexpr engine::Vec2 kUprightHandsPalette{5, -410};
 constexpr engine::Vec2 kColourButtonPlace{-55, -285};  ///< Where the tutorial's hand shows it, sideways.
 constexpr engine::Vec2 kUprightGuidePlace = kUprightHandsPalette - kHandsPalettePlace * kUprightGuideScale;
@@ -182,8 +184,8 @@ Node Guided(std::string name, engine::Vec2 place, engine::Vec2 uprightPlace, flo
 }
 
 /// The tutorial's tapping hand, whose fingertip is its middle. Held upright its places grow with its holder, and its
-/// picture less, so that its wrist stays clear of the tools under the colour button; sideways its picture shrinks to
-/// show whole over the screen's foot.
+/// picture less, so that its wrist stays clear of the tools under the colour button; sideways on a phone its picture
+/// shrinks to show whole over the screen's foot, and on a tablet it points down from above.
 Node TapHand() {
     Node hand = Node("TapHand").Size(kHandSize, kHandSize).Inactive();
     hand.Add(ui::Icon("Picture", "hand", kHandSize)

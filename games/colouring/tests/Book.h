@@ -163,27 +163,4 @@ inline std::vector<std::string> StoreGallery(Book& book, int count, std::vector<
     return record;
 }
 
-/// The screen pixels where the object shows over what lies under it: those that hiding it changes, from the lowest to
-/// the highest and the leftmost to the rightmost, edge to edge (empty where it changes none). It is hidden by a zero
-/// scale, so that nothing that hangs on its being active, as a layout, changes with it, and then shown again.
-inline engine::Rect DrawnArea(rig::Rig& rig, const std::string& name) {
-    const engine::Bitmap with = rig.Pixels();
-    engine::Transform& place = rig.Find(name).transform();
-    const engine::Vec3 scale = place.localScale();
-    place.SetLocalScale({0, 0, 0});
-    const engine::Bitmap without = rig.Pixels();
-    place.SetLocalScale(scale);
-    int left = with.width(), right = -1, foot = with.height(), top = -1;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            foot = std::min(foot, y), top = std::max(top, y);
-        }
-    }
-    if (right < 0) return {};
-    return engine::Rect::MinMax({static_cast<float>(left), static_cast<float>(foot)},
-                                {static_cast<float>(right + 1), static_cast<float>(top + 1)});
-}
-
 }  // namespace VelmoraColoring

@@ -789,9 +789,11 @@ TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
     });
 }
 
-// The hand that shows the colour button first shows whole, its wrist too, however the screen is held: sideways the
-// button stands in the narrow band under the page, over the screen's foot.
-TEST(ColouringTutorial, TheHandOnTheColourButtonShowsWhole) {
+// The hand that shows the colour button first shows whole, its wrist too, however the screen is held, and large enough
+// for a child to follow, about a twelfth of the screen's narrower side: sideways the button stands in the narrow band
+// under the page, over the screen's foot, where a tablet's hand shrank to a twentieth of it to show whole.
+TEST(ColouringTutorial, TheHandOnTheColourButtonShowsWholeAndLarge) {
+    constexpr float kLeastShareOfTheNarrowSide = 0.08f;
     std::vector<engine::Vec2> shapes(std::begin(kLessonShapes), std::end(kLessonShapes));
     shapes.insert(shapes.end(), {{2340, 1080}, {2732, 2048}});
     for (const engine::Vec2 shape : shapes) {
@@ -806,6 +808,9 @@ TEST(ColouringTutorial, TheHandOnTheColourButtonShowsWhole) {
             << "the hand is cut by the screen's edge: it shows from " << hand.x << "," << hand.y << " to "
             << hand.xMax() << "," << hand.yMax() << " of " << screen.x << "x" << screen.y << ", its fingertip at "
             << fingertip.x << "," << fingertip.y;
+        EXPECT_GE(std::max(hand.width, hand.height), kLeastShareOfTheNarrowSide * std::min(screen.x, screen.y))
+            << "the hand is drawn " << hand.width << "x" << hand.height << " px on a screen of " << screen.x << "x"
+            << screen.y;
     }
 }
 

@@ -29,12 +29,32 @@ Node Soundbank(Bundle& bundle, std::string name, const std::vector<std::pair<std
     return bank;
 }
 
+/// Held upright, the part stands `share` of the way up the screen's height, however tall the screen, scaled by `scale`.
+Node& UprightAtHeight(Node& part, float share, float scale = 1) {
+    return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, share}}, {"scale", scale}});
+}
+
 void AddTitle(Bundle& bundle) {
+    // The three heroes' faces stand between the words and Play. Held upright, where the title stood as a band across
+    // the tall screen's middle, the parts stand at shares of its height, the faces and Play larger, down to the music's
+    // switch in the corner.
+    constexpr float kFaceSize = 100, kFacesApart = 130;
     Node title = Window("TitleWindow", "Kestro.TitleWindow", {{"eventToggle", "Music"}});
     title.Add(ui::Background(kNight, kDusk));
-    title.Add(ui::Title("Name", "Kestro Zaptor Dash", 64).At(0, 180));
-    title.Add(ui::Label("Heroes", "Kestro, Torvel and Nimbra\nagainst Zaptor", 34, engine::Color::White).At(0, 80));
-    title.Add(ui::Button("Play", "Play", Call("TitleWindow", "OnClickPlay")).At(0, -80));
+    UprightAtHeight(title.Add(ui::Title("Name", "Kestro Zaptor Dash", 64).At(0, 230)), 0.85f);
+    UprightAtHeight(
+        title.Add(
+            ui::Label("Heroes", "Kestro, Torvel and Nimbra\nagainst Zaptor", 34, engine::Color::White).At(0, 140)),
+        0.69f, 1.2f);
+    Node& faces = title.Add(Node("HeroFaces").Size(3 * kFacesApart, kFaceSize).At(0, 10));
+    const char* heroes[] = {"Kestro", "Torvel", "Nimbra"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string picture = std::string(heroes[i]) + "Picture";
+        faces.Add(ui::Icon(std::string(heroes[i]) + "Face", picture, kFaceSize)
+                      .At(kFacesApart * static_cast<float>(i - 1), 0));
+    }
+    UprightAtHeight(faces, 0.47f, 1.5f);
+    UprightAtHeight(title.Add(ui::Button("Play", "Play", Call("TitleWindow", "OnClickPlay")).At(0, -140)), 0.27f, 1.4f);
     title.Add(MusicToggle("TitleWindow").Anchor(1, 0).At(-100, 100));
     bundle.AddTemplate(std::move(title));
 }
@@ -170,17 +190,20 @@ void AddMap(Bundle& bundle) {
                 .At(0, 260)
                 .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, -110}}}));
     // Sideways the nodes stand in a row; held upright, where a row would reach nearly to the sides, they zigzag down
-    // the screen's height as a path does.
+    // the screen as a path does, each at a share of its height, however tall it is.
     const struct {
         const char* id;
         const char* caption;
-        engine::Vec2 sideways, upright;
-    } levels[] = {{"Tutorial", "Tutorial", {-240, 0}, {-130, 200}},
-                  {"Level1", "Level 1", {0, 0}, {130, 0}},
-                  {"Boss", "Zaptor", {240, 0}, {-130, -200}}};
+        engine::Vec2 sideways;
+        float uprightX, uprightHeight;
+    } levels[] = {{"Tutorial", "Tutorial", {-240, 0}, -130, 0.72f},
+                  {"Level1", "Level 1", {0, 0}, 130, 0.5f},
+                  {"Boss", "Zaptor", {240, 0}, -130, 0.28f}};
     for (int i = 0; i < 3; ++i) {
         Node node("Node" + std::to_string(i));
-        node.At(levels[i].sideways).With("UprightLayout", {{"position", levels[i].upright}});
+        node.At(levels[i].sideways)
+            .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, levels[i].uprightHeight}},
+                                    {"position", engine::Vec2{levels[i].uprightX, 0}}});
         const bool hasObjectives = std::string_view(levels[i].id) == "Level1";
         Json fields = Json::Object();
         if (hasObjectives) {
@@ -212,7 +235,8 @@ void AddMap(Bundle& bundle) {
     Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow",
                          {{"playBtn", "PlayHero"}, {"charactersAnimator", portraits}});
     heroes.Add(ui::Background(kNight, kDusk));
-    heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 210));
+    // Held upright the title, the cards and Go! stand at shares of the screen's height, so that they spread down it.
+    UprightAtHeight(heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 210)), 0.8f);
     bundle.Add("ChosenRing", Picture(230, 280).Frame({}, {230, 280}, kYellow, 12, 36));
     for (int i = 0; i < 3; ++i) {
         const auto& [name, color] = cards[i];
@@ -236,12 +260,15 @@ void AddMap(Bundle& bundle) {
             .AttachTo(bundle, card);
         // Held upright a little smaller and closer together, so that the chosen one's ring stands clear of the sides.
         constexpr float kApart = 230, kUprightApart = 212, kUprightScale = 0.92f;
+        constexpr float kUprightHeight = 0.55f;
         card.At(kApart * static_cast<float>(i - 1), 10)
-            .With("UprightLayout", {{"position", engine::Vec2{kUprightApart * static_cast<float>(i - 1), 10}},
+            .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, kUprightHeight}},
+                                    {"position", engine::Vec2{kUprightApart * static_cast<float>(i - 1), 0}},
                                     {"scale", kUprightScale}});
         heroes.Add(std::move(card));
     }
-    heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230));
+    UprightAtHeight(
+        heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -230)), 0.3f);
     // Back in the lower left corner, below the cards and beside Go!, clear of the title across the top on every shape.
     heroes.Add(KitButton("HeroBack", "Back", "CharacterSelector", "OnClickBack", {}, kBlue).Anchor(0, 0).At(120, 80));
     bundle.AddTemplate(std::move(heroes));

@@ -91,19 +91,23 @@ void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names, 
 
 // The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel under the boss
 // and the boss's defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way
-// it is held.
+// it is held. Held upright, the title, the map and the hero choice spread down the screen, not in a band across its
+// middle between plain bands of backdrop.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     StoreProgression(2);
     rig.Launch("herorunner");
     rig.RunUntilShown("TitleWindow/Play");
     rig.RunFor(0.5f);
     Shot("title");
-    rig::ExpectWholeAndApart(rig, {"Name", "Heroes", "TitleWindow/Play", "TitleWindow/Music"});
+    rig::ExpectWholeAndApart(rig, {"Name", "Heroes", "HeroFaces", "TitleWindow/Play", "TitleWindow/Music"});
+    const bool upright = GetParam().y > GetParam().x;
+    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the title");
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("LevelSelector/Level2");
     rig.RunFor(1.5f);
     Shot("map");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2", "MapBack", "LevelSelector/Music"});
+    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the map");
     ExpectFingerSized(rig, {"Level0", "Level1", "Level2", "MapBack"});
     ExpectInFromTheSides(rig, {"Level0", "Level1", "Level2"});
     rig.Tap("LevelSelector/Level2");
@@ -111,6 +115,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.RunFor(0.5f);
     Shot("heroes");
     rig::ExpectWholeAndApart(rig, {"HeroTitle", "Kestro", "Torvel", "Nimbra", "PlayHero", "HeroBack"});
+    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the hero choice");
     ExpectWellApart(rig, "HeroBack", "HeroTitle");
     ExpectFingerSized(rig, {"Kestro", "Torvel", "Nimbra", "PlayHero"});
     // The chosen card wears its ring, and only that one.
@@ -356,6 +361,30 @@ MeterSight LookAtTheMeter(rig::Rig& rig, float value) {
     if (!white.empty()) sight.cursor = (float(white.front()) + float(white.back())) / 2;
     if (!green.empty()) sight.band = {green.front(), green.back()};
     return sight;
+}
+
+// While a hurt hero blinks, each frame that hides its body hides the whole hero: nothing of it is left drawn on the
+// road, such as its legs or its feet.
+TEST(HurtHero, DrawsNothingOfItselfOnTheBlinksHiddenFrames) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.RunUntilShown("HudWindow/Bolts");
+    RunTo(rig, rig.Find("Barrier").transform().position().z - 1.5f);
+    rig.RunUntil([] { return Hero().HealthModule->IsHurt(); });
+    constexpr int kHiddenFramesLooked = 6, kMostFrames = 300;
+    int looked = 0;
+    for (int frame = 0; frame < kMostFrames && looked < kHiddenFramesLooked && Hero().HealthModule->IsHurt(); ++frame) {
+        rig.Step();
+        if (rig::Sight::IsShown(rig.Find(kHeroBody))) continue;
+        ++looked;
+        const engine::Rect drawn = rig::DrawnArea(rig, Hero().object());
+        EXPECT_EQ(drawn.width, 0) << "a hidden frame of the blink still draws the hero from " << drawn.x << ","
+                                  << drawn.y << " to " << drawn.xMax() << "," << drawn.yMax();
+        if (drawn.width > 0) rig.Screenshot("herorunner-blink-hidden");
+    }
+    EXPECT_EQ(looked, kHiddenFramesLooked) << "the blink hid the hero on too few frames";
+    rig.Exit();
 }
 
 // The final blow's cursor is in sight wherever it stands, and it stands over the green band exactly while a tap would
