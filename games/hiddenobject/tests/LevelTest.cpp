@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -551,19 +552,23 @@ TEST_F(Level, ShowsEveryCellOfTheStripWholeOrNotAtAll) {
     ExpectCellsWholeOrHidden(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(), "in a mini-game");
 }
 
-/// How many dark pixels lie in the band of the screen between the rows `top` and `bottom`, near the column `middle`.
-int DarkPixelsInBand(const engine::Bitmap& screen, float middle, float halfWidth, float top, float bottom) {
+/// How many dark pixels each row of the band of the screen between the rows `top` and `bottom` holds, near the column
+/// `middle`; rows without any are left out.
+std::vector<int> DarkRowsInBand(const engine::Bitmap& screen, float middle, float halfWidth, float top, float bottom) {
     constexpr int kDark = 100;
-    int dark = 0;
-    for (int y = std::max(static_cast<int>(top), 0); y < std::min(static_cast<int>(bottom), screen.height()); ++y)
+    std::vector<int> rows;
+    for (int y = std::max(static_cast<int>(top), 0); y < std::min(static_cast<int>(bottom), screen.height()); ++y) {
+        int dark = 0;
         for (int x = static_cast<int>(middle - halfWidth); x < static_cast<int>(middle + halfWidth); ++x) {
             const engine::Color32 pixel = screen.GetPixel(x, y);
             dark += pixel.r < kDark && pixel.g < kDark && pixel.b < kDark;
         }
-    return dark;
+        if (dark > 0) rows.push_back(dark);
+    }
+    return rows;
 }
 
-TEST_F(Level, TheStripShowsThatItHoldsMoreCellsThanItsWindow) {
+TEST_F(Level, TheStripShowsThatItSlidesAndPointsNowhereItCannotGo) {
     OpenLevel();
     const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
     ASSERT_GT(panel->itemList().size(), GuiContentPanel::kItemShownMax);
@@ -571,16 +576,32 @@ TEST_F(Level, TheStripShowsThatItHoldsMoreCellsThanItsWindow) {
     constexpr float kWindowHeight = 418;
     constexpr float kBand = 36;  ///< Of the panel, above and below the window.
     const float scale = window.height / kWindowHeight, middle = window.x + window.width / 2;
-    const engine::Bitmap screen = rig.Pixels();
     const struct {
         const char* where;
         float top;
     } bands[] = {{"above", window.y - kBand * scale}, {"below", window.yMax()}};
-    // Whichever cells the window shows, a child sees on the panel that the list goes on beyond it.
-    constexpr int kSomeOfAnArrow = 100;
-    for (const auto& band : bands)
-        EXPECT_GT(DarkPixelsInBand(screen, middle, kBand * scale, band.top, band.top + kBand * scale), kSomeOfAnArrow)
-            << "nothing on the panel " << band.where << " the strip's window tells of more cells";
+    // The strip opens at its last cells, and a slide takes it back to its first: at either end one way goes nowhere.
+    // What the panel shows beside the window stays the same wherever the strip stands, so it tells that the strip
+    // slides, and points neither way: a mark that narrows from its widest row to a point promises cells beyond it.
+    constexpr int kSomeOfAMark = 100;
+    constexpr float kMostNarrowing = 2;
+    for (const char* end : {"its last cells", "its first cells"}) {
+        const engine::Bitmap screen = rig.Pixels();
+        for (const auto& band : bands) {
+            const std::vector<int> rows =
+                DarkRowsInBand(screen, middle, kBand * scale, band.top, band.top + kBand * scale);
+            const int ink = std::accumulate(rows.begin(), rows.end(), 0);
+            EXPECT_GT(ink, kSomeOfAMark) << "nothing on the panel " << band.where
+                                         << " the strip's window tells that it slides, at " << end;
+            if (rows.empty()) continue;
+            const auto [narrowest, widest] = std::ranges::minmax(rows);
+            EXPECT_LE(static_cast<float>(widest), kMostNarrowing * static_cast<float>(narrowest))
+                << "the mark " << band.where << " the strip's window narrows from " << widest << " to " << narrowest
+                << " px: it points to more cells, with the strip at " << end;
+        }
+        panel->ShowElementOnSlider(0);
+        rig.RunFor(1);
+    }
 }
 
 /// A drag by the mouse as a window sends it: the button, a few long jumps of the pointer (a window draws fewer frames
