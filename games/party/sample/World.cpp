@@ -2368,7 +2368,12 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     gem.Add(ParticleBurst(bundle, "FxPulseHazard", kRed, 9).At(0, 0.6f, 0));
     gem.Add(ParticleBurst(bundle, "FxFakePulse", kWhite, 2).At(0, 1, 0));
     scene.Add(std::move(gem));
-    scene.Add(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}, 1.1f));
+    // Held upright, the camera looks steeply down the lanes from above the beams and keeps their width, so that they
+    // run up the screen from the beams at its foot to the stones above the middle.
+    constexpr Vec3 kUprightView{0, 15, 5.2f}, kUprightLook{0, 0, -0.7f};
+    constexpr float kUprightKeptAspect = 0.7f;
+    scene.Add(LookingDownUpright(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 }  // namespace

@@ -1601,6 +1601,7 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
 /// height, and the racers' track a small oval under a band of sky; looking across the oval, which is wider than deep,
 /// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth;
+/// Moonstruck's four lanes, seen along them from behind the beams, a sixth on the phone;
 /// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth; the pizza with its
 /// players in a row behind it, a third, the gems hop's board under a band of sky, a quarter, and the shell game's long
 /// table with its row of four stands behind it, a sixth. Fishing's pond, wider
@@ -1664,16 +1665,18 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
     testing::Combine(
-        testing::Values(UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
-                        UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.45f},
-                        UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
-                        UprightBand{2, Global::MINIGAME_SHELL, "shell", {"Table"}, 0.33f, false, "Player{}/stand"},
-                        UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
-                        UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
-                        UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f},
-                        UprightBand{6, Global::MINIGAME_CLOSEGAP, "closegates", {"Floor"}, 0.33f},
-                        UprightBand{
-                            8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
+        testing::Values(
+            UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
+            UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.45f},
+            UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
+            UprightBand{2, Global::MINIGAME_SHELL, "shell", {"Table"}, 0.33f, false, "Player{}/stand"},
+            UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
+            UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
+            UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f},
+            UprightBand{
+                -6, Global::MINIGAME_MOONSTRUCK, "moonstruck", {"Lane1", "Lane4", "GiantGem/SM_GiantGem"}, 0.33f},
+            UprightBand{6, Global::MINIGAME_CLOSEGAP, "closegates", {"Floor"}, 0.33f},
+            UprightBand{8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     NameAndShape<UprightBand>);
 
