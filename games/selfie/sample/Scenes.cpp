@@ -92,18 +92,28 @@ Node CameraFeed() {
 
 /// The camera's picture, and the tracker that reads the face in it; gives the picture. The phone's camera gives
 /// pictures 640 pixels along their longer side, half of what the face object's thresholds are set for.
+///
+/// The picture shows in the raw image. The tracker also puts it on the "Camera Feed" quad, under a parent that takes
+/// the picture's turn; the quad draws nothing, but hands the picture to what cuts the face out of it. It and the
+/// tracker are in the shared inventory.
 Node& AddFeedAndTracker(Scene& scene, Node& view) {
     Node& feed = view.Add(CameraFeed());
-    scene.Add("Tracking")
+    scene.Add("Camera Feed Turn")
+        .Add(Shape("Camera Feed", engine::Primitive::Quad, kWhite, engine::Vec3::One)
+                 .Set("MeshRenderer", {{"enabled", false}})
+                 .With(Own("AddObjectToShadredInventory")));
+    scene.Add("Setup Face Tracking")
+        .With(Own("AddObjectToShadredInventory"))
         .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
-        .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
+        .With(Own("Object3D"), {{"m_renderer", "Camera Feed"},
+                                {"m_currentState", {{"m_variable", "@Tracker"}}},
                                 {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
                                 {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}},
                                 {"mouthOpenThreshold", 17.5},
                                 {"eyeOpenThreshold", 3},
                                 {"mouthOpenHysteresis", 1.5},
                                 {"eyeOpenHysteresis", 0.25}})
-        .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
+        .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Setup Face Tracking"}});
     return feed;
 }
 
@@ -564,6 +574,42 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(bundle, hud, &tray, "Song", "SongGame", "song_game");
 }
 
+/// A round cut of the camera's picture, upright, mirrored as the selfie shows it: "_Offset" is the cut's middle in
+/// fractions of the picture, "_Rotation" the degrees that stand the face upright, and "_Scale" how many cuts the
+/// picture's height holds.
+constexpr std::string_view kFaceCutOutShader = R"(
+uniform vec4 _Offset;
+uniform float _Rotation;
+uniform float _Scale = 1.0;
+
+vec4 Shade(Surface s) {
+    vec2 p = s.uv - 0.5;
+    float a = radians(_Rotation);
+    vec2 size = vec2(textureSize(_MainTex, 0));
+    vec2 q = mat2(cos(a), -sin(a), sin(a), cos(a)) * vec2(-p.x, p.y) / max(_Scale, 0.01);
+    vec2 uv = _Offset.xy + q * vec2(size.y / max(size.x, 1.0), 1.0);
+    float inside = 1.0 - smoothstep(0.46, 0.5, length(p));
+    return vec4(texture(_MainTex, clamp(uv, 0.0, 1.0)).rgb, inside);
+}
+)";
+
+/// The child's face on the flyer's head: while no face is seen, a drawn one.
+Node FlyerFace(Bundle& bundle) {
+    constexpr float kSide = 0.46f;          ///< World units: the flyer's head, its wings and tail outside.
+    constexpr float kCutsInHeight = 3.4f;   ///< The cut spans the face, from the hair to the chin.
+    constexpr float kAboveTheNose = 0.02f;  ///< Of the picture's height: the cut's middle, between the eyes.
+    bundle.Add("flyer_face", Emoji("🙂"));
+    AddShader(bundle, "FaceCutOut", kFaceCutOutShader);
+    const std::string cutOut = AddMaterial(bundle, "FlyerFaceCutOut", "FaceCutOut");
+    Node face = Shape("FlyerFace", engine::Primitive::Quad, kWhite, {kSide, kSide, 1},
+                      {{"materials", Json::Array({Asset(cutOut)})}, {"sortingOrder", 7}})
+                    .At(-0.1f, 0.1f, -0.01f);
+    face.Add(WorldSprite("FlyerEmptyFace", "flyer_face", 7).Scaled(0.8f, 0.8f).Inactive());
+    return face.With(Own("StaticFaceTracking"), {{"m_scale", kCutsInHeight},
+                                                 {"m_faceOffset", engine::Vec3{0, kAboveTheNose, 0}},
+                                                 {"m_EmptyFace", "FlyerEmptyFace"}});
+}
+
 /// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
 /// down the middle, and to the stars at the side.
 void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
@@ -607,9 +653,11 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     game.Add(WorldSprite("Flyer", "flyer", 6)
                  .At(0, -9)
                  .With("CircleCollider2D", {{"isTrigger", true}, {"radius", 0.45f}})
-                 .With(Own("FlyingMinigame_Overlap"), {{"mg", "FlightGame"}}));
+                 .With(Own("FlyingMinigame_Overlap"), {{"mg", "FlightGame"}}))
+        .Add(FlyerFace(bundle));
     game.Add(Node("FlightClouds"));
     game.With(Own("FlyingMinigame"), {{"m_logo", "@flight_game"},
+                                      {"m_faceTracking", "FlyerFace"},
                                       {"m_titleText", "Sky flyer"},
                                       {"m_subText", "Steer past the clouds, catch the stars!"},
                                       {"m_minigameUI", "@FlightGameUI"},
@@ -931,7 +979,7 @@ Node& AddHatWorld(Scene& scene, const std::string& prefix, int layer, float x, f
                                           {"clearMode", kClearDepthOnly},
                                           {"cullingMask", 1 << layer}})));
     Node& head = game.Add(onLayer(Node(prefix + "Head").At(0, kHeadCentre, 0))
-                              .With(Own("SetPositionFromTracking"), {{"m_tracker", "Tracking"}}));
+                              .With(Own("SetPositionFromTracking"), {{"m_tracker", "Setup Face Tracking"}}));
     Node& hat = head.Add(onLayer(Node(prefix + "Hat").At(0, kHatTop - kHeadCentre, 0))
                              .With("BoxCollider2D", {{"size", engine::Vec2{kHatWidth, 0.2f}},
                                                      {"offset", engine::Vec2{0, -0.1f}},
@@ -2105,7 +2153,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
                 .Then("Unlit")
                 .AttachTo(bundle, flash);
             scene.Add("Capture")
-                .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
+                .With(Own("SelfieCapture"), {{"m_cameraController", "Setup Face Tracking"},
                                              {"m_cameraFlash", "CameraFlash"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},

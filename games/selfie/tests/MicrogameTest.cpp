@@ -208,6 +208,28 @@ TEST_F(Microgame, TheFlightScoresItsSecondsAndStarsUntilTheThirdCloud) {
     EXPECT_EQ(game.GetScore(), score) << "a flight that failed stays ended";
 }
 
+// The flyer wears the child's face, cut from the live picture round the nose, once the flight starts.
+TEST_F(Microgame, TheFlyerWearsTheChildsFace) {
+    OpenSelfieMode();
+    // Before the flight, nothing lies over the picture's middle, where the face's skin shows.
+    const engine::Vec2 faceMiddle = rig.ScreenPoint(0.5f, phone.face->center.y);
+    const engine::Color32 skin = rig.Pixels().GetPixel(int(faceMiddle.x), int(faceMiddle.y));
+    rig.Tap("FlightWearMicrogame");
+    rig.RunUntilShown("FlightPlayMicrogame");
+    rig.Tap("FlightPlayMicrogame");
+    rig.RunUntilShown("FlightLiveScore");
+    rig.RunFor(2);
+    rig.Screenshot("selfie-flyer-face");
+    const engine::Vec2 flyer = rig.PositionOf("Flyer");
+    const engine::Color32 worn = rig.PixelAt("Flyer");
+    const auto near = [](engine::Color32 a, engine::Color32 b) {
+        constexpr int kNear = 24;
+        return std::abs(a.r - b.r) <= kNear && std::abs(a.g - b.g) <= kNear && std::abs(a.b - b.b) <= kNear;
+    };
+    EXPECT_TRUE(near(worn, skin)) << fmt::format("the flyer at {},{} shows {},{},{}, not the face's skin {},{},{}",
+                                                 flyer.x, flyer.y, worn.r, worn.g, worn.b, skin.r, skin.g, skin.b);
+}
+
 // The frog: each opening of the mouth shoots the tongue once, and a fly hovering where it reaches is ten points and
 // brings the next fly in from the side. When the time is up the flies go, and the score is kept.
 TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
