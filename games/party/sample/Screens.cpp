@@ -1585,11 +1585,12 @@ void AddGamePopups(ScreenSet& screens) {
         .Upright(kWinnerTitle.at, 1, kWinnerTitle.anchor);
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage, each lower than the
     // one before: on a screen no wider than the stage, the outer steps stay on it. Held upright they stand the same,
-    // grown to the width, over the middle of the height; their names and gems grow more.
-    constexpr float kStepApart = 245;
+    // grown to the width, higher on a taller screen; their names and gems grow more. Each step stands on a pillar that
+    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen.
+    constexpr float kStepApart = 245, kPillarBelow = 1400;
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
-    constexpr UprightGroup kUprightPodium{.middle = {0, -70}, .at = {0, 0}, .anchor = 0.45f, .scale = 1.05f};
+    constexpr UprightGroup kUprightPodium = UprightRow({0, -70}, 0, 824, 1500, 1.05f, 1.05f);
     for (int place = 0; place < 4; ++place)
         winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]).Upright(kUprightPodium, places[place]);
     constexpr float kUprightPodiumLabels = 1.3f;
@@ -1605,7 +1606,9 @@ void AddGamePopups(ScreenSet& screens) {
             const float height = 240.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
-            podium.Panel(kNested + Vec2{0, -height / 2}, {180, height}, place == 1 ? kYellow : kWhite)
+            podium
+                .Panel(kNested + Vec2{0, -(height + kPillarBelow) / 2}, {180, height + kPillarBelow},
+                       place == 1 ? kYellow : kWhite)
                 .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
                       {.size = 56, .box = {100, 70}})
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)

@@ -1284,6 +1284,8 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     rig.Screenshot("party-upright-podium-" + shape);
     {
         SCOPED_TRACE("the podium");
+        // The steps stood in a band across the middle, over a bare sky and a bare lower third.
+        ExpectNoTallBareBand(rig);
         const FindPart find = PartsOf(*popup());
         constexpr float kNearTheTop = 0.85f;  // of the height
         for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))
