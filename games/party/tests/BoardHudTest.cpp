@@ -1265,6 +1265,8 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiPlayerBase1"}, {"mcGuiBtnNext"},
                             {"mcGuiTextAwardsTitle1", "mcGuiTextScore1"}, PartsOf(*popup()));
         ExpectRightAfter(rig, "mcGuiTextScoreTotal1", "mcGuiTextScore1");
+        // Between the award's words and the winner, and between its gems and Next, the backdrop lay bare.
+        ExpectNoTallBareBand(rig);
     }
 
     GuiGame::instance()->AddPopup(
