@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -475,6 +476,30 @@ ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::opti
     return popup;
 }
 
+/// The title's board for a screen held upright: a winding trail of the board's squares, the first four figures waiting
+/// along it. It stands tall behind Play, from under the logo to the buttons at the foot, where the sky lay bare.
+Picture TitleTrail() {
+    constexpr int kWidth = 800, kHeight = 1200, kSquares = 11;
+    constexpr float kSquare = 100, kSway = 250, kTurns = 1.25f, kFigureSize = 110;
+    constexpr std::array<Color, 4> kSquareColours = {kBlue, kRed, kYellow, kGreen};
+    constexpr std::array<int, 4> kFigureSquares = {1, 3, 5, 10};  // clear of Play, which stands in front
+    std::vector<Vec2> squares;
+    for (int square = 0; square < kSquares; ++square) {
+        const float along = static_cast<float>(square) / (kSquares - 1);
+        squares.push_back({kSway * std::sin(2 * std::numbers::pi_v<float> * kTurns * along),
+                           (kHeight - kSquare - kFigureSize) / 2 - along * (kHeight - kSquare - kFigureSize)});
+    }
+    Picture trail(kWidth, kHeight);
+    trail.Line(squares, Color{1, 1, 1, 0.8f}, kSquare / 3);
+    for (int square = 0; square < kSquares; ++square)
+        trail.Box(squares[static_cast<std::size_t>(square)], {kSquare, kSquare},
+                  kSquareColours[static_cast<std::size_t>(square) % kSquareColours.size()], kSquare / 5);
+    for (std::size_t figure = 0; figure < kFigureSquares.size(); ++figure)
+        trail.Emoji(kCharacters.at(figure).emoji,
+                    squares[static_cast<std::size_t>(kFigureSquares[figure])] + Vec2{0, kSquare * 0.6f}, kFigureSize);
+    return trail;
+}
+
 void AddMenus(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     Picture logo(640, 300);
@@ -484,8 +509,12 @@ void AddMenus(SampleGame& sample) {
     screens.Add("mcGuiSplash", {.stopFrame = 0, .finishFrame = 0})
         .Backdrop(kPurple, kPink)
         .Text("mcGuiTextTitle", "Party Board", {0, 40}, {.size = 96, .color = kWhite, .box = {900, 120}});
+    // The trail stands below the screen sideways, where it is not seen: there the logo and Play fill the height.
+    constexpr Vec2 kTrailSideways{0, -1500};
     screens.Add("mcGuiScreenMainMenu", kMenu)
         .Backdrop(kSky, kCream)
+        .Image("trail", TitleTrail(), kTrailSideways)
+        .Upright(UprightRow(kTrailSideways, 0, 585, 975, 0.7f, 1.3f), kTrailSideways)
         .Content("mcGuiLogo", {0, 140})
         .AtTopOrBottom()
         .Upright(kUprightLogo, {0, 140})
@@ -774,16 +803,26 @@ void AddCharacterScreens(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
     // Behind the board's picture of green grass, a sky that it stands out from.
     board.Backdrop(kSky, kCream);
-    // Upright, the board's picture grows over most of the width, with its name under it.
-    constexpr UprightGroup kUprightBoard{.middle = {0, 20}, .anchor = 0.5f, .scale = 1.7f};
+    // Upright, the choice stands in rows with even room between: the title, the board's picture over most of the
+    // width, its name, the arrows that turn the ring side by side, and the back button at the foot. Sideways the
+    // arrows stand beside the picture. Their triangles tell them from the back button's arrow.
+    constexpr Vec2 kBoardPicture{0, 20}, kBoardName{0, -200};
+    constexpr float kBoardArrowX = 380, kUprightBoardArrowX = 200;
     UprightParts(board, UprightTitle({0, 300}))
         .Text("mcGuiTextTitle", "Choose a board", {0, 300}, kTitle)
-        .Then(kUprightBoard)
-        .Content("mcGuiContentSetup", {0, 20})
+        .Then(UprightRow(kBoardPicture, 0, 921, 1554, 1.7f, 1.7f))
+        .Content("mcGuiContentSetup", kBoardPicture)
         .Clip("mcGuiCollisionScroll", "hit_strip", {0, -240})
-        .Clip("mcGuiCollisionBoard", "hit_logo", {0, 20})
-        .Text("mcGuiTextSubTitle1", "STR_EMPTY", {0, -200}, kLabel)
-        .Text("mcGuiTextSubTitle_s", "STR_EMPTY", {0, -200}, kLabel);
+        .Clip("mcGuiCollisionBoard", "hit_logo", kBoardPicture)
+        .Then(UprightRow(kBoardName, 0, 521, 963, 1.7f, 2.2f))
+        .Text("mcGuiTextSubTitle1", "STR_EMPTY", kBoardName, kLabel)
+        .Text("mcGuiTextSubTitle_s", "STR_EMPTY", kBoardName, kLabel);
+    for (const auto& [name, icon, side] :
+         {std::tuple{"mcGuiBtnScrollLeft", "◀️", -1.f}, std::tuple{"mcGuiBtnScrollRight", "▶️", 1.f}}) {
+        const Vec2 sideways{side * kBoardArrowX, kBoardPicture.y};
+        board.Button(name, IconFace(icon, kWhite, 110), sideways)
+            .Upright(UprightRow(sideways, side * kUprightBoardArrowX, 323, 540, 1.6f, 2.2f), sideways);
+    }
     board.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner().Upright(kUprightButtons);
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
@@ -1541,10 +1580,10 @@ void AddGamePopups(ScreenSet& screens) {
         });
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink);
-    // Upright, the award's title and words keep to the top, its winner grows large down the middle, its name and
-    // gems reaching into the lower third, and Next keeps to the foot. The gems set off just after the winner's count,
-    // so that the "+N" stands by the count that it adds to.
-    constexpr UprightGroup kWinner{.middle = {0, -80}, .anchor = 0.42f, .scale = 1.8f};
+    // Upright, the award's title and words keep to the top, its winner grows large down the middle, larger and lower
+    // on a taller phone, its name and gems reaching into the lower third, and Next keeps to the foot. The gems set off
+    // just after the winner's count, so that the "+N" stands by the count that it adds to.
+    constexpr UprightGroup kWinner = UprightRow({0, -80}, 0, 560, 909, 1.8f, 2.6f);
     constexpr Vec2 kGemsFrom{110, -200};
     UprightParts(awards, UprightTitle({0, 300}))
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
@@ -1585,11 +1624,12 @@ void AddGamePopups(ScreenSet& screens) {
         .Upright(kWinnerTitle.at, 1, kWinnerTitle.anchor);
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage, each lower than the
     // one before: on a screen no wider than the stage, the outer steps stay on it. Held upright they stand the same,
-    // grown to the width, over the middle of the height; their names and gems grow more.
-    constexpr float kStepApart = 245;
+    // grown to the width, higher on a taller screen; their names and gems grow more. Each step stands on a pillar that
+    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen.
+    constexpr float kStepApart = 245, kPillarBelow = 1400;
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
-    constexpr UprightGroup kUprightPodium{.middle = {0, -70}, .at = {0, 0}, .anchor = 0.45f, .scale = 1.05f};
+    constexpr UprightGroup kUprightPodium = UprightRow({0, -70}, 0, 824, 1500, 1.05f, 1.05f);
     for (int place = 0; place < 4; ++place)
         winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]).Upright(kUprightPodium, places[place]);
     constexpr float kUprightPodiumLabels = 1.3f;
@@ -1605,7 +1645,9 @@ void AddGamePopups(ScreenSet& screens) {
             const float height = 240.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
-            podium.Panel(kNested + Vec2{0, -height / 2}, {180, height}, place == 1 ? kYellow : kWhite)
+            podium
+                .Panel(kNested + Vec2{0, -(height + kPillarBelow) / 2}, {180, height + kPillarBelow},
+                       place == 1 ? kYellow : kWhite)
                 .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
                       {.size = 56, .box = {100, 70}})
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)

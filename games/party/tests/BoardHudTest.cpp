@@ -1265,6 +1265,8 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectUprightLayout(rig, {"mcGuiTextAwardsInfo1", "mcGuiTextP1Name", "mcGuiPlayerBase1"}, {"mcGuiBtnNext"},
                             {"mcGuiTextAwardsTitle1", "mcGuiTextScore1"}, PartsOf(*popup()));
         ExpectRightAfter(rig, "mcGuiTextScoreTotal1", "mcGuiTextScore1");
+        // Between the award's words and the winner, and between its gems and Next, the backdrop lay bare.
+        ExpectNoTallBareBand(rig);
     }
 
     GuiGame::instance()->AddPopup(
@@ -1284,6 +1286,8 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     rig.Screenshot("party-upright-podium-" + shape);
     {
         SCOPED_TRACE("the podium");
+        // The steps stood in a band across the middle, over a bare sky and a bare lower third.
+        ExpectNoTallBareBand(rig);
         const FindPart find = PartsOf(*popup());
         constexpr float kNearTheTop = 0.85f;  // of the height
         for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))

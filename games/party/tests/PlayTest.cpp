@@ -505,6 +505,8 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBtnPlay")).value_or(engine::Rect{}).width,
                   GetParam().x * kPlaysWidthShare)
             << "Play is small";
+        // The logo stood at the top and Play below the middle, over a bare sky between them and under Play.
+        ExpectNoTallBareBand(rig);
     }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
@@ -568,14 +570,23 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         SCOPED_TRACE("the boards");
         const engine::Ref<Pavo::SScreen> boards = ScreenRig::Screen()->popup();
         ASSERT_TRUE(boards);
-        ExpectUprightLayout(rig, {"mcGuiTextTitle", "mcGuiTextSubTitle1"}, {"mcGuiBtnBack"}, {},
+        ExpectUprightLayout(rig, {"mcGuiTextTitle", "mcGuiTextSubTitle1", "mcGuiBtnScrollLeft"},
+                            {"mcGuiBtnBack", "mcGuiBtnScrollLeft", "mcGuiBtnScrollRight"}, {},
                             ScreenRig::PartsOf(*boards));
         constexpr float kMostOfTheWidth = 0.75f;
-        EXPECT_GT(ScreenRig::PicturesArea(rig.Find("mcGuiBoard")).value_or(engine::Rect{}).width,
-                  GetParam().x * kMostOfTheWidth)
-            << "the board's picture is small";
+        const engine::Rect board = ScreenRig::PicturesArea(rig.Find("mcGuiBoard")).value_or(engine::Rect{});
+        EXPECT_GT(board.width, GetParam().x * kMostOfTheWidth) << "the board's picture is small";
         // The board's green picture lay on the green top of the backdrop, and hardly showed.
         ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiBoard"));
+        // The board and its name stood across the middle, with bare sky above them and under them.
+        ExpectNoTallBareBand(rig);
+        // An arrow turns the ring: the only board comes round to the front again, and stays chosen.
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(1);
+        EXPECT_EQ(Global::Shared().boardSelected, 1);
+        EXPECT_TRUE(rig::Sight::IsShown(rig.Find("mcGuiBoard"))) << "the board is not shown after a turn";
+        EXPECT_NEAR(ScreenRig::PicturesArea(rig.Find("mcGuiBoard")).value_or(engine::Rect{}).width, board.width, 1)
+            << "the board stands smaller after a turn";
     }
     rig.Tap("mcGuiCollisionBoard");
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
@@ -914,7 +925,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KayakRaceView,
                                          engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
-std::optional<engine::Rect> FigureArea(engine::SceneObject& figure);
+/// Whether a figure's area takes in the effects that it carries (stars, dust, splashes), which spread beyond its body.
+enum class Effects { In, Out };
+std::optional<engine::Rect> FigureArea(engine::SceneObject& figure, Effects effects = Effects::In);
 
 /// The phone held sideways and upright, and the tablet: the shapes over which a minigame's layout is read.
 constexpr engine::Vec2 kSidewaysUprightAndTablet[] = {{2340, 1080}, {1080, 2340}, {2732, 2048}};
@@ -1097,13 +1110,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
                          rig::SizeName);
 
 /// The screen pixels that the shown parts of a figure cover together; none when nothing of it shows.
-std::optional<engine::Rect> FigureArea(engine::SceneObject& figure) {
+std::optional<engine::Rect> FigureArea(engine::SceneObject& figure, Effects effects) {
     std::optional<engine::Rect> whole;
     const auto add = [&](const auto& self, engine::SceneObject& part) -> void {
         if (!part.IsActive()) return;
         const engine::Ref<engine::Renderer> renderer = part.GetComponent<engine::Renderer>();
+        const bool effect = renderer && dynamic_cast<const engine::ParticleSystem*>(renderer.Get()) != nullptr;
         if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
-            renderer && renderer->enabled() && area) {
+            renderer && renderer->enabled() && area && !(effect && effects == Effects::Out)) {
             if (!whole) {
                 whole = area;
             } else {
@@ -1824,8 +1838,9 @@ TEST(ObstacleCourseDoors, LeaveTheChildsRunnerInSightOnceItHasPassedThem) {
     // The child does not hold the button: its runner runs on through each door that is open when it comes.
     for (int step = 0; step < 300 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         rig.RunFor(0.1f);
-        // Not while the runner falls through a gap, out of the picture.
-        const std::optional<engine::Rect> figure = FigureArea(runner);
+        // Not while the runner falls through a gap, out of the picture. Its body only: the stars of a fall or a knock
+        // spread round it, and the box round body and stars together took in a post's top below and beside it.
+        const std::optional<engine::Rect> figure = FigureArea(runner, Effects::Out);
         if (!figure || figure->y < 0) continue;
         for (const auto& segment : course->GetPlayer(0)->path()->segments()) {
             const engine::Ref<ObstacleCourse::ObstacleCourseHazard> door = segment->m_hazard;
@@ -2905,16 +2920,23 @@ TEST(PartyPlay, AGemTakenAfterTheGemRouletteTimesOutCountsInItsPlaces) {
     }
     const engine::Ref<GuiPopupMinigameEnd> end = GamePopup<GuiPopupMinigameEnd>();
     ASSERT_TRUE(end);
+    // The places follow the scores at the end, the late gem among them: another ball still in the air may take one
+    // more after it, for any player.
+    std::array<int, 4> shown{};
+    for (int slot = 0; slot < 4; ++slot) shown[static_cast<std::size_t>(slot)] = roulette->Score(slot);
+    EXPECT_GE(shown[static_cast<std::size_t>(last)], scores[static_cast<std::size_t>(last)]) << "the late gem is lost";
     const std::array<int, 4>& places = end->scoreboard().places;
     for (std::size_t a = 0; a < 4; ++a) {
         for (std::size_t b = 0; b < 4; ++b) {
-            EXPECT_EQ(scores[a] > scores[b], places[a] < places[b])
-                << "scores " << scores[a] << " and " << scores[b] << " shown at places " << places[a] + 1 << " and "
+            EXPECT_EQ(shown[a] > shown[b], places[a] < places[b])
+                << "scores " << shown[a] << " and " << shown[b] << " shown at places " << places[a] + 1 << " and "
                 << places[b] + 1;
         }
     }
-    EXPECT_EQ(places[static_cast<std::size_t>(last)], 0);
-    EXPECT_EQ(roulette->winners, std::vector<int>{last});
+    std::vector<int> leaders;
+    for (int slot = 0; slot < 4; ++slot)
+        if (shown[static_cast<std::size_t>(slot)] == *std::ranges::max_element(shown)) leaders.push_back(slot);
+    EXPECT_EQ(roulette->winners, leaders);
 }
 
 // A gem taken later still, once the camera has been asked to zoom on the winners: the zoom turns to the new winner.
