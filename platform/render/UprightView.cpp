@@ -14,7 +14,9 @@ void UprightView::Describe(Type<UprightView>& type) {
         .Field("narrowerThan", &UprightView::narrowerThan)
         .Field("narrowRect", &UprightView::narrowRect)
         .Field("slimmerThan", &UprightView::slimmerThan)
-        .Field("slimMovesBy", &UprightView::slimMovesBy);
+        .Field("slimMovesBy", &UprightView::slimMovesBy)
+        .Field("slimKeepsWidthBelowAspect", &UprightView::slimKeepsWidthBelowAspect)
+        .Field("slimKeptViewFromBottom", &UprightView::slimKeptViewFromBottom);
 }
 
 void UprightView::OnEnable() {
@@ -44,8 +46,10 @@ void UprightView::Apply() {
     slim = slimNow;
     if (now == ScreenShape::Upright) {
         if (camera) {
-            sidewaysKeeps = std::exchange(camera->keepsWidthBelowAspect, keepsWidthBelowAspect);
-            sidewaysFromBottom = std::exchange(camera->keptViewFromBottom, keptViewFromBottom);
+            sidewaysKeeps =
+                std::exchange(camera->keepsWidthBelowAspect, slim ? slimKeepsWidthBelowAspect : keepsWidthBelowAspect);
+            sidewaysFromBottom =
+                std::exchange(camera->keptViewFromBottom, slim ? slimKeptViewFromBottom : keptViewFromBottom);
         }
         place.SetLocalPosition(place.localPosition() + (slim ? slimMovesBy : movesBy));
     } else if (now == ScreenShape::Narrow && camera) {

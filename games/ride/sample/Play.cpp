@@ -164,6 +164,11 @@ constexpr float kRoomViewKeepsWidthBelow = 1;
 // the stick and the road ahead still reaches up the screen.
 constexpr float kChaseViewKeepsWidthBelow = 1;
 constexpr float kChaseViewKeptFromBottom = 0.3f;
+// On a phone's longer screen a square's width leaves the car a third of the way up under sky over almost half the
+// screen: there the view keeps less width and stands higher, which shows the car larger, near the middle and clear
+// above the stick, and the horizon near the top, under a band of sky.
+constexpr float kSlimChaseViewKeepsWidthBelow = 0.7f;
+constexpr float kSlimChaseViewKeptFromBottom = 0.45f;
 // The pin is a small marker on the floor, and its picture stands no larger on the screen than it is painted, so that
 // it is sharp, seen from where a child holds the phone to look at the floor.
 constexpr Vec3 kPinDisc{0.4f, 0.02f, 0.4f};
@@ -584,11 +589,12 @@ void AddPlay(Bundle& bundle) {
                                        {"twistRotateAxis", "GodView"}});
     scene.Add("ExploreCamera")
         .At(0, 3, -6)
-        .With("Camera", {{"backgroundColor", kSky},
-                         {"depth", 1},
-                         {"enabled", false},
-                         {"keepsWidthBelowAspect", kChaseViewKeepsWidthBelow},
-                         {"keptViewFromBottom", kChaseViewKeptFromBottom}})
+        .With("Camera", {{"backgroundColor", kSky}, {"depth", 1}, {"enabled", false}})
+        .With("UprightView", {{"keepsWidthBelowAspect", kChaseViewKeepsWidthBelow},
+                              {"keptViewFromBottom", kChaseViewKeptFromBottom},
+                              {"slimmerThan", kSlimmerThan},
+                              {"slimKeepsWidthBelowAspect", kSlimChaseViewKeepsWidthBelow},
+                              {"slimKeptViewFromBottom", kSlimChaseViewKeptFromBottom}})
         .With(Our("CameraFollowController"));
     scene.Add(ArPlay());
     // Selection sets each marker's scale to the object's own, so the flat pad lies under a holder of unit scale.

@@ -2046,5 +2046,32 @@ TEST_P(RideAfterRace, ByTheFarFenceTheGodViewShowsLandBeyondTheMeadow) {
 INSTANTIATE_TEST_SUITE_P(Shapes, RideAfterRace, testing::Values(Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
                          rig::SizeName);
 
+// Held upright on a phone the race is driven in the view behind the car: the road ahead reaches up most of the screen
+// under a band of sky, and the car stands clear above the stick that drives it, on a long phone too.
+TEST_F(Ride, HeldUprightOnAPhoneTheChaseViewShowsTheRoadAheadAndTheCarClearOfTheStick) {
+    constexpr float kMostSky = 0.25f;  // Of the screen's height.
+    constexpr float kLook = 0.5f;      // Seconds between looks, while the car drives on.
+    rig.host.landscape = false;
+    Screen::Resize(1080, 2340);
+    ToTheDrive();
+    const std::string car = rig.Find<VehicleController>().object().name();
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
+    for (const Vec2 shape : {Vec2{1080, 2340}, Vec2{1080, 2400}}) {
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        for (int look = 0; look < 3; ++look) {
+            rig.RunFor(kLook);
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", " << (look + 1) * kLook << " s on");
+            EXPECT_LE(SkyShare(rig), kMostSky) << "the view behind the car shows sky over so much of the screen";
+            const Rect seen = ScreenRectOf(car), stick = rig::InkedArea(rig.Find("SingleStick"));
+            EXPECT_FALSE(seen.Overlaps(stick))
+                << "the car at " << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height
+                << " under the stick at " << stick.x << "," << stick.y << " " << stick.width << "x" << stick.height;
+        }
+        rig.Screenshot(fmt::format("ride-chase-upright-{}x{}", shape.x, shape.y));
+    }
+    rig.Release();
+}
+
 }  // namespace
 }  // namespace QBTrundleLine

@@ -375,26 +375,36 @@ TEST_F(Drawing, AnUprightViewMovesItsCameraAsideOnlyWhileTheScreenStandsUpright)
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
 
-// With a slim shape named, an upright phone's screen moves the view by the slim move and a squatter upright screen, as
-// a tablet's, by the upright one; turning from one to the other, or back sideways, puts each where its shape asks.
-TEST_F(Drawing, AnUprightViewMovesASlimScreensViewByItsOwnMove) {
+// With a slim shape named, an upright phone's screen moves the view by the slim move and gives it the slim lens, and a
+// squatter upright screen, as a tablet's, the upright ones; turning from one to the other, or back sideways, puts each
+// where its shape asks, with the lens that the scene gave it sideways.
+TEST_F(Drawing, AnUprightViewGivesASlimScreensViewItsOwnMoveAndLens) {
     Camera& camera = Camera2D();
+    camera.keepsWidthBelowAspect = 1.5f;  // The scene's own, which a 2:1 screen does not reach.
     const Vec3 sideways = camera.transform().position();
     Square({50, 50, 0}, 10, Color::Red);
     UprightView& view = camera.object().AddComponent<UprightView>();
     view.movesBy = {-20, 0, 0};
+    view.keepsWidthBelowAspect = 1;
+    view.keptViewFromBottom = 0.3f;
     view.slimmerThan = 0.6f;
     view.slimMovesBy = {-50, 0, 0};
+    view.slimKeepsWidthBelowAspect = 0.7f;
+    view.slimKeptViewFromBottom = 0.1f;
     const struct {
         Vec2 screen;
         Vec3 moved;
-    } cases[] = {{{150, 200}, {-20, 0, 0}}, {{100, 300}, {-50, 0, 0}}, {{150, 200}, {-20, 0, 0}},
-                 {{200, 100}, {}},          {{100, 300}, {-50, 0, 0}}, {{200, 100}, {}}};
-    for (const auto& [screen, moved] : cases) {
+        float keeps, fromBottom;
+    } cases[] = {{{150, 200}, {-20, 0, 0}, 1, 0.3f},    {{100, 300}, {-50, 0, 0}, 0.7f, 0.1f},
+                 {{150, 200}, {-20, 0, 0}, 1, 0.3f},    {{200, 100}, {}, 1.5f, -1},
+                 {{100, 300}, {-50, 0, 0}, 0.7f, 0.1f}, {{200, 100}, {}, 1.5f, -1}};
+    for (const auto& [screen, moved, keeps, fromBottom] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Shoot();
-        EXPECT_NEAR(Distance(camera.transform().position(), sideways + moved), 0, 1e-4f)
-            << fmt::format("{}x{}", screen.x, screen.y);
+        EXPECT_NEAR(Distance(camera.transform().position(), sideways + moved), 0, 1e-4f);
+        EXPECT_EQ(camera.keepsWidthBelowAspect, keeps);
+        EXPECT_EQ(camera.keptViewFromBottom, fromBottom);
     }
     EXPECT_THAT(At(50, 50), Shows(Color::Red));
 }
