@@ -34,11 +34,23 @@ Node& UprightAtHeight(Node& part, float share, float scale = 1) {
     return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, share}}, {"scale", scale}});
 }
 
+/// The three heroes' faces in a row, from their cards' pictures.
+Node& AddHeroFaces(Node& window) {
+    constexpr float kFaceSize = 100, kFacesApart = 130;
+    Node& faces = window.Add(Node("HeroFaces").Size(3 * kFacesApart, kFaceSize));
+    const char* heroes[] = {"Kestro", "Torvel", "Nimbra"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string picture = std::string(heroes[i]) + "Picture";
+        faces.Add(ui::Icon(std::string(heroes[i]) + "Face", picture, kFaceSize)
+                      .At(kFacesApart * static_cast<float>(i - 1), 0));
+    }
+    return faces;
+}
+
 void AddTitle(Bundle& bundle) {
     // The three heroes' faces stand between the words and Play. Held upright, where the title stood as a band across
     // the tall screen's middle, the parts stand at shares of its height, the faces and Play larger, down to the music's
     // switch in the corner.
-    constexpr float kFaceSize = 100, kFacesApart = 130;
     Node title = Window("TitleWindow", "Kestro.TitleWindow", {{"eventToggle", "Music"}});
     title.Add(ui::Background(kNight, kDusk));
     UprightAtHeight(title.Add(ui::Title("Name", "Kestro Zaptor Dash", 64).At(0, 230)), 0.85f);
@@ -46,14 +58,7 @@ void AddTitle(Bundle& bundle) {
         title.Add(
             ui::Label("Heroes", "Kestro, Torvel and Nimbra\nagainst Zaptor", 34, engine::Color::White).At(0, 140)),
         0.69f, 1.2f);
-    Node& faces = title.Add(Node("HeroFaces").Size(3 * kFacesApart, kFaceSize).At(0, 10));
-    const char* heroes[] = {"Kestro", "Torvel", "Nimbra"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string picture = std::string(heroes[i]) + "Picture";
-        faces.Add(ui::Icon(std::string(heroes[i]) + "Face", picture, kFaceSize)
-                      .At(kFacesApart * static_cast<float>(i - 1), 0));
-    }
-    UprightAtHeight(faces, 0.47f, 1.5f);
+    UprightAtHeight(AddHeroFaces(title).At(0, 10), 0.47f, 1.5f);
     UprightAtHeight(title.Add(ui::Button("Play", "Play", Call("TitleWindow", "OnClickPlay")).At(0, -140)), 0.27f, 1.4f);
     title.Add(MusicToggle("TitleWindow").Anchor(1, 0).At(-100, 100));
     bundle.AddTemplate(std::move(title));
@@ -63,10 +68,13 @@ void AddLoading(Bundle& bundle) {
     Node loading =
         Window("LoadingWindow", "Kestro.LoadingWindow",
                {{"progressBar", "Progress/Fill"}, {"progressText", "Percent"}, {"m_Layer", {{"m_Group", 3}}}});
+    // Held upright, the words, the heroes' faces, the bar and its count stand at shares of the tall screen's height,
+    // larger, rather than in a band across its middle.
     loading.Add(ui::Background(kNight, kNight));
-    loading.Add(ui::Title("Caption", "Loading", 56).At(0, 80));
-    loading.Add(ui::Bar("Progress").At(0, -20));
-    loading.Add(ui::Label("Percent", "0%", 36, engine::Color::White).At(0, -90));
+    UprightAtHeight(loading.Add(ui::Title("Caption", "Loading", 56).At(0, 190)), 0.81f, 1.6f);
+    UprightAtHeight(AddHeroFaces(loading).At(0, 70), 0.59f, 1.6f);
+    UprightAtHeight(loading.Add(ui::Bar("Progress").At(0, -40)), 0.37f, 1.4f);
+    UprightAtHeight(loading.Add(ui::Label("Percent", "0%", 36, engine::Color::White).At(0, -110)), 0.18f, 1.6f);
     bundle.AddTemplate(std::move(loading));
 }
 
@@ -364,8 +372,15 @@ void AddIntro(Bundle& bundle) {
     intro.Add(Camera2D(5, kNight));
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
     canvas.Add(ui::Background(kDusk, kNight));
-    canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 60));
-    canvas.Add(ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -60));
+    // Zaptor's bolt stands between the words. Held upright, the parts stand at shares of the tall screen's height,
+    // larger, rather than in a band across its middle.
+    bundle.Add("ZaptorBolt", Emoji("⚡", 256));
+    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 160)), 0.8f, 1.2f);
+    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 10)), 0.505f, 2.5f);
+    UprightAtHeight(
+        canvas.Add(
+            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -140)),
+        0.21f, 1.3f);
     Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
     constexpr int kHoldAtEnd = 1;
     Timeline("IntroStory")

@@ -174,6 +174,28 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.Exit();
 }
 
+// From a fresh save, the loading screen and the intro's card lie whole and apart, and held upright they spread down
+// the screen rather than stand as a band across its middle between plain bands of backdrop.
+TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
+    const bool upright = GetParam().y > GetParam().x;
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LoadingWindow/Percent");
+    rig.RunFor(0.5f);
+    Shot("loading");
+    rig::ExpectWholeAndApart(
+        rig, {"LoadingWindow/Caption", "LoadingWindow/HeroFaces", "LoadingWindow/Progress", "LoadingWindow/Percent"});
+    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the loading screen");
+    // The intro's story plays on under the loading screen, so its card shows once that screen has gone.
+    rig.RunUntilHidden("LoadingWindow/Percent");
+    rig.RunUntilShown("Ready");
+    rig.RunFor(0.5f);
+    Shot("intro");
+    rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "Ready"});
+    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the intro card");
+    rig.Exit();
+}
+
 // The tutorial's hint and its hand lie clear of the HUD and of the hero, the hand all along its stroke, and the hero
 // stays in the picture in a side lane.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheLessonApartFromTheHudAndTheHeroInEveryLane) {
