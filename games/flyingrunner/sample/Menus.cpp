@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "games/flyingrunner/levels/Level.h"
 #include "games/flyingrunner/sample/Pieces.h"
 #include "tools/content/Particles.h"
@@ -156,14 +158,32 @@ Node LevelNumber(int level) {
         .At(0, kBadgeSize * kBeatScale / 2);
 }
 
-/// The trees and houses stand beside the road, in turn left and right of it. Held upright, the canvas is only as
-/// wide as the screen, so they stand nearer the road and a little smaller, whole between the screen's sides.
+/// The trees and houses stand beside the road, in turn left and right of it, from below the first level, down to the
+/// buttons at the foot of a screen held upright, to above the last. Held upright, the canvas is only as wide as the
+/// screen, so they stand nearer the road and a little smaller, whole between the screen's sides, and on the side the
+/// road leaves open, clear of its dots where it turns towards that side.
 constexpr float kLandmarkSize = 130, kLandmarkSpacing = 170, kLandmarkX = 500;
+constexpr int kLowestLandmark = -5, kHighestLandmark = 15;
 constexpr float kUprightLandmarkX = 370, kUprightLandmarkScale = 0.9f;
+/// Where the road stands nearer a side than this, the upright landmark at its height stands on the other side.
+constexpr float kRoadOffTheMiddle = 100;
 
 /// The road winds from side to side as it climbs. `level` may lie between two.
 Vec2 PlaceOnMap(float level) {
     return {engine::Math::PingPong(level * 170 + 340, 680) - 340, kMapHeight * level / (kLevelCount - 1)};
+}
+
+/// The side of the road that the `i`th landmark stands on, -1 for the left, sideways and held upright.
+struct LandmarkSides {
+    float sideways, upright;
+};
+
+LandmarkSides SidesOfLandmark(int i, float y) {
+    const float sideways = i % 2 ? -1.0f : 1.0f;
+    if (y < 0 || y > kMapHeight) return {sideways, sideways};
+    const float road = PlaceOnMap(y / kMapHeight * float(kLevelCount - 1)).x;
+    if (std::abs(road) < kRoadOffTheMiddle) return {sideways, sideways};
+    return {sideways, road > 0 ? -1.0f : 1.0f};
 }
 
 }  // namespace
@@ -199,12 +219,13 @@ void AddMap(stagekit::Stage& stage) {
         map.Add(ui::Untouchable(ui::Box("Dot", 16, 16, kCream, 8).At(PlaceOnMap(level))));
     }
     bundle.Add("tree", Emoji("🌳")).Add("house", Emoji("🏡"));
-    for (int i = -1; i < 10; ++i) {
-        const float side = i % 2 ? -1 : 1, y = kLandmarkSpacing * float(i);
+    for (int i = kLowestLandmark; i <= kHighestLandmark; ++i) {
+        const float y = kLandmarkSpacing * float(i);
+        const LandmarkSides side = SidesOfLandmark(i, y);
         map.Add(ui::Icon("Landmark", i % 3 ? "tree" : "house", kLandmarkSize)
-                    .At(side * kLandmarkX, y)
+                    .At(side.sideways * kLandmarkX, y)
                     .With("UprightLayout",
-                          {{"position", Vec2{side * kUprightLandmarkX, y}}, {"scale", kUprightLandmarkScale}}));
+                          {{"position", Vec2{side.upright * kUprightLandmarkX, y}}, {"scale", kUprightLandmarkScale}}));
     }
 
     const Node icon = LevelIcon(bundle), stars = StarRank(bundle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/qzv/sound/SoundManager.h"
@@ -155,6 +156,21 @@ TEST_P(RunnerHeldUpright, ItsButtonsStayAFingersSize) {
     expectLarge({"Continue"});
 }
 
+// Held upright, the map's road, trees and houses stand down the whole screen from the first level to the buttons at
+// its foot, not only above the first level with bare grass below it.
+TEST_P(RunnerHeldUpright, SpreadsTheMapDownTheScreen) {
+    Shot("map-upright");
+    rig::ExpectSpreadDownTheScreen(rig, "the map");
+}
+
+// Held upright far into the game, the trees and houses go on above the last level, to the screen's top.
+struct RunnerFarIntoTheGameHeldUpright : RunnerFarIntoTheGame {};
+
+TEST_P(RunnerFarIntoTheGameHeldUpright, SpreadsTheMapDownTheScreen) {
+    Shot("map-far-upright");
+    rig::ExpectSpreadDownTheScreen(rig, "the map far into the game");
+}
+
 // Held upright, the title's name, rocket and Start stand down the whole screen, not in a band across its middle
 // between two stretches of bare sky.
 struct RunnerTitleHeldUpright : testing::TestWithParam<engine::Vec2> {};
@@ -171,10 +187,13 @@ TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
 }
 
 // The map's trees and houses stand whole between the screen's sides, however it is held: only its top and foot cut
-// them, as the map scrolls.
-TEST_P(RunnerOnEveryScreen, ShowsTheMapsLandmarksWholeBetweenItsSides) {
+// them, as the map scrolls. None of them stands on the road's dots, where the road turns towards it.
+TEST_P(RunnerOnEveryScreen, ShowsTheMapsLandmarksWholeBetweenItsSidesAndOffTheRoad) {
     constexpr float kHalfPixel = 0.5f;
     const float width = engine::Screen::Width();
+    std::vector<engine::Rect> road;
+    for (const engine::Ref<engine::SceneObject>& dot : rig.FindAll("Dot"))
+        if (rig::Sight::IsShown(*dot)) road.push_back(rig::InkedArea(*dot));
     int seen = 0;
     for (const engine::Ref<engine::SceneObject>& landmark : rig.FindAll("Landmark")) {
         const engine::Rect area = rig::InkedArea(*landmark);
@@ -183,6 +202,10 @@ TEST_P(RunnerOnEveryScreen, ShowsTheMapsLandmarksWholeBetweenItsSides) {
         EXPECT_TRUE(area.x > -kHalfPixel && area.xMax() < width + kHalfPixel)
             << "a landmark at " << area.x << " to " << area.xMax() << " is cut by a side of a screen " << width
             << " wide";
+        const auto onTheRoad = std::ranges::find_if(road, [&](const engine::Rect& dot) { return dot.Overlaps(area); });
+        EXPECT_TRUE(onTheRoad == road.end())
+            << "a landmark at " << area.x << "," << area.y << " " << area.width << "x" << area.height
+            << " touches the road's dot at " << onTheRoad->x << "," << onTheRoad->y;
     }
     EXPECT_GT(seen, 0) << "no landmark is on the map";
 }
@@ -401,6 +424,8 @@ INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerFarIntoTheGame, testing::Values
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(OneTwoAndThree, RunnerStars, testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerTitleHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerFarIntoTheGameHeldUpright, testing::ValuesIn(rig::UprightScreens()),
+                         rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
