@@ -10,6 +10,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/Motion.h"
 #include "games/towerdefence/gui/GuiMetamapInput.h"
+#include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/tests/Play.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParentConstraint.h"
@@ -121,6 +122,19 @@ float ContrastOfText(rig::Rig& rig, const char* text) {
     return std::max((lights.back() + 0.05f) / backing, backing / (lights.front() + 0.05f));
 }
 
+/// The screen pixels lit gold in the stars under a level's number on the map.
+int GoldenPixels(rig::Rig& rig, int level) {
+    const engine::Rect stars = InkOf(rig.Find("Node" + std::to_string(level) + "/mcGuiStars"));
+    const engine::Bitmap screen = rig.Pixels();
+    int golden = 0;
+    for (int x = static_cast<int>(stars.x); x < stars.xMax(); ++x)
+        for (int y = static_cast<int>(stars.y); y < stars.yMax(); ++y) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            golden += pixel.r > 200 && pixel.g > 150 && pixel.b < 110;
+        }
+    return golden;
+}
+
 // The map's title row, white words over the pale sky at the top, was hard to read at every shape.
 TEST(Map, TheAreasTitleAndItsStarsReadClearlyOverTheSky) {
     for (const engine::Vec2 size : {engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}})
@@ -178,14 +192,7 @@ TEST(Map, OpensWithAFlyInToTheNewestLevelsAreaAndADragScrollsOnlyToTheAreasThatA
     // Each won level shows its stars under its number, in gold; a new one shows only its number.
     EXPECT_TRUE(rig.IsShown("Node2/mcGuiStars"));
     const engine::Rect stars = rig::InkedArea(rig.Find("Node2/mcGuiStars"));
-    const engine::Bitmap screen = rig.Pixels();
-    int golden = 0;
-    for (int x = static_cast<int>(stars.x); x < stars.xMax(); ++x)
-        for (int y = static_cast<int>(stars.y); y < stars.yMax(); ++y) {
-            const engine::Color32 pixel = screen.GetPixel(x, y);
-            golden += pixel.r > 200 && pixel.g > 150 && pixel.b < 110;
-        }
-    EXPECT_GT(golden, 0.25f * stars.width * stars.height) << "three lit stars";
+    EXPECT_GT(GoldenPixels(rig, 2), 0.25f * stars.width * stars.height) << "three lit stars";
     DragMap(rig, -500);
     EXPECT_FALSE(rig.IsShown("Node5/mcGuiStars"));
     rig.Tap("Node5/mcGuiBtn");
@@ -279,6 +286,35 @@ TEST(Map, ItsResetButtonAsksFirstAndThenStartsTheSaveAgain) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     EXPECT_EQ(SaveManager::instance()->GetTotalStars(), 0);
     EXPECT_EQ(SaveManager::instance()->GetLevelData(1)->state, LevelState::LOCKED);
+}
+
+// A level won with three stars and replayed to two shows two on the map: it gives the last clear's stars, not the best.
+TEST(Map, AReplayThatWinsFewerStarsShowsThemOnTheMap) {
+    rig::Rig rig = Upright();
+    LaunchWithLevelsWon(rig, 2, "?debug_enable");
+    ToTheMap(rig);
+    // A won level's button opens its challenges' card, whose Play replays the level itself.
+    rig.RunUntilShown("Node1/mcGuiBtn", kPatience);
+    rig.RunFor(3);
+    rig.Tap("Node1/mcGuiBtn");
+    rig.RunUntilShown("KINETRA_mcGuiScreenChallenge/mcGuiBtnPlay", kPatience);
+    rig.RunFor(1);
+    rig.Tap("KINETRA_mcGuiScreenChallenge/mcGuiBtnPlay");
+    SkipTheCardIntoTheLevel(rig);
+    GameKZ9::instance()->world()->hpManager()->SetHp(7);
+    PressKey(rig, engine::Key::W);  // Wins the level.
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(3);  // The count and its stars come to rest.
+    ASSERT_EQ(SaveManager::instance()->GetLevelData(1)->numStars, 2);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunUntilShown("Node1/mcGuiStars", kPatience);
+    rig.RunFor(3);
+    rig.Screenshot("towerdefence-map-after-a-lower-replay");
+    const int replayed = GoldenPixels(rig, 1), full = GoldenPixels(rig, 2);
+    EXPECT_LT(replayed, 0.85f * full) << "level 1 replayed to two stars shows " << replayed
+                                      << " gold pixels, level 2 with three " << full;
+    EXPECT_GT(replayed, 0.4f * full) << "level 1 shows " << replayed << " gold pixels, level 2 " << full;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -32,8 +33,8 @@ inline void Launch(rig::Rig& rig, const std::string& query = "") {
 }
 
 /// A save whose levels up to `lastWon` are won and shown so; the next one is new.
-inline void LaunchWithLevelsWon(rig::Rig& rig, int lastWon) {
-    Launch(rig);
+inline void LaunchWithLevelsWon(rig::Rig& rig, int lastWon, const std::string& query = "") {
+    Launch(rig, query);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     SaveManager& save = *SaveManager::instance();
     save.PassedTutorialLevel1();
@@ -48,6 +49,14 @@ inline void LaunchWithLevelsWon(rig::Rig& rig, int lastWon) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
+}
+
+/// A key pressed and let go, as the developers' keys are.
+inline void PressKey(rig::Rig& rig, engine::Key key) {
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+    rig.Step();
+    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    rig.Step();
 }
 
 /// Where a build point lies on the screen, through the level's camera; `offset` is in the world.

@@ -1829,13 +1829,6 @@ TEST(TowerDefence, ADefeatedEnemysChildrenWalkTheMiddleLane) {
     EXPECT_EQ(child->NavAgent()->areaMask, LandEnemy::kLaneMasks[1]);
 }
 
-void PressKey(rig::Rig& rig, engine::Key key) {
-    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
-    rig.Step();
-    engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
-    rig.Step();
-}
-
 TEST(TowerDefence, TheDevelopersKeysActOnlyWhileTheDebugConsoleIsOn) {
     using engine::Key;
     for (const bool debug : {false, true}) {
