@@ -148,6 +148,8 @@ constexpr float kUprightButtonsRow = 80;
 /// How much the title's karts grow upright, where the width leaves them room, and how high they stand there (of the
 /// height, from the foot): under the words at the top, so that no tall band of plain sky parts the two.
 constexpr float kUprightTitleKarts = 1.5f, kUprightTitleKartsAnchor = 0.76f;
+/// How much the title's Play grows upright, at the foot: to about half the width, as the first button of a tall screen.
+constexpr float kUprightTitlePlay = 1.8f;
 
 /// The road that the title's karts stand at the far end of: it widens from under their wheels past the foot of the
 /// screen, behind Play. Held upright it grows, from under the raised karts, down the tall screen to past its foot, so
@@ -186,6 +188,7 @@ void AddMenus(ScreenSet& screens) {
         .Upright({0, 0}, kUprightTitleKarts, kUprightTitleKartsAnchor)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kOrange, {340, 120}), {0, -200})
         .AtTopOrBottom()
+        .Upright(kUprightTitlePlay)
         .Button("mcGuiBtnAchievements", IconFace("🏆", kYellow, 120), {-430, -200})
         .AtTopOrBottom()
         .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 120), {430, -200})

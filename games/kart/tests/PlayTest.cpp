@@ -2836,6 +2836,23 @@ TEST_P(KartUprightMenus, TheRacesPlaceCoinsAndPauseStandLargeAlongTheTop) {
     ExpectReadableWords(rig, {"mcGuiTxtCoins", "mcGuiTxtPlaceNumber1"});
 }
 
+// Held upright, the title's Play kept its sideways size: about a quarter of the width, at the foot of a tall screen,
+// the smallest first button of the games held so.
+TEST_P(KartUprightMenus, TheTitlesPlayTakesNearHalfTheWidth) {
+    rig.host.landscape = false;
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Screenshot(fmt::format("kart-upright-title-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig,
+                             {"mcTitle", "mcKarts", "mcGuiBtnPlay", "mcGuiBtnAchievements", "mcGuiBtnLeaderboard"});
+    constexpr float kLeastShareOfTheWidth = 0.45f;
+    const engine::Rect play = rig::InkedArea(rig.Find("mcGuiBtnPlay"));
+    EXPECT_GE(play.width, kLeastShareOfTheWidth * engine::Screen::Size().x)
+        << "Play stands " << play.width << "x" << play.height << " px on a screen " << engine::Screen::Size().x
+        << " wide";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
