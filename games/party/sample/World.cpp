@@ -698,7 +698,13 @@ void AddTimeJump(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_timejump_scene");
     Scene& scene = bundle.AddScene("TimeJump");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kYellow, kCream, 0.5f), {20, 20}));
+    // Held upright, the view looks down on the ring from high behind it, and the sand reaches past the top of the
+    // picture.
+    constexpr float kUprightGroundScale = 6;
+    scene.Add(
+        Ground("Ground", Lerp(kYellow, kCream, 0.5f), {20, 20})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     scene.Add("Params").With("QEL.TimeJump.TimeJumpParams", {{"cycleTimer", 4}});
     scene.Add(Bots("QEL.TimeJump.TimeJumpAIParams"));
     Node wheel("TimeAndJumpWheel");
@@ -729,7 +735,12 @@ void AddTimeJump(content::Game& game) {
                       .At(at.x, 2.6f, at.z)
                       .Rotated(180, 0, 0));
     }
-    scene.Add(MinigameView({0, 9, -9}, {0, 0, 0}, 0.64f));
+    // Held upright, the ring of players is as wide as it is deep, so the view keeps the players' width alone and looks
+    // down on them steeply; the arm's outer half may sweep past the screen's sides.
+    constexpr Vec3 kUprightView{0, 11, -6.5f}, kUprightLook{0, 0.6f, 0.3f};
+    constexpr float kUprightKeptAspect = 0.5f;
+    scene.Add(
+        LookingDownUpright(MinigameView({0, 9, -9}, {0, 0, 0}, 0.64f), kUprightView, kUprightLook, kUprightKeptAspect));
 }
 
 /// Moves a node to `upright` while the screen is held upright.

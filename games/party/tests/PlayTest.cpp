@@ -1615,7 +1615,8 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 
 /// Fishing's pond and boats and the Dive's river of swimmers with the shark behind lay in a band, a fifth of the
 /// height, and the racers' track a small oval under a band of sky; looking across the oval, which is wider than deep,
 /// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth;
-/// Moonstruck's four lanes, seen along them from behind the beams, a sixth on the phone;
+/// Moonstruck's four lanes, seen along them from behind the beams, a sixth on the phone; Time Jump's ring of players,
+/// seen from behind, a quarter, under a band of sky and over bare sand;
 /// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth; the pizza with its
 /// players in a row behind it, a third, the gems hop's board under a band of sky, a quarter, and the shell game's long
 /// table with its row of four stands behind it, a sixth. Fishing's pond, wider
@@ -1680,6 +1681,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
     testing::Combine(
         testing::Values(
+            UprightBand{0, Global::MINIGAME_TIME_JUMP, "timejump", {"TimeAndJumpWheel/hub"}, 0.33f, true},
             UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
             UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.45f},
             UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
