@@ -60,6 +60,10 @@ public:
         sketch.Panel(at, size, color);
         return Place(at);
     }
+    UprightParts& Fill(const std::string& name, Color color, Vec2 size, Vec2 at) {
+        sketch.Fill(name, color, size, at);
+        return Place(at);
+    }
     UprightParts& Image(const std::string& name, const Art& art, Vec2 at) {
         sketch.Image(name, art, at);
         return Place(at);
@@ -457,8 +461,9 @@ ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::opti
     for (int human = 1; human <= 2; ++human) {
         const float side = human == 1 ? -1 : 1, x = side * spread;
         const auto place = [&](Vec2 offset) {
-            if (upright)
-                popup.Upright(upright->Of(Vec2{side * uprightSpread, y} + offset), upright->scale, upright->anchor);
+            if (!upright) return;
+            popup.Upright(upright->Of(Vec2{side * uprightSpread, y} + offset), upright->scale, upright->anchor);
+            GrowsWith(popup, *upright, upright->scale);
         };
         const std::string n = std::to_string(human);
         if (plates) {
@@ -1380,21 +1385,39 @@ void AddBoardPopups(ScreenSet& screens) {
             .Text("mcGuiTextPlace_s", "STR_EMPTY", place, kLabel)
             .Content("mcFxTurn", place);
     }
-    // Upright, the help grows over the width, and its ready buttons a little more, to a finger's size.
-    constexpr UprightGroup kHelp = Grown(1.2f);
+    // Upright, the help stands on a sheet over the height: its title at the top, its picture and arrows large in the
+    // upper half, its dots and words under them, and the ready buttons at the foot, larger and apart on a taller phone.
+    // The sheet is two fills of one colour, one held to the top and one to the foot, which meet on every upright shape;
+    // sideways they stand below the screen, where they are not seen.
+    constexpr Vec2 kSheetSideways{0, -1500}, kSheet{1040, 1170};
+    constexpr float kSheetMargin = 60, kHelpArrowX = 360, kUprightHelpArrowX = 400;
     for (const char* clip : {"mcGuiPopupHelp", "mcGuiPopupHelpMinigames"}) {
         ScreenSketch& help = screens.AddPopup(clip, {860, 600}, kMenu);
-        help.Upright(kHelp.scale);
-        UprightParts(help, kHelp)
+        help.Upright(1.2f);
+        const float sheetTop = kSheetMargin + kSheet.y / 2;
+        UprightParts(
+            help, UprightRow(kSheetSideways, 0, kSquarestUprightHeight - sheetTop, kTallUprightHeight - sheetTop, 1, 1))
+            .Fill("sheet", kCream, kSheet, kSheetSideways)
+            .Then(UprightRow(kSheetSideways, 0, sheetTop, sheetTop, 1, 1))
+            .Fill("sheetFoot", kCream, kSheet, kSheetSideways);
+        UprightParts(help, UprightRow({0, 0}, 0, 720, 1170, 1, 1))
             .Clip("mcGuiCollisionNext", "hit_full", {0, 0})
+            .Then(UprightRow({0, 250}, 0, 1290, 2150, 1.2f, 1.4f))
             .Text("mcGuiTextTitle", "STR_REP_POPUP_HELP_PARTY_TITLE_1", {0, 250}, kTitle)
+            .Then(UprightRow({0, 200}, 0, 1200, 2030, 1.2f, 1.4f))
             .Text("mcGuiTextInfoTitle", "STR_EMPTY", {0, 200}, kLabel)
+            .Then(UprightRow({0, 70}, 0, 930, 1560, 1.6f, 2.6f))
             .Clip("mcGuiBase", "help_pages", {0, 70})
+            .Then(UprightRow({0, -60}, 0, 690, 1150, 1.4f, 2))
             .Clip("mcGuiDots", "help_dots", {0, -60})
-            .Text("mcGuiTextInfo", "STR_REP_POPUP_HELP_PARTY_1", {0, -110}, {.size = 30, .box = {760, 80}})
-            .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 80), {-360, 70})
-            .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 80), {360, 70});
-        Readys(help, -220, true, UprightGroup{.middle = {0, -220}, .at = {0, -264}, .scale = 1.35f});
+            .Then(UprightRow({0, -110}, 0, 580, 960, 1.25f, 1.3f))
+            .Text("mcGuiTextInfo", "STR_REP_POPUP_HELP_PARTY_1", {0, -110}, {.size = 30, .box = {760, 80}});
+        for (const float side : {-1.f, 1.f})
+            help.Button(side < 0 ? "mcGuiBtnScrollLeft" : "mcGuiBtnScrollRight",
+                        IconFace(side < 0 ? "⬅️" : "➡️", kWhite, 80), {side * kHelpArrowX, 70})
+                .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 930, 1560, 1.3f, 1.6f),
+                         {side * kHelpArrowX, 70});
+        Readys(help, -220, true, UprightRow({0, -220}, 0, 250, 400, 1.35f, 1.8f));
     }
     // "Round 1" and "of 2" read as one line: the number ends where the total begins.
     constexpr float kRoundTextWidth = 230;
@@ -1625,8 +1648,11 @@ void AddGamePopups(ScreenSet& screens) {
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage, each lower than the
     // one before: on a screen no wider than the stage, the outer steps stay on it. Held upright they stand the same,
     // grown to the width, higher on a taller screen; their names and gems grow more. Each step stands on a pillar that
-    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen.
-    constexpr float kStepApart = 245, kPillarBelow = 1400;
+    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen: a fill of
+    // one colour, which costs next to nothing to load however tall it is. The first step's pillar is a paler gold, told
+    // from the yellow ground.
+    constexpr float kStepApart = 245, kStepWidth = 180, kPillarBelow = 1400, kPillarUnderLip = 4;
+    constexpr Color kFirstPillar = Lerp(kYellow, kWhite, 0.55f);
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
     constexpr UprightGroup kUprightPodium = UprightRow({0, -70}, 0, 824, 1500, 1.05f, 1.05f);
@@ -1646,8 +1672,9 @@ void AddGamePopups(ScreenSet& screens) {
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
             podium
-                .Panel(kNested + Vec2{0, -(height + kPillarBelow) / 2}, {180, height + kPillarBelow},
-                       place == 1 ? kYellow : kWhite)
+                .Fill("pillar", place == 1 ? kFirstPillar : kWhite, {kStepWidth, kPillarBelow},
+                      kNested + Vec2{0, -height - kPillarBelow / 2 + kPillarUnderLip})
+                .Panel(kNested + Vec2{0, -height / 2}, {kStepWidth, height}, place == 1 ? kYellow : kWhite)
                 .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
                       {.size = 56, .box = {100, 70}})
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)

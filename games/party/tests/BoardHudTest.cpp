@@ -10,6 +10,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/PavoProfile.h"
 #include "games/party/Register.h"
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardScreens.h"
@@ -35,6 +36,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -1052,6 +1054,29 @@ TEST_P(WinnersPodium, StandsWholeOnTheScreenClearOfTheHomeButton) {
     for (const engine::Rect& label : DrawnAreas(rig, {"mcGuiTextName", "mcGuiTextScore"}))
         EXPECT_FALSE(owner.Overlaps(label)) << "the \"P1\" at " << Describe(owner) << " meets " << Describe(label);
     ExpectNoTileUnder(rig, "mcGuiBgBoard");
+    // The pillars under the steps were pictures taller than the screen, which made the loads before every minigame
+    // longer: no picture that the podium draws is larger than the screen it was laid out for.
+    const engine::Vec2 reference = QEL::PavoProfile().app.referenceSize;
+    for (const engine::Ref<engine::Image>& image :
+         GuiGame::instance()->popup()->gameObject()->GetComponentsInChildren<engine::Image>()) {
+        if (!image->sprite) continue;
+        const engine::Rect pixels = image->sprite->rect();
+        EXPECT_TRUE(pixels.width <= reference.x && pixels.height <= reference.y)
+            << "a picture of " << pixels.width << "x" << pixels.height << " pixels on "
+            << image->object().transform().parent()->object().name();
+    }
+    // Low down, the first step's pillar met the yellow ground in the same yellow.
+    constexpr float kLow = 0.04f;                // of the height, above the foot
+    constexpr int kToldApart = 24;               // of 255, in one channel at least
+    const engine::Rect first = numbers.front();  // the first place's step comes first
+    const engine::Bitmap screen = rig.Pixels();
+    const int low = static_cast<int>(GetParam().y * kLow);
+    const engine::Color32 pillar = screen.GetPixel(static_cast<int>(first.center().x), low),
+                          ground = screen.GetPixel(1, low);
+    EXPECT_GT(std::max({std::abs(pillar.r - ground.r), std::abs(pillar.g - ground.g), std::abs(pillar.b - ground.b)}),
+              kToldApart)
+        << "the first step's pillar, " << int{pillar.r} << "," << int{pillar.g} << "," << int{pillar.b}
+        << ", melts into the ground, " << int{ground.r} << "," << int{ground.g} << "," << int{ground.b};
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, WinnersPodium,
@@ -1245,13 +1270,18 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectButtonsForAFinger({"mcGuiBtnReady1", "mcGuiBtnScrollRight"}, find);
         constexpr float kAcross = 0.7f;  // of the width, from the first player's mark to the arrow
         EXPECT_GT(parts.at(1).xMax() - parts.at(0).x, screen.x * kAcross) << "the help is narrow";
-        // On the tablet the first player's ready plate reached over the popup's foot.
-        const std::optional<engine::Rect> panel = PicturesArea(find("scenery1")),
+        // It stood in a band across the middle, over a bare dimmed board above and below it.
+        ExpectNoTallBareBand(rig);
+        // On the tablet the first player's ready plate reached over the popup's foot. Upright the popup is its sheet,
+        // held to the top and to the foot.
+        const std::optional<engine::Rect> top = PicturesArea(find("sheet")), foot = PicturesArea(find("sheetFoot")),
                                           plate = PicturesArea(find("mcGuiBaseText1"));
-        ASSERT_TRUE(panel && plate);
-        EXPECT_TRUE(plate->x >= panel->x && plate->y >= panel->y && plate->xMax() <= panel->xMax() &&
-                    plate->yMax() <= panel->yMax())
-            << "the ready plate at " << Describe(*plate) << " reaches out of the popup at " << Describe(*panel);
+        ASSERT_TRUE(top && foot && plate);
+        const engine::Rect panel =
+            engine::Rect::MinMax(engine::Min(top->min(), foot->min()), engine::Max(top->max(), foot->max()));
+        EXPECT_TRUE(plate->x >= panel.x && plate->y >= panel.y && plate->xMax() <= panel.xMax() &&
+                    plate->yMax() <= panel.yMax())
+            << "the ready plate at " << Describe(*plate) << " reaches out of the popup at " << Describe(panel);
     }
     ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 
