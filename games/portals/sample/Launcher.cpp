@@ -105,17 +105,19 @@ Picture CloudsPicture() {
     return clouds.Disc({540, 300}, 60, kYellow);
 }
 
-/// Held sideways the tiles fill the height, and the scenery has none.
+/// The scenery spans the screen's width, from and to a share of its height; held sideways it has no height, and the
+/// screen stays as it was laid out for that.
 void AddUprightScenery(Node& canvas) {
     struct Band {
         const char* name;
+        const char* picture;
         engine::Vec2 from, to;  ///< Of the screen, upright.
     };
-    constexpr Band kBands[] = {{"Hills", {0, 0}, {1, 0.25f}}, {"Clouds", {0, 0.64f}, {1, 1}}};
+    constexpr Band kBands[] = {{"Hills", "scenery-hills", {0, 0}, {1, 0.25f}},
+                               {"Clouds", "scenery-clouds", {0, 0.64f}, {1, 1}}};
     for (const Band& band : kBands) {
         Node& node =
-            canvas.Add(ui::Untouchable(ui::Image(band.name, "", 0, 0)))
-                .Set("Image", {{"sprite", std::string("scenery-") + band.name}})
+            canvas.Add(ui::Untouchable(ui::Image(band.name, band.picture, 0, 0)))
                 .Set("RectTransform", {{"anchorMin", Vec2{0, band.from.y}}, {"anchorMax", Vec2{1, band.from.y}}})
                 .Size(0, 0);
         Upright(node, band.from, {}, 1).Set("UprightLayout", {{"anchorMax", band.to}});
@@ -208,7 +210,7 @@ void samples::PortalsLauncher(Game& game) {
     bundle.Add("door", DoorPicture()).Add("cake", CakePicture());
     for (const auto& tile : kTiles) bundle.Add(std::string(tile.name) + "-name", NamePicture(tile.title));
     bundle.Add("bg-glimmer", Backdrop(kTeal, kSky)).Add("bg-bakery", Backdrop(kPink, kCream));
-    bundle.Add("scenery-Hills", HillsPicture()).Add("scenery-Clouds", CloudsPicture());
+    bundle.Add("scenery-hills", HillsPicture()).Add("scenery-clouds", CloudsPicture());
     bundle.Add("tune-glimmer", Music(4, 3)).Add("tune-bakery", Music(4, 4));
     bundle.Add("dotOff", Disc(24, kGrey)).Add("dotOn", Disc(24, kBlue));
     bundle.AddTemplate(ui::Icon("Crumb", "dotOff", 24));
