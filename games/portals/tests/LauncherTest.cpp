@@ -10,6 +10,7 @@
 #include "platform/core/Json.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -179,8 +180,25 @@ TEST_P(LauncherScreens, AQuickSwipeAcrossHalfTheScreenTurnsOnePageEachWay) {
     EXPECT_EQ(page(), 0) << "a quick swipe to the right stays on the second page";
 }
 
+// Held upright, the screen's length leaves room above the tiles and below them: the backdrop there is drawn, so that
+// the tiles do not float in a band across the middle of bare sky.
+using UprightLauncher = LauncherScreens;
+
+TEST_P(UprightLauncher, LeavesNoTallBandOfBareSky) {
+    rig.Launch("portals-launcher");
+    rig.RunUntilShown("TileGlimmer");
+    rig.RunFor(1);
+    constexpr float kMostBare = 1 / 8.f;  // of the height
+    const Bitmap shot = rig.Pixels();
+    const rig::BareBand bare = rig::TallestBareBand(shot);
+    EXPECT_LT(static_cast<float>(bare.height()), kMostBare * static_cast<float>(shot.height()))
+        << "the launcher is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << 100 * bare.height() / shot.height() << "% of its height";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, LauncherScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, UprightLauncher, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Portals
