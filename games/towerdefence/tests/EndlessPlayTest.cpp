@@ -74,9 +74,7 @@ void LaunchWithTheStoryWon(rig::Rig& rig) {
 /// Past the story's end, on the map with the endless node open.
 void OpenTheMapWithTheStoryWon(rig::Rig& rig) {
     LaunchWithTheStoryWon(rig);
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    TapOnceSettled(rig, "mcGuiBtnResume");
     rig.RunUntilShown("Node13/mcGuiBtn", kPatience);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);

@@ -108,9 +108,7 @@ protected:
         TapTheFirstLevel(rig);
         SkipTheCardIntoTheLevel(rig);
         // Until level 1 is cleared, its start brings the bullet tower's card over the paused level.
-        rig.RunUntilShown("mcGuiBtnOk", kPatience);
-        rig.RunFor(1);
-        rig.Tap("mcGuiBtnOk");
+        TapOnceSettled(rig, "mcGuiBtnOk");
         rig.RunUntilHidden("mcGuiBtnOk", kPatience);
         GameKZ9::instance()->world()->waveManager()->Paused(true);
         rig.RunUntil([&] { return Idle(State::IDLE_WORLD) && camera().CurrentMode() == Mode::WORLD; }, kPatience);

@@ -321,9 +321,7 @@ TEST(LessonPlays, LevelTwoShowsItsBombTowerThenTheBushAndItsWinLeavesTheBombsHel
     // The card opened the bomb tower's page of the help book, which the map's book button brings.
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
-    rig.RunUntilShown("mcGuiBtnHelp", kPatience);
-    rig.RunFor(10);
-    rig.Tap("mcGuiBtnHelp");
+    TapOnceSettled(rig, "mcGuiBtnHelp", 10);
     rig.RunUntilShown("mcGuiBtnTowers", kPatience);
     rig.Tap("mcGuiBtnTowers");
     rig.RunFor(1);

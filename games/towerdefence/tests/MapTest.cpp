@@ -272,15 +272,11 @@ TEST(Map, ItsResetButtonAsksFirstAndThenStartsTheSaveAgain) {
     ToTheMap(rig);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnReset");
-    rig.RunUntilShown("KINETRA_mcGuiPopupReset/mcGuiBtnNo", kPatience);
-    rig.RunFor(1);
-    rig.Tap("KINETRA_mcGuiPopupReset/mcGuiBtnNo");
+    TapOnceSettled(rig, "KINETRA_mcGuiPopupReset/mcGuiBtnNo");
     rig.RunUntilHidden("KINETRA_mcGuiPopupReset/mcGuiBtnNo", kPatience);
     EXPECT_EQ(SaveManager::instance()->GetTotalStars(), 12);
     rig.Tap("mcGuiBtnReset");
-    rig.RunUntilShown("KINETRA_mcGuiPopupReset/mcGuiBtnYes", kPatience);
-    rig.RunFor(1);
-    rig.Tap("KINETRA_mcGuiPopupReset/mcGuiBtnYes");
+    TapOnceSettled(rig, "KINETRA_mcGuiPopupReset/mcGuiBtnYes");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
@@ -294,12 +290,8 @@ TEST(Map, AReplayThatWinsFewerStarsShowsThemOnTheMap) {
     LaunchWithLevelsWon(rig, 2, "?debug_enable");
     ToTheMap(rig);
     // A won level's button opens its challenges' card, whose Play replays the level itself.
-    rig.RunUntilShown("Node1/mcGuiBtn", kPatience);
-    rig.RunFor(3);
-    rig.Tap("Node1/mcGuiBtn");
-    rig.RunUntilShown("KINETRA_mcGuiScreenChallenge/mcGuiBtnPlay", kPatience);
-    rig.RunFor(1);
-    rig.Tap("KINETRA_mcGuiScreenChallenge/mcGuiBtnPlay");
+    TapOnceSettled(rig, "Node1/mcGuiBtn", 3);
+    TapOnceSettled(rig, "KINETRA_mcGuiScreenChallenge/mcGuiBtnPlay");
     SkipTheCardIntoTheLevel(rig);
     GameKZ9::instance()->world()->hpManager()->SetHp(7);
     PressKey(rig, engine::Key::W);  // Wins the level.

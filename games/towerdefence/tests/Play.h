@@ -51,6 +51,14 @@ inline void LaunchWithLevelsWon(rig::Rig& rig, int lastWon, const std::string& q
     rig.RunFor(1);
 }
 
+/// A touch on a part once it shows and has come to rest: its screen's entrance runs `settle` seconds, and a tap while
+/// it still slides in lands where it no longer stands.
+inline void TapOnceSettled(rig::Rig& rig, const std::string& part, float settle = 1) {
+    rig.RunUntilShown(part, kPatience);
+    rig.RunFor(settle);
+    rig.Tap(part);
+}
+
 /// A key pressed and let go, as the developers' keys are.
 inline void PressKey(rig::Rig& rig, engine::Key key) {
     engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
@@ -107,18 +115,14 @@ inline void TapTheFirstLevel(rig::Rig& rig) {
 
 /// From a level's card, once its button on the map is tapped, past the intro into the level.
 inline void SkipTheCardIntoTheLevel(rig::Rig& rig) {
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
+    TapOnceSettled(rig, "mcGuiBtnSkip");
     rig.RunUntilShown("mcGuiBtnPause", kPatience);
 }
 
 /// From the map into a level by touches: its button, once the map has settled, then past the card's intro.
 inline void EnterLevelFromTheMap(rig::Rig& rig, int level) {
     const std::string button = "Node" + std::to_string(level) + "/mcGuiBtn";
-    rig.RunUntilShown(button, kPatience);
-    rig.RunFor(3);
-    rig.Tap(button);
+    TapOnceSettled(rig, button, 3);
     SkipTheCardIntoTheLevel(rig);
 }
 
@@ -202,9 +206,7 @@ inline void EnterNewLevel(rig::Rig& rig, int level) {
     save.GetEndlessData().SetNextState(std::nullopt);
     save.Save();
     rig.Relaunch();
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    TapOnceSettled(rig, "mcGuiBtnResume");
     EnterLevelFromTheMap(rig, level);
 }
 

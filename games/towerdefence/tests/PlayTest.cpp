@@ -786,9 +786,7 @@ engine::Ref<engine::SceneObject> TheTowersCard() {
 void ExpectTheChoicesCardGoneBehindTheEndsCard(rig::Rig& rig, engine::Vec2 pad, const char* choice,
                                                const char* endsButton) {
     rig.Tap(pad);
-    rig.RunUntilShown(choice, kPatience);
-    rig.RunFor(0.3f);
-    rig.Tap(choice);
+    TapOnceSettled(rig, choice, 0.3f);
     rig.RunUntil([] { return static_cast<bool>(TheTowersCard()); }, kPatience);
     rig.RunUntilShown(endsButton, 3 * kPatience);
     rig.RunFor(1);
@@ -1660,9 +1658,7 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
     SaveManager::instance()->SetTrophyLevel(0, 0);
     rig.RunFor(1);
     ToTheMap(rig);
-    rig.RunUntilShown("mcGuiBtnTrophy", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnTrophy");
+    TapOnceSettled(rig, "mcGuiBtnTrophy");
     rig.RunUntilShown("mcGuiTrophy1", kPatience);
     rig.RunFor(1);
     EXPECT_EQ(rig.TextOf("mcGuiTxtTrophy1"), "100 bugs stopped");
@@ -1722,9 +1718,7 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     EXPECT_TRUE(Pavo::SApplication::GetMuteFx());
     rig.Screenshot("towerdefence-menu-muted");
     ToTheMap(rig);
-    rig.RunUntilShown("mcGuiBtn", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtn");
+    TapOnceSettled(rig, "mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     // A cutscene's sounds are effects, muted with them from its next pass.
     engine::Timeline& loop = *rig.Find<engine::TimelinePlayer>("EnterLevelCutscene_loop/Timeline").timeline();
@@ -1732,9 +1726,7 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     rig.RunFor(2.5f);
     EXPECT_TRUE(loop.tracks.back().muted);
     rig.Tap("mcGuiBtnSkip");
-    rig.RunUntilShown("mcGuiBtnOk", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnOk");
+    TapOnceSettled(rig, "mcGuiBtnOk");
     rig.RunUntilHidden("mcGuiBtnOk");
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
@@ -2237,9 +2229,7 @@ TEST_P(ChallengeOfEveryLevel, SendsItsBugsOnTheirOwnAndEnds) {
     Global::Current().level = level;  // The map opens on the area of the level played last.
     rig.Tap("mcGuiBtnResume");
     const std::string node = "Node" + std::to_string(level) + "/mcGuiBtn";
-    rig.RunUntilShown(node, kPatience);
-    rig.RunFor(3);
-    rig.Tap(node);
+    TapOnceSettled(rig, node, 3);
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiScrollR");

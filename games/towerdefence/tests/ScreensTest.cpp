@@ -15,6 +15,7 @@
 namespace Kz9Tower {
 namespace {
 
+using play::TapOnceSettled;
 using play::TapTheFirstLevel;
 using play::ToTheMap;
 
@@ -168,9 +169,7 @@ TEST(TowerDefence, TheTitlesResetAsksFirstAndTheTitleStays) {
     for (const auto& [answer, stars] : answers) {
         rig.Tap("mcGuiBtnReset");
         const std::string button = std::string("KINETRA_mcGuiPopupReset/") + answer;
-        rig.RunUntilShown(button, kPatience);
-        rig.RunFor(1);
-        rig.Tap(button);
+        TapOnceSettled(rig, button);
         rig.RunUntilHidden(button, kPatience);
         rig.RunFor(1);
         EXPECT_EQ(SaveManager::instance()->GetTotalStars(), stars) << answer;

@@ -19,9 +19,7 @@ constexpr const char* kName = "KINETRA_mcGuiScreenCutscene/mcGuiTxtName";
 TEST(Story, PlayOnAFreshSaveReadsTheOpeningWhoseLastPageLeadsToTheMap) {
     rig::Rig rig = Upright();
     Launch(rig);
-    rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    TapOnceSettled(rig, "mcGuiBtnResume");
     rig.RunUntilShown(kLine, kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-story");
