@@ -159,26 +159,42 @@ void AddLanding(Bundle& bundle) {
     constexpr Vec2 kRowAt{0, 20}, kRowSize{800, 460};
     Node editions = ui::ScrollView("Editions", kRowSize.x, kRowSize.y, std::move(tiles));
     // Held sideways the view spans the screen's width, so that the page beside, half a view away, peeks in from the
-    // screen's edge rather than ending at a straight cut inside the screen. Upright, where the screen's length leaves
-    // room, the row grows past the width, so that its tile takes about half of it and the page beside still peeks in.
-    editions.Set("RectTransform", {{"anchorMin", Vec2{0, 0.5f}}, {"anchorMax", Vec2{1, 0.5f}}})
+    // screen's edge rather than ending at a straight cut inside the screen; it grows to fill the height between the
+    // heading and the dots, spanning a share of the width that its growth brings back to the whole, and grows more
+    // on a tablet, whose canvas is taller, as much as keeps the names of the page beside and the chosen one apart.
+    // Upright, where the screen's length leaves room, the row grows past the width, so that its tile takes about half
+    // of it and the page beside still peeks in.
+    constexpr float kSidewaysRowGrowth = 1.3f, kSidewaysHalfSpan = 0.5f / kSidewaysRowGrowth;
+    constexpr float kTabletsAspect = 1.5f, kTabletRowGrowth = 1.7f;
+    constexpr Vec2 kTabletRowAt{0, 60};
+    editions
+        .Set("RectTransform",
+             {{"anchorMin", Vec2{0.5f - kSidewaysHalfSpan, 0.5f}}, {"anchorMax", Vec2{0.5f + kSidewaysHalfSpan, 0.5f}}})
         .Size(0, kRowSize.y)
-        .At(kRowAt.x, kRowAt.y);
+        .At(kRowAt.x, kRowAt.y)
+        .Scaled(kSidewaysRowGrowth);
     constexpr float kUprightRowGrowth = 2.4f;
     Upright(editions, {0.5f, 0.5f}, kRowAt * kUprightRowGrowth, kUprightRowGrowth)
-        .Set("UprightLayout", {{"size", kRowSize}});
+        .Set("UprightLayout", {{"size", kRowSize},
+                               {"narrowerThan", kTabletsAspect},
+                               {"narrowPosition", kTabletRowAt},
+                               {"narrowSize", Vec2{ui::kLandscape.x / kTabletRowGrowth, kRowSize.y}},
+                               {"narrowScale", kTabletRowGrowth}});
     editions.Set("ScrollView", {{"inertia", false}, {"vertical", false}, {"movement", 0}});
     editions.Child("Viewport/Content")
         .Set("HorizontalLayoutGroup", {{"enabled", false}})
         .Anchor(0.5f, 0.5f)
         .Pivot(0.5f, 0.5f);
-    // The row's markers come first, for the paging to find them and mark the page in view.
+    // The row's markers come first, for the paging to find them and mark the page in view. The pages beside are
+    // greyed as well as faded, so that they read as dimmed over the pale sky low on the screen too.
+    constexpr engine::Color kDimmedTile{0.85f, 0.85f, 0.85f, 0.5f};
     UprightFromEdge(canvas.Add(ui::Row("Crumbs", {}, 16).Anchor(0.5f, 0).At(0, 60).Size(200, 30)), {0.5f, 0}, {0, 60})
         .With(Launcher("Pagination"), {{"breadCrumbGO", "@Crumb"},
                                        {"breadcrumbFilled", "dotOn"},
                                        {"breadcrumbBlank", "dotOff"},
                                        {"ipTilesTransform", "Content"},
-                                       {"changeBg", "Backdrop"}});
+                                       {"changeBg", "Backdrop"},
+                                       {"disabledTileColor", kDimmedTile}});
     editions.With(Launcher("ScrollSnapRect"), {{"pagination", "Crumbs"},
                                                {"pageSelectionIcons", "Crumbs"},
                                                {"selectedPage", "dotOn"},

@@ -181,10 +181,9 @@ TEST_P(LauncherScreens, AQuickSwipeAcrossHalfTheScreenTurnsOnePageEachWay) {
 }
 
 // Held upright, the screen's length leaves room above the tiles and below them: the backdrop there is drawn, so that
-// the tiles do not float in a band across the middle of bare sky.
-using UprightLauncher = LauncherScreens;
-
-TEST_P(UprightLauncher, LeavesNoTallBandOfBareSky) {
+// the tiles do not float in a band across the middle of bare sky. Held sideways, the tiles fill the height between the
+// heading and the dots, leaving no wide band of sky under the heading either.
+TEST_P(LauncherScreens, LeavesNoTallBandOfBareSky) {
     rig.Launch("portals-launcher");
     rig.RunUntilShown("TileGlimmer");
     rig.RunFor(1);
@@ -198,7 +197,6 @@ TEST_P(UprightLauncher, LeavesNoTallBandOfBareSky) {
 
 INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, LauncherScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
-INSTANTIATE_TEST_SUITE_P(Upright, UprightLauncher, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Portals
