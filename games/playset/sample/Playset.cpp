@@ -48,6 +48,29 @@ Picture Planks() {
     return planks;
 }
 
+/// A lawn, white to take the park's green, for the ground that shows below the park held upright: rows of grass tufts,
+/// each a little off the row's line. Its shape is the ground's below a room, so that the tufts keep theirs.
+constexpr engine::Vec2 kLawnSize{480, 220};
+Picture Lawn() {
+    constexpr float kRowsApart = 36, kTuftsApart = 60, kTuftHeight = 14, kBlade = 2.8f;
+    constexpr auto kTuftColour = engine::Color{0.8f, 0.8f, 0.8f, 1};
+    Picture lawn(static_cast<int>(kLawnSize.x), static_cast<int>(kLawnSize.y), kWhite);
+    int tuft = 0;
+    for (float y = kLawnSize.y / 2 - kRowsApart / 2; y > -kLawnSize.y / 2; y -= kRowsApart) {
+        const float shift = tuft % 2 ? kTuftsApart / 2 : 0;
+        for (float x = -kLawnSize.x / 2 + shift; x < kLawnSize.x / 2; x += kTuftsApart, ++tuft) {
+            // A step of a few pixels this way or that, the same on every build.
+            const engine::Vec2 foot{x + static_cast<float>(tuft * 7 % 11) - 5,
+                                    y + static_cast<float>(tuft * 5 % 7) - 3};
+            for (const float lean : {-3.f, 0.f, 3.f})
+                lawn.Line(
+                    {foot + engine::Vec2{lean / 2, 0}, foot + engine::Vec2{lean, kTuftHeight - std::abs(lean) / 2}},
+                    kTuftColour, kBlade);
+        }
+    }
+    return lawn;
+}
+
 // Every room's wall and floor run 24 units across, as far as the widest phone held sideways sees (22.2 units at
 // 2400x1080), though its things stand within the middle 18: no screen shows the room's side, and a thing dropped at
 // a screen's edge lands on the floor. A narrower screen pans across the whole.
@@ -124,8 +147,9 @@ void AddArt(Bundle& shared) {
     shared.Add("cake", CakePicture(), brandPicture)
         .Add("hospital", ClinicPicture(), brandPicture)
         .Add("slide", SlidePicture(), brandPicture);
-    shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite)).Add("planks", Planks());
+    shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite)).Add("planks", Planks()).Add("lawn", Lawn());
     shared.Add("crown", Emoji("👑", 90));
+    shared.Add("cloud", Emoji("☁️", 180)).Add("cloud_small", Emoji("☁️", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
     shared.Add("lollipop", Emoji("🍭", 60));
     shared.Add("basket", Emoji("🧺", 170));
@@ -811,7 +835,7 @@ Node Glasses() {
 
 /// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
 /// A room's wall picture, with the colours of its top and of its foot; what shows below its foot is boards, or, out of
-/// doors, plain ground.
+/// doors, a lawn.
 struct Wall {
     std::string picture;
     engine::Color top, foot;
@@ -874,7 +898,7 @@ void AddRoom(Scene& scene, const Wall& wall) {
     scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", wall.picture, 0, {{"sortingLayer", kBackdropLayer}}));
     // Held upright, the camera sees above and below the wall: more of its top colour there, and boards of its foot's
-    // colour below, or plain ground out of doors.
+    // colour below, or a lawn out of doors.
     constexpr float kRoomHalfHeight = 5, kBeyond = 11;
     const struct {
         const char* name;
@@ -883,8 +907,8 @@ void AddRoom(Scene& scene, const Wall& wall) {
         engine::Color colour;
         float y;
     } beyond[] = {{"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
-                  {"WallBelow", wall.outdoors ? "patch" : "planks", wall.outdoors ? engine::Vec2{4, 4} : kPlanksSize,
-                   wall.foot, -kRoomHalfHeight - kBeyond / 2}};
+                  {"WallBelow", wall.outdoors ? "lawn" : "planks", wall.outdoors ? kLawnSize : kPlanksSize, wall.foot,
+                   -kRoomHalfHeight - kBeyond / 2}};
     for (const auto& [name, sprite, pixels, colour, y] : beyond) {
         scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
             .At(0, y)
@@ -1220,6 +1244,16 @@ void AddPark(Game& game, const Bundle& bakery) {
                    .Keys("localPosition.x", {{0, kSlideAt.x - 0.95f}, {1.4f, kSlideAt.x + 1.9f, engine::Ease::InQuad}})
                    .Keys("localPosition.y", {{0, kSlideAt.y + 1.2f}, {1.4f, kSlideAt.y - 1.4f, engine::Ease::InQuad}}))
         .AttachTo(bundle, carrier);
+    // Clouds in the sky above the park's wall, one or two of each row in sight wherever it is panned: small ones under
+    // the room's buttons, which every screen sees, and large ones higher up, which only a phone held upright sees.
+    const struct {
+        const char* sprite;
+        float y;
+        std::vector<float> xs;
+    } clouds[] = {{"cloud_small", 4.3f, {-9, -4.5f, 0, 4.5f, 9}}, {"cloud", 7.6f, {-7, -2.5f, 2, 6.5f, 11}}};
+    for (const auto& [sprite, y, xs] : clouds)
+        for (const float x : xs)
+            scene.Add(WorldSprite("Cloud", sprite, 0, {{"sortingLayer", kBackdropLayer + 1}})).At(x, y);
     AddArtCorner(bundle, scene);
     bundle.AddTemplate(StageProp("Sunflower", "sunflower"));
     bundle.AddTemplate(StageProp("Duck", "duck"));

@@ -31,6 +31,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -1150,18 +1151,25 @@ void EnterTheParkHeldUpright(rig::Rig& rig) {
     EnterThePark(rig);
 }
 
-// Held upright on a tall phone, the screen shows the ground under the park's path: plain grass, with no boards' seams
-// drawn across it as under a room's floor.
-TEST(PlayThroughUpright, UnderTheParksPathLiesPlainGrass) {
+// Held upright on a tall phone, the screen shows the ground under the park's path: a lawn with no boards' seams drawn
+// across it as under a room's floor, and with no band across the screen left one bare colour.
+TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
     rig::Rig rig{Register, {.width = 1080, .height = 2340}};
     EnterTheParkHeldUpright(rig);
     const engine::Bitmap screen = rig.Pixels();
     const engine::Color32 grass = screen.GetPixel(540, 2);
-    int seams = 0;
-    for (int y = 2; y < 450; ++y) {
-        for (int x = 0; x < 1080; x += 20) seams += screen.GetPixel(x, y) != grass;
+    constexpr int kLawnTop = 450, kStep = 20, kWidth = 1080;
+    for (int y = 2; y < kLawnTop; ++y) {
+        int across = 0;
+        for (int x = 0; x < kWidth; x += kStep) across += screen.GetPixel(x, y) != grass;
+        ASSERT_LT(across, kWidth / kStep / 2)
+            << "a seam runs across the lawn under the park's path, " << y << " pixels above the foot";
     }
-    EXPECT_EQ(seams, 0) << seams << " pixels under the park's path differ from its grass";
+    constexpr float kMostBare = 1 / 8.f;  // of the height
+    const rig::BareBand bare = rig::TallestBareBand(screen);
+    EXPECT_LT(static_cast<float>(bare.height()), screen.height() * kMostBare)
+        << "the park is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << 100 * bare.height() / screen.height() << "% of its height";
 }
 
 // A child drops the ball on the red landing at the ladder's top, where a rider starts down the chute: it rides the

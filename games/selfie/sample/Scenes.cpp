@@ -45,6 +45,7 @@ Json TextList(const Texts& texts) {
     return list;
 }
 
+constexpr int kFitInParent = 3;    ///< The aspect fitter's mode that lies whole in the parent.
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
@@ -264,7 +265,11 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                                           {"m_saveAudioFXButton", "VoiceButton"},
                                                           {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
                                                           {"m_galleryFullSprite", "@full"}}));
-    video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
+    // Done puts the save button back for the next video, once the playback is hidden: shown again with the
+    // playback, it hides the voice button and offers to keep the new video.
+    video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange)
+                  .On("Button", "onClick", Call("SaveVideo", "SetActive", true))
+                  .At(150, -520));
     AddVoiceEffects(bundle, video);
     // The photo screen plays the brand's song, which keeps out of a recording and of its playback.
     scene.Add("PhotoMusic")
@@ -2277,13 +2282,20 @@ Node ScrapbookVideo(const std::string& name) {
 }
 
 /// A cell of the page, an empty card as the pictures' page shows, which holds its video's button: the cards keep the
-/// page's grid whole, so that the kept videos fill it from its first cell however few they are.
+/// page's grid whole, so that the kept videos fill it from its first cell however few they are. A card has the shape of
+/// the screen, which its video's thumbnail has too, so that the thumbnail fills it.
 Node ScrapbookCell(int index) {
     constexpr float kCardCorner = 22.5f;  // As round as a picture's empty card at its size.
-    Node cell = ui::Untouchable(
-        ui::Box("ScrapbookCell" + std::to_string(index), kScrapbookCell.x, kScrapbookCell.y, kCream, kCardCorner));
-    cell.Add(ScrapbookVideo("ScrapbookVideo" + std::to_string(index)));
-    return cell;
+    const std::string number = std::to_string(index);
+    Node card =
+        ui::Untouchable(ui::Box("ScrapbookCell" + number, kScrapbookCell.x, kScrapbookCell.y, kCream, kCardCorner))
+            .With("AspectRatioFitter",
+                  {{"aspectMode", kFitInParent}, {"aspectRatio", kScrapbookCell.x / kScrapbookCell.y}})
+            .With(Kit("SetFitterAspectRatio"), {{"m_mode", kFitInParent}});
+    card.Add(ScrapbookVideo("ScrapbookVideo" + number).Stretch());
+    Node place = ui::Group("ScrapbookPlace" + number);
+    place.Add(std::move(card));
+    return place;
 }
 
 /// As the scrapbook opens, its graph lists the kept videos from their records, loads the newest thumbnails and gives

@@ -197,12 +197,7 @@ TEST_F(Play, KeepsAVideoThatTheVideoScrapbookPlaysAgainInItsVoice) {
     OpenSelfieMode();
     rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
-    rig.Tap("SaveVideo");
-    rig.RunUntilShown("VoiceButton");
-    rig.Tap("VoiceButton");
-    rig.RunUntilShown("VoicePanel");
-    rig.Tap("NextVoice");
-    rig.Tap("KeepVoice");
+    KeepTheVideoInAVoice(1);
     OpenTheVideoScrapbookFromAKeptVideo();
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-video-scrapbook");

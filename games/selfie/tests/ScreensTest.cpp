@@ -674,6 +674,17 @@ TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
         EXPECT_NEAR(first.x, lone.x, 1) << "with " << kept << " videos the first moves from where it stands alone";
         EXPECT_NEAR(first.y, lone.y, 1) << "with " << kept << " videos the first moves from where it stands alone";
         EXPECT_LT(first.xMax(), width / 2) << "the first video stands at " << first.x << " and not in the left column";
+        // A thumbnail has the shape of the screen it was filmed on, and fills its card with no bare band beside it.
+        constexpr float kCardBorder = 2;  // Pixels, of the card's own smoothing round the thumbnail.
+        for (const int i : {0, kept - 1}) {
+            const std::string index = std::to_string(i);
+            const engine::Rect card = rig::InkedArea(rig.Find("ScrapbookCell" + index)),
+                               thumbnail = rig::DrawnArea(rig, "ScrapbookVideo" + index);
+            EXPECT_TRUE(std::abs(thumbnail.width - card.width) <= kCardBorder &&
+                        std::abs(thumbnail.height - card.height) <= kCardBorder)
+                << "the thumbnail of video " << i << " is " << thumbnail.width << "x" << thumbnail.height
+                << " in its card of " << card.width << "x" << card.height;
+        }
         std::vector<std::string> cells = {"VideoScrapbookTitle", "VideosBack"};
         for (int i = 0; i < kFullScrapbookPage; ++i) cells.push_back("ScrapbookCell" + std::to_string(i));
         rig::ExpectWholeAndApart(rig, cells);

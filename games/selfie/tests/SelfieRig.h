@@ -102,6 +102,16 @@ struct SelfieRig : testing::Test {
         OpenHub();
         OpenSelfieModeFromTheHub();
     }
+    /// On a video's playback, by touches: keeps the video, opens the voices, which start on the first, steps on
+    /// `steps` voices and keeps the one reached.
+    void KeepTheVideoInAVoice(int steps) {
+        rig.Tap("SaveVideo");
+        rig.RunUntilShown("VoiceButton");
+        rig.Tap("VoiceButton");
+        rig.RunUntilShown("VoicePanel");
+        for (int step = 0; step < steps; ++step) rig.Tap("NextVoice");
+        rig.Tap("KeepVoice");
+    }
     /// From a video's playback, once it is kept, through the gallery to the video scrapbook, its first cell shown.
     void OpenTheVideoScrapbookFromAKeptVideo() {
         rig.Tap("CloseVideo");

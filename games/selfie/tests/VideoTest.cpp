@@ -109,6 +109,38 @@ TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
     EXPECT_EQ(Quillstep::ARSaveUtility::LoadVideoMetadata(records[0])->m_audioEffectName, "");
 }
 
+// After a kept video the next one is offered for keeping again, and its voice goes into its own record, not into the
+// last one's.
+TEST_F(Videos, EachVideoOfAVisitIsKeptWithItsOwnVoice) {
+    OpenSelfieMode();
+    const std::string records = SaveFolder() + "/selfie_video_metadata_720_1280";
+    const auto voiceOf = [](const std::string& record) {
+        return Quillstep::ARSaveUtility::LoadVideoMetadata(record)->m_audioEffectName;
+    };
+    rig.Hold("Shutter", 1);
+    rig.RunUntilShown("Playback");
+    KeepTheVideoInAVoice(1);
+    rig.Tap("CloseVideo");
+    rig.RunUntilHidden("Playback");
+    const std::vector<std::string> first = FilesUnder(records);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(voiceOf(first[0]), "Deep");
+
+    rig.Hold("Shutter", 1);
+    rig.RunUntilShown("Playback");
+    rig.RunFor(0.5f);
+    ASSERT_TRUE(rig.IsShown("SaveVideo")) << "the second video offers no way to keep it";
+    EXPECT_FALSE(rig.IsShown("VoiceButton")) << "the voice is offered before the video is kept";
+    KeepTheVideoInAVoice(0);
+    const std::vector<std::string> both = FilesUnder(records);
+    ASSERT_EQ(both.size(), 2u);
+    const std::string& second = both[0] == first[0] ? both[1] : both[0];
+    EXPECT_EQ(voiceOf(second), "Echo");
+    EXPECT_EQ(voiceOf(first[0]), "Deep") << "the first video keeps its voice";
+    rig.Tap("CloseVideo");
+    rig.RunUntilHidden("Playback");
+}
+
 // A video films the whole scene: the treat game's world, which a camera of its own draws over the picture, is in its
 // frames as the screen shows it under the HUD. The world stands still while it is filmed, so that each treat keeps its
 // place.
@@ -164,11 +196,7 @@ TEST_F(Videos, AVideoPlaysBackOverAnOpenStartCard) {
     rig.Hold("Shutter", 1);
     rig.RunUntilShown("Playback");
     EXPECT_FALSE(engine::Locate::TouchPoint(rig.Find("BalancePlayMicrogame"))) << "the card is over the video";
-    rig.Tap("SaveVideo");
-    rig.Tap("VoiceButton");
-    rig.RunUntilShown("VoicePanel");
-    rig.Tap("NextVoice");
-    rig.Tap("KeepVoice");
+    KeepTheVideoInAVoice(1);
     rig.Tap("CloseVideo");
     rig.RunUntilHidden("Playback");
     rig.Tap("BalancePlayMicrogame");
