@@ -23,12 +23,19 @@ constexpr float kFloor = -2;
 // still showed one, and the stuck child's hand would not come.
 constexpr float kUprightKeptAspect = 0.73f;
 constexpr int kSpawnSpots = 10;
+// Clouds all round the sky at two heights, about 20 and 30 degrees up: above the scenery along the horizon, a tall
+// screen held upright shows more than a wide band of bare sky.
+constexpr int kClouds = 12;
+constexpr float kCloudDistance = 30;
+constexpr float kCloudHeights[] = {11, 17};
+constexpr float kCloudScale = 8;
 
 struct Look {
     std::string_view name;
     Color sky;
     Color ground;
     std::array<std::string_view, 2> scenery;
+    bool outdoors = true;  ///< Under a sky with clouds; indoors its colour is a wall's.
 };
 
 constexpr Color kLawn = Color::Hex(0x8CCB74);
@@ -36,13 +43,20 @@ constexpr Color kPaving = Color::Hex(0xD8C3A0);
 
 /// In the order of the game's places.
 constexpr Look kLooks[] = {
-    {"the bike shop", kTeal, kPaving, {"🚲", "🏪"}},   {"the boutique", kPink, kPaving, {"👗", "🏬"}},
-    {"the clock tower", kBlue, kPaving, {"🕰", "🏠"}}, {"the hidden tunnel", kInk, kBrown, {"⛰", "🍄"}},
-    {"the market", kBlue, kPaving, {"🎪", "🏠"}},      {"the alley", kPurple, kGrey, {"🏠", "🏬"}},
-    {"my office", kOrange, kBrown, {"🛋", "🚪"}},       {"the palace cellar", kInk, kGrey, {"🏺", "🚪"}},
-    {"the courtyard", kBlue, kLawn, {"🏰", "⛲"}},     {"the palace hall", kPurple, kPaving, {"🏛", "🏺"}},
-    {"the secret room", kInk, kPurple, {"🕯", "🚪"}},  {"the park", kBlue, kLawn, {"🌳", "🌲"}},
-    {"the gardens", kTeal, kLawn, {"🌴", "🌳"}},       {"the polo field", kBlue, kLawn, {"🐎", "⛺"}},
+    {"the bike shop", kTeal, kPaving, {"🚲", "🏪"}},
+    {"the boutique", kPink, kPaving, {"👗", "🏬"}},
+    {"the clock tower", kBlue, kPaving, {"🕰", "🏠"}},
+    {"the hidden tunnel", kInk, kBrown, {"⛰", "🍄"}, false},
+    {"the market", kBlue, kPaving, {"🎪", "🏠"}},
+    {"the alley", kPurple, kGrey, {"🏠", "🏬"}},
+    {"my office", kOrange, kBrown, {"🛋", "🚪"}, false},
+    {"the palace cellar", kInk, kGrey, {"🏺", "🚪"}, false},
+    {"the courtyard", kBlue, kLawn, {"🏰", "⛲"}},
+    {"the palace hall", kPurple, kPaving, {"🏛", "🏺"}, false},
+    {"the secret room", kInk, kPurple, {"🕯", "🚪"}, false},
+    {"the park", kBlue, kLawn, {"🌳", "🌲"}},
+    {"the gardens", kTeal, kLawn, {"🌴", "🌳"}},
+    {"the polo field", kBlue, kLawn, {"🐎", "⛺"}},
     {"the waterfront", kBlue, kPaving, {"⛵", "🌴"}},
 };
 static_assert(std::size(kLooks) == NivraOstrell::kPlaces.size());
@@ -135,6 +149,13 @@ void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     for (int i = 0; i < 14; ++i) {
         scene.Add(Around(WorldSprite("Prop", props[i % 2]).Scaled(3.6f), static_cast<float>(i) * 360 / 14,
                          i % 2 == 0 ? 14 : 17, kFloor + 2.3f));
+    }
+    if (look.outdoors) {
+        const std::string cloud = Thing(bundle, "cloud", "☁️");
+        for (int i = 0; i < kClouds; ++i) {
+            scene.Add(Around(WorldSprite("Cloud", cloud).Scaled(kCloudScale), static_cast<float>(i) * 360 / kClouds,
+                             kCloudDistance, kCloudHeights[i % std::size(kCloudHeights)]));
+        }
     }
     bundle.Add("view", Backdrop(look.sky, kCream, 640, 360)
                            .Box({0, -130}, {640, 100}, look.ground)

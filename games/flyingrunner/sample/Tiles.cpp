@@ -18,6 +18,7 @@ using enum engine::Primitive;
 constexpr float kTileLength = 60;
 /// The ground is cut into stretches, so that it can bend.
 constexpr float kStretch = 10;
+constexpr float kCoinGap = 6;
 constexpr Color kColors[] = {kRed, kCream, kTeal, kOrange, kPurple, kBlue, kPink};
 
 /// Makes a tile from what its id suggests.
@@ -101,7 +102,16 @@ private:
                       Node(crate).At(0, 8, 57), Node(bar).At(0, 4, 57), Node(crate).At(side, 12, 57)});
         if (number % 2) return;
         safeToFill = false;
-        for (float z = 12; z < 45; z += 6) tile.Add(CoinNode(bundle)).At(0, 8, z);
+        AddCoinTrail(-side);
+    }
+
+    /// Down the middle past the first row, then curving out to the side that the second row leaves open: enough on
+    /// the first level's tiles for the bonus run, with some to spare, whatever the filled tiles draw.
+    void AddCoinTrail(float openSide) {
+        constexpr float kHeight = 8;
+        for (float z = 12; z < 45; z += kCoinGap) tile.Add(CoinNode(bundle)).At(0, kHeight, z);
+        tile.Add(CoinNode(bundle)).At(openSide / 2, kHeight, 48);
+        for (float z = 54; z <= length; z += kCoinGap) tile.Add(CoinNode(bundle)).At(openSide, kHeight, z);
     }
 
     void AddMissionItem() {

@@ -137,6 +137,18 @@ TEST(Runner, ThirtyCoinsOpenTheBonusRunWhichLengthensTheLevel) {
     EXPECT_NEAR(pilot.rig.Find("player_icon").transform().localPosition().x, 170, 10);
 }
 
+// The first level's own coins must leave room for misses: its tiles' random coins may not come at all.
+TEST(Runner, ACoinSeekerOpensTheBonusRunOnTheFirstLevelWhateverTheDraws) {
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        Pilot pilot(0, {.seed = seed});
+        pilot.TakeOff();
+        pilot.FlyUntil(Collect, [&] { return pilot.state() == TRANSITION_GAME_TO_BONUS || pilot.state() == ENDGAME; });
+        EXPECT_EQ(pilot.state(), TRANSITION_GAME_TO_BONUS)
+            << "seed " << seed << ": the level ended with " << Cloud::GetInt(CLOUD::INT_COINS) << " coins of "
+            << Cloud::GetInt(CLOUD::INT_COIN_THRESHOLD);
+    }
+}
+
 TEST(Runner, ThreeHitsLoseTheLevelAndUnlockNothing) {
     Pilot pilot(16);
     pilot.TakeOff();
