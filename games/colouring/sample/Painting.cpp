@@ -62,7 +62,9 @@ constexpr float kUprightEraserSizesOverTools = 160;
 constexpr float kUprightGuideScale = 1.5f;
 constexpr float kHandSize = 200;
 // The hand's picture, upright, grows less than its places: on a tablet the tools stand close under the colour button.
-constexpr float kUprightHandScale = 1.1f;
+// A phone's longer screen leaves a long stretch between them, and there the hand grows as much as its places.
+constexpr float kUprightHandScale = 1.1f, kUprightPhoneHandScale = 1.5f;
+constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
 // Sideways the colour button stands in the band under the page, 75 over the screen's foot on a phone and 55 on a
 // tablet, and the hand reaches from its fingertip, on the button, to its wrist, half its picture's size lower: on a
 // phone the picture is small enough for the whole hand to show. A tablet's foot leaves less room still, so there the
@@ -183,16 +185,18 @@ Node Guided(std::string name, engine::Vec2 place, engine::Vec2 uprightPlace, flo
     return holder;
 }
 
-/// The tutorial's tapping hand, whose fingertip is its middle. Held upright its places grow with its holder, and its
-/// picture less, so that its wrist stays clear of the tools under the colour button; sideways on a phone its picture
-/// shrinks to show whole over the screen's foot, and on a tablet it points down from above.
+/// The tutorial's tapping hand, whose fingertip is its middle. Held upright its places grow with its holder, and on a
+/// tablet its picture less, so that its wrist stays clear of the tools under the colour button; sideways on a phone
+/// its picture shrinks to show whole over the screen's foot, and on a tablet it points down from above.
 Node TapHand() {
     Node hand = Node("TapHand").Size(kHandSize, kHandSize).Inactive();
     hand.Add(ui::Icon("Picture", "hand", kHandSize)
                  .Scaled(kSidewaysHandScale, kSidewaysHandScale, 1)
                  .With("UprightLayout", {{"scale", kUprightHandScale / kUprightGuideScale},
                                          {"narrowerThan", kPhoneShape},
-                                         {"narrowScale", kTabletHandScale}}));
+                                         {"narrowScale", kTabletHandScale},
+                                         {"slimmerThan", kSlimmerThan},
+                                         {"slimScale", kUprightPhoneHandScale / kUprightGuideScale}}));
     return hand;
 }
 

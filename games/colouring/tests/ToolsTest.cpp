@@ -791,9 +791,12 @@ TEST(ColouringTutorial, TheHandOnTheColourButtonCoversNoOtherTool) {
 
 // The hand that shows the colour button first shows whole, its wrist too, however the screen is held, and large enough
 // for a child to follow, about a twelfth of the screen's narrower side: sideways the button stands in the narrow band
-// under the page, over the screen's foot, where a tablet's hand shrank to a twentieth of it to show whole.
+// under the page, over the screen's foot, where a tablet's hand shrank to a twentieth of it to show whole. A phone held
+// upright leaves a long stretch between the colour button and the tools at its foot, and there the hand, which stood
+// at the twelfth that an upright tablet has room for, stands a tenth of the width.
 TEST(ColouringTutorial, TheHandOnTheColourButtonShowsWholeAndLarge) {
-    constexpr float kLeastShareOfTheNarrowSide = 0.08f;
+    constexpr float kLeastShareOfTheNarrowSide = 0.08f, kLeastShareOfAnUprightPhonesWidth = 0.1f;
+    constexpr float kPhoneUpright = 0.6f;  // Width over height.
     std::vector<engine::Vec2> shapes(std::begin(kLessonShapes), std::end(kLessonShapes));
     shapes.insert(shapes.end(), {{2340, 1080}, {2732, 2048}});
     for (const engine::Vec2 shape : shapes) {
@@ -808,7 +811,9 @@ TEST(ColouringTutorial, TheHandOnTheColourButtonShowsWholeAndLarge) {
             << "the hand is cut by the screen's edge: it shows from " << hand.x << "," << hand.y << " to "
             << hand.xMax() << "," << hand.yMax() << " of " << screen.x << "x" << screen.y << ", its fingertip at "
             << fingertip.x << "," << fingertip.y;
-        EXPECT_GE(std::max(hand.width, hand.height), kLeastShareOfTheNarrowSide * std::min(screen.x, screen.y))
+        const float least =
+            screen.x < kPhoneUpright * screen.y ? kLeastShareOfAnUprightPhonesWidth : kLeastShareOfTheNarrowSide;
+        EXPECT_GE(std::max(hand.width, hand.height), least * std::min(screen.x, screen.y))
             << "the hand is drawn " << hand.width << "x" << hand.height << " px on a screen of " << screen.x << "x"
             << screen.y;
     }

@@ -34,15 +34,30 @@ Node& UprightAtHeight(Node& part, float share, float scale = 1) {
     return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, share}}, {"scale", scale}});
 }
 
+/// The heroes in the order of their index, each with its picture's colour.
+constexpr struct {
+    const char* name;
+    engine::Color color;
+} kHeroes[] = {{"Kestro", kRed}, {"Torvel", kTeal}, {"Nimbra", kPurple}};
+
+/// Each hero's picture, "<name>Picture", for the bundles whose screens show the heroes.
+void AddHeroPictures(Bundle& bundle) {
+    for (const auto& [name, color] : kHeroes) {
+        bundle.Add(std::string(name) + "Picture", Picture(200, 200)
+                                                      .Ellipse({0, -55}, {130, 110}, color)
+                                                      .Disc({0, 35}, 58, engine::Color::White)
+                                                      .Disc({-20, 42}, 9, kInk)
+                                                      .Disc({20, 42}, 9, kInk));
+    }
+}
+
 /// The three heroes' faces in a row, from their cards' pictures.
 Node& AddHeroFaces(Node& window) {
     constexpr float kFaceSize = 100, kFacesApart = 130;
     Node& faces = window.Add(Node("HeroFaces").Size(3 * kFacesApart, kFaceSize));
-    const char* heroes[] = {"Kestro", "Torvel", "Nimbra"};
     for (int i = 0; i < 3; ++i) {
-        const std::string picture = std::string(heroes[i]) + "Picture";
-        faces.Add(ui::Icon(std::string(heroes[i]) + "Face", picture, kFaceSize)
-                      .At(kFacesApart * static_cast<float>(i - 1), 0));
+        const std::string name = kHeroes[i].name;
+        faces.Add(ui::Icon(name + "Face", name + "Picture", kFaceSize).At(kFacesApart * static_cast<float>(i - 1), 0));
     }
     return faces;
 }
@@ -234,26 +249,18 @@ void AddMap(Bundle& bundle) {
     bundle.AddTemplate(std::move(map));
 
     // Each hero a card with its picture and name; the chosen one grows and wears a ring.
-    const struct {
-        const char* name;
-        engine::Color color;
-    } cards[] = {{"Kestro", kRed}, {"Torvel", kTeal}, {"Nimbra", kPurple}};
     Json portraits = Json::Array();
-    for (const auto& [name, color] : cards) portraits.Add(name);
+    for (const auto& [name, color] : kHeroes) portraits.Add(name);
     Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow",
                          {{"playBtn", "PlayHero"}, {"charactersAnimator", portraits}});
     heroes.Add(ui::Background(kNight, kDusk));
     // Held upright the title, the cards and Go! stand at shares of the screen's height, so that they spread down it.
     UprightAtHeight(heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 210)), 0.8f);
     bundle.Add("ChosenRing", Picture(230, 280).Frame({}, {230, 280}, kYellow, 12, 36));
+    AddHeroPictures(bundle);
     for (int i = 0; i < 3; ++i) {
-        const auto& [name, color] = cards[i];
+        const char* name = kHeroes[i].name;
         const std::string picture = std::string(name) + "Picture";
-        bundle.Add(picture, Picture(200, 200)
-                                .Ellipse({0, -55}, {130, 110}, color)
-                                .Disc({0, 35}, 58, engine::Color::White)
-                                .Disc({-20, 42}, 9, kInk)
-                                .Disc({20, 42}, 9, kInk));
         Node card =
             KitButton(name, name, "CharacterSelector", "OnCharacterSelect", i, engine::Color::Bytes(70, 82, 150));
         card.Size(200, 250);
@@ -372,15 +379,18 @@ void AddIntro(Bundle& bundle) {
     intro.Add(Camera2D(5, kNight));
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
     canvas.Add(ui::Background(kDusk, kNight));
-    // Zaptor's bolt stands between the words. Held upright, the parts stand at shares of the tall screen's height,
-    // larger, rather than in a band across its middle.
+    // Zaptor's bolt stands between the words, and the three heroes' faces under it from the start, the ready line
+    // coming under them halfway through the story. Held upright, the parts stand at shares of the tall screen's
+    // height, larger, rather than in a band across its middle.
     bundle.Add("ZaptorBolt", Emoji("⚡", 256));
-    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 160)), 0.8f, 1.2f);
-    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 10)), 0.505f, 2.5f);
+    AddHeroPictures(bundle);
+    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 190)), 0.84f, 1.2f);
+    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 50)), 0.56f, 2.2f);
+    UprightAtHeight(AddHeroFaces(canvas).At(0, -100), 0.24f, 1.5f);
     UprightAtHeight(
         canvas.Add(
-            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -140)),
-        0.21f, 1.3f);
+            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -215)),
+        0.09f, 1.2f);
     Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
     constexpr int kHoldAtEnd = 1;
     Timeline("IntroStory")

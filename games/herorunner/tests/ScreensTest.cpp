@@ -186,12 +186,17 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     rig::ExpectWholeAndApart(
         rig, {"LoadingWindow/Caption", "LoadingWindow/HeroFaces", "LoadingWindow/Progress", "LoadingWindow/Percent"});
     if (upright) rig::ExpectSpreadDownTheScreen(rig, "the loading screen");
-    // The intro's story plays on under the loading screen, so its card shows once that screen has gone.
+    // The intro's story plays on under the loading screen, so its card shows once that screen has gone: first without
+    // its ready line, which comes halfway through the story, and then with it.
     rig.RunUntilHidden("LoadingWindow/Percent");
+    ASSERT_FALSE(rig.IsShown("Ready")) << "the story reached its ready line under the loading screen";
+    Shot("intro-start");
+    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the intro card before its ready line");
+    rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces"});
     rig.RunUntilShown("Ready");
     rig.RunFor(0.5f);
     Shot("intro");
-    rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "Ready"});
+    rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces", "Ready"});
     if (upright) rig::ExpectSpreadDownTheScreen(rig, "the intro card");
     rig.Exit();
 }
