@@ -123,12 +123,14 @@ void AddHud(Node& canvas) {
             {0, kUprightHotspotHintUp}, kUprightLocationHudScale, {0.5f, 0})
         .Inactive();
     // In the top band between the corners' controls, above the sign and clear of the hotspots, which a finished place
-    // may still decorate anew; held upright, between the HUD and the sign.
-    Upright(hud.Add(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1})
-                        .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
-                                  ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
-                .At(0, 305),
-            {0, 850}, kUprightLocationHudScale)
+    // may still decorate anew; held upright, between the HUD and the sign: on a phone's longer screen further from the
+    // middle than a tablet's, whose top edge stands nearer.
+    constexpr float kBannerUpOnATablet = 560, kBannerUpOnAPhone = 850;
+    UprightOnATabletAndAPhone(hud.Add(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1})
+                                          .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
+                                                    ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
+                                  .At(0, 305),
+                              {0, kBannerUpOnATablet}, {0, kBannerUpOnAPhone}, kUprightLocationHudScale)
         .Inactive();
     // Upright, below the task list, which grows over the middle of the screen.
     Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
