@@ -588,6 +588,11 @@ TEST_P(TabletsHeldUpright, TheQuestCompleteBannerStandsWholeBelowTheHud) {
     ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig);
 }
 
+// On a tablet's shorter screen, the phone's places stood the speakers of the intro over the telescope and the town.
+TEST_P(TabletsHeldUpright, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
+    ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig, GetParam());
+}
+
 TEST_P(TabletsHeldUpright, TheBoardStandsWholeBetweenItsHudAndItsCounters) {
     LaunchWithTheStudioOpen(rig);
     WalkFromHomeIntoTheStudio(rig);
