@@ -42,10 +42,17 @@ Node& UprightColumn(Node& canvas) {
 constexpr float kSlimmerThan = 0.6f;  // width over height: an upright phone's
 constexpr float kHeadingGrowth = 1.6f, kBackGrowth = 1.7f;
 
-/// Held upright, at `tablet` on a tablet, whose column is shrunk to its shorter screen, and at `phone` on a phone.
+/// Held upright, at `tablet` grown by `tabletGrowth` on a tablet, whose column is shrunk to its shorter screen, and at
+/// `phone` grown by `phoneGrowth` on a phone.
+Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, float tabletGrowth, engine::Vec2 phone,
+                                float phoneGrowth) {
+    return Upright(node, tablet, tabletGrowth)
+        .Set("UprightLayout", {{"slimmerThan", kSlimmerThan}, {"slimPosition", phone}, {"slimScale", phoneGrowth}});
+}
+
+/// Held upright, at `tablet` on a tablet and at `phone` on a phone, grown alike.
 Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, engine::Vec2 phone, float growth) {
-    return Upright(node, tablet, growth)
-        .Set("UprightLayout", {{"slimmerThan", kSlimmerThan}, {"slimPosition", phone}, {"slimScale", growth}});
+    return UprightOnATabletAndAPhone(node, tablet, growth, phone, growth);
 }
 
 // Held upright, the first screen's and the title's parts grow and stand near enough to one another that, on a tablet
@@ -110,6 +117,9 @@ constexpr float kUprightLineWidth = 720;
 /// the top, Next at the foot and the slide's own parts, grown further, between them.
 constexpr float kUprightSlideGrowth = 1.6f;
 constexpr float kUprightFaceY = 380, kUprightFaceScale = 1.5f;
+/// On a tablet's shorter screen, which shrinks the column, the face grows further and its line stands midway down to
+/// Next, where the phone's places left a third of the screen bare between the line and Next.
+constexpr float kTabletFaceY = 330, kTabletFaceScale = 1.8f, kTabletFaceLineY = -100;
 constexpr float kUprightHeadingY = 430, kUprightHeadingScale = 1.3f;
 constexpr float kUprightNextY = -470, kUprightNextScale = 1.4f;
 
@@ -124,13 +134,17 @@ Node Slide(const std::string& name, std::string_view face, std::string_view line
     Node slide = ui::Group(name).With("CanvasGroup").Inactive();
     Upright(slide, {0, 0}, kUprightSlideGrowth);
     if (!face.empty())
-        slide.Add(SlidePart(ui::Icon(name + "Face", face, 200), {0, 150}, {0, kUprightFaceY}, kUprightFaceScale));
+        UprightOnATabletAndAPhone(slide.Add(ui::Icon(name + "Face", face, 200).At(0, 150)), {0, kTabletFaceY},
+                                  kTabletFaceScale, {0, kUprightFaceY}, kUprightFaceScale);
     // Held upright, the grown line wraps inside the screen's width.
     const float lineY = face.empty() ? 200 : -10;
     const float lineScale = face.empty() ? kUprightHeadingScale : 1;
-    Upright(slide.Add(ui::Title(name + "Line", line, 52).At(0, lineY).Set("Text", {{"wrap", true}})),
-            {0, face.empty() ? kUprightHeadingY : 40}, lineScale)
-        .Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth / lineScale, 140}}});
+    Node& lineNode = slide.Add(ui::Title(name + "Line", line, 52).At(0, lineY).Set("Text", {{"wrap", true}}));
+    if (face.empty())
+        Upright(lineNode, {0, kUprightHeadingY}, lineScale);
+    else
+        UprightOnATabletAndAPhone(lineNode, {0, kTabletFaceLineY}, {0, 40}, lineScale);
+    lineNode.Set("UprightLayout", {{"size", engine::Vec2{kUprightLineWidth / lineScale, 140}}});
     for (Node& node : more) slide.Add(std::move(node));
     slide.Add(SlidePart(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")), {0, -260}, {0, kUprightNextY},
                         kUprightNextScale));

@@ -1268,11 +1268,13 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
     ExpectWholeApartAndClearOfTheEnds(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
+    ExpectNoTallBareBandUpright(rig, "the first slide");
     rig.Tap("SlideZellaNext");
     // The longest line keeps clear of the screen's sides.
     rig.RunUntilShown("SlideFarloNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
+    ExpectNoTallBareBandUpright(rig, "Farlo's slide");
     constexpr float kMargin = 0.03f;
     const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
     EXPECT_GT(farlo.x, kMargin * screen.x) << "Farlo's line";
@@ -1298,6 +1300,12 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunFor(1);
     EXPECT_GT(rig::InkedArea(rig.Find("ChosenAvatar")).height, 0.8f * unchosen) << "the chosen look";
     rig.Screenshot(fmt::format("dj-intro-look-{}x{}", screen.x, screen.y));
+    rig.Tap("SlideAvatarNext");
+    rig.RunUntilShown("SlideAllSetNext");
+    rig.RunFor(0.5f);
+    ExpectWholeApartAndClearOfTheEnds(rig, {"SlideAllSetFace", "SlideAllSetLine", "SlideAllSetNext"});
+    ExpectNoTallBareBandUpright(rig, "the last slide");
+    rig.Screenshot(fmt::format("dj-intro-all-set-{}x{}", screen.x, screen.y));
 }
 
 // Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width

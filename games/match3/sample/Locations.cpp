@@ -123,12 +123,15 @@ void AddHud(Node& canvas) {
             {0, kUprightHotspotHintUp}, kUprightLocationHudScale, {0.5f, 0})
         .Inactive();
     // In the top band between the corners' controls, above the sign and clear of the hotspots, which a finished place
-    // may still decorate anew; held upright, between the HUD and the sign.
-    Upright(hud.Add(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1})
-                        .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
-                                  ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
-                .At(0, 305),
-            {0, 850}, kUprightLocationHudScale)
+    // may still decorate anew; held upright, between the HUD and the sign: on a phone's longer screen further from the
+    // middle than a tablet's, whose top edge stands nearer.
+    constexpr float kBannerUpOnATablet = 560, kBannerUpOnAPhone = 850;
+    UprightOnATabletAndAPhone(hud.Add(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1})
+                                          .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
+                                                    ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
+                                  .At(0, 305),
+                              {0, kBannerUpOnATablet}, kUprightLocationHudScale, {0, kBannerUpOnAPhone},
+                              kUprightLocationHudScale)
         .Inactive();
     // Upright, below the task list, which grows over the middle of the screen.
     Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
@@ -363,9 +366,13 @@ void AddOverlook(content::Game& game) {
     // the speakers, above the box, and the fireworks in the sky between the two, below the sign, so that a pan to
     // either end of the picture leaves them clear of the HUD's row. Held upright the picture grows to cover the height
     // and shows only its middle, so they gather there, smaller, with the two friends.
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 200))).At(-170, 45), {-130, 60},
-            0.6f);
-    Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 230))).At(170, 45), {110, 60}, 0.55f);
+    // On a phone they stand side by side above the speakers; a tablet's shorter screen brings the speakers up beside
+    // them, so there they stand smaller, the telescope over the town, in the gap between the two.
+    UprightOnATabletAndAPhone(
+        picture.Add(ui::Untouchable(ui::Icon("OverlookTelescope", "telescope", 200))).At(-170, 45), {0, 94}, 0.4f,
+        {-130, 60}, 0.6f);
+    UprightOnATabletAndAPhone(picture.Add(ui::Untouchable(ui::Icon("OverlookTown", "town", 230))).At(170, 45), {0, -11},
+                              0.38f, {110, 60}, 0.55f);
     Upright(picture.Add(ui::Untouchable(ui::Icon("OverlookFireworks", "fireworks", 110))).At(-10, 95), {-120, 330},
             0.64f);
     Node& characters = picture.Add(ui::Group("Characters"));

@@ -436,7 +436,7 @@ TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
 
 // Once the studio is finished its banner stays in sight, clear of the hotspots, which may still be decorated anew, of
 // the place's sign and of the HUD.
-TEST_P(EveryShape, TheQuestCompleteBannerLeavesTheHotspotsFree) {
+void ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig::Rig& rig) {
     LaunchWithTheStudioOpen(rig);
     auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
     save.SetHotspotChoice("BRISAS_STUDIO_HS1", 2);
@@ -462,16 +462,20 @@ TEST_P(EveryShape, TheQuestCompleteBannerLeavesTheHotspotsFree) {
         rig.RunFor(0.2f);
     }
     rig.RunUntilShown("QuestComplete");
-    rig.Screenshot(fmt::format("match3-quest-complete-{}x{}", GetParam().x, GetParam().y));
+    rig.Screenshot(fmt::format("match3-quest-complete-{}x{}", engine::Screen::Size().x, engine::Screen::Size().y));
     rig::ExpectWholeAndApart(
         rig, {"QuestComplete", "Hotspot1", "Hotspot2", "StudioSign", "BackButton", "SpellsCounter", "Match3Button"});
     rig.Exit();
 }
 
+TEST_P(EveryShape, TheQuestCompleteBannerLeavesTheHotspotsFree) {
+    ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig);
+}
+
 // The last place, open once the studio is finished: its sights stand whole on the picture, clear of its controls, and
 // held upright in the middle that the screen shows. Its intro, which plays at once, leaves them in sight between the
 // speakers above the box: the line asks the child to look at the town.
-TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
+void ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig::Rig& rig, engine::Vec2 screen) {
     LaunchWithTheStudioOpen(rig);
     Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().SetLocationComplete(
         static_cast<int>(LocationId::BRISAS_STUDIO), true);
@@ -482,7 +486,7 @@ TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
     rig.RunUntilScene("OVERLOOK");
     rig.RunUntilShown("DialogueText");
     rig.RunFor(1.5f);  // The speakers have slid in.
-    rig.Screenshot(fmt::format("match3-overlook-intro-{}x{}", GetParam().x, GetParam().y));
+    rig.Screenshot(fmt::format("match3-overlook-intro-{}x{}", screen.x, screen.y));
     for (const char* sight : {"OverlookTelescope", "OverlookTown", "OverlookFireworks"}) {
         rig::ExpectWholeAndApart(rig, {sight});
         for (const char* talk : {"LeftCharacter", "RightCharacter", "DialogueBox", "LeftSpeaker"})
@@ -497,20 +501,24 @@ TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
     rig::ExpectWholeAndApart(
         rig, {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign", "OverlookTelescope",
               "OverlookTown", "OverlookFireworks", "OverlookVeska", "OverlookBrisa"});
-    rig.Screenshot(fmt::format("match3-overlook-{}x{}", GetParam().x, GetParam().y));
+    rig.Screenshot(fmt::format("match3-overlook-{}x{}", screen.x, screen.y));
 
     // Panned to either end, the sky's fireworks pass under none of the HUD's controls.
-    const engine::Vec2 middle = GetParam() / 2.0f;
+    const engine::Vec2 middle = screen / 2.0f;
     for (const float pixels : {-3000.0f, 6000.0f}) {
         rig.Swipe(middle, {pixels, 0}, 0.3f);
         rig.RunFor(0.5f);
-        rig.Screenshot(fmt::format("match3-overlook-panned-{}-{}x{}", pixels, GetParam().x, GetParam().y));
+        rig.Screenshot(fmt::format("match3-overlook-panned-{}-{}x{}", pixels, screen.x, screen.y));
         const engine::Rect fireworks = rig::InkedArea(rig.Find("OverlookFireworks"));
         for (const char* control : {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign"})
             EXPECT_FALSE(fireworks.Overlaps(rig::InkedArea(rig.Find(control))))
                 << "panned by " << pixels << ", the fireworks pass under " << control;
     }
     rig.Exit();
+}
+
+TEST_P(EveryShape, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
+    ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig, GetParam());
 }
 
 // Held upright, the dialogue stands its speakers over a box that spans the width, with its text and its button grown to
@@ -575,6 +583,16 @@ using TabletsHeldUpright = Screens;
 
 // Held upright a tablet's canvas is far shorter than a phone's: the board stands whole between the HUD above it and the
 // counters below, every row in sight and within reach of a finger.
+// On a tablet's shorter screen, the banner's place on a phone stood it across the screen's top edge, over the spells.
+TEST_P(TabletsHeldUpright, TheQuestCompleteBannerStandsWholeBelowTheHud) {
+    ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig);
+}
+
+// On a tablet's shorter screen, the phone's places stood the speakers of the intro over the telescope and the town.
+TEST_P(TabletsHeldUpright, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
+    ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig, GetParam());
+}
+
 TEST_P(TabletsHeldUpright, TheBoardStandsWholeBetweenItsHudAndItsCounters) {
     LaunchWithTheStudioOpen(rig);
     WalkFromHomeIntoTheStudio(rig);
