@@ -6,6 +6,7 @@
 
 #include "games/kart/BundleNames.h"
 #include "games/kart/sample/KartSample.h"
+#include "games/kart/world/powerups/Powerup.h"
 #include "platform/core/math/Quat.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
@@ -24,6 +25,16 @@ using engine::Vec2;
 constexpr float kBarLeft = -300, kBarY = 300, kBarWidth = 565;
 const TextLook kTitle{.size = 64, .box = {900, 90}};
 const TextLook kSmall{.size = 30, .box = {300, 44}};
+
+/// The picture of a power-up on the HUD and in the help; a box for those that the sample gives no look of their own.
+const char* PowerupLook(Zipwick::Powerup powerup) {
+    using enum Zipwick::Powerup;
+    constexpr std::pair<Zipwick::Powerup, const char*> kLooks[] = {
+        {HotDog, "🌭"}, {Frisbee, "🥏"},    {SmokeBomb, "💣"}, {Gumball, "🍬"}, {SuperCharge, "🚀"},
+        {Mirror, "💎"}, {BofflinGas, "💨"}, {Hookshot, "🪝"},  {Keytar, "🎸"},  {Graffiti, "🎨"}};
+    const auto look = std::ranges::find(kLooks, powerup, &std::pair<Zipwick::Powerup, const char*>::first);
+    return look == std::end(kLooks) ? "🎁" : look->second;
+}
 
 /// The racers' faces, one a frame from frame 1, by their number in the menus.
 std::vector<Art> Faces(int size) {
@@ -140,8 +151,19 @@ void AddLoader(ScreenSet& screens) {
         .Clip("mcGuiBar", "loader_bar", {-240, -90});
 }
 
-/// How much the mode select's races grow upright, and how far apart they stand there.
-constexpr float kUprightRaces = 1.5f, kUprightRaceSpacing = 400;
+/// Held upright, the mode select's races stand in a column down the screen, each at its share of the height (from the
+/// foot), grown, and grown more on a taller screen: at fixed distances from the middle they left bands of bare sky
+/// above and below them on a long phone.
+constexpr float kUprightRaces = 1.5f, kUprightRacesTallGrowth = 0.3f;
+constexpr float kUprightRaceRows[] = {0.75f, 0.5f, 0.25f};
+
+/// Where the mode select's race of that row stands upright, which stands at `sideways` held sideways.
+constexpr UprightGroup UprightRace(int row, Vec2 sideways) {
+    return {.middle = sideways,
+            .anchor = kUprightRaceRows[row],
+            .scale = kUprightRaces,
+            .tallGrowth = kUprightRacesTallGrowth};
+}
 /// The mode select's row of buttons along the bottom edge, from that edge.
 constexpr float kUprightButtonsRow = 80;
 
@@ -208,13 +230,12 @@ void AddMenus(ScreenSet& screens) {
         .Backdrop(kSky, kCream)
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
         .AtTopOrBottom()
-        // Upright, the three races stand in a column down the middle of the screen.
         .Content("mcGuiBtnGrandPrix", {-240, 70}, {420, 150})
-        .Upright({0, kUprightRaceSpacing}, kUprightRaces)
+        .Upright(UprightRace(0, {-240, 70}), {-240, 70})
         .Content("mcGuiBtnFreeRace", {240, 70}, {420, 150})
-        .Upright({0, 0}, kUprightRaces)
+        .Upright(UprightRace(1, {240, 70}), {240, 70})
         .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
-        .Upright({0, -kUprightRaceSpacing}, kUprightRaces)
+        .Upright(UprightRace(2, {0, -110}), {0, -110})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .AtTopOrBottom()
         .Upright(kUprightCoins, kUprightCorner, 1)
@@ -264,9 +285,24 @@ void AddMenus(ScreenSet& screens) {
     kHowFast.Add(howFast.Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {250, 250}), {250, 250});
 }
 
-/// The help's pages: how to steer and race, then the power-up of the configuration.
+/// The help's pages: how to steer and race, then the power-ups of the configuration, each with its picture on the HUD.
 void AddHelp(ScreenSet& screens) {
-    const char* pages[] = {"👈", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
+    struct PowerupPage {
+        const char *title, *info, *emoji;
+    };
+    const PowerupPage powerupPages[] = {
+        {"Power-up boxes", "Drive through a box to get a power-up.", "🎁"},
+        {"Hot dog", "Throw it at the kart ahead. It bounces off the walls.", PowerupLook(Zipwick::Powerup::HotDog)},
+        {"Frisbee", "It flies after the nearest kart ahead.", PowerupLook(Zipwick::Powerup::Frisbee)},
+        {"Gum-balls", "Drop them behind you for the karts that follow.", PowerupLook(Zipwick::Powerup::Gumball)},
+        {"Smoke bomb", "Drop it behind you: a moment later it goes off.", PowerupLook(Zipwick::Powerup::SmokeBomb)},
+        {"Rocket", "A big burst of speed.", PowerupLook(Zipwick::Powerup::SuperCharge)},
+        {"Mirror", "A shield that keeps everything off.", PowerupLook(Zipwick::Powerup::Mirror)},
+        {"Gas", "Bofflin hops ahead in a cloud.", PowerupLook(Zipwick::Powerup::BofflinGas)},
+        {"Keytar", "A loud chord tumbles the karts around you.", PowerupLook(Zipwick::Powerup::Keytar)},
+        {"Spray", "Paints over the two karts ahead.", PowerupLook(Zipwick::Powerup::Graffiti)}};
+    std::vector<const char*> pages = {"👈", "👉", "🏁", "💰", "🏆", "✋"};
+    for (const PowerupPage& page : powerupPages) pages.push_back(page.emoji);
     std::vector<Art> pictures;
     for (const char* emoji : pages)
         pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Emoji(emoji, {0, 0}, 140));
@@ -289,20 +325,9 @@ void AddHelp(ScreenSet& screens) {
     for (int page = 0; page < static_cast<int>(std::size(infos)); ++page) {
         screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_{:02}", page + 1), infos[page]);
     }
-    const std::pair<const char*, const char*> powerupPages[] = {
-        {"Power-up boxes", "Drive through a box to get a power-up."},
-        {"Hot dog", "Throw it at the kart ahead. It bounces off the walls."},
-        {"Frisbee", "It flies after the nearest kart ahead."},
-        {"Gum-balls", "Drop them behind you for the karts that follow."},
-        {"Smoke bomb", "Drop it behind you: a moment later it goes off."},
-        {"Rocket", "A big burst of speed."},
-        {"Mirror", "A shield that keeps everything off."},
-        {"Gas", "Bofflin hops ahead in a cloud."},
-        {"Keytar", "A loud chord tumbles the karts around you."},
-        {"Spray", "Paints over the two karts ahead."}};
     for (std::size_t page = 0; page < std::size(powerupPages); ++page) {
-        screens.String(fmt::format("STR_REP_SCREEN_HELP_TITLE_PU_{:02}", page + 1), powerupPages[page].first);
-        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_PU_{:02}", page + 1), powerupPages[page].second);
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_TITLE_PU_{:02}", page + 1), powerupPages[page].title);
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_PU_{:02}", page + 1), powerupPages[page].info);
     }
 }
 
@@ -384,13 +409,8 @@ void AddTurboButton(ScreenSet& screens, int sections) {
 
 /// The held power-up's picture, at the frame of its value + 1; the first frame is an empty hand.
 void AddPowerupIcons(ClipFile& clips) {
-    const std::pair<int, const char*> looks[] = {{1, "🌭"}, {2, "🥏"},  {3, "💣"},  {4, "🍬"},  {5, "🚀"},
-                                                 {9, "💎"}, {11, "💨"}, {13, "🪝"}, {14, "🎸"}, {16, "🎨"}};
     std::vector<Art> icons{Panel(8, 8, {0, 0, 0, 0}, 0)};
-    for (int value = 1; value <= 37; ++value) {
-        const auto look = std::ranges::find(looks, value, &std::pair<int, const char*>::first);
-        icons.emplace_back(Emoji(look == std::end(looks) ? "🎁" : look->second, 90));
-    }
+    for (int value = 1; value <= 37; ++value) icons.emplace_back(Emoji(PowerupLook(Zipwick::Powerup{value}), 90));
     clips.Flipbook("powerup_icons", icons);
     icons.erase(icons.begin());  // The warning shows a power-up at the frame of its value.
     clips.Flipbook("warning_icons", icons);
@@ -1103,10 +1123,11 @@ void AddPopups(ScreenSet& screens) {
     kResults.Add(results.Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275}), {200, -275});
     screens.clips().Flipbook("trophies", {Emoji("🏆", 150), Emoji("⚡", 150), Emoji("💥", 150), Emoji("🚀", 150),
                                           Emoji("👑", 150), Emoji("🌟", 150)});
-    // The cards of a trophy and of a racer earned stand where the cup's end card does, beside the racer on the podium
-    // held sideways and at the foot of the screen upright, so that after a cup they leave the podium in sight.
+    // The cards of a trophy and of a racer earned stand in the middle held sideways, over the card of the end of a
+    // race or of a time trial (the end of a cup, whose card stands beside the podium, moves them over its own), and
+    // at the foot of the screen upright, so that after a cup they leave the podium in sight.
     constexpr Vec2 kAnnouncementSize{560, 460};
-    constexpr UprightGroup kAnnouncement{.middle = kCupEnd.middle,
+    constexpr UprightGroup kAnnouncement{.middle = {},
                                          .at = {0, kCupEndFromBottom + kGrownPopup * kAnnouncementSize.y / 2},
                                          .anchor = 0,
                                          .scale = kGrownPopup};

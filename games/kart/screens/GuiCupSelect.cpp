@@ -340,6 +340,13 @@ void GuiEndCup::OnCreate() {
     }
 }
 
+engine::Ref<SScreen> GuiEndCup::AddPopup(engine::Owned<SScreen> popup) {
+    const engine::Ref<SScreen> added = MenuScreen::AddPopup(std::move(popup));
+    const engine::Ref<GuiControl> title = GetControl("mcGuiTextMessage");
+    if (added && title) added->SetX(title->GetX());
+    return added;
+}
+
 // The trophy checks see the cup's points only while the announcements are planned.
 void GuiEndCup::OnStopScreen() {
     MenuScreen::OnStopScreen();

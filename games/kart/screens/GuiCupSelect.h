@@ -107,6 +107,9 @@ public:
     void OnStopScreen() override;
     void OnFinishScreen() override;
     void Free() override;
+    /// Its card may stand aside from the middle, beside the podium: the trophies and racers that it announces stand
+    /// over it, level with its title.
+    engine::Ref<Pavo::SScreen> AddPopup(engine::Owned<Pavo::SScreen> popup) override;
 
 private:
     void OnCreate() override;

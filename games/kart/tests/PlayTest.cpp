@@ -452,6 +452,24 @@ protected:
         }
     }
 
+    /// The card of an announcement, `popup` naming its picture, stands over the middle of the card of the end screen
+    /// `under`, its `card`-th piece of scenery: held sideways it stood where the cup's end stands its card, beside the
+    /// podium, and so over the right edge of the time trial's card.
+    void ExpectTheAnnouncementOver(const char* popup, const std::string& under, int card) {
+        constexpr float kOffTheMiddle = 0.02f;  // of the width
+        const bool trophy = popup == std::string_view("mcGuiAchievements");
+        const std::string announcement = trophy ? "GuiPopupTrophy" : "GuiPopupCharUnlock";
+        const std::optional<engine::Rect> shown =
+            rig::Sight::PicturesArea(rig.Find("SScreen_" + announcement + "/scenery1"));
+        const std::optional<engine::Rect> below =
+            rig::Sight::PicturesArea(rig.Find(fmt::format("SScreen_{}/scenery{}", under, card)));
+        ASSERT_TRUE(shown && below) << "no card of " << announcement << " or of " << under;
+        EXPECT_NEAR(shown->center().x, below->center().x, kOffTheMiddle * engine::Screen::Size().x)
+            << popup << "'s card stands with its middle at " << shown->center().x << " px, over the card of " << under
+            << " with its middle at " << below->center().x << " px, on a screen " << engine::Screen::Size().x
+            << " wide";
+    }
+
     /// On the upgrades: the two tips of the first visit, each seen by `lookAtTip` once it may be touched, then Next.
     void PassTheUpgrades(const std::function<void(const char* tip)>& lookAtTip = {}) {
         rig.RunUntilShown("mcGuiBtnBuy01", 30);
@@ -1300,7 +1318,10 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         EXPECT_TRUE(record->HasFrames());
         EXPECT_EQ(record->lapTimes.size(), 3u);
         EXPECT_FALSE(record->postedOnline);  // no leaderboard address: nothing is sent
-        PassTheAnnouncements();
+        PassTheAnnouncements([&](const char* popup) {
+            rig.Screenshot(fmt::format("kart-timetrial-{}-{}", popup, race));
+            ExpectTheAnnouncementOver(popup, "GuiEndLevelTT", 1);
+        });
         rig.RunUntilShown("mcGuiBtnNext");
         rig.RunFor(kAtRest);
         rig.Screenshot(std::string("kart-timetrial-next-") + race);
@@ -2342,6 +2363,28 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     EXPECT_FALSE(rig::InkedArea(rig.Find("mcGuiTextPUTitle")).Overlaps(DrawnPlaceOf(rig.Find("mcGuiTutorials"))))
         << "the power-up's name runs into its picture";
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Drive through a box to get a power-up.");
+    // Each power-up's page shows a picture of its own: past the hot dog's, every page showed the hot dog again.
+    const engine::Rect picture = DrawnPlaceOf(rig.Find("mcGuiTutorials"));
+    const auto pictureNow = [&] {
+        const engine::Bitmap screen = rig.Pixels();
+        std::vector<engine::Color32> pixels;
+        for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.yMax()); ++y) {
+            for (int x = static_cast<int>(picture.x); x < static_cast<int>(picture.xMax()); ++x)
+                pixels.push_back(screen.GetPixel(x, y));
+        }
+        return pixels;
+    };
+    std::vector<std::pair<std::string, std::vector<engine::Color32>>> pages{
+        {rig.TextOf("mcGuiTextPUTitle"), pictureNow()}};
+    for (int page = 1; page <= Settings::data().GetPowerupsAvailable(); ++page) {
+        rig.Tap("mcGuiBtnScrollR");
+        rig.RunFor(0.3f);
+        const std::string title = rig.TextOf("mcGuiTextPUTitle");
+        const std::vector<engine::Color32> shown = pictureNow();
+        for (const auto& [earlier, seen] : pages)
+            EXPECT_NE(seen, shown) << "the help's page of " << title << " shows the picture of " << earlier;
+        pages.emplace_back(title, shown);
+    }
     rig.Tap("mcGuiBtnInstructions");
     rig.RunFor(0.5f);
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the left button to steer left.");
@@ -2674,6 +2717,8 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
                         {"mcGuiBtnBack", "mcGuiBtnCharacter", "mcGuiBtnLeaderboard", "mcGuiBtnSettings"},
                         {"mcTitle", "mcGuiTxtCoins"});
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
+    // Nor did the three races stand as a column in the middle, with bands of bare sky above and below them.
+    rig::ExpectSpreadDownTheScreen(rig, "\"Choose a race\"");
     ToTheRacersOfAFreeRace();
     rig.Screenshot("kart-upright-characters-" + shape);
     ExpectUprightLayout(rig, {"mcStat0", "mcGuiBarWeight", "mcGuiTxtCharacterName"},
@@ -3373,6 +3418,7 @@ TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideTh
     PassTheAnnouncements([&](const char* popup) {
         ++announced;
         rig.Screenshot(fmt::format("kart-cup-won-{}-{}x{}", popup, GetParam().x, GetParam().y));
+        ExpectTheAnnouncementOver(popup, "GuiEndCup", 0);
         engine::SceneObject& announcement = rig.Find(popup).transform().parent()->object();
         for (engine::SceneObject* part : {&racer, &trophy}) {
             const auto [seen, alone] = DrawnPixelsUnder(*part, announcement);
