@@ -1059,12 +1059,13 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
             .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
     }
     // Sideways the camera looks from near above at a point just beyond the arena's middle, so that the arena fills
-    // the height between the clock and the buttons at the foot. Held upright it stands further back and looks at a
-    // point nearer than the middle, which keeps the whole arena, its walls, in the narrow width. The ground reaches
-    // past every edge.
-    constexpr float kUprightNearer = 3.2f;
-    constexpr Vec3 kUprightView{0, 11, -9 - kUprightNearer}, kUprightLook{0, 0, 0.3f - kUprightNearer};
-    scene.Add(LookingDownUpright(MinigameView({0, 10.4f, -8.3f}, {0, 0, 0.3f}, 0.76f), kUprightView, kUprightLook));
+    // the height between the clock and the buttons at the foot. Held upright it looks steeply down on the middle, so
+    // that the round arena stands nearly as tall as wide, and keeps the width of the arena, its walls, whole. The
+    // ground reaches past every edge.
+    constexpr Vec3 kUprightView{0, 12, -4.5f}, kUprightLook{0, 0, 0.2f};
+    constexpr float kUprightKeptAspect = 0.82f;
+    scene.Add(LookingDownUpright(MinigameView({0, 10.4f, -8.3f}, {0, 0, 0.3f}, 0.76f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the

@@ -1617,12 +1617,13 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 
 /// it then stood over a third of the height; Count the Frogs' pond with the players in a row before it, a sixth;
 /// Moonstruck's four lanes, seen along them from behind the beams, a sixth on the phone; Time Jump's ring of players,
 /// seen from behind, a quarter, under a band of sky and over bare sand;
-/// Close the Gates' arena and Bakery Dash's round table with their players about them, a fifth; the pizza with its
-/// players in a row behind it, a third, the gems hop's board under a band of sky, a quarter, and the shell game's long
-/// table with its row of four stands behind it, a sixth. Fishing's pond, wider
-/// than deep with the four boats on one shore, stood over a quarter even looked down on from nearer. A
-/// field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky. And the play
-/// keeps clear of the buttons at the foot: on a tablet the Dive's shark lay under the pause.
+/// the bumper cups' round arena, seen from far behind, looking short of its middle, a quarter on the phone, and on a
+/// tablet high under the clock with bare floor over the lower quarter; Close the Gates' arena and Bakery Dash's round
+/// table with their players about them, a fifth; the pizza with its players in a row behind it, a third, the gems hop's
+/// board under a band of sky, a quarter, and the shell game's long table with its row of four stands behind it, a
+/// sixth. Fishing's pond, wider than deep with the four boats on one shore, stood over a quarter even looked down on
+/// from nearer. A field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky.
+/// And the play keeps clear of the buttons at the foot: on a tablet the Dive's shark lay under the pause.
 struct UprightBand {
     int turns, minigameId;
     const char* name;
@@ -1632,6 +1633,9 @@ struct UprightBand {
     /// Where the players leave their places as the play begins, as the shell game's figures leave their stands for
     /// the table: each player's place, by its number from 1, measured in the figure's stead.
     const char* place = nullptr;
+    /// The play stands midway between the clock above it and the buttons at the foot, rather than under the clock
+    /// with the bare ground below it.
+    bool midway = false;
 };
 
 struct UprightBands : testing::TestWithParam<std::tuple<UprightBand, engine::Vec2>> {};
@@ -1668,6 +1672,13 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
         top = std::max(top, area.yMax());
     }
     EXPECT_GE(top - foot, band.share * shape.y) << "the play stands " << top - foot << " of " << shape.y << " pixels";
+    if (band.midway) {
+        constexpr float kMostAskew = 1 / 8.f;  // of the height, between the gaps above and below the play
+        const float above = rig::InkedArea(rig.Find("mcGuiHudTimer")).y - top;
+        const float below = foot - std::max(buttons[0].yMax(), buttons[1].yMax());
+        EXPECT_LE(std::abs(above - below), kMostAskew * shape.y)
+            << "the play leaves " << above << " pixels bare under the clock and " << below << " over the buttons";
+    }
     if (!band.fieldToTheTop) return;
     engine::SceneObject& hud = *Hud::instance()->canvas()->gameObject();
     hud.SetActive(false);
@@ -1692,6 +1703,7 @@ INSTANTIATE_TEST_SUITE_P(
             UprightBand{
                 -6, Global::MINIGAME_MOONSTRUCK, "moonstruck", {"Lane1", "Lane4", "GiantGem/SM_GiantGem"}, 0.33f},
             UprightBand{6, Global::MINIGAME_CLOSEGAP, "closegates", {"Floor"}, 0.33f},
+            UprightBand{4, Global::MINIGAME_BUMPERCUPS, "bumpercups", {"Arena"}, 0.33f, false, nullptr, true},
             UprightBand{8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     NameAndShape<UprightBand>);
