@@ -14,12 +14,16 @@ struct BareBand {
 };
 
 /// The tallest band of rows across `picture` each of which is one colour from end to end: the bare backdrop that a
-/// screen whose parts stand in a small panel across the middle leaves above it or below it.
-inline BareBand TallestBareBand(const engine::Bitmap& picture) {
+/// screen whose parts stand in a small panel across the middle leaves above it or below it. With `fromX` and `toX`,
+/// the rows are read only between those columns, as across a sheet that stands over the screen with the backdrop at
+/// its sides.
+inline BareBand TallestBareBand(const engine::Bitmap& picture, int fromX = 0, int toX = -1) {
     constexpr int kSameColour = 6;  // of 255, in every channel
+    const int from = std::clamp(fromX, 0, picture.width() - 1);
+    const int to = toX < 0 ? picture.width() : std::clamp(toX, from + 1, picture.width());
     const auto bare = [&](int row) {
-        const engine::Color32 first = picture.GetPixel(0, row);
-        for (int x = 1; x < picture.width(); ++x) {
+        const engine::Color32 first = picture.GetPixel(from, row);
+        for (int x = from + 1; x < to; ++x) {
             const engine::Color32 pixel = picture.GetPixel(x, row);
             if (std::max({std::abs(pixel.r - first.r), std::abs(pixel.g - first.g), std::abs(pixel.b - first.b)}) >
                 kSameColour)

@@ -481,6 +481,21 @@ ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true, std::opti
     return popup;
 }
 
+/// Upright, a popup stands on a sheet over the height, in place of its panel: two fills of one colour, one held to the
+/// top and one to the foot, which meet on every upright shape. Sideways they stand below the screen, where they are
+/// not seen.
+ScreenSketch& UprightSheet(ScreenSketch& popup) {
+    constexpr Vec2 kSheetSideways{0, -1500}, kSheet{1040, 1170};
+    constexpr float kSheetMargin = 60;
+    const float sheetTop = kSheetMargin + kSheet.y / 2;
+    UprightParts(popup,
+                 UprightRow(kSheetSideways, 0, kSquarestUprightHeight - sheetTop, kTallUprightHeight - sheetTop, 1, 1))
+        .Fill("sheet", kCream, kSheet, kSheetSideways)
+        .Then(UprightRow(kSheetSideways, 0, sheetTop, sheetTop, 1, 1))
+        .Fill("sheetFoot", kCream, kSheet, kSheetSideways);
+    return popup;
+}
+
 /// The title's board for a screen held upright: a winding trail of the board's squares, the first four figures waiting
 /// along it. It stands tall behind Play, from under the logo to the buttons at the foot, where the sky lay bare.
 Picture TitleTrail() {
@@ -1353,16 +1368,26 @@ void AddBoardPopups(ScreenSet& screens) {
         .Panel({0, 0}, {720, 170}, kCream)
         .Text("mcGuiText", "Roll for the turn order!", {0, 0}, {.size = 48, .box = {680, 120}});
     // As wide as the name plate of a human standing alone, at the far left, needs: upright too, where the podiums
-    // take the whole width, so that only the title and the buttons grow.
+    // take the whole width and keep their size. Upright the popup stands on a sheet over the height: the title at the
+    // top, a die under it, the podiums below the middle and the throws at the foot, for a thumb; the die stands
+    // below the screen sideways, where it is not seen.
+    constexpr Vec2 kOrderDieSideways{0, -1500};
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {1040, 600}, {.stopFrame = 16, .finishFrame = 22});
-    order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
-        .Upright(1.2f)
-        .Content("mcContentCharacters", {0, -20})
-        // Under the humans' podiums, and inside the panel's rounded corners.
-        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kSlotColors[0], {200, 90}), {-360, -230})
-        .Upright(kUprightButtons)
-        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kSlotColors[1], {200, 90}), {360, -230})
-        .Upright(kUprightButtons);
+    UprightSheet(order);
+    UprightParts(order, UprightRow({0, 250}, 0, 1290, 2090, 1.2f, 1.6f))
+        .Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
+        .Then(UprightRow(kOrderDieSideways, 0, 943, 1400, 0.8f, 2.1f))
+        .Image("die", Emoji("🎲", 400), kOrderDieSideways)
+        .Then(UprightRow({0, -20}, 0, 480, 600, 1, 1))
+        .Content("mcContentCharacters", {0, -20});
+    // Under the humans' podiums, and inside the panel's rounded corners; upright, larger and nearer the middle.
+    constexpr float kUprightThrowsApart = 0.75f;
+    for (const int human : {1, 2}) {
+        const Vec2 throwAt{(human == 1 ? -1.f : 1.f) * 360, -230};
+        UprightParts(order, UprightRow(throwAt, throwAt.x * kUprightThrowsApart, 180, 300, 1.5f, 2))
+            .Button("mcGuiBtnSinglePlayer" + std::to_string(human),
+                    ButtonFace("Throw!", kSlotColors[static_cast<std::size_t>(human - 1)], {200, 90}), throwAt);
+    }
     // The name plate sits below the figure, whose body reaches 120 below the podium's pivot. The die lands over the
     // figure's head, under the title, and never over its face.
     constexpr float kNameY = -160;
@@ -1387,37 +1412,28 @@ void AddBoardPopups(ScreenSet& screens) {
     }
     // Upright, the help stands on a sheet over the height: its title at the top, its picture and arrows large in the
     // upper half, its dots and words under them, and the ready buttons at the foot, larger and apart on a taller phone.
-    // The sheet is two fills of one colour, one held to the top and one to the foot, which meet on every upright shape;
-    // sideways they stand below the screen, where they are not seen.
-    constexpr Vec2 kSheetSideways{0, -1500}, kSheet{1040, 1170};
-    constexpr float kSheetMargin = 60, kHelpArrowX = 360, kUprightHelpArrowX = 400;
+    constexpr float kHelpArrowX = 360, kUprightHelpArrowX = 400;
     for (const char* clip : {"mcGuiPopupHelp", "mcGuiPopupHelpMinigames"}) {
         ScreenSketch& help = screens.AddPopup(clip, {860, 600}, kMenu);
-        help.Upright(1.2f);
-        const float sheetTop = kSheetMargin + kSheet.y / 2;
-        UprightParts(
-            help, UprightRow(kSheetSideways, 0, kSquarestUprightHeight - sheetTop, kTallUprightHeight - sheetTop, 1, 1))
-            .Fill("sheet", kCream, kSheet, kSheetSideways)
-            .Then(UprightRow(kSheetSideways, 0, sheetTop, sheetTop, 1, 1))
-            .Fill("sheetFoot", kCream, kSheet, kSheetSideways);
+        UprightSheet(help.Upright(1.2f));
         UprightParts(help, UprightRow({0, 0}, 0, 720, 1170, 1, 1))
             .Clip("mcGuiCollisionNext", "hit_full", {0, 0})
             .Then(UprightRow({0, 250}, 0, 1290, 2150, 1.2f, 1.4f))
             .Text("mcGuiTextTitle", "STR_REP_POPUP_HELP_PARTY_TITLE_1", {0, 250}, kTitle)
             .Then(UprightRow({0, 200}, 0, 1200, 2030, 1.2f, 1.4f))
             .Text("mcGuiTextInfoTitle", "STR_EMPTY", {0, 200}, kLabel)
-            .Then(UprightRow({0, 70}, 0, 930, 1560, 1.6f, 2.6f))
+            .Then(UprightRow({0, 70}, 0, 940, 1560, 1.7f, 3.2f))
             .Clip("mcGuiBase", "help_pages", {0, 70})
-            .Then(UprightRow({0, -60}, 0, 690, 1150, 1.4f, 2))
+            .Then(UprightRow({0, -60}, 0, 620, 1000, 1.4f, 2))
             .Clip("mcGuiDots", "help_dots", {0, -60})
-            .Then(UprightRow({0, -110}, 0, 580, 960, 1.25f, 1.3f))
+            .Then(UprightRow({0, -110}, 0, 500, 750, 1.25f, 1.3f))
             .Text("mcGuiTextInfo", "STR_REP_POPUP_HELP_PARTY_1", {0, -110}, {.size = 30, .box = {760, 80}});
         for (const float side : {-1.f, 1.f})
             help.Button(side < 0 ? "mcGuiBtnScrollLeft" : "mcGuiBtnScrollRight",
                         IconFace(side < 0 ? "⬅️" : "➡️", kWhite, 80), {side * kHelpArrowX, 70})
-                .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 930, 1560, 1.3f, 1.6f),
+                .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 940, 1560, 1.3f, 1.6f),
                          {side * kHelpArrowX, 70});
-        Readys(help, -220, true, UprightRow({0, -220}, 0, 250, 400, 1.35f, 1.8f));
+        Readys(help, -220, true, UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f));
     }
     // "Round 1" and "of 2" read as one line: the number ends where the total begins.
     constexpr float kRoundTextWidth = 230;
@@ -1518,17 +1534,24 @@ void AddStartPopup(ScreenSet& screens) {
 }
 
 void AddGamePopups(ScreenSet& screens) {
-    // Upright, the minigame's card grows over the width, and its ready buttons a little more, to a finger's size.
-    constexpr UprightGroup kCard = Grown(1.15f);
-    ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu).Upright(kCard.scale);
-    UprightParts(tutorial, kCard)
+    // Upright, the minigame's card stands on a sheet over the height: its picture large in the upper half, its words
+    // under it, the practice switch below them, and the ready buttons at the foot, for a thumb. The words grow only as
+    // far as two lines of them keep within the sheet's width.
+    constexpr float kUprightWords = 1.25f;
+    ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu).Upright(1.15f);
+    UprightSheet(tutorial);
+    UprightParts(tutorial, UprightRow({0, 130}, 0, 1090, 1800, 2.2f, 3.8f))
         .Clip("mcGuiTutorialImage", "minigame_pictures", {0, 130})
+        .Then(UprightRow({0, -20}, 0, 720, 1190, kUprightWords, kUprightWords))
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {0, -20}, {.size = 32, .box = {800, 100}})
+        .Then(UprightRow({280, -130}, 200, 500, 830, 1.45f, 2))
         .Switch("mcGuiBtnPractice", ButtonFace("Practice: on", kYellow, {260, 70}),
                 ButtonFace("Practice: off", kInk, {260, 70}), {280, -130})
+        .Then(UprightRow({-280, -130}, -290, 500, 830, 1.45f, 2))
         .Content("mcGuiContentPractice", {-280, -130})
+        .Then(UprightRow({0, -230}, 0, 250, 380, 1.35f, 1.8f))
         .Image("mcGuiBaseColor2", Picture(8, 8), {160, -230});
-    Readys(tutorial, -230, true, UprightGroup{.middle = {0, -230}, .at = {0, -272}, .scale = 1.32f});
+    Readys(tutorial, -230, true, UprightRow({0, -230}, 0, 250, 380, 1.35f, 1.8f));
     screens.Add("mcGuiContentPractice", kPanel).Text("text", "Practice first", kNested, kLabel);
     AddStartPopup(screens);
     constexpr UprightGroup kPause = Grown(1.5f);

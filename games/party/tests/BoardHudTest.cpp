@@ -26,6 +26,7 @@
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
 #include "games/party/gui/GuiPopupAwards.h"
 #include "games/party/gui/GuiPopupHelp.h"
+#include "games/party/gui/GuiPopupSetupOrder.h"
 #include "games/party/gui/GuiPopupTurn.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
@@ -1241,16 +1242,35 @@ INSTANTIATE_TEST_SUITE_P(SidewaysAndUpright, FiguresMarks,
 /// The board's popups and the party's end, held upright.
 struct UprightBoard : testing::TestWithParam<engine::Vec2> {};
 
-// Held upright, the help, the awards, a new trophy and the winner's podium kept their sideways size: bands across the
-// middle, with buttons too small for a finger (the awards' Next and the trophy's tick, whose grow-ins took their
-// upright growth away), and the podium's title and home button in the middle of the height.
-TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
+// Held upright, the turn order, the help, the awards, a new trophy and the winner's podium kept their sideways size:
+// bands across the middle, with buttons too small for a finger (the awards' Next and the trophy's tick, whose grow-ins
+// took their upright growth away), and the podium's title and home button in the middle of the height.
+TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     const engine::Vec2 screen = GetParam();
     OpenPartyBoard(rig);
     const auto popup = [] { return GuiGame::instance()->popup(); };
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-upright-turn-order-" + shape);
+    {
+        SCOPED_TRACE("the turn order");
+        const FindPart find = PartsOf(*popup());
+        ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnSinglePlayer1"}, find);
+        ExpectButtonsForAFinger({"mcGuiBtnSinglePlayer1"}, find);
+        // Its podiums stood in a band across the middle, over a bare dimmed board above and below them.
+        ExpectNoTallBareBand(rig);
+        ExpectNoTallBareBand(rig, SheetArea(find));
+        // Once every die is thrown and every place told, the throw is gone and the places stand under the podiums.
+        rig.Tap("mcGuiBtnSinglePlayer1");
+        constexpr float kUntilTheFourthPlace = 5.2f;  // seconds: the dice, their numbers, then a place each half second
+        rig.RunFor(kUntilTheFourthPlace);
+        ASSERT_TRUE(popup().As<GuiPopupSetupOrder>());
+        rig.Screenshot("party-upright-turn-order-told-" + shape);
+        ExpectNoTallBareBand(rig, SheetArea(find));
+    }
     for (int step = 0; step < 900 && !popup().As<GuiPopupHelp>(); ++step) {
         if (rig.IsShown("mcGuiBtnSinglePlayer1")) rig.Tap("mcGuiBtnSinglePlayer1");
         rig.RunFor(0.1f);
@@ -1270,15 +1290,15 @@ TEST_P(UprightBoard, TheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
         ExpectButtonsForAFinger({"mcGuiBtnReady1", "mcGuiBtnScrollRight"}, find);
         constexpr float kAcross = 0.7f;  // of the width, from the first player's mark to the arrow
         EXPECT_GT(parts.at(1).xMax() - parts.at(0).x, screen.x * kAcross) << "the help is narrow";
-        // It stood in a band across the middle, over a bare dimmed board above and below it.
+        // It stood in a band across the middle, over a bare dimmed board above and below it; on its sheet, the words
+        // and the ready buttons stood apart.
         ExpectNoTallBareBand(rig);
+        ExpectNoTallBareBand(rig, SheetArea(find));
         // On the tablet the first player's ready plate reached over the popup's foot. Upright the popup is its sheet,
         // held to the top and to the foot.
-        const std::optional<engine::Rect> top = PicturesArea(find("sheet")), foot = PicturesArea(find("sheetFoot")),
-                                          plate = PicturesArea(find("mcGuiBaseText1"));
-        ASSERT_TRUE(top && foot && plate);
-        const engine::Rect panel =
-            engine::Rect::MinMax(engine::Min(top->min(), foot->min()), engine::Max(top->max(), foot->max()));
+        const std::optional<engine::Rect> plate = PicturesArea(find("mcGuiBaseText1"));
+        ASSERT_TRUE(plate);
+        const engine::Rect panel = SheetArea(find);
         EXPECT_TRUE(plate->x >= panel.x && plate->y >= panel.y && plate->xMax() <= panel.xMax() &&
                     plate->yMax() <= panel.yMax())
             << "the ready plate at " << Describe(*plate) << " reaches out of the popup at " << Describe(panel);

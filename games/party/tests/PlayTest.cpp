@@ -60,11 +60,16 @@ namespace QEL::Gui {
 namespace {
 
 using ScreenRig::CountPixels;
+using ScreenRig::ExpectButtonsForAFinger;
 using ScreenRig::ExpectNoTallBareBand;
+using ScreenRig::ExpectPartsWholeAndApart;
 using ScreenRig::ExpectUprightLayout;
+using ScreenRig::FindPart;
 using ScreenRig::kPatience;
+using ScreenRig::PartsOf;
 using ScreenRig::RunUntilScreen;
 using ScreenRig::ScreenName;
+using ScreenRig::SheetArea;
 using ScreenRig::StartRush;
 using ScreenRig::Tally;
 using testing::Contains;
@@ -428,12 +433,26 @@ TEST(PartyPlay, PlaysAFreeMinigameAgainFromItsResults) {
 /// the play in the middle.
 struct UprightHud : testing::TestWithParam<engine::Vec2> {};
 
-TEST_P(UprightHud, KeepsTheTimeJumpsButtonsAtTheFootAndItsCornersAtTheTop) {
+TEST_P(UprightHud, ShowsTheTutorialOverTheHeightAndKeepsTheTimeJumpsButtonsAtTheFootAndItsCornersAtTheTop) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
     ChooseFreeModeCharacter(rig);
     RunUntilScreen(rig, GuiManager::SC_GAME);
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("party-tutorial-{}x{}", GetParam().x, GetParam().y));
+    {
+        SCOPED_TRACE("the tutorial");
+        const engine::Ref<GuiPopupTutorial> tutorial = GamePopup<GuiPopupTutorial>();
+        ASSERT_TRUE(tutorial);
+        const FindPart find = PartsOf(*tutorial);
+        ExpectPartsWholeAndApart({"mcGuiTutorialImage", "mcGuiTxtDescription1", "mcGuiBtnPractice", "mcGuiBtnReady1"},
+                                 find);
+        ExpectButtonsForAFinger({"mcGuiBtnPractice", "mcGuiBtnReady1"}, find);
+        // Its card stood in a band across the middle, over a bare dimmed screen above and below it.
+        ExpectNoTallBareBand(rig);
+        ExpectNoTallBareBand(rig, SheetArea(find));
+    }
     rig.Tap("mcGuiBtnReady1");
     for (int step = 0; step < 100 && GamePopup<Pavo::SScreen>(); ++step) rig.RunFor(0.1f);
     ASSERT_FALSE(GamePopup<Pavo::SScreen>()) << "the tutorial stays";

@@ -169,14 +169,25 @@ inline std::vector<engine::Rect> ExpectPartsWholeAndApart(const std::vector<std:
 }
 
 /// Held upright, the screen's parts, from the title to the buttons at the foot, leave no band across it bare taller
-/// than an eighth of its height.
-inline void ExpectNoTallBareBand(rig::Rig& rig) {
+/// than an eighth of its height. With `sheet`, a popup's sheet over the height, only the rows across the sheet are
+/// read, since the dimmed screen at its sides is never bare.
+inline void ExpectNoTallBareBand(rig::Rig& rig, std::optional<engine::Rect> sheet = {}) {
     constexpr float kMostBare = 1 / 8.f;  // of the height
+    constexpr int kSheetEdge = 4;         // pixels in from the sheet's sides, clear of their smoothing
     const engine::Bitmap picture = rig.Pixels();
-    const rig::BareBand bare = rig::TallestBareBand(picture);
+    const rig::BareBand bare = sheet ? rig::TallestBareBand(picture, static_cast<int>(sheet->x) + kSheetEdge,
+                                                            static_cast<int>(sheet->xMax()) - kSheetEdge)
+                                     : rig::TallestBareBand(picture);
     EXPECT_LT(static_cast<float>(bare.height()), static_cast<float>(picture.height()) * kMostBare)
         << "the screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
         << 100 * bare.height() / picture.height() << "% of its height";
+}
+
+/// The sheet that a popup held upright stands on, from its top to its foot.
+inline engine::Rect SheetArea(const FindPart& find) {
+    const std::optional<engine::Rect> top = PicturesArea(find("sheet")), foot = PicturesArea(find("sheetFoot"));
+    if (!top || !foot) throw std::out_of_range("the popup stands on no sheet");
+    return engine::Rect::MinMax(engine::Min(top->min(), foot->min()), engine::Max(top->max(), foot->max()));
 }
 
 /// A screen laid out for the upright screen: its parts whole and apart, its buttons of a finger's size, and the parts
