@@ -380,16 +380,18 @@ void AddIntro(Bundle& bundle) {
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
     canvas.Add(ui::Background(kDusk, kNight));
     // Zaptor's bolt stands between the words, and the three heroes' faces under it from the start, the ready line
-    // coming under them halfway through the story. Held upright, the parts stand at shares of the tall screen's
-    // height, larger, rather than in a band across its middle.
+    // coming under them halfway through the story. The faces stand low and large enough that the card shows no wide
+    // plain foot before that line comes. Held upright, the parts stand at shares of the tall screen's height, larger,
+    // rather than in a band across its middle.
     bundle.Add("ZaptorBolt", Emoji("⚡", 256));
     AddHeroPictures(bundle);
-    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 190)), 0.84f, 1.2f);
-    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 50)), 0.56f, 2.2f);
-    UprightAtHeight(AddHeroFaces(canvas).At(0, -100), 0.24f, 1.5f);
+    constexpr float kFacesScale = 1.3f;
+    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 215)), 0.84f, 1.2f);
+    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 60)), 0.56f, 2.2f);
+    UprightAtHeight(AddHeroFaces(canvas).At(0, -160).Scaled(kFacesScale), 0.24f, 1.5f);
     UprightAtHeight(
         canvas.Add(
-            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -215)),
+            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -295)),
         0.09f, 1.2f);
     Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
     constexpr int kHoldAtEnd = 1;

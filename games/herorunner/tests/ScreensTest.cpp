@@ -175,7 +175,8 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
 }
 
 // From a fresh save, the loading screen and the intro's card lie whole and apart, and held upright they spread down
-// the screen rather than stand as a band across its middle between plain bands of backdrop.
+// the screen rather than stand as a band across its middle between plain bands of backdrop. The card spreads so at
+// every shape before its ready line comes, which sideways is the only part low on the screen.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     const bool upright = GetParam().y > GetParam().x;
     rig.Launch("herorunner");
@@ -191,7 +192,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     rig.RunUntilHidden("LoadingWindow/Percent");
     ASSERT_FALSE(rig.IsShown("Ready")) << "the story reached its ready line under the loading screen";
     Shot("intro-start");
-    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the intro card before its ready line");
+    rig::ExpectSpreadDownTheScreen(rig, "the intro card before its ready line");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces"});
     rig.RunUntilShown("Ready");
     rig.RunFor(0.5f);
