@@ -51,6 +51,9 @@ void AddHeroPictures(Bundle& bundle) {
     }
 }
 
+/// How much larger the faces stand, held sideways, on the screens where they fill the screen's lower part.
+constexpr float kLargeFacesScale = 1.3f;
+
 /// The three heroes' faces in a row, from their cards' pictures.
 Node& AddHeroFaces(Node& window) {
     constexpr float kFaceSize = 100, kFacesApart = 130;
@@ -83,13 +86,13 @@ void AddLoading(Bundle& bundle) {
     Node loading =
         Window("LoadingWindow", "Kestro.LoadingWindow",
                {{"progressBar", "Progress/Fill"}, {"progressText", "Percent"}, {"m_Layer", {{"m_Group", 3}}}});
-    // Held upright, the words, the heroes' faces, the bar and its count stand at shares of the tall screen's height,
-    // larger, rather than in a band across its middle.
+    // The words, the heroes' faces, the bar and its count spread down the screen, the faces larger. Held upright they
+    // stand at shares of the tall screen's height, larger still, rather than in a band across its middle.
     loading.Add(ui::Background(kNight, kNight));
-    UprightAtHeight(loading.Add(ui::Title("Caption", "Loading", 56).At(0, 190)), 0.81f, 1.6f);
-    UprightAtHeight(AddHeroFaces(loading).At(0, 70), 0.59f, 1.6f);
-    UprightAtHeight(loading.Add(ui::Bar("Progress").At(0, -40)), 0.37f, 1.4f);
-    UprightAtHeight(loading.Add(ui::Label("Percent", "0%", 36, engine::Color::White).At(0, -110)), 0.18f, 1.6f);
+    UprightAtHeight(loading.Add(ui::Title("Caption", "Loading", 56).At(0, 240)), 0.81f, 1.6f);
+    UprightAtHeight(AddHeroFaces(loading).At(0, 80).Scaled(kLargeFacesScale), 0.59f, 1.6f);
+    UprightAtHeight(loading.Add(ui::Bar("Progress").At(0, -80)), 0.37f, 1.4f);
+    UprightAtHeight(loading.Add(ui::Label("Percent", "0%", 36, engine::Color::White).At(0, -210)), 0.18f, 1.6f);
     bundle.AddTemplate(std::move(loading));
 }
 
@@ -380,16 +383,17 @@ void AddIntro(Bundle& bundle) {
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
     canvas.Add(ui::Background(kDusk, kNight));
     // Zaptor's bolt stands between the words, and the three heroes' faces under it from the start, the ready line
-    // coming under them halfway through the story. Held upright, the parts stand at shares of the tall screen's
-    // height, larger, rather than in a band across its middle.
+    // coming under them halfway through the story. The faces stand low and large enough that the card shows no wide
+    // plain foot before that line comes. Held upright, the parts stand at shares of the tall screen's height, larger,
+    // rather than in a band across its middle.
     bundle.Add("ZaptorBolt", Emoji("⚡", 256));
     AddHeroPictures(bundle);
-    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 190)), 0.84f, 1.2f);
-    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 50)), 0.56f, 2.2f);
-    UprightAtHeight(AddHeroFaces(canvas).At(0, -100), 0.24f, 1.5f);
+    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 215)), 0.84f, 1.2f);
+    UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 60)), 0.56f, 2.2f);
+    UprightAtHeight(AddHeroFaces(canvas).At(0, -160).Scaled(kLargeFacesScale), 0.24f, 1.5f);
     UprightAtHeight(
         canvas.Add(
-            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -215)),
+            ui::Label("Ready", "Kestro, Torvel and Nimbra\nget ready to dash", 36, engine::Color::White).At(0, -295)),
         0.09f, 1.2f);
     Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
     constexpr int kHoldAtEnd = 1;

@@ -174,10 +174,10 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig.Exit();
 }
 
-// From a fresh save, the loading screen and the intro's card lie whole and apart, and held upright they spread down
-// the screen rather than stand as a band across its middle between plain bands of backdrop.
+// From a fresh save, the loading screen and the intro's card lie whole and apart, and spread down the screen at every
+// shape rather than stand as a band between plain bands of backdrop; the card does so before its ready line comes
+// too, which sideways is its only part low on the screen.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
-    const bool upright = GetParam().y > GetParam().x;
     rig.Launch("herorunner");
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("LoadingWindow/Percent");
@@ -185,19 +185,19 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     Shot("loading");
     rig::ExpectWholeAndApart(
         rig, {"LoadingWindow/Caption", "LoadingWindow/HeroFaces", "LoadingWindow/Progress", "LoadingWindow/Percent"});
-    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the loading screen");
+    rig::ExpectSpreadDownTheScreen(rig, "the loading screen");
     // The intro's story plays on under the loading screen, so its card shows once that screen has gone: first without
     // its ready line, which comes halfway through the story, and then with it.
     rig.RunUntilHidden("LoadingWindow/Percent");
     ASSERT_FALSE(rig.IsShown("Ready")) << "the story reached its ready line under the loading screen";
     Shot("intro-start");
-    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the intro card before its ready line");
+    rig::ExpectSpreadDownTheScreen(rig, "the intro card before its ready line");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces"});
     rig.RunUntilShown("Ready");
     rig.RunFor(0.5f);
     Shot("intro");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces", "Ready"});
-    if (upright) rig::ExpectSpreadDownTheScreen(rig, "the intro card");
+    rig::ExpectSpreadDownTheScreen(rig, "the intro card");
     rig.Exit();
 }
 
