@@ -79,7 +79,7 @@ void AddHotspotArt(content::Bundle& bundle) {
 }
 
 /// Held upright, from the foot of the screen to the middle of the hotspots' hint.
-constexpr float kUprightHotspotHintUp = 300;
+constexpr float kUprightHotspotHintUp = 300, kUprightHotspotHintUpOnATablet = 150;
 
 void AddHud(Node& canvas) {
     // Held upright, the canvas is as wide as sideways but the screen has fewer pixels across: the corners' buttons grow
@@ -112,15 +112,20 @@ void AddHud(Node& canvas) {
     // again, back from a board too, shows the mark while a task is still new.
     Pulses(tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32))
         .On("TweenAnimation", "onStart", Call("Hud", "UpdateTaskNotification"));
-    // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
-    tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
+    // Its own prompt goes with the button: hidden while a dialogue hides the HUD. Below it, and held upright on a
+    // tablet, whose shorter screen brings the place's sign up under the button, beside it.
+    constexpr float kTaskListPromptWidth = 330, kBesideTheButton = -(110 + kTaskListPromptWidth / 2 + 10);
+    UprightOnATabletAndAPhone(tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", kTaskListPromptWidth)).At(-60, -95),
+                              {kBesideTheButton, 0}, 1, {-60, -95}, 1);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
     // The banners, like the prompts, take the taps on them. The hotspots' hint lies on the floor beside Brisa, clear of
-    // her; held upright, below her, where the choice menu that follows it rises.
-    Upright(hud.Add(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f})
-                        .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
-                .At(350, -318),
-            {0, kUprightHotspotHintUp}, kUprightLocationHudScale, {0.5f, 0})
+    // her; held upright, below her, where the choice menu that follows it rises: on a tablet, whose shorter screen
+    // brings her nearer the foot, lower.
+    UprightOnATabletAndAPhone(hud.Add(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f})
+                                          .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
+                                  .At(350, -318),
+                              {0, kUprightHotspotHintUpOnATablet}, kUprightLocationHudScale, {0, kUprightHotspotHintUp},
+                              kUprightLocationHudScale, {0.5f, 0})
         .Inactive();
     // In the top band between the corners' controls, above the sign and clear of the hotspots, which a finished place
     // may still decorate anew; held upright, between the HUD and the sign: on a phone's longer screen further from the
@@ -139,9 +144,10 @@ void AddHud(Node& canvas) {
     // narrower than most, where the sign stands nearer the spells.
     Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 270)).Anchor(0, 1).At(472, -60), {350, -300},
             kUprightLocationHudScale, topLeft);
-    // Upright, below the tasks, as the counters take the row beside the puzzle button.
-    Upright(hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60), {-320, -470},
-            kUprightLocationHudScale, topRight);
+    // Beside the puzzle button, short of the place's sign. Upright, as the counters take the row beside the puzzle
+    // button, below the tasks; on a tablet, whose shorter screen brings the sign up under them, beside the tasks.
+    UprightOnATabletAndAPhone(hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 300)).Anchor(1, 1).At(-400, -55),
+                              {-698, -270}, kUprightLocationHudScale, {-320, -470}, kUprightLocationHudScale, topRight);
     hud.With(Type("Hud"), {{"m_backButton", "BackButton"},
                            {"m_match3Button", "Match3Button"},
                            {"m_taskListButton", "TaskListButton"},

@@ -292,11 +292,16 @@ void AddHome(Game& game) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
-    // Held upright: the name in the top third, the level in the middle and Play in the bottom third, all grown.
-    Upright(canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180), {0, -560}, 1.6f, {0.5f, 1});
+    // Held upright: the name in the top third, the level in the middle and Play in the bottom third, all grown, each
+    // a like stretch of sky from the next; a tablet's shorter screen brings them nearer its ends.
+    constexpr float kUprightGrowth = 2;
+    constexpr float kFromTheEndsOnATablet = 380, kFromTheEndsOnAPhone = 700;
+    UprightOnATabletAndAPhone(canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180),
+                              {0, -kFromTheEndsOnATablet}, kUprightGrowth, {0, -kFromTheEndsOnAPhone}, kUprightGrowth,
+                              {0.5f, 1});
     // The word and the level's number read as one line: the word ends a space before the number, of any length,
     // begins, and "Level 1" stands in the middle.
-    constexpr float kLevelSpace = 12, kWordBeyondDigit = 72, kUprightGrowth = 1.6f;
+    constexpr float kLevelSpace = 12, kWordBeyondDigit = 72;
     constexpr float kWordEnds = (kWordBeyondDigit - kLevelSpace) / 2, kNumberBegins = kWordEnds + kLevelSpace;
     Upright(canvas.Add(ui::Label("LevelLabel", "Level", 40))
                 .Pivot(1, 0.5f)
@@ -309,8 +314,9 @@ void AddHome(Game& game) {
                 .Set("Text", {{"alignment", kMiddleLeft}}),
             {kNumberBegins * kUprightGrowth, 40}, kUprightGrowth)
         .With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
-    Upright(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80)), {0, 560}, 1.6f,
-            {0.5f, 0})
+    UprightOnATabletAndAPhone(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80)),
+                              {0, kFromTheEndsOnATablet}, kUprightGrowth, {0, kFromTheEndsOnAPhone}, kUprightGrowth,
+                              {0.5f, 0})
         .With(Type("HandlePlayButton"));
 }
 

@@ -23,11 +23,11 @@ inline Node& Upright(Node& node, engine::Vec2 position, float scale = 1, engine:
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});
 }
 /// Held upright, at `tablet` scaled by `tabletScale` on a tablet, whose shorter screen brings the edges nearer the
-/// middle, and at `phone` scaled by `phoneScale` on a phone.
+/// middle, and at `phone` scaled by `phoneScale` on a phone; both from `anchor` of its parent.
 inline Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, float tabletScale, engine::Vec2 phone,
-                                       float phoneScale) {
+                                       float phoneScale, engine::Vec2 anchor = {0.5f, 0.5f}) {
     constexpr float kSlimmerThan = 0.6f;  // width over height: an upright phone's
-    return Upright(node, tablet, tabletScale)
+    return Upright(node, tablet, tabletScale, anchor)
         .Set("UprightLayout", {{"slimmerThan", kSlimmerThan}, {"slimPosition", phone}, {"slimScale", phoneScale}});
 }
 /// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer

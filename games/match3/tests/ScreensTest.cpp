@@ -15,6 +15,7 @@
 #include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/FireworksManager.h"
 #include "platform/core/Screen.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
 
@@ -167,16 +168,34 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
 
 TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
     EnterTheStudioBeforeTheBoardLesson(rig);
-    // The first opening points at the tasks, the second at the spells that pay for them.
+    // No prompt lies on the place's sign, which the picture shows before it is dragged.
+    const auto expectOffTheSign = [&](const char* prompt) {
+        const engine::Rect shown = rig::InkedArea(rig.Find(prompt));
+        for (const char* sign : {"StudioSign", "StudioPalette"}) {
+            const engine::Rect under = rig::InkedArea(rig.Find(sign));
+            EXPECT_FALSE(shown.Overlaps(under))
+                << fmt::format("{} at {},{} {}x{} lies on {} at {},{} {}x{}", prompt, shown.x, shown.y, shown.width,
+                               shown.height, sign, under.x, under.y, under.width, under.height);
+        }
+    };
+    // On entering, a prompt points at Tasks.
+    rig.RunUntilShown("TUTORIAL_TASK_LIST_BTN_PROMPT");
+    expectOffTheSign("TUTORIAL_TASK_LIST_BTN_PROMPT");
+    // The first opening points at the tasks, the second at the spells that pay for them, then at the puzzles that
+    // earn them.
     for (const char* prompt : {"TUTORIAL_TASK_BTN_PROMPT", "TUTORIAL_SPELLS_COUNTER"}) {
         rig.Tap("TaskListButton");
         rig.RunUntilShown(prompt);
         rig.RunFor(0.6f);
         rig::ExpectWholeAndApart(rig, {prompt, "TaskListPopup", "SpellsCounter", "BackButton"});
-        // Nor does it lie on the place's sign, which the picture shows before it is dragged.
-        for (const char* sign : {"StudioSign", "StudioPalette"}) {
-            EXPECT_FALSE(rig::InkedArea(rig.Find(prompt)).Overlaps(rig::InkedArea(rig.Find(sign))))
-                << prompt << " lies on " << sign;
+        expectOffTheSign(prompt);
+        if (rig.IsShown("TUTORIAL_SPELLS_COUNTER")) {
+            rig.Tap("TUTORIAL_SPELLS_COUNTER");
+            rig.RunUntilShown("TUTORIAL_PUZZLE_BTN_PROMPT");
+            rig.Screenshot(fmt::format("match3-puzzle-prompt-{}x{}", GetParam().x, GetParam().y));
+            rig::ExpectWholeAndApart(rig, {"TUTORIAL_PUZZLE_BTN_PROMPT", "TaskListPopup", "SpellsCounter", "BackButton",
+                                           "Match3Button", "TaskListButton"});
+            expectOffTheSign("TUTORIAL_PUZZLE_BTN_PROMPT");
         }
         rig.Tap("CloseTasks");
         rig.RunUntilHidden("TaskListPopup");
@@ -230,6 +249,12 @@ TEST_P(EveryShape, ATapOnABubbleSpendsNoSpell) {
     rig.Exit();
 }
 
+/// Held upright, a screen wider than a phone's: a tablet's, whose canvas is far shorter than a phone's.
+bool IsATabletHeldUpright(engine::Vec2 screen) {
+    constexpr float kPhoneShape = 16.f / 9;
+    return screen.y > screen.x && screen.y < kPhoneShape * screen.x;
+}
+
 // Held upright, each screen stands its parts in a column over the height, and the card and the board grow to the
 // width, where the sideways layout left them in a band across the middle.
 TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
@@ -240,6 +265,15 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     const std::vector<std::string> home{"Name", "LevelLabel", "CurrentLevel", "Play"};
     rig::ExpectWholeAndApart(rig, home);
     EXPECT_GT(rig::InkedArea(rig, home).height, 0.3f * screen.y) << "the home screen";
+    if (screen.y > screen.x) {
+        // Held upright the column leaves no band of bare sky above, between or below its parts taller than a quarter
+        // of the height: a tablet's shorter screen brought a phone's column into its middle.
+        constexpr float kMostBare = 1 / 4.f;
+        const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
+        EXPECT_LT(static_cast<float>(bare.height()), kMostBare * screen.y)
+            << "the home screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+            << static_cast<int>(100 * bare.height() / screen.y) << "% of its height";
+    }
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
@@ -267,7 +301,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     // On a tablet too the board and its HUD reach down the screen, leaving no empty band at its foot.
     EXPECT_LT(boardScreen.y, 0.12f * screen.y)
         << "the board's screen leaves the lowest " << boardScreen.y << " pixels of " << shape << " empty";
-    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, 0.7f * shortSide)
+    // A tablet held upright shrinks the board, so that it stands whole between its HUD and its counters.
+    const float boardShare = IsATabletHeldUpright(screen) ? 0.6f : 0.7f;
+    EXPECT_GT(rig::InkedArea(rig.Find("Board")).width, boardShare * shortSide)
         << "the board is " << rig::InkedArea(rig.Find("Board")).width << " pixels wide on " << shape;
     rig.Screenshot("match3-board-upright-" + shape);
     rig.Exit();
@@ -583,16 +619,6 @@ using TabletsHeldUpright = Screens;
 
 // Held upright a tablet's canvas is far shorter than a phone's: the board stands whole between the HUD above it and the
 // counters below, every row in sight and within reach of a finger.
-// On a tablet's shorter screen, the banner's place on a phone stood it across the screen's top edge, over the spells.
-TEST_P(TabletsHeldUpright, TheQuestCompleteBannerStandsWholeBelowTheHud) {
-    ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig);
-}
-
-// On a tablet's shorter screen, the phone's places stood the speakers of the intro over the telescope and the town.
-TEST_P(TabletsHeldUpright, TheOverlooksSightsStandClearOfItsControlsAndOfItsIntro) {
-    ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig, GetParam());
-}
-
 TEST_P(TabletsHeldUpright, TheBoardStandsWholeBetweenItsHudAndItsCounters) {
     LaunchWithTheStudioOpen(rig);
     WalkFromHomeIntoTheStudio(rig);
@@ -682,9 +708,10 @@ INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, Sideways,
 INSTANTIATE_TEST_SUITE_P(UprightTablets, TabletsHeldUpright,
                          testing::Values(engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}), rig::SizeName);
 
-INSTANTIATE_TEST_SUITE_P(PhoneUprightAndTablet, EveryShape,
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, EveryShape,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{1080, 2400},
-                                         engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
+                                         engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048},
+                                         engine::Vec2{2048, 2732}),
                          rig::SizeName);
 
 }  // namespace
