@@ -115,12 +115,21 @@ void AddMain(Bundle& bundle, Scene& scene) {
     // the shelf and the record buttons at the sides. Held upright, those stand under the stage, and the camera keeps a
     // narrower width: the three dancers then span the screen, and the stage stands on the controls, which keep a
     // height above the screen's bottom that follows its width; a longer phone sees more of the wall above.
-    // The view looks a little above the dancers' middle, so that on a long phone, whose view is the shortest, the
-    // tour's card hanging from the top leaves their heads clear through a jump.
+    // Sideways the view stands high over the dancers, so that on a long phone, whose view is the shortest, the tour's
+    // card hanging from the top leaves their heads clear through the highest jump. A screen narrower than 16:9 sees
+    // the height that it gains mostly below that view, and so the stage where it stood, its sign behind the card; held
+    // upright, the camera goes back down to where the controls under the stage want it.
+    constexpr engine::Vec3 kSidewaysRaisedBy{0, 0.8f, 0};
+    constexpr float kSidewaysViewFromBottom = 0.1655f;                             // Of the width.
     constexpr float kUprightKeptAspect = 1.2f, kUprightStageFromBottom = 0.3125f;  // Of the width.
-    scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 1.f, 0}, {{"fieldOfView", 40}, {"keepsWidthBelowAspect", 16.f / 9}}))
-        .With("UprightView",
-              {{"keepsWidthBelowAspect", kUprightKeptAspect}, {"keptViewFromBottom", kUprightStageFromBottom}})
+    scene
+        .Add(Camera3D(engine::Vec3{0, 2.2f, -8.5f} + kSidewaysRaisedBy, engine::Vec3{0, 1, 0} + kSidewaysRaisedBy,
+                      {{"fieldOfView", 40},
+                       {"keepsWidthBelowAspect", 16.f / 9},
+                       {"keptViewFromBottom", kSidewaysViewFromBottom}}))
+        .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect},
+                              {"keptViewFromBottom", kUprightStageFromBottom},
+                              {"movesBy", -kSidewaysRaisedBy}})
         .With("PhysicsRaycaster");
     scene.Add(Sun());
     scene.Add("Marks").Holding({Node("Left").At(-45, 0), Node("Centre"), Node("Right").At(45, 0)});

@@ -28,11 +28,16 @@ struct DanceScreens : testing::TestWithParam<engine::Vec2>, rig::Rig {
             << " to " << card.yMax();
     }
 
+    /// Fills the track with every move of the first stage, the highest jumps too, and plays it.
     void PlayTheTrack() {
+        constexpr int kMoves = 4, kSlots = 6;
         engine::StoredSettings::SetInt("Onboarding", 1);
         Launch("dance");
         Tap("Start");
         RunUntilScene("Main");
+        for (int slot = 0; slot < kSlots; ++slot) {
+            Drag(fmt::format("Dances4/Dance{}", slot % kMoves + 1), fmt::format("Track/{}", slot));
+        }
         Tap("PlayTrack");
         RunFor(1);
     }
