@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "platform/render/Bitmap.h"
 
@@ -41,6 +44,16 @@ inline BareBand TallestBareBand(const engine::Bitmap& picture, int fromX = 0, in
         if (run.height() > tallest.height()) tallest = run;
     }
     return tallest;
+}
+
+/// Fails when `picture` holds a bare band taller than an eighth of its height: a screen whose parts stand apart in a
+/// column down a tall screen draws something between them. `screen` names it in the failure ("the launcher").
+inline void ExpectNoTallBareBand(const engine::Bitmap& picture, std::string_view screen) {
+    constexpr int kMostBareShare = 8;  // an eighth of the height
+    const BareBand bare = TallestBareBand(picture);
+    EXPECT_LT(bare.height() * kMostBareShare, picture.height())
+        << screen << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << 100 * bare.height() / picture.height() << "% of its height";
 }
 
 }  // namespace rig

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <set>
+#include <vector>
 
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/qzv/sound/SoundManager.h"
@@ -137,8 +138,10 @@ TEST(Runner, ThirtyCoinsOpenTheBonusRunWhichLengthensTheLevel) {
     EXPECT_NEAR(pilot.rig.Find("player_icon").transform().localPosition().x, 170, 10);
 }
 
-// The first level's own coins must leave room for misses: its tiles' random coins may not come at all.
-TEST(Runner, ACoinSeekerOpensTheBonusRunOnTheFirstLevelWhateverTheDraws) {
+// The first level's own coins must leave room for misses: its tiles' random coins may not come at all. The run that
+// they open plays whole, however near the finish its last coin comes: high above the lanes for its length, back down,
+// and on to the finish, which the run has pushed on.
+TEST(Runner, ACoinSeekerOpensTheBonusRunOnTheFirstLevelWhateverTheDrawsAndFliesItWhole) {
     for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         Pilot pilot(0, {.seed = seed});
         pilot.TakeOff();
@@ -146,6 +149,19 @@ TEST(Runner, ACoinSeekerOpensTheBonusRunOnTheFirstLevelWhateverTheDraws) {
         EXPECT_EQ(pilot.state(), TRANSITION_GAME_TO_BONUS)
             << "seed " << seed << ": the level ended with " << Cloud::GetInt(CLOUD::INT_COINS) << " coins of "
             << Cloud::GetInt(CLOUD::INT_COIN_THRESHOLD);
+        if (pilot.state() != TRANSITION_GAME_TO_BONUS) continue;
+        const float left = Cloud::GetFloat(CLOUD::FLOAT_END_DISTANCE) - pilot.player().transform().position().z;
+        // The way back may give way to the finish within a glance: what counts is that the run ends by its length.
+        std::vector<WORLD_STATE> seen{pilot.state()};
+        pilot.FlyUntil(Collect, [&] {
+            if (pilot.state() != seen.back()) seen.push_back(pilot.state());
+            return pilot.state() == ENDGAME || pilot.state() == GAMEOVER;
+        });
+        EXPECT_THAT(seen, testing::AnyOf(
+                              testing::ElementsAre(TRANSITION_GAME_TO_BONUS, BONUS, TRANSITION_BONUS_TO_GAME, GAMEPLAY,
+                                                   ENDGAME),
+                              testing::ElementsAre(TRANSITION_GAME_TO_BONUS, BONUS, TRANSITION_BONUS_TO_GAME, ENDGAME)))
+            << "seed " << seed << ": the run opened " << left << " before the finish";
     }
 }
 

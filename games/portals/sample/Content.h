@@ -110,6 +110,16 @@ inline Node UprightHolder(std::string name, Vec2 anchor, float scale = kUprightG
     return UprightHolder(std::move(name), anchor, anchor, scale);
 }
 
+/// Held upright, hills across the foot of a screen, up to `hillsTop` of its height, and clouds with a sun from
+/// `cloudsFrom` to its top, so that a tall screen's parts do not stand apart in bare sky. Sideways they take no height.
+struct UprightScenery {
+    float hillsTop, cloudsFrom;
+};
+/// Adds the scenery's pictures, "scenery-hills" and "scenery-clouds", to `bundle`.
+void AddUprightSceneryPictures(Bundle& bundle);
+/// Adds the scenery to `canvas`, behind what is added after it.
+void AddUprightScenery(Node& canvas, UprightScenery scenery);
+
 void AddSounds(Bundle& bundle);
 void AddPictures(Bundle& bundle);
 void AddWorlds(Bundle& bundle);

@@ -42,6 +42,9 @@ constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
 /// The tiles' pictures are drawn in steps of half a canvas unit, whatever their pixels.
 constexpr float kStep = kPixelsAUnit / 2.0f;
 
+/// Held upright, the screen's length leaves sky above the tiles and below them: hills there, and clouds.
+constexpr UprightScenery kLauncherScenery{.hillsTop = 0.25f, .cloudsFrom = 0.64f};
+
 Picture DoorPicture() {
     constexpr auto kFrame = engine::Color::Hex(0x6D4631), kPanel = engine::Color::Hex(0x82583F);
     Picture door(kTilePixels, kTilePixels);
@@ -73,57 +76,6 @@ Picture NamePicture(std::string_view title) {
     return Panel(width, height, kCream, height / 2.0f).Text(title, {}, 44.0f * kPixelsAUnit);
 }
 
-/// Held upright, the screen's length leaves sky above the tiles and below them: there ground and hills rise at the foot
-/// and clouds drift at the top. The pictures have no sky of their own, so that the edition's backdrop shows through.
-constexpr engine::Vec2 kHillsPixels{1280, 640}, kCloudsPixels{1280, 800};
-
-Picture HillsPicture() {
-    Picture hills(static_cast<int>(kHillsPixels.x), static_cast<int>(kHillsPixels.y));
-    hills.Ellipse({-420, -60}, {900, 620}, engine::Color::Hex(0x7CC36A))
-        .Ellipse({380, -20}, {1100, 620}, engine::Color::Hex(0x5FAF57))
-        .Box({0, -250}, {1280, 140}, kGreen);
-    for (const float x : {-520.f, -180.f, 300.f, 560.f}) hills.Emoji("🌳", {x, -120}, 150);
-    return hills;
-}
-
-Picture CloudsPicture() {
-    Picture clouds(static_cast<int>(kCloudsPixels.x), static_cast<int>(kCloudsPixels.y));
-    struct Cloud {
-        engine::Vec2 centre;
-        float size;
-    };
-    // Spread down the picture as well as across it, so that no band of sky between them runs bare from side to side.
-    constexpr Cloud kClouds[] = {
-        {{-430, 230}, 1.0f}, {{350, 140}, 1.2f}, {{-150, 10}, 0.9f}, {{460, -120}, 1.0f}, {{-420, -230}, 1.1f}};
-    for (const Cloud& cloud : kClouds) {
-        const engine::Vec2 at = cloud.centre;
-        const float size = cloud.size;
-        clouds.Ellipse(at, engine::Vec2{300, 110} * size, kWhite)
-            .Disc(at + engine::Vec2{-50, 40} * size, 70 * size, kWhite)
-            .Disc(at + engine::Vec2{50, 55} * size, 85 * size, kWhite);
-    }
-    return clouds.Disc({540, 300}, 60, kYellow);
-}
-
-/// The scenery spans the screen's width, from and to a share of its height; held sideways it has no height, and the
-/// screen stays as it was laid out for that.
-void AddUprightScenery(Node& canvas) {
-    struct Band {
-        const char* name;
-        const char* picture;
-        engine::Vec2 from, to;  ///< Of the screen, upright.
-    };
-    constexpr Band kBands[] = {{"Hills", "scenery-hills", {0, 0}, {1, 0.25f}},
-                               {"Clouds", "scenery-clouds", {0, 0.64f}, {1, 1}}};
-    for (const Band& band : kBands) {
-        Node& node =
-            canvas.Add(ui::Untouchable(ui::Image(band.name, band.picture, 0, 0)))
-                .Set("RectTransform", {{"anchorMin", Vec2{0, band.from.y}}, {"anchorMax", Vec2{1, band.from.y}}})
-                .Size(0, 0);
-        Upright(node, band.from, {}, 1).Set("UprightLayout", {{"anchorMax", band.to}});
-    }
-}
-
 Scene& LauncherScene(Bundle& bundle, std::string_view name) {
     Scene& scene = bundle.AddScene(InFolder(name));
     scene.Add(Camera2D());
@@ -153,7 +105,7 @@ void AddLanding(Bundle& bundle) {
     music.With(Launcher("AudioController"), {{"bgm_1", "One"}, {"bgm_2", "Two"}});
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Image("Backdrop", "", 10, 10).Stretch()).With(Launcher("ChangeBG"));
-    AddUprightScenery(canvas);
+    AddUprightScenery(canvas, kLauncherScenery);
     std::vector<Node> tiles;
     for (const Tile& tile : kTiles) tiles.push_back(TileNode(tile));
     constexpr Vec2 kRowAt{0, 20}, kRowSize{800, 460};
@@ -226,7 +178,7 @@ void samples::PortalsLauncher(Game& game) {
     bundle.Add("door", DoorPicture()).Add("cake", CakePicture());
     for (const auto& tile : kTiles) bundle.Add(std::string(tile.name) + "-name", NamePicture(tile.title));
     bundle.Add("bg-glimmer", Backdrop(kTeal, kSky)).Add("bg-bakery", Backdrop(kPink, kCream));
-    bundle.Add("scenery-hills", HillsPicture()).Add("scenery-clouds", CloudsPicture());
+    AddUprightSceneryPictures(bundle);
     bundle.Add("tune-glimmer", Music(4, 3)).Add("tune-bakery", Music(4, 4));
     bundle.Add("dotOff", Disc(24, kGrey)).Add("dotOn", Disc(24, kBlue));
     bundle.AddTemplate(ui::Icon("Crumb", "dotOff", 24));

@@ -100,10 +100,14 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
     return scene;
 }
 
-// Held upright, the landing stands in a column over the whole height, its Play low, where a thumb reaches.
+// Held upright, the landing stands in a column over the whole height, its Play low, where a thumb reaches, between
+// hills at the foot and clouds at the top.
 constexpr float kUprightTitleGrowth = 1.3f;  // as wide as the card of the help, upright
 constexpr float kUprightDoorGrowth = 2.2f;
 constexpr float kUprightButtonGrowth = 1.8f;
+/// The door stands large on the hills, their clouds above it, the title among them.
+constexpr float kUprightLandingDoorGrowth = 3.0f;
+constexpr UprightScenery kLandingScenery{.hillsTop = 0.3f, .cloudsFrom = 0.6f};
 
 void AddLanding(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Landing");
@@ -112,9 +116,11 @@ void AddLanding(Bundle& bundle) {
         scene.Add(AudioManager());
     }
     Node& canvas = scene.Child("Canvas");
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, kLandingScenery);
     Upright(canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220)), {0.5f, 0.86f}, {},
             kUprightTitleGrowth);
-    Upright(canvas.Add(ui::Icon("Door", "door", 220).At(0, 20)), {0.5f, 0.52f}, {}, kUprightDoorGrowth);
+    Upright(canvas.Add(ui::Icon("Door", "door", 220).At(0, 20)), {0.5f, 0.45f}, {}, kUprightLandingDoorGrowth);
     Upright(canvas.Add(ui::Button("Play", "Play").At(0, -210)), {0.5f, 0.14f}, {}, kUprightButtonGrowth)
         .With(Our("Global.LoadSceneButton"), {{"sceneNameToLoad", kHome}});
 }
@@ -144,7 +150,59 @@ void AddCameraPermissions(Bundle& bundle) {
               {{"messagePanel", "MessagePanel"}, {"playScene", 2}});
 }
 
+/// The pictures have no sky of their own, so that the screen's backdrop shows through.
+constexpr engine::Vec2 kHillsPixels{1280, 640}, kCloudsPixels{1280, 800};
+
+Picture HillsPicture() {
+    Picture hills(static_cast<int>(kHillsPixels.x), static_cast<int>(kHillsPixels.y));
+    hills.Ellipse({-420, -60}, {900, 620}, engine::Color::Hex(0x7CC36A))
+        .Ellipse({380, -20}, {1100, 620}, engine::Color::Hex(0x5FAF57))
+        .Box({0, -250}, {1280, 140}, kGreen);
+    for (const float x : {-520.f, -180.f, 300.f, 560.f}) hills.Emoji("🌳", {x, -120}, 150);
+    return hills;
+}
+
+Picture CloudsPicture() {
+    Picture clouds(static_cast<int>(kCloudsPixels.x), static_cast<int>(kCloudsPixels.y));
+    struct Cloud {
+        engine::Vec2 centre;
+        float size;
+    };
+    // Spread down the picture as well as across it, so that no band of sky between them runs bare from side to side.
+    constexpr Cloud kClouds[] = {
+        {{-430, 230}, 1.0f}, {{350, 140}, 1.2f}, {{-150, 10}, 0.9f}, {{460, -120}, 1.0f}, {{-420, -230}, 1.1f}};
+    for (const Cloud& cloud : kClouds) {
+        const engine::Vec2 at = cloud.centre;
+        const float size = cloud.size;
+        clouds.Ellipse(at, engine::Vec2{300, 110} * size, kWhite)
+            .Disc(at + engine::Vec2{-50, 40} * size, 70 * size, kWhite)
+            .Disc(at + engine::Vec2{50, 55} * size, 85 * size, kWhite);
+    }
+    return clouds.Disc({540, 300}, 60, kYellow);
+}
+
 }  // namespace
+
+void AddUprightSceneryPictures(Bundle& bundle) {
+    bundle.Add("scenery-hills", HillsPicture()).Add("scenery-clouds", CloudsPicture());
+}
+
+void AddUprightScenery(Node& canvas, UprightScenery scenery) {
+    struct Band {
+        const char* name;
+        const char* picture;
+        engine::Vec2 from, to;  ///< Of the screen, upright.
+    };
+    const Band bands[] = {{"Hills", "scenery-hills", {0, 0}, {1, scenery.hillsTop}},
+                          {"Clouds", "scenery-clouds", {0, scenery.cloudsFrom}, {1, 1}}};
+    for (const Band& band : bands) {
+        Node& node =
+            canvas.Add(ui::Untouchable(ui::Image(band.name, band.picture, 0, 0)))
+                .Set("RectTransform", {{"anchorMin", Vec2{0, band.from.y}}, {"anchorMax", Vec2{1, band.from.y}}})
+                .Size(0, 0);
+        Upright(node, band.from, {}, 1).Set("UprightLayout", {{"anchorMax", band.to}});
+    }
+}
 
 Node& Upright(Node& node, Vec2 anchor, Vec2 position, float scale) {
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}});

@@ -187,12 +187,7 @@ TEST_P(LauncherScreens, LeavesNoTallBandOfBareSky) {
     rig.Launch("portals-launcher");
     rig.RunUntilShown("TileGlimmer");
     rig.RunFor(1);
-    constexpr float kMostBare = 1 / 8.f;  // of the height
-    const Bitmap shot = rig.Pixels();
-    const rig::BareBand bare = rig::TallestBareBand(shot);
-    EXPECT_LT(static_cast<float>(bare.height()), kMostBare * static_cast<float>(shot.height()))
-        << "the launcher is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << 100 * bare.height() / shot.height() << "% of its height";
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the launcher");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

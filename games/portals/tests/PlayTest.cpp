@@ -31,6 +31,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -671,7 +672,8 @@ float DrawnAcross(rig::Rig& rig, float y, bool (*is)(Color32)) {
 
 /// Held upright the canvases keep their sideways width across the screen's narrow side, so that a screen laid out
 /// sideways would stand in a band at about half the size it has sideways on the same phone. There the landing fills
-/// the height, and the help, the pause panel and the controls of play are as large as sideways, each whole.
+/// the height, with no wide band of bare sky between its parts, and the help, the pause panel and the controls of play
+/// are as large as sideways, each whole.
 class AdventureHeldUpright : public AdventureOnScreens {
 protected:
     /// Held sideways, a round button and the pause button are 11 to 12% of a phone's height.
@@ -695,6 +697,7 @@ TEST_P(AdventureHeldUpright, TheLandingTheHelpAndTheControlsOfPlayFillTheScreen)
     rig.Launch("portals");
     rig.Screenshot(Shot("landing"));
     rig::ExpectMenuFillsTheScreen(rig, {"Title"}, {"Door", "Play"});
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the landing");
     EXPECT_GT(DrawnAcross(rig, rig.PositionOf("Play").y, IsLawn), width * 0.35f) << "Play is a small button";
 
     rig.Tap("Play");
