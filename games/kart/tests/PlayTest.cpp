@@ -2735,6 +2735,7 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcTitle", "mcStat3", "mcGuiBarAcceleration", "mcGuiTxtCoins"});
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
+    rig::ExpectSpreadDownTheScreen(rig, "\"Choose a racer\"");
     // The racers in the carousel's picture stand clear of the stats above them and of the name under them.
     const engine::Rect racers = DrawnPlaceOf(rig.Find("CarouselRender"));
     ASSERT_GT(racers.width, 0);
