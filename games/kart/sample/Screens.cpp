@@ -319,9 +319,9 @@ void AddHelp(ScreenSet& screens) {
         .Button("mcGuiBtnInstructions", ButtonFace("Racing", kTeal, {220, 80}), {-130, -230})
         .Button("mcGuiBtnPowerups", ButtonFace("Power-ups", kTeal, {220, 80}), {130, -230})
         .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {340, 270});
-    const char* infos[] = {"Hold the left button to steer left.",        "Hold the right button to steer right.",
-                           "Race three laps: the first to finish wins.", "Drive through coins to collect them.",
-                           "Finish in the first three to win.",          "The pause button stops the race."};
+    const char* infos[] = {"Hold the left button to steer left.", "Hold the right button to steer right.",
+                           "Race three laps around the track.",   "Drive through coins to collect them.",
+                           "Finish in the first three to win.",   "The pause button stops the race."};
     for (int page = 0; page < static_cast<int>(std::size(infos)); ++page) {
         screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_{:02}", page + 1), infos[page]);
     }

@@ -43,6 +43,7 @@
 #include "games/kart/screens/GuiLeaderboard.h"
 #include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/GuiPopupHelp.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/GuiUpgrades.h"
 #include "games/kart/screens/MessagePopups.h"
@@ -2388,6 +2389,15 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     rig.Tap("mcGuiBtnInstructions");
     rig.RunFor(0.5f);
     EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the left button to steer left.");
+    // Of six karts the first three win: every racing page that speaks of winning says so.
+    for (int page = 1; page < GuiPopupHelp::MAX_ITEMS; ++page) {
+        rig.Tap("mcGuiBtnScrollR");
+        rig.RunFor(0.3f);
+        const std::string info = rig.TextOf("mcGuiTextInfo");
+        if (info.find("win") != std::string::npos)
+            EXPECT_NE(info.find("first three"), std::string::npos)
+                << "the help's page " << page + 1 << " says \"" << info << "\"";
+    }
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilHidden("mcGuiBtnScrollR");
     rig.RunFor(kAtRest);
@@ -2725,6 +2735,7 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcTitle", "mcStat3", "mcGuiBarAcceleration", "mcGuiTxtCoins"});
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
+    rig::ExpectSpreadDownTheScreen(rig, "\"Choose a racer\"");
     // The racers in the carousel's picture stand clear of the stats above them and of the name under them.
     const engine::Rect racers = DrawnPlaceOf(rig.Find("CarouselRender"));
     ASSERT_GT(racers.width, 0);
