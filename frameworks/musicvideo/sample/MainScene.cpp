@@ -166,6 +166,9 @@ void AddAngleDisplays(const Kit& kit, Node& canvas, Json& controller) {
 }
 
 void AddMenus(const Kit& kit, Scene& scene) {
+    // Held upright, the song stands in a band across the middle; the pause and end cards grow past it, to span most
+    // of the screen's width, rather than standing small inside it.
+    constexpr float kUprightCardGrowth = 2.3f;
     Node& canvas = scene.Add(ui::Canvas("Menus", ui::kLandscape, 2));
     canvas.Add(ui::Title("Buffering", "One moment...").Inactive());
     Tweens(canvas.Add(ui::Untouchable(ui::Shade("Curtain", kInk))), TweenKind::Fade, 0, 0.4f, kWaitsForCode);
@@ -175,13 +178,17 @@ void AddMenus(const Kit& kit, Scene& scene) {
                             .On("Button", "onClick", Call(".", "BlowUp"))
                             .On("Button", "onClick", Call("Pause", "Pause"));
     const Node restart = kit.SceneButton("Restart", "Start again", kMain, kOrange);
-    PopsIn(canvas.Add(GrownUpright(ui::Menu("PauseMenu", "Paused", {resume, restart}).Inactive(), kMiddle, {0, 0}))
+    PopsIn(canvas
+               .Add(GrownUpright(ui::Menu("PauseMenu", "Paused", {resume, restart}).Inactive(), kMiddle, {0, 0},
+                                 kUprightCardGrowth))
                .Child("PauseMenu"),
            kWaitsForCode);
 
     const Node again = kit.SceneButton("Again", "Play again", kMain, kGreen);
     const Node home = kit.SceneButton("Home", "Home", kLanding, kBlue);
-    PopsIn(canvas.Add(GrownUpright(ui::Menu("EndMenu", "Well danced!", {again, home}).Inactive(), kMiddle, {0, 0}))
+    PopsIn(canvas
+               .Add(GrownUpright(ui::Menu("EndMenu", "Well danced!", {again, home}).Inactive(), kMiddle, {0, 0},
+                                 kUprightCardGrowth))
                .Child("EndMenu"),
            kWaitsForCode);
 }

@@ -48,6 +48,19 @@ void ExpectReadableUpright(SongRig& rig, const std::string& picture, float words
         << "the words of " << picture << " are drawn " << words << " px high, of a screen " << screen.x << " wide";
 }
 
+/// Held upright, a card over the song spans most of the screen's width: made for a sideways canvas, which upright is
+/// only as wide as the screen, it would stand small in the middle of the song's band.
+void ExpectSpanningUpright(SongRig& rig, const std::vector<std::string>& cards) {
+    constexpr float kLeastShare = 0.75f;  // Of the screen's width.
+    const Vec2 screen = Screen::Size();
+    if (screen.x > screen.y) return;
+    for (const std::string& name : cards) {
+        const Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_GE(area.width, kLeastShare * screen.x)
+            << name << " spans " << area.width << " px of a screen " << screen.x << " px wide";
+    }
+}
+
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
 // own width, at the inner edge, at the edge on a tablet, at a fixed place, and as the version 1 songs do.
 TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
@@ -101,12 +114,14 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     Shot("musicvideo", "pause");
     rig::ExpectWholeAndApart(rig, {"PauseMenu"});
     ExpectFingerSizedUpright(rig, {"Resume", "Restart"});
+    ExpectSpanningUpright(rig, {"PauseMenu"});
     rig.Tap("Resume");
     rig.RunUntilShown("EndMenu");
     rig.RunFor(1);
     Shot("musicvideo", "end");
     rig::ExpectWholeAndApart(rig, {"EndMenu"});
     ExpectFingerSizedUpright(rig, {"Again", "Home"});
+    ExpectSpanningUpright(rig, {"EndMenu"});
 }
 
 // Each way of choosing an angle beside the corner buttons: switch links, the dots of an older song, and none.

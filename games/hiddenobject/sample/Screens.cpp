@@ -356,16 +356,16 @@ void AddHud(SampleGame& sample) {
         .Upright(kUprightButtons);
     screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
-    // The strip's window shows four cells; the list holds more, so a dark grip above the window and one below it, on
-    // the panel, tell that the strip can be dragged. A grip points neither way: the strip opens at its last cells and
-    // a slide takes it to its first, so an arrow would point past an end, where a slide moves nothing.
-    constexpr float kGripAboveY = 20;
-    constexpr float kGripBelowY = -438;
-    const Picture grip = Picture(44, 24).Box({0, 5}, {36, 7}, kInk, 3).Box({0, -5}, {36, 7}, kInk, 3);
+    // The strip's window shows four cells; the list holds more, so a dark arrow above the window and one below it, on
+    // the panel, point to the cells beyond it. The panel shows each only while cells lie on its side.
+    constexpr float kMoreAboveY = 20;
+    constexpr float kMoreBelowY = -438;
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -230}, {160, 540}, engine::Color{1, 1, 1, 0.85f})
-        .Image("mcGuiGripAbove", grip, kNested + Vec2{0, kGripAboveY})
-        .Image("mcGuiGripBelow", grip, kNested + Vec2{0, kGripBelowY})
+        .Image("mcGuiMoreAbove", Picture(44, 24).Polygon({{-18, -9}, {0, 9}, {18, -9}}, kInk),
+               kNested + Vec2{0, kMoreAboveY})
+        .Image("mcGuiMoreBelow", Picture(44, 24).Polygon({{-18, 9}, {0, -9}, {18, 9}}, kInk),
+               kNested + Vec2{0, kMoreBelowY})
         .Content("mcGuiSlider", kNested + Vec2{0, 0})
         .Text("mcGuiTextHidden", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .box = {156, 40}})
         .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470},

@@ -36,6 +36,8 @@ constexpr float kGaugeScale = 1.2f;
 constexpr float kSparkleEvery = 1800;
 constexpr float kTooltipShiftX = -120;
 constexpr const char* kCounter = "STR_REP_HIDDEN_TOBBIN_COUNTER";
+constexpr const char* kArrowAbove = "mcGuiMoreAbove";
+constexpr const char* kArrowBelow = "mcGuiMoreBelow";
 
 engine::Ref<GuiControl> Control(const SScreen& screen, std::string_view name) {
     return screen.ExistsControl(name) ? screen.GetControl(name) : nullptr;
@@ -401,11 +403,23 @@ void GuiContentPanel::Update(float dt) {
     for (const auto& cell : m_items)
         if (cell) cell->Update(dt);
     if (m_slider) m_slider->Update(dt);
+    ShowArrowsToCellsOutOfView();
     if (m_activeFX && (m_timeFX += dt) >= kSparkleEvery) {
         m_timeFX = 0;
         CreateNanoEffect("FxSparks2", "mcGuiContentFx", 0, 0, false);
     }
     SScreen::Update(dt);
+}
+
+void GuiContentPanel::ShowArrowsToCellsOutOfView() {
+    if (!m_slider) return;
+    // How far the strip stands scrolled from its first cell, and how far it can go: at rest both are whole cells.
+    constexpr float kHalfPixel = 0.5f;
+    const auto distance = static_cast<float>(m_slider->itemDistance);
+    const float scrolled = distance * static_cast<float>(m_slider->GetIndex()) - m_slider->xOffset();
+    const float end = distance * static_cast<float>(std::max(static_cast<int>(m_items.size()) - kItemShownMax, 0));
+    if (const auto arrow = Control(*this, kArrowAbove)) arrow->SetVisible(scrolled > kHalfPixel);
+    if (const auto arrow = Control(*this, kArrowBelow)) arrow->SetVisible(scrolled < end - kHalfPixel);
 }
 
 void GuiContentPanel::Free() {

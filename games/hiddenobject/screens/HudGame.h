@@ -128,6 +128,8 @@ private:
     bool TakesPress(const std::string&) const override { return true; }
     void OnPress(const std::string&) override {}
     void ShowCounterTexts();
+    /// An arrow on each side of the strip's window where cells lie beyond it, and none where the strip ends.
+    void ShowArrowsToCellsOutOfView();
     void OnUpdateSlide(Pavo::Interpolate& tween);
     void OnCompletedSlide(Pavo::Interpolate& tween);
 

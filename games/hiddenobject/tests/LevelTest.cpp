@@ -552,12 +552,12 @@ TEST_F(Level, ShowsEveryCellOfTheStripWholeOrNotAtAll) {
     ExpectCellsWholeOrHidden(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(), "in a mini-game");
 }
 
-/// How many dark pixels each row of the band of the screen between the rows `top` and `bottom` holds, near the column
-/// `middle`; rows without any are left out.
-std::vector<int> DarkRowsInBand(const engine::Bitmap& screen, float middle, float halfWidth, float top, float bottom) {
+/// How many dark pixels each row of the band of the screen from the row `from` to the row `to` (counted from its foot)
+/// holds, near the column `middle`; rows without any are left out.
+std::vector<int> DarkRowsInBand(const engine::Bitmap& screen, float middle, float halfWidth, float from, float to) {
     constexpr int kDark = 100;
     std::vector<int> rows;
-    for (int y = std::max(static_cast<int>(top), 0); y < std::min(static_cast<int>(bottom), screen.height()); ++y) {
+    for (int y = std::max(static_cast<int>(from), 0); y < std::min(static_cast<int>(to), screen.height()); ++y) {
         int dark = 0;
         for (int x = static_cast<int>(middle - halfWidth); x < static_cast<int>(middle + halfWidth); ++x) {
             const engine::Color32 pixel = screen.GetPixel(x, y);
@@ -568,39 +568,54 @@ std::vector<int> DarkRowsInBand(const engine::Bitmap& screen, float middle, floa
     return rows;
 }
 
-TEST_F(Level, TheStripShowsThatItSlidesAndPointsNowhereItCannotGo) {
+// The strip opens at its last cells; a slide that stops a cell short of its first leaves one unseen above the window.
+// An arrow stands on each side of the window where cells lie beyond it, pointing to them, and none where the strip
+// ends, so the panel tells a child which way more cells lie, wherever the strip stands.
+TEST_P(LevelShapes, TheStripShowsAnArrowOnlyOnASideWhereCellsLieBeyondItsWindow) {
     OpenLevel();
     const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
-    ASSERT_GT(panel->itemList().size(), GuiContentPanel::kItemShownMax);
+    const int last = static_cast<int>(panel->itemList().size()) - GuiContentPanel::kItemShownMax;
+    ASSERT_GE(last, 2);
     const engine::Rect window = rig::Sight::AreaOf(*panel->slider()->gameObject()).value();
     constexpr float kWindowHeight = 418;
     constexpr float kBand = 36;  ///< Of the panel, above and below the window.
     const float scale = window.height / kWindowHeight, middle = window.x + window.width / 2;
+    constexpr int kSomeOfAnArrow = 100;
+    constexpr float kLeastNarrowing = 2;
     const struct {
         const char* where;
-        float top;
-    } bands[] = {{"above", window.y - kBand * scale}, {"below", window.yMax()}};
-    // The strip opens at its last cells, and a slide takes it back to its first: at either end one way goes nowhere.
-    // What the panel shows beside the window stays the same wherever the strip stands, so it tells that the strip
-    // slides, and points neither way: a mark that narrows from its widest row to a point promises cells beyond it.
-    constexpr int kSomeOfAMark = 100;
-    constexpr float kMostNarrowing = 2;
-    for (const char* end : {"its last cells", "its first cells"}) {
+        int top;
+        bool above, below;
+    } stands[] = {{"at its last cells", last, true, false},
+                  {"a cell short of its first", 1, true, true},
+                  {"at its first cells", 0, false, true}};
+    for (const auto& stand : stands) {
+        panel->slider()->SnapTo(stand.top);
+        rig.RunFor(1);
         const engine::Bitmap screen = rig.Pixels();
+        const struct {
+            const char* side;
+            float bottom;  ///< The screen's rows count from its foot.
+            bool cells;
+        } bands[] = {{"above", window.yMax(), stand.above}, {"below", window.y - kBand * scale, stand.below}};
         for (const auto& band : bands) {
             const std::vector<int> rows =
-                DarkRowsInBand(screen, middle, kBand * scale, band.top, band.top + kBand * scale);
+                DarkRowsInBand(screen, middle, kBand * scale, band.bottom, band.bottom + kBand * scale);
             const int ink = std::accumulate(rows.begin(), rows.end(), 0);
-            EXPECT_GT(ink, kSomeOfAMark) << "nothing on the panel " << band.where
-                                         << " the strip's window tells that it slides, at " << end;
+            if (!band.cells) {
+                EXPECT_LT(ink, kSomeOfAnArrow) << "a mark " << band.side << " the strip's window, where no cell lies, "
+                                               << "with the strip " << stand.where;
+                continue;
+            }
+            EXPECT_GT(ink, kSomeOfAnArrow)
+                << "nothing " << band.side << " the strip's window tells of its cells there, "
+                << "with the strip " << stand.where;
             if (rows.empty()) continue;
             const auto [narrowest, widest] = std::ranges::minmax(rows);
-            EXPECT_LE(static_cast<float>(widest), kMostNarrowing * static_cast<float>(narrowest))
-                << "the mark " << band.where << " the strip's window narrows from " << widest << " to " << narrowest
-                << " px: it points to more cells, with the strip at " << end;
+            EXPECT_GE(static_cast<float>(widest), kLeastNarrowing * static_cast<float>(narrowest))
+                << "the mark " << band.side << " the strip's window does not point to its cells, with the strip "
+                << stand.where;
         }
-        panel->ShowElementOnSlider(0);
-        rig.RunFor(1);
     }
 }
 
