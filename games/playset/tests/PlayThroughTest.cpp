@@ -1133,6 +1133,25 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
+// Held upright, the clinic entered afresh shows no band of bare wall across the screen, between the board and the
+// table or above and below the room, taller than an eighth of its height: on a tablet and on a tall phone.
+TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
+    constexpr float kMostBare = 1 / 8.f;  // of the height
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 1536, .height = 2048}, {.width = 1080, .height = 2340}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = false;
+        EnterTheClinic(rig);
+        rig.Screenshot(fmt::format("playset-clinic-upright-{}x{}", shape.width, shape.height));
+        const engine::Bitmap screen = rig.Pixels();
+        const rig::BareBand bare = rig::TallestBareBand(screen);
+        EXPECT_LT(static_cast<float>(bare.height()), screen.height() * kMostBare)
+            << "the clinic is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+            << 100 * bare.height() / screen.height() << "% of its height";
+    }
+}
+
 // From the title into the park: the map slid on to its door, and the park settled.
 void EnterThePark(rig::Rig& rig) {
     rig.Launch("playset");
