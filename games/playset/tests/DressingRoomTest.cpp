@@ -418,14 +418,9 @@ engine::Rect DrawnArea(engine::SceneObject& object) {
 // Held upright, the dressing room's lineup shows no band of bare wall across the screen taller than an eighth of its
 // height: not above the friend, nor below the lineup's bar, where the tabs stand only once a friend is chosen.
 TEST(DressingRoomUpright, TheLineupLeavesNoTallBareBand) {
-    constexpr float kMostBare = 1 / 8.f;  // of the height
     InTheDressingRoomAt({engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}}, [&](rig::Rig& rig, engine::Vec2 shape) {
         rig.Screenshot(fmt::format("playset-dressing-room-lineup-upright-{}x{}", shape.x, shape.y));
-        const engine::Bitmap screen = rig.Pixels();
-        const rig::BareBand bare = rig::TallestBareBand(screen);
-        EXPECT_LT(static_cast<float>(bare.height()), screen.height() * kMostBare)
-            << "the lineup is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-            << 100 * bare.height() / screen.height() << "% of its height";
+        ExpectNoTallBareBand(rig.Pixels(), "the lineup");
     });
 }
 
