@@ -31,8 +31,10 @@ vec4 Shade(Surface s) {
 )";
 
 /// Boards, white to take a room's colour, for the floor that shows below a room held upright. Picture units are
-/// pixels from its middle, y up.
-constexpr engine::Vec2 kPlanksSize{180, 110};
+/// pixels from its middle, y up. They are painted at the size they are drawn, as wide as a room and as deep as what
+/// shows below it, so that their seams and staggered ends stay a board apart across every screen.
+constexpr engine::Vec2 kPlanksSize{1200, 550};
+constexpr float kPlanksPixelsPerUnit = 50;
 Picture Planks() {
     constexpr float kBoard = 22, kSeam = 2, kJoint = 90;
     constexpr auto kSeamColour = engine::Color{0.8f, 0.8f, 0.8f, 1};
@@ -41,7 +43,7 @@ Picture Planks() {
     for (float top = kPlanksSize.y / 2; top > -kPlanksSize.y / 2; top -= kBoard, ++row) {
         planks.Box({0, top - kBoard}, {kPlanksSize.x, kSeam}, kSeamColour);
         // The boards' ends are staggered from row to row, as boards are laid.
-        for (float x = row % 2 ? 0 : -kJoint / 2; x < kPlanksSize.x / 2; x += kJoint) {
+        for (float x = -kPlanksSize.x / 2 + (row % 2 ? kJoint / 2 : 0); x < kPlanksSize.x / 2; x += kJoint) {
             planks.Box({x, top - kBoard / 2}, {kSeam, kBoard}, kSeamColour);
         }
     }
@@ -147,7 +149,10 @@ void AddArt(Bundle& shared) {
     shared.Add("cake", CakePicture(), brandPicture)
         .Add("hospital", ClinicPicture(), brandPicture)
         .Add("slide", SlidePicture(), brandPicture);
-    shared.Add("clear", Picture(4, 4)).Add("patch", Picture(4, 4, kWhite)).Add("planks", Planks()).Add("lawn", Lawn());
+    shared.Add("clear", Picture(4, 4))
+        .Add("patch", Picture(4, 4, kWhite))
+        .Add("planks", Planks(), {{"pixelsPerUnit", kPlanksPixelsPerUnit}})
+        .Add("lawn", Lawn());
     shared.Add("crown", Emoji("👑", 90));
     shared.Add("cloud", Emoji("☁️", 180)).Add("cloud_small", Emoji("☁️", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
@@ -707,7 +712,31 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .With(TypeOf("FerritObject"));
     bundle.AddTemplate(std::move(slot));
 
+    // Held upright, where the camera sees more height than the friends and the menus take, the room shows a floor
+    // under the pedestals, and a garland high on its wall, so that no band of the wall is bare.
+    constexpr float kGarlandPixelsPerUnit = 50, kGarlandPixels = 1200, kGarlandY = 3;
+    Picture garland(static_cast<int>(kGarlandPixels), 60);
+    garland.Line({{-kGarlandPixels / 2, 22}, {kGarlandPixels / 2, 22}}, kGrey, 3);
+    const engine::Color beads[] = {kPink, kYellow, kSky, kOrange};
+    for (int bead = 0; bead * 40 < kGarlandPixels; ++bead)
+        garland.Disc({-kGarlandPixels / 2 + 20 + bead * 40.f, 6}, 13, beads[bead % std::size(beads)]);
+    bundle.Add("garland", std::move(garland), {{"pixelsPerUnit", kGarlandPixelsPerUnit}});
+
     Scene& scene = bundle.AddScene("DressingRoom_Additive");
+    // Sideways the friends and the tabs fill the height, and the floor waits below the screen.
+    constexpr float kFloorTop = -1.6f, kFloorOutOfSight = -20;
+    scene
+        .Add(WorldSprite("DressingRoomFloor", "planks", 0,
+                         {{"sortingLayer", kBackdropLayer}, {"color", engine::Color::Hex(0xD9B99B)}}))
+        .Layer(kRoomLayer)
+        .At(kRoomX, kFloorOutOfSight)
+        .With("UprightFields",
+              {{"target", ".:Transform"},
+               {"values",
+                {{"localPosition", engine::Vec3{kRoomX, kFloorTop - kPlanksSize.y / kPlanksPixelsPerUnit / 2, 0}}}}});
+    scene.Add(WorldSprite("Garland", "garland", 0, {{"sortingLayer", kBackdropLayer}}))
+        .Layer(kRoomLayer)
+        .At(kRoomX, kGarlandY);
     scene
         .Add(Camera2D(kDressingRoomSidewaysSize, engine::Color::Hex(0xEADFF7),
                       {{"depth", 1},
@@ -907,7 +936,8 @@ void AddRoom(Scene& scene, const Wall& wall) {
         engine::Color colour;
         float y;
     } beyond[] = {{"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
-                  {"WallBelow", wall.outdoors ? "lawn" : "planks", wall.outdoors ? kLawnSize : kPlanksSize, wall.foot,
+                  {"WallBelow", wall.outdoors ? "lawn" : "planks",
+                   wall.outdoors ? kLawnSize : kPlanksSize * (kRoomPixelsPerUnit / kPlanksPixelsPerUnit), wall.foot,
                    -kRoomHalfHeight - kBeyond / 2}};
     for (const auto& [name, sprite, pixels, colour, y] : beyond) {
         scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
@@ -1042,6 +1072,29 @@ void AddClinicCorner(Scene& scene) {
         .Inactive();
 }
 
+/// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
+/// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight.
+void AddClinicWall(Bundle& bundle, Scene& scene) {
+    constexpr int kPosterPixels = 140, kLampPixels = 1200;
+    constexpr float kShadeBottom = 4.1f, kPostersApart = 3.3f;
+    const auto poster = [&](std::string_view emoji) {
+        return Picture(kPosterPixels, kPosterPixels)
+            .Box({}, {kPosterPixels, kPosterPixels}, kTeal, 16)
+            .Box({}, {kPosterPixels - 20.f, kPosterPixels - 20.f}, kWhite, 10)
+            .Emoji(emoji, {}, 84);
+    };
+    bundle.Add("poster_heart", poster("❤️")).Add("poster_plaster", poster("🩹"));
+    bundle.Add("lamp", Picture(140, kLampPixels)
+                           .Box({0, 40}, {6, kLampPixels - 80.f}, kGrey)
+                           .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
+                           .Disc({0, -kLampPixels / 2 + 8.f}, 16, kOrange));
+    const Json onTheWall = {{"sortingLayer", kBackdropLayer + 1}};
+    scene.Add(WorldSprite("HeartPoster", "poster_heart", 0, onTheWall)).At(-kPostersApart, 0.1f);
+    scene.Add(WorldSprite("PlasterPoster", "poster_plaster", 0, onTheWall)).At(kPostersApart, 0.1f);
+    scene.Add(WorldSprite("Lamp", "lamp", 0, onTheWall))
+        .At(0, kShadeBottom + static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2);
+}
+
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.
 void AddClinic(Game& game, const Bundle& bakery) {
     // It borrows the bakery's character panel, bursts and characters.
@@ -1095,6 +1148,7 @@ void AddClinic(Game& game, const Bundle& bakery) {
         .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 1}})
         .With(TypeOf("PetToyObject"), {{"m_isPet", true}, {"m_healFX", Json::Array({Call("Pup", "Tap")})}});
     AddClinicCorner(scene);
+    AddClinicWall(bundle, scene);
     AddRoomButtons(scene);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -331,16 +332,20 @@ TEST(DressingRoomAtEveryShape, ItsTabsStandWholeAndClearOfTheSides) {
             EXPECT_TRUE(area.x > margin && area.xMax() < shape.x - margin) << tab << " touches the side";
             if (shape.x > shape.y) EXPECT_EQ(area.y, rig::Sight::AreaOf(rig.Find(tabs[0]))->y) << tab << " wraps";
         }
-        // Each caption reads within its tab: nothing is drawn in the gaps between the tabs of a row.
-        const engine::Color32 backdrop = rig.PixelAt(rig.PositionOf("LineupTab") + engine::Vec2{0, 0.05f * shape.y});
+        // Each caption reads within its tab: the gaps between the tabs of a row show the room as it is without them.
         const engine::Bitmap screen = rig.Pixels();
+        engine::Transform& row = rig.Find("Tabs").transform();
+        const engine::Vec3 scale = row.localScale();
+        row.SetLocalScale({0, 0, 0});
+        const engine::Bitmap room = rig.Pixels();
+        row.SetLocalScale(scale);
         for (std::size_t tab = 1; tab < tabs.size(); ++tab) {
             const engine::Rect left = *rig::Sight::AreaOf(rig.Find(tabs[tab - 1]));
             const engine::Rect right = *rig::Sight::AreaOf(rig.Find(tabs[tab]));
             if (right.y != left.y) continue;
             const int gap = static_cast<int>((left.xMax() + right.x) / 2);
             for (float y = left.y + 2; y < left.yMax() - 2; ++y) {
-                EXPECT_EQ(screen.GetPixel(gap, static_cast<int>(y)), backdrop)
+                EXPECT_EQ(screen.GetPixel(gap, static_cast<int>(y)), room.GetPixel(gap, static_cast<int>(y)))
                     << tabs[tab - 1] << " runs into " << tabs[tab];
             }
         }
@@ -410,6 +415,15 @@ engine::Rect DrawnArea(engine::SceneObject& object) {
     return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
 }
 
+// Held upright, the dressing room's lineup shows no band of bare wall across the screen taller than an eighth of its
+// height: not above the friend, nor below the lineup's bar, where the tabs stand only once a friend is chosen.
+TEST(DressingRoomUpright, TheLineupLeavesNoTallBareBand) {
+    InTheDressingRoomAt({engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}}, [&](rig::Rig& rig, engine::Vec2 shape) {
+        rig.Screenshot(fmt::format("playset-dressing-room-lineup-upright-{}x{}", shape.x, shape.y));
+        ExpectNoTallBareBand(rig.Pixels(), "the lineup");
+    });
+}
+
 // The lineup's first pedestal with its friend, and each menu's items, stand whole on the screen held either way, and
 // the items clear of the friend on show beside them.
 TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
@@ -439,19 +453,11 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
                 EXPECT_FALSE(area.Overlaps(friendOnShow)) << item << " stands on the friend on show";
             }
             // The two choices fit across their row, so nothing under them asks to be scrolled: once the stars of the
-            // tap on the pedestal have gone, the bar's place shows the room's wall alone.
+            // tap on the pedestal have gone, hiding the bar changes no pixel of the screen.
             rig.RunFor(2);
-            const engine::Rect bar = engine::Locate::ScreenRect(rig.Find("HatMenuRowBar")).value_or(engine::Rect{});
-            ASSERT_GT(bar.width, 0);
-            const engine::Bitmap screen = rig.Pixels();
-            const engine::Color32 wall = screen.GetPixel(static_cast<int>(bar.x) - 8, static_cast<int>(bar.center().y));
-            int drawn = 0, pixels = 0;
-            for (int y = static_cast<int>(bar.y); y < static_cast<int>(bar.yMax()); ++y) {
-                for (int x = static_cast<int>(bar.x); x < static_cast<int>(bar.xMax()); ++x, ++pixels)
-                    drawn += screen.GetPixel(x, y) != wall;
-            }
-            EXPECT_EQ(drawn, 0) << drawn << " of " << pixels
-                                << " pixels under the hats show a bar with nothing to scroll";
+            const engine::Rect bar = rig::DrawnArea(rig, "HatMenuRowBar");
+            EXPECT_EQ(bar.width * bar.height, 0)
+                << "a bar with nothing to scroll is drawn " << bar.width << "x" << bar.height << " under the hats";
         });
 }
 

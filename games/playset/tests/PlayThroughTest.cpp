@@ -1133,6 +1133,20 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
+// Held upright, the clinic entered afresh shows no band of bare wall across the screen, between the board and the
+// table or above and below the room, taller than an eighth of its height: on a tablet and on a tall phone.
+TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 1536, .height = 2048}, {.width = 1080, .height = 2340}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = false;
+        EnterTheClinic(rig);
+        rig.Screenshot(fmt::format("playset-clinic-upright-{}x{}", shape.width, shape.height));
+        ExpectNoTallBareBand(rig.Pixels(), "the clinic");
+    }
+}
+
 // From the title into the park: the map slid on to its door, and the park settled.
 void EnterThePark(rig::Rig& rig) {
     rig.Launch("playset");
@@ -1165,11 +1179,7 @@ TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
         ASSERT_LT(across, kWidth / kStep / 2)
             << "a seam runs across the lawn under the park's path, " << y << " pixels above the foot";
     }
-    constexpr float kMostBare = 1 / 8.f;  // of the height
-    const rig::BareBand bare = rig::TallestBareBand(screen);
-    EXPECT_LT(static_cast<float>(bare.height()), screen.height() * kMostBare)
-        << "the park is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << 100 * bare.height() / screen.height() << "% of its height";
+    ExpectNoTallBareBand(screen, "the park");
 }
 
 // A child drops the ball on the red landing at the ladder's top, where a rider starts down the chute: it rides the

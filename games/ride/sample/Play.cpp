@@ -27,8 +27,8 @@ constexpr float kUprightClockRowScale = 1.8f;
 constexpr float kHudButtonSpacing = 130;
 constexpr Vec2 kHudButtonsPlace{-200, -70};  ///< From the top-right corner.
 // Held upright, the HUD's buttons grow as the sticks do, and stand below the race clock's row, which then has no room
-// beside the clock for them.
-constexpr Vec2 kUprightHudButtonsPlace{-320, -280};
+// beside the clock for them: a fingertip lower than the button that stops the race, which stands over the pause.
+constexpr Vec2 kUprightHudButtonsPlace{-320, -305};
 constexpr float kTrayButtonSpacing = 105;
 constexpr float kTrayButtonSize = 84;  ///< A round button's.
 // Held upright, the tray's buttons grow the same way as the sticks, and the open button stands higher, to stay whole
@@ -142,7 +142,7 @@ constexpr float kArrowTipIn = 12;    ///< From the screen's edge to the arrow's 
 constexpr float kArrowToCar = 160;
 constexpr float kArMessageDown = 100;  ///< From the top of the screen, beside the pause button.
 // Held upright the message grows as the cards do, and so hangs below the pause button, which grows there too.
-constexpr float kUprightArMessageDown = 450;
+constexpr float kUprightArMessageDown = 480;
 constexpr float kTapMessageUp = 190;  ///< From its foot, above the skip button.
 // Held upright the skip button grows as the sticks do, to stay a finger's size, and the tap-to-place message above it
 // grows as the cards do and stands higher, clear of it.

@@ -94,7 +94,9 @@ struct UprightMenu {
     /// Held sideways the vehicle's picture grows to about the world icon's size, so it does not stand small in the sky.
     static constexpr float kVehicleGrowsSideways = 1.75f;
     static constexpr float kRowGrows = 1.5f, kSelectGrows = 1.4f, kArrowsIn = 100;
-    static constexpr engine::Vec2 kBackUpright{90, -90};
+    /// Held upright the prompt spans the narrower screen: the way back stands in the corner under it, a fingertip
+    /// clear.
+    static constexpr engine::Vec2 kBackUpright{90, -230};
 };
 
 Node Upright(Node node, engine::Vec2 anchor, float scale, engine::Vec2 position = {}) {
@@ -131,8 +133,7 @@ void AddMenu(Bundle& bundle) {
                            .Anchor(1, 0.5f)
                            .At(-180, 40),
                        {1, M::kNameRow}, M::kRowGrows, {-M::kArrowsIn, 0}));
-    // Held upright the way back grows as the arrows do, a fingertip across, in the corner beside the prompt that spans
-    // the narrower screen.
+    // Held upright the way back grows as the arrows do, a fingertip across.
     canvas.Add(Upright(
         ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive(),
         {0, 1}, M::kRowGrows, M::kBackUpright));

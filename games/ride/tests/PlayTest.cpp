@@ -45,6 +45,17 @@ namespace {
 
 using namespace engine;
 
+/// `near` stands clear of `far` by a fingertip's gap, a share of the screen's narrower side: a button does not press
+/// against the words or the other button beside it, where a finger meant for one may take the other.
+void ExpectAFingertipApart(rig::Rig& rig, const std::string& near, const std::string& far) {
+    constexpr float kGapShareOfTheNarrowerSide = 0.03f;
+    const float least = static_cast<float>(std::min(Screen::Width(), Screen::Height())) * kGapShareOfTheNarrowerSide;
+    const Rect a = rig::InkedArea(rig.Find(near)), b = rig::InkedArea(rig.Find(far));
+    const float across = std::max(b.x - a.xMax(), a.x - b.xMax()), down = std::max(b.y - a.yMax(), a.y - b.yMax());
+    const float gap = std::max(across, down);
+    EXPECT_GE(gap, least) << near << " stands " << gap << " px from " << far << ", less than " << least;
+}
+
 /// Pixels of the screen's red within the object's rectangle.
 int RedPixelsWithin(rig::Rig& rig, const std::string& name) {
     const Bitmap shot = rig.Pixels();
@@ -1405,13 +1416,14 @@ TEST_F(Ride, OnAnUprightTabletTheCarTurningInTheChaseViewStaysClearOfTheStick) {
 
 // Held upright, what the race shows reads and taps as large as held sideways on the same phone: the clock's row (the
 // points, the clock and the button that stops the race), whole and clear of the HUD's buttons below it, and then the
-// score's card, its words and its buttons.
+// score's card, its words and its buttons. The pause button stands a fingertip clear of the button that stops the race.
 TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
     constexpr float kAsLarge = 0.95f;  ///< Of the height held sideways, for the text's ink drawn at another size.
     constexpr float kSidewaysShortSide = 1080;
     const auto inked = [&](const std::string& name) { return rig::InkedArea(rig.Find(name)); };
+    using Gaps = std::vector<std::pair<std::string, std::string>>;
     const auto asLargeUpright = [&](const std::string& stage, const std::vector<std::string>& parts,
-                                    const std::vector<std::string>& apart) {
+                                    const std::vector<std::string>& apart, const Gaps& gaps = {}) {
         std::map<std::string, float> sideways;
         for (const std::string& part : parts) sideways[part] = inked(part).height;
         for (const Vec2 shape : {Vec2{1080, 2340}, Vec2{1536, 2048}}) {
@@ -1424,6 +1436,7 @@ TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
                 EXPECT_GE(inked(part).height, sideways[part] * sameSide * kAsLarge)
                     << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
             rig::ExpectWholeAndApart(rig, apart);
+            for (const auto& [near, far] : gaps) ExpectAFingertipApart(rig, near, far);
         }
         Screen::Resize(2340, 1080);
     };
@@ -1431,7 +1444,7 @@ TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
     ToTheDrive();
     rig.RunFor(0.5f);
     asLargeUpright("race-clock", {"PointsText", "Clock", "QuitRace"},
-                   {"Points", "TimerPanel", "QuitRace", "Pause", "Recenter"});
+                   {"Points", "TimerPanel", "QuitRace", "Pause", "Recenter"}, {{"Pause", "QuitRace"}});
     rig.RunUntilShown("Continue", 15);
     rig.RunFor(1);
     asLargeUpright("score", {"ScoreCaption", "Score", "BestCaption", "Continue", "RaceAgain"},
@@ -1731,6 +1744,7 @@ TEST_P(RideMenus, FillTheScreen) {
     ExpectNoWideEmptyBand("world menu");
     ExpectFingertipSized({"Back"});
     rig::ExpectWholeAndApart(rig, {"Prompt", "Back"});
+    ExpectAFingertipApart(rig, "Back", "Prompt");
     expectSharp("WorldImage");
     // The vehicle to choose stands about as large as the world to choose after it, not small in a wide sky.
     constexpr float kAtLeastOfTheWorld = 0.8f;
