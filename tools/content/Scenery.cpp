@@ -70,6 +70,24 @@ Node WorldSprite(std::string name, std::string_view sprite, int sortingOrder, co
     return Carrying(std::move(name), "SpriteRenderer", {{"sprite", sprite}, {"sortingOrder", sortingOrder}}, fields);
 }
 
+Node Around(Node node, float degrees, float distance, float height) {
+    return node.At((engine::Quat::Euler(0, degrees, 0) * Vec3::Forward * distance).WithY(height))
+        .Rotated(0, degrees, 0);
+}
+
+Node CloudRing(std::string_view cloud, float eyeHeight) {
+    constexpr int kClouds = 12;
+    constexpr float kDistance = 30;
+    constexpr float kHeights[] = {11, 17};  // above the eye: about 20 and 30 degrees up
+    constexpr float kScale = 8;
+    Node clouds("Clouds");
+    for (int i = 0; i < kClouds; ++i) {
+        clouds.Add(Around(WorldSprite("Cloud", cloud).Scaled(kScale), static_cast<float>(i) * 360 / kClouds, kDistance,
+                          eyeHeight + kHeights[i % std::size(kHeights)]));
+    }
+    return clouds;
+}
+
 Node WorldText(std::string name, std::string_view text, float height, Color color, const Json& fields) {
     constexpr float kFontSize = 40;
     const Json defaults = {{"text", text},

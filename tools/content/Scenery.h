@@ -35,6 +35,12 @@ Node Torus(Bundle& bundle, std::string name, engine::Color color, float radius, 
 
 /// A "SpriteRenderer" that shows a sprite of the bundle, at 100 pixels a unit.
 Node WorldSprite(std::string name, std::string_view sprite, int sortingOrder = 0, const Json& fields = {});
+/// Stands the node on a circle of `distance` round the y axis, `height` up, turned `degrees` about it to face the axis.
+Node Around(Node node, float degrees, float distance, float height);
+/// A node "Clouds": the bundle's sprite `cloud` all round the sky at two heights, about 20 and 30 degrees above the
+/// horizon of a viewer on the y axis `eyeHeight` up, so that a tall screen held upright shows something in its sky
+/// above the scenery along the horizon, rather than a wide bare band.
+Node CloudRing(std::string_view cloud, float eyeHeight = 0);
 /// A centred "TextMesh" whose em is `height` units.
 Node WorldText(std::string name, std::string_view text, float height, engine::Color color = kInk,
                const Json& fields = {});

@@ -13,7 +13,6 @@ namespace content::detective {
 namespace {
 
 using engine::Color;
-using engine::Quat;
 using engine::Vec3;
 
 constexpr float kFloor = -2;
@@ -23,12 +22,6 @@ constexpr float kFloor = -2;
 // still showed one, and the stuck child's hand would not come.
 constexpr float kUprightKeptAspect = 0.73f;
 constexpr int kSpawnSpots = 10;
-// Clouds all round the sky at two heights, about 20 and 30 degrees up: above the scenery along the horizon, a tall
-// screen held upright shows more than a wide band of bare sky.
-constexpr int kClouds = 12;
-constexpr float kCloudDistance = 30;
-constexpr float kCloudHeights[] = {11, 17};
-constexpr float kCloudScale = 8;
 
 struct Look {
     std::string_view name;
@@ -60,11 +53,6 @@ constexpr Look kLooks[] = {
     {"the waterfront", kBlue, kPaving, {"⛵", "🌴"}},
 };
 static_assert(std::size(kLooks) == NivraOstrell::kPlaces.size());
-
-/// Stands the node on a circle around the camera, facing it.
-Node Around(Node node, float degrees, float distance, float height) {
-    return node.At((Quat::Euler(0, degrees, 0) * Vec3::Forward * distance).WithY(height)).Rotated(0, degrees, 0);
-}
 
 std::vector<std::string> AddSpots(Scene& scene, std::string_view kind, int count, float firstDegrees, float stepDegrees,
                                   float distance, float scale) {
@@ -151,11 +139,7 @@ void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
                          i % 2 == 0 ? 14 : 17, kFloor + 2.3f));
     }
     if (look.outdoors) {
-        const std::string cloud = Thing(bundle, "cloud", "☁️");
-        for (int i = 0; i < kClouds; ++i) {
-            scene.Add(Around(WorldSprite("Cloud", cloud).Scaled(kCloudScale), static_cast<float>(i) * 360 / kClouds,
-                             kCloudDistance, kCloudHeights[i % std::size(kCloudHeights)]));
-        }
+        scene.Add(CloudRing(Thing(bundle, "cloud", "☁️")));
     }
     bundle.Add("view", Backdrop(look.sky, kCream, 640, 360)
                            .Box({0, -130}, {640, 100}, look.ground)

@@ -20,7 +20,9 @@ public:
     /// Lays the next tiles. An id without a template is logged and left out.
     void SpawnTiles(int count);
     void DropTilesBehind(float cameraZ);
-    /// Moves all that is left of it further on.
+    /// Moves all that is left of it further on, the finish too: the level's published length grows with it, so that
+    /// the distance bar measures to the finish where it now stands and its marker meets the flag there, rather than
+    /// before it, then running on past the end of its tray.
     void PushBack(float distance);
     void SetShown(bool shown) { container->SetActive(shown); }
     /// The first whose start is within half its length of the flyer. May be absent.

@@ -672,8 +672,8 @@ float DrawnAcross(rig::Rig& rig, float y, bool (*is)(Color32)) {
 
 /// Held upright the canvases keep their sideways width across the screen's narrow side, so that a screen laid out
 /// sideways would stand in a band at about half the size it has sideways on the same phone. There the landing fills
-/// the height, with no wide band of bare sky between its parts, and the help, the pause panel and the controls of play
-/// are as large as sideways, each whole.
+/// the height, with no wide band of bare sky between its parts, the hub's sky holds clouds above its level horizon, and
+/// the help, the pause panel and the controls of play are as large as sideways, each whole.
 class AdventureHeldUpright : public AdventureOnScreens {
 protected:
     /// Held sideways, a round button and the pause button are 11 to 12% of a phone's height.
@@ -715,6 +715,7 @@ TEST_P(AdventureHeldUpright, TheLandingTheHelpAndTheControlsOfPlayFillTheScreen)
     EXPECT_FALSE(rig.IsShown("HelpModal")) << "the help's card slid wholly out of sight";
 
     rig.Screenshot(Shot("hub"));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
     rig::ExpectWholeAndApart(rig, {"PauseBtn", "MoveStick", "Hint"});
     ExpectFingerSized({"PauseBtn", "MoveStick"});
     rig.Tap("PauseBtn");
