@@ -119,17 +119,20 @@ void AddMain(Bundle& bundle, Scene& scene) {
     // card hanging from the top leaves their heads clear through the highest jump. A screen narrower than 16:9 sees
     // the height that it gains mostly below that view, and so the stage where it stood, its sign behind the card; held
     // upright, the camera goes back down to where the controls under the stage want it.
-    constexpr engine::Vec3 kSidewaysRaisedBy{0, 0.8f, 0};
+    // It also stands back along its line of sight, so that the dancers, from the feet to the highest jump, fit between
+    // the card and the track's progress line.
+    constexpr engine::Vec3 kSidewaysRaisedBy{0, 0.55f, 0}, kSidewaysBackBy{0, 0.36f, -2.55f};
     constexpr float kSidewaysViewFromBottom = 0.1655f;                             // Of the width.
     constexpr float kUprightKeptAspect = 1.2f, kUprightStageFromBottom = 0.3125f;  // Of the width.
     scene
-        .Add(Camera3D(engine::Vec3{0, 2.2f, -8.5f} + kSidewaysRaisedBy, engine::Vec3{0, 1, 0} + kSidewaysRaisedBy,
+        .Add(Camera3D(engine::Vec3{0, 2.2f, -8.5f} + kSidewaysRaisedBy + kSidewaysBackBy,
+                      engine::Vec3{0, 1, 0} + kSidewaysRaisedBy,
                       {{"fieldOfView", 40},
                        {"keepsWidthBelowAspect", 16.f / 9},
                        {"keptViewFromBottom", kSidewaysViewFromBottom}}))
         .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect},
                               {"keptViewFromBottom", kUprightStageFromBottom},
-                              {"movesBy", -kSidewaysRaisedBy}})
+                              {"movesBy", -(kSidewaysRaisedBy + kSidewaysBackBy)}})
         .With("PhysicsRaycaster");
     scene.Add(Sun());
     scene.Add("Marks").Holding({Node("Left").At(-45, 0), Node("Centre"), Node("Right").At(45, 0)});
