@@ -115,21 +115,24 @@ void AddMain(Bundle& bundle, Scene& scene) {
     // the shelf and the record buttons at the sides. Held upright, those stand under the stage, and the camera keeps a
     // narrower width: the three dancers then span the screen, and the stage stands on the controls, which keep a
     // height above the screen's bottom that follows its width; a longer phone sees more of the wall above.
-    // Sideways the view stands high over the dancers, so that on a long phone, whose view is the shortest, the tour's
-    // card hanging from the top leaves their heads clear through the highest jump. A screen narrower than 16:9 sees
-    // the height that it gains mostly below that view, and so the stage where it stood, its sign behind the card; held
+    // Sideways the camera stands a third further back along its line of sight and a little higher, so that on a
+    // screen 16:9 or wider, whose view is the shortest, the dancers, from their feet to the highest jump, stay between
+    // the tour's card hanging from the top and the track's progress line. At 4:3 it keeps the width that it kept
+    // below 16:9 from its nearer place, so a tablet sees the stage as large as before, its sign behind the card; held
     // upright, the camera goes back down to where the controls under the stage want it.
-    constexpr engine::Vec3 kSidewaysRaisedBy{0, 0.8f, 0};
+    constexpr float kSidewaysBack = 4.f / 3;
+    constexpr engine::Vec3 kSidewaysRaisedBy{0, 0.315f, 0}, kSidewaysBackBy{0, 0.4f, -2.8333f};
     constexpr float kSidewaysViewFromBottom = 0.1655f;                             // Of the width.
     constexpr float kUprightKeptAspect = 1.2f, kUprightStageFromBottom = 0.3125f;  // Of the width.
     scene
-        .Add(Camera3D(engine::Vec3{0, 2.2f, -8.5f} + kSidewaysRaisedBy, engine::Vec3{0, 1, 0} + kSidewaysRaisedBy,
+        .Add(Camera3D(engine::Vec3{0, 2.2f, -8.5f} + kSidewaysRaisedBy + kSidewaysBackBy,
+                      engine::Vec3{0, 1, 0} + kSidewaysRaisedBy,
                       {{"fieldOfView", 40},
-                       {"keepsWidthBelowAspect", 16.f / 9},
+                       {"keepsWidthBelowAspect", 16.f / 9 / kSidewaysBack},
                        {"keptViewFromBottom", kSidewaysViewFromBottom}}))
         .With("UprightView", {{"keepsWidthBelowAspect", kUprightKeptAspect},
                               {"keptViewFromBottom", kUprightStageFromBottom},
-                              {"movesBy", -kSidewaysRaisedBy}})
+                              {"movesBy", -(kSidewaysRaisedBy + kSidewaysBackBy)}})
         .With("PhysicsRaycaster");
     scene.Add(Sun());
     scene.Add("Marks").Holding({Node("Left").At(-45, 0), Node("Centre"), Node("Right").At(45, 0)});

@@ -91,20 +91,26 @@ TEST_P(DanceScreens, TheTourCardKeepsOffTheTopEdgeAsTheShelfAndTheTrackDo) {
         << " px off the side and the track " << track.y << " px off the foot";
 }
 
-// The tour's card hangs over the stage while the dancers dance (help may be asked for while the track plays): a jump
-// must not take a head under its foot.
-TEST_P(DanceScreens, TheTourCardHangsClearOfTheDancersJumps) {
+// The tour's card hangs over the stage while the dancers dance (help may be asked for while the track plays), and the
+// track and its progress line lie under them: a jump must not take a head under the card's foot, nor a step take a foot
+// behind the track.
+TEST_P(DanceScreens, TheDancersDanceBetweenTheTourCardAndTheTrack) {
     PlayTheTrack();
     constexpr float kLoopSeconds = 8;
-    float highest = 0;
-    std::string jumper;
+    float highest = 0, lowest = engine::Screen::Size().y;
+    std::string jumper, stepper;
     for (int frame = 0; frame < FramesIn(kLoopSeconds); ++frame) {
         Step();
         for (const char* dancer : {"Ruffo/Body", "Nivra/Body", "Quibb/Body"}) {
-            const float top = AreaOf(Find(dancer)).yMax();
-            if (top > highest) highest = top, jumper = dancer;
+            const engine::Rect body = AreaOf(Find(dancer));
+            if (body.yMax() > highest) highest = body.yMax(), jumper = dancer;
+            if (body.y < lowest) lowest = body.y, stepper = dancer;
         }
     }
+    // The track's progress line runs along its top while it plays.
+    const float track = std::max(AreaOf(Find("Track")).yMax(), AreaOf(Find("Recording/Progress")).yMax());
+    EXPECT_GE(lowest, track) << "the track's top stands at " << track << " px up, and " << stepper
+                             << "'s feet step down to " << lowest;
     Tap("Pause");
     RunUntilShown("PauseMenu/Help");
     Tap("PauseMenu/Help");
