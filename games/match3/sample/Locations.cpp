@@ -355,7 +355,12 @@ void AddStudio(content::Game& game) {
     picture.Add(ui::Untouchable(ui::Icon("StudioFrame", "picture_frame", 160))).At(460, -60);
     picture.Add(ui::Untouchable(ui::Icon("StudioPlant", "plant", 220))).At(-500, -170);
     picture.Add(ui::Untouchable(ui::Icon("StudioYarn", "yarn", 120))).At(480, -230);
-    picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(0, -230);
+    // Brisa stands clear of the choice of decorations, which takes the floor below the hotspots: sideways beside the
+    // window, above the plant; held upright on a tablet, whose shorter screen leaves less floor, smaller below the
+    // door; on a phone below the hotspots, above the choice.
+    UprightOnATabletAndAPhone(
+        picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(-330, 40),
+        {125, -190}, 0.55f, {0, -230}, 1);
 }
 
 /// The last place, open once every other is finished: a view over the town, with no tasks of its own.
