@@ -75,15 +75,15 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
-    rig::ExpectWholeAndApart(
-        rig, {"BackButton", "SpellsCounter", "StudioSign", "StudioPalette", "Match3Button", "TaskListButton",
-              "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
+    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "StudioPalette", "Match3Button",
+                                   "TaskListButton", "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn",
+                                   "StudioBrisa", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
     rig.Tap("TaskListButton");
     rig.RunUntilShown("TaskListPopup");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "TaskListPopup"});
+    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "TaskListPopup", "StudioBrisa"});
     rig.Screenshot("match3-tasks-" + shape);
     rig.Tap("CloseTasks");
     rig.RunUntilHidden("TaskListPopup");
