@@ -118,9 +118,9 @@ void AddHud(Node& canvas) {
     UprightOnATabletAndAPhone(tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", kTaskListPromptWidth)).At(-60, -95),
                               {kBesideTheButton, 0}, 1, {-60, -95}, 1);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
-    // The banners, like the prompts, take the taps on them. The hotspots' hint lies on the floor beside Brisa, clear of
-    // her; held upright, below her, where the choice menu that follows it rises: on a tablet, whose shorter screen
-    // brings her nearer the foot, lower.
+    // The banners, like the prompts, take the taps on them. The hotspots' hint lies on the floor, towards the right;
+    // held upright, below Brisa, where the choice menu that follows it rises: on a tablet, whose shorter screen brings
+    // her nearer the foot, lower.
     UprightOnATabletAndAPhone(hud.Add(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f})
                                           .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
                                   .At(350, -318),
@@ -355,7 +355,16 @@ void AddStudio(content::Game& game) {
     picture.Add(ui::Untouchable(ui::Icon("StudioFrame", "picture_frame", 160))).At(460, -60);
     picture.Add(ui::Untouchable(ui::Icon("StudioPlant", "plant", 220))).At(-500, -170);
     picture.Add(ui::Untouchable(ui::Icon("StudioYarn", "yarn", 120))).At(480, -230);
-    picture.Add(ui::Group("Characters")).Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(0, -230);
+    // Brisa stands clear of the choice of decorations, which takes the floor below the hotspots, and of the task list,
+    // which slides in at the left: sideways a little smaller on the wall between the door and the picture frame; held
+    // upright on a tablet, whose shorter screen leaves less floor, smaller below the door; on a phone below the
+    // hotspots, above the choice.
+    constexpr float kBrisaSidewaysScale = 0.85f;  // her whole frame between the door's and the picture frame's
+    UprightOnATabletAndAPhone(picture.Add(ui::Group("Characters"))
+                                  .Add(ui::Icon("StudioBrisa", "character_brisa", 170))
+                                  .At(300, -20)
+                                  .Scaled(kBrisaSidewaysScale),
+                              {125, -190}, 0.55f, {0, -230}, 1);
 }
 
 /// The last place, open once every other is finished: a view over the town, with no tasks of its own.

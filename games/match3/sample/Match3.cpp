@@ -292,11 +292,17 @@ void AddHome(Game& game) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
-    // Held upright: the name in the top third, the level in the middle and Play in the bottom third, all grown, each
-    // a like stretch of sky from the next; a tablet's shorter screen brings them nearer its ends.
+    // Sideways the name stands a quarter of the height from the top, Play a quarter from the foot and the level
+    // between, all grown, so that no wide band of sky is left above or below them. Held upright: the name in the top
+    // third, the level in the middle and Play in the bottom third, grown more, each a like stretch of sky from the
+    // next; a tablet's shorter screen brings them nearer its ends.
+    constexpr float kSidewaysGrowth = 1.3f, kSidewaysLevelGrowth = 1.2f, kSidewaysLevelHeight = 20;
+    constexpr float kSidewaysQuarterFromTheTop = 0.75f, kSidewaysQuarterFromTheFoot = 0.25f;
     constexpr float kUprightGrowth = 2;
     constexpr float kFromTheEndsOnATablet = 380, kFromTheEndsOnAPhone = 700;
-    UprightOnATabletAndAPhone(canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180),
+    UprightOnATabletAndAPhone(canvas.Add(ui::Title("Name", "Mirrow Garden", 72))
+                                  .Anchor(0.5f, kSidewaysQuarterFromTheTop)
+                                  .Scaled(kSidewaysGrowth),
                               {0, -kFromTheEndsOnATablet}, kUprightGrowth, {0, -kFromTheEndsOnAPhone}, kUprightGrowth,
                               {0.5f, 1});
     // The word and the level's number read as one line: the word ends a space before the number, of any length,
@@ -305,16 +311,20 @@ void AddHome(Game& game) {
     constexpr float kWordEnds = (kWordBeyondDigit - kLevelSpace) / 2, kNumberBegins = kWordEnds + kLevelSpace;
     Upright(canvas.Add(ui::Label("LevelLabel", "Level", 40))
                 .Pivot(1, 0.5f)
-                .At(kWordEnds, 40)
+                .At(kWordEnds * kSidewaysLevelGrowth, kSidewaysLevelHeight)
+                .Scaled(kSidewaysLevelGrowth)
                 .Set("Text", {{"alignment", kMiddleRight}}),
             {kWordEnds * kUprightGrowth, 40}, kUprightGrowth);
     Upright(canvas.Add(ui::Label("CurrentLevel", "1", 40))
                 .Pivot(0, 0.5f)
-                .At(kNumberBegins, 40)
+                .At(kNumberBegins * kSidewaysLevelGrowth, kSidewaysLevelHeight)
+                .Scaled(kSidewaysLevelGrowth)
                 .Set("Text", {{"alignment", kMiddleLeft}}),
             {kNumberBegins * kUprightGrowth, 40}, kUprightGrowth)
         .With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
-    UprightOnATabletAndAPhone(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80)),
+    UprightOnATabletAndAPhone(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")))
+                                  .Anchor(0.5f, kSidewaysQuarterFromTheFoot)
+                                  .Scaled(kSidewaysGrowth),
                               {0, kFromTheEndsOnATablet}, kUprightGrowth, {0, kFromTheEndsOnAPhone}, kUprightGrowth,
                               {0.5f, 0})
         .With(Type("HandlePlayButton"));

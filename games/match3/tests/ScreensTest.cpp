@@ -75,15 +75,15 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
-    rig::ExpectWholeAndApart(
-        rig, {"BackButton", "SpellsCounter", "StudioSign", "StudioPalette", "Match3Button", "TaskListButton",
-              "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
+    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "StudioPalette", "Match3Button",
+                                   "TaskListButton", "Hotspot1", "Hotspot2", "StudioFrame", "StudioPlant", "StudioYarn",
+                                   "StudioBrisa", "TUTORIAL_TASK_LIST_BTN_PROMPT"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
     rig.Tap("TaskListButton");
     rig.RunUntilShown("TaskListPopup");
     rig.RunFor(0.5f);
-    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "TaskListPopup"});
+    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "TaskListPopup", "StudioBrisa"});
     rig.Screenshot("match3-tasks-" + shape);
     rig.Tap("CloseTasks");
     rig.RunUntilHidden("TaskListPopup");
@@ -256,7 +256,8 @@ bool IsATabletHeldUpright(engine::Vec2 screen) {
 }
 
 // Held upright, each screen stands its parts in a column over the height, and the card and the board grow to the
-// width, where the sideways layout left them in a band across the middle.
+// width, where the sideways layout left them in a band across the middle; sideways the home screen's parts spread
+// over the height too.
 TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     const float shortSide = std::min(screen.x, screen.y);
@@ -265,15 +266,14 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     const std::vector<std::string> home{"Name", "LevelLabel", "CurrentLevel", "Play"};
     rig::ExpectWholeAndApart(rig, home);
     EXPECT_GT(rig::InkedArea(rig, home).height, 0.3f * screen.y) << "the home screen";
-    if (screen.y > screen.x) {
-        // Held upright the column leaves no band of bare sky above, between or below its parts taller than a quarter
-        // of the height: a tablet's shorter screen brought a phone's column into its middle.
-        constexpr float kMostBare = 1 / 4.f;
-        const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
-        EXPECT_LT(static_cast<float>(bare.height()), kMostBare * screen.y)
-            << "the home screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-            << static_cast<int>(100 * bare.height() / screen.y) << "% of its height";
-    }
+    // At every shape the parts leave no band of bare sky above, between or below them taller than a quarter of
+    // the height: a tablet's shorter screen brought a phone's upright column into its middle, and sideways the
+    // three parts stood in a band across the middle.
+    constexpr float kMostBare = 1 / 4.f;
+    const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
+    EXPECT_LT(static_cast<float>(bare.height()), kMostBare * screen.y)
+        << "the home screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << static_cast<int>(100 * bare.height() / screen.y) << "% of its height";
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
@@ -449,7 +449,7 @@ TEST_P(EveryShape, TheStartPopupsGoalsStandMidwayDownTheCard) {
 }
 
 // Held upright, the choice of a decoration kept its sideways size over fewer pixels, and lay over the hotspots; it
-// grows to a finger's size below them, as it stands sideways.
+// grows to a finger's size below them, as it stands sideways. At every shape it leaves Brisa's face in sight.
 TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     constexpr float kFingerPixels = 100;
     EnterTheStudioBeforeTheBoardLesson(rig);
@@ -464,7 +464,7 @@ TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     rig.Tap("Hotspot1");
     rig.RunUntilShown("ChoiceMenu");
     rig.Screenshot(fmt::format("match3-choice-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectWholeAndApart(rig, {"ChoiceMenu", "Hotspot1", "Hotspot2"});
+    rig::ExpectWholeAndApart(rig, {"ChoiceMenu", "Hotspot1", "Hotspot2", "StudioBrisa"});
     for (const char* button : {"Option1", "Option2", "Option3", "ConfirmChoice"})
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
     rig.Exit();
