@@ -1477,13 +1477,17 @@ void AddBoardPopups(ScreenSet& screens) {
         .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -110}, {.size = 28, .box = {620, 70}})
         .Button("mcGuiBtnCheck", IconFace("✔️", kGreen, 80), {0, -180})
         .Button("mcGuiBtnYes", ButtonFace("OK", kGreen, {160, 70}), {240, -170});
-    constexpr UprightGroup kLast = Grown(1.35f);
-    ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu).Upright(kLast.scale);
-    UprightParts(last, kLast)
+    // Upright, as the help: on a sheet over the height, the title at the top, the clock large in the upper half, the
+    // words under it and the ready buttons at the foot.
+    ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu);
+    UprightSheet(last.Upright(1.2f));
+    UprightParts(last, UprightRow({0, 190}, 0, 1241, 2019, 1.3f, 2.2f))
         .Text("mcGuiTextTitle", "Last rounds!", {0, 190}, kTitle)
+        .Then(UprightRow({0, 90}, 0, 511, 800, 1.25f, 1.5f))
         .Text("mcGuiTextInfo", "Blue and red squares count double now.", {0, 90}, {.size = 32, .box = {680, 90}})
+        .Then(UprightRow({0, -20}, 0, 869, 1396, 3.5f, 6))
         .Image("icon", Emoji("⏰", 110), {0, -20});
-    Readys(last, -170, true, kLast);
+    Readys(last, -170, true, UprightRow({0, -170}, 0, 245, 389, 1.5f, 1.8f));
     constexpr UprightGroup kRoulette = Grown(1.3f);
     UprightParts(screens.AddPopup("mcGuiPopupRoulette2P", {800, 560}, {.stopFrame = 8, .finishFrame = 14})
                      .Upright(kRoulette.scale),
@@ -1722,13 +1726,20 @@ void AddGamePopups(ScreenSet& screens) {
     }
     // The character selection shows it too, so it comes with the first files, which stay.
     screens.UseClipFile(kFirstFiles);
-    constexpr UprightGroup kTrophy = Grown(1.4f);
-    UprightParts(screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu).Upright(kTrophy.scale), kTrophy)
+    // Upright, on a sheet over the height: the title at the top, the trophy large in the upper half, its name and
+    // words under it and the tick at the foot.
+    ScreenSketch& trophy = screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu);
+    UprightSheet(trophy.Upright(1.2f));
+    UprightParts(trophy, UprightRow({0, 200}, 0, 1240, 2021, 1.3f, 2.2f))
         .Text("mcGuiTextTitle", "New trophy!", {0, 200}, kTitle)
+        .Then(UprightRow({0, 60}, 0, 888, 1411, 1.9f, 3.6f))
         .Clip("mcGuiAchievement", "trophy_pictures", {0, 60})
+        .Then(UprightRow({0, -70}, 0, 552, 832, 1.3f, 1.6f))
         .Text("mcGuiTxtNameAchievement", "STR_EMPTY", {0, -70}, kLabel)
         .Text("mcGuiTxtNameAchievement_s", "STR_EMPTY", {0, -70}, kLabel)
+        .Then(UprightRow({0, -120}, 0, 487, 752, 1.3f, 1.6f))
         .Text("mcGuiTxtTitleAchievement1", "STR_EMPTY", {0, -120}, {.size = 26, .box = {620, 60}})
+        .Then(UprightRow({0, -200}, 0, 235, 366, 1.6f, 2.2f))
         .Button("mcGuiBtnCheck", IconFace("✔️", kGreen, 90), {0, -200});
 }
 

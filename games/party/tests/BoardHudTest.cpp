@@ -26,6 +26,7 @@
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
 #include "games/party/gui/GuiPopupAwards.h"
 #include "games/party/gui/GuiPopupHelp.h"
+#include "games/party/gui/GuiPopupLastsRounds.h"
 #include "games/party/gui/GuiPopupSetupOrder.h"
 #include "games/party/gui/GuiPopupTurn.h"
 #include "games/party/gui/GuiPopupWinner.h"
@@ -1242,9 +1243,9 @@ INSTANTIATE_TEST_SUITE_P(SidewaysAndUpright, FiguresMarks,
 /// The board's popups and the party's end, held upright.
 struct UprightBoard : testing::TestWithParam<engine::Vec2> {};
 
-// Held upright, the turn order, the help, the awards, a new trophy and the winner's podium kept their sideways size:
-// bands across the middle, with buttons too small for a finger (the awards' Next and the trophy's tick, whose grow-ins
-// took their upright growth away), and the podium's title and home button in the middle of the height.
+// Held upright, the turn order, the help, the last rounds, the awards, a new trophy and the winner's podium kept their
+// sideways size: bands across the middle, with buttons too small for a finger (the awards' Next and the trophy's tick,
+// whose grow-ins took their upright growth away), and the podium's title and home button in the middle of the height.
 TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -1305,6 +1306,24 @@ TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) 
     }
     ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupLastsRounds>());
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("party-upright-last-rounds-" + shape);
+    {
+        SCOPED_TRACE("the last rounds");
+        const FindPart find = PartsOf(*popup());
+        ExpectPartsWholeAndApart(
+            {"mcGuiTextTitle", "icon", "mcGuiTextInfo", "mcGuiBtnPlayer1", "mcGuiPressP1", "mcGuiBtnReady1"}, find);
+        ExpectButtonsForAFinger({"mcGuiBtnReady1"}, find);
+        // It stood in a band across the middle, over a bare dimmed board above and below it.
+        ExpectNoTallBareBand(rig);
+        ExpectNoTallBareBand(rig, SheetArea(find));
+    }
+    rig.Tap("mcGuiBtnReady1");
+    for (int step = 0; step < 100 && popup().As<GuiPopupLastsRounds>(); ++step) rig.RunFor(0.1f);
+    ASSERT_FALSE(popup().As<GuiPopupLastsRounds>()) << "the last rounds stayed after the ready";
+
     OpenTheAwards({0, 1, 0, 0}, {}, {});
     rig.RunUntilShown("mcGuiBtnNext", kPatience);
     rig.RunFor(1.5f);
@@ -1330,6 +1349,9 @@ TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) 
         ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiAchievement", "mcGuiTxtNameAchievement", "mcGuiBtnCheck"},
                                  find);
         ExpectButtonsForAFinger({"mcGuiBtnCheck"}, find);
+        // It stood in a band across the middle, over the screen that it opened on.
+        ExpectNoTallBareBand(rig);
+        ExpectNoTallBareBand(rig, SheetArea(find));
     }
 
     const auto [numbers, rings] = OpenTheWinnersPodium(rig);
