@@ -2036,8 +2036,9 @@ void AddPizza(content::Game& game) {
     }
     // Held upright, the camera looks steeply down on the pizza from behind the near players and keeps the width of the
     // players' pairs, so that the pizza stands round and large in the middle, its slices in sight, with two players
-    // below it and two above.
-    constexpr Vec3 kUprightView{0, 9, -3.6f}, kUprightLook{0, 0, 1.8f};
+    // below it and two above. It stands near enough that the players span most of the width, and looks just short of
+    // the pizza's middle, so that the play stands midway between the scores and the buttons.
+    constexpr Vec3 kUprightView{0, 6.8f, -3.8f}, kUprightLook{0, 0, 0.3f};
     constexpr float kUprightKeptAspect = 0.5f;
     scene.Add(LookingDownUpright(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
