@@ -1982,10 +1982,12 @@ void AddPizza(content::Game& game) {
     // Held upright, the first two players stand before the pizza, their backs to the camera, and the other two beyond
     // it, facing them, so that the pizza and its players reach over the height.
     const float xs[] = {-2.4f, -0.8f, 0.8f, 2.4f};
-    constexpr float kRowZ = 2.9f, kUprightX = 0.95f, kUprightNearZ = -1.9f, kUprightFarZ = 3.1f;
+    constexpr float kRowZ = 2.9f, kUprightX = 0.95f, kUprightFarX = 1.2f, kUprightNearZ = -1.9f, kUprightFarZ = 3.1f;
     const auto place = [&](int slot, bool upright) {
         if (!upright) return Vec3{xs[slot], 0, kRowZ};
-        return Vec3{slot % 2 == 0 ? -kUprightX : kUprightX, 0, slot < 2 ? kUprightNearZ : kUprightFarZ};
+        // The far two stand a little wider apart, clear of the ready banner between them.
+        const float x = slot < 2 ? kUprightX : kUprightFarX;
+        return Vec3{slot % 2 == 0 ? -x : x, 0, slot < 2 ? kUprightNearZ : kUprightFarZ};
     };
     // Each flag stands at the pizza's edge, towards its player.
     const auto flagAt = [&](int slot, bool upright) {
