@@ -1982,10 +1982,12 @@ void AddPizza(content::Game& game) {
     // Held upright, the first two players stand before the pizza, their backs to the camera, and the other two beyond
     // it, facing them, so that the pizza and its players reach over the height.
     const float xs[] = {-2.4f, -0.8f, 0.8f, 2.4f};
-    constexpr float kRowZ = 2.9f, kUprightX = 0.95f, kUprightNearZ = -1.9f, kUprightFarZ = 3.1f;
+    constexpr float kRowZ = 2.9f, kUprightX = 0.95f, kUprightFarX = 1.2f, kUprightNearZ = -1.9f, kUprightFarZ = 3.1f;
     const auto place = [&](int slot, bool upright) {
         if (!upright) return Vec3{xs[slot], 0, kRowZ};
-        return Vec3{slot % 2 == 0 ? -kUprightX : kUprightX, 0, slot < 2 ? kUprightNearZ : kUprightFarZ};
+        // The far two stand a little wider apart, clear of the ready banner between them.
+        const float x = slot < 2 ? kUprightX : kUprightFarX;
+        return Vec3{slot % 2 == 0 ? -x : x, 0, slot < 2 ? kUprightNearZ : kUprightFarZ};
     };
     // Each flag stands at the pizza's edge, towards its player.
     const auto flagAt = [&](int slot, bool upright) {
@@ -2036,8 +2038,9 @@ void AddPizza(content::Game& game) {
     }
     // Held upright, the camera looks steeply down on the pizza from behind the near players and keeps the width of the
     // players' pairs, so that the pizza stands round and large in the middle, its slices in sight, with two players
-    // below it and two above.
-    constexpr Vec3 kUprightView{0, 9, -3.6f}, kUprightLook{0, 0, 1.8f};
+    // below it and two above. It stands near enough that the players span most of the width, and looks just short of
+    // the pizza's middle, so that the play stands midway between the scores and the buttons.
+    constexpr Vec3 kUprightView{0, 6.8f, -3.8f}, kUprightLook{0, 0, 0.3f};
     constexpr float kUprightKeptAspect = 0.5f;
     scene.Add(LookingDownUpright(MinigameView({0, 5.5f, -4.5f}, {0, 0, 1.2f}, 0.8f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));

@@ -1638,7 +1638,8 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 
 /// seen from behind, a quarter, under a band of sky and over bare sand;
 /// the bumper cups' round arena, seen from far behind, looking short of its middle, a quarter on the phone, and on a
 /// tablet high under the clock with bare floor over the lower quarter; Close the Gates' arena and Bakery Dash's round
-/// table with their players about them, a fifth; the pizza with its players in a row behind it, a third, the gems hop's
+/// table with their players about them, a fifth; the pizza with its players in a row behind it, a third, and then, two
+/// before it and two beyond, half the height low over the buttons, a bare band under the clock; the gems hop's
 /// board under a band of sky, a quarter, and the shell game's long table with its row of four stands behind it, a
 /// sixth. Fishing's pond, wider than deep with the four boats on one shore, stood over a quarter even looked down on
 /// from nearer. A field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky.
@@ -1652,8 +1653,8 @@ struct UprightBand {
     /// Where the players leave their places as the play begins, as the shell game's figures leave their stands for
     /// the table: each player's place, by its number from 1, measured in the figure's stead.
     const char* place = nullptr;
-    /// The play stands midway between the clock above it and the buttons at the foot, rather than under the clock
-    /// with the bare ground below it.
+    /// The play stands midway between the clock (or the scores) above it and the buttons at the foot, rather than
+    /// under the clock with the bare ground below it, or low over the buttons.
     bool midway = false;
 };
 
@@ -1693,10 +1694,12 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
     EXPECT_GE(top - foot, band.share * shape.y) << "the play stands " << top - foot << " of " << shape.y << " pixels";
     if (band.midway) {
         constexpr float kMostAskew = 1 / 8.f;  // of the height, between the gaps above and below the play
-        const float above = rig::InkedArea(rig.Find("mcGuiHudTimer")).y - top;
+        // Under the clock, or where the HUD has none, as the pizza's, under the players' scores.
+        const std::vector<engine::Ref<engine::SceneObject>> clocks = rig.FindAll("mcGuiHudTimer");
+        const float above = rig::InkedArea(clocks.empty() ? rig.Find("mcGuiColor1") : *clocks.front()).y - top;
         const float below = foot - std::max(buttons[0].yMax(), buttons[1].yMax());
         EXPECT_LE(std::abs(above - below), kMostAskew * shape.y)
-            << "the play leaves " << above << " pixels bare under the clock and " << below << " over the buttons";
+            << "the play leaves " << above << " pixels bare under the HUD and " << below << " over the buttons";
     }
     if (!band.fieldToTheTop) return;
     engine::SceneObject& hud = *Hud::instance()->canvas()->gameObject();
@@ -1713,7 +1716,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
             UprightBand{0, Global::MINIGAME_TIME_JUMP, "timejump", {"TimeAndJumpWheel/hub"}, 0.33f, true},
             UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
-            UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.45f},
+            UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.6f, false, nullptr, true},
             UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
             UprightBand{2, Global::MINIGAME_SHELL, "shell", {"Table"}, 0.33f, false, "Player{}/stand"},
             UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
