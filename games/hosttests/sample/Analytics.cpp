@@ -16,26 +16,30 @@ Node ShowsSent(Node button) {
 // Held upright, the form stands at the top and the ready-made buttons one above the other under it, grown to fill the
 // width as they fill the height sideways, and the room that the screen's length leaves is shared evenly above, between
 // and below the buttons, so that no wide band of plain backdrop parts the form from them on a long phone. "Sent!"
-// stands beside the middle one.
-constexpr float kUprightGrowth = 1.45f, kUprightMargin = 60, kSentBesideButtons = 480;
+// stands under the buttons, as it does sideways, in the row of none of them: it answers each alike.
+constexpr float kUprightGrowth = 1.45f, kUprightMargin = 60;
 constexpr float kFormHalfHeight = 310, kReadyMadeWidth = 300, kReadyMadeHeight = 130, kReadyMadeApart = 150;
 constexpr int kReadyMadeCount = 3;
 constexpr float kUprightForm = 2 * kFormHalfHeight * kUprightGrowth;
 constexpr float kUprightButton = kReadyMadeHeight * kUprightGrowth;
+/// Upright, the buttons' holder spans from the foot of the lowest button to the top of the highest. With a gap a
+/// quarter of what the margins, the form and the buttons leave of the height, that is the middle half of the height,
+/// less half the margins and the form, with half the buttons, below the form's half.
+constexpr float kUprightSpan = -kUprightMargin - kUprightForm / 2 + kUprightButton * kReadyMadeCount / 2;
+/// The holder's foot stands this far above a quarter of the height; under it lies the last of the four gaps.
+constexpr float kUprightButtonsFoot = -kUprightForm / 2 - kUprightSpan / 2;
+/// "Sent!" grows less than the buttons upright: the most that keeps it clear of them in a tablet's narrower gap.
+constexpr float kUprightSentGrowth = 1.2f;
 
 Json UprightPlace(engine::Vec2 anchor, engine::Vec2 position, float scale) {
     return {{"anchor", anchor}, {"position", position}, {"scale", scale}};
 }
 
-/// Upright, the buttons' holder spans from the foot of the lowest button to the top of the highest. With a gap a
-/// quarter of what the margins, the form and the buttons leave of the height, that is the middle half of the height,
-/// less half the margins and the form, with half the buttons, below the form's half.
 Json UprightReadyMade() {
-    constexpr float kSpan = -kUprightMargin - kUprightForm / 2 + kUprightButton * kReadyMadeCount / 2;
     return {{"anchor", engine::Vec2{0.5f, 0.25f}},
             {"anchorMax", engine::Vec2{0.5f, 0.75f}},
             {"position", engine::Vec2{0, -kUprightForm / 2}},
-            {"size", engine::Vec2{kReadyMadeWidth * kUprightGrowth, kSpan}}};
+            {"size", engine::Vec2{kReadyMadeWidth * kUprightGrowth, kUprightSpan}}};
 }
 
 Node ReadyMade(std::string name, const char* title, const char* show, const char* event, engine::Color color,
@@ -69,13 +73,13 @@ void Analytics(Game& game) {
                                                     {"EventSummaryText", "Summary"}})
         .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}})
         .With("UprightLayout", UprightPlace({0.5f, 1}, {0, -kUprightMargin - kUprightForm / 2}, kUprightGrowth));
-    // Sideways under the ready-made buttons, clear of the form.
+    // Under the ready-made buttons, clear of the form; upright in the middle of the gap under them.
     Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48)
                           .At(360, -290)
                           .Inactive()
                           .With("CanvasGroup")
                           .With("UprightLayout",
-                                UprightPlace({0.5f, 0.5f}, {kSentBesideButtons, -kUprightForm / 2}, kUprightGrowth))),
+                                UprightPlace({0.5f, 0.125f}, {0, kUprightButtonsFoot / 2}, kUprightSentGrowth))),
            TweenKind::Fade, 0, 0.5f, {{"delay", 1.5f}});
     canvas
         .Add(Node("ReadyMade")

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "games/hosttests/Register.h"
@@ -33,11 +35,30 @@ TEST(Analytics, SendsTypedAndReadyMadeEvents) {
 
 struct FormScreens : testing::TestWithParam<engine::Vec2> {};
 
+/// "Sent!" answers every ready-made button alike: it stands in the row of none of them, or a tap on one would seem
+/// to have sent another's event.
+void ExpectSentInNoReadyMadeRow(rig::Rig& rig) {
+    constexpr std::array kReadyMade{"Start", "Win", "Quit"};
+    for (const char* pressed : kReadyMade) {
+        rig.Tap(pressed);
+        ASSERT_TRUE(rig.IsShown("Sent"));
+        const engine::Rect sent = rig::InkedArea(rig.Find("Sent"));
+        for (const char* button : kReadyMade) {
+            const engine::Rect row = rig::InkedArea(rig.Find(button));
+            EXPECT_FALSE(sent.y < row.yMax() && row.y < sent.yMax())
+                << "after a tap on " << pressed << ", \"Sent!\" stands in the row of " << button << ", from " << sent.y
+                << " to " << sent.yMax() << " pixels up beside " << row.y << " to " << row.yMax();
+        }
+        rig.RunUntilHidden("Sent", 4);
+    }
+}
+
 TEST_P(FormScreens, LieWholeAndApart) {
     rig::Rig rig(HostTests::Register, rig::ScreenOf(GetParam()));
     rig.Launch("analytics");
     rig.Screenshot(fmt::format("analytics-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade"});
+    ExpectSentInNoReadyMadeRow(rig);
 }
 
 // A long event stays on its card, in lines that shrink to fit.
@@ -74,6 +95,8 @@ TEST_P(UprightFormScreens, FillTheScreen) {
     rig.Tap("Quit");
     rig.Screenshot(fmt::format("analytics-upright-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Form"}, {"ReadyMade", "Sent"});
+    rig.RunUntilHidden("Sent", 4);
+    ExpectSentInNoReadyMadeRow(rig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, UprightFormScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
