@@ -84,10 +84,12 @@ inline constexpr float kLawnDepth = 120;
 /// The width of a hub door's doorway, between its posts: a door of a room's shape, tall and narrow, so that put a
 /// step and a half off in the room it stands whole across a phone held upright.
 inline constexpr float kDoorway = 1.1f;
+/// Without AR a hub door stands on the stage far off, where the lobby waits, its doorway this wide.
+inline constexpr float kStageDoorway = 2.2f;
 
 /// Where the rig walks without AR, from `fromZ` to `toZ` and `halfWidth` to either side of x = 0: a floor that it
-/// stands on, and unseen walls round it that it cannot pass. The wall along the door's plane, z = 0, leaves the doorway
-/// open.
+/// stands on, and unseen walls round it that it cannot pass. The wall along the door's plane, z = 0, leaves the stage's
+/// doorway open.
 Node Fence(std::string name, float halfWidth, float fromZ, float toZ);
 /// How far inside the edge of what it walks on a fence stands, so that the ground fills the view at the fence.
 inline constexpr float kFenceInset = 4;

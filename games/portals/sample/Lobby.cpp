@@ -391,7 +391,6 @@ void AddLobby(Bundle& bundle) {
     Node& stage = scene.Add("NonArLand");
     stage.Add(Ground("Grass", kGreen, {kLawnWidth, kLawnDepth}));
     // The view stands level, its horizon across the middle of the screen: clouds fill the sky above it.
-    bundle.Add("cloud", Emoji("☁️"));
     stage.Add(CloudRing("@cloud", kEyeHeight).At(0, 0, kLobbyZ));
     // The hub's side of the door: the worlds behind it walk on their own floors.
     stage.Add(Fence("Fence", kLawnWidth / 2 - kFenceInset, kFenceInset - kLawnDepth / 2, 0));

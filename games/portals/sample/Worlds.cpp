@@ -134,6 +134,56 @@ Node SpriteBehindTheDoor(std::string name, std::string_view sprite, int sortingO
     return node;
 }
 
+// The view inside a world stands level, so that held upright its sky above the world's things and its ground before
+// them each fill about half the screen. Both stand round the view from just past the door, drawn behind the door like
+// the rest of the world.
+
+/// Clouds all round a world's sky, lower than the hub's: the things along a world's horizon stand no taller than the
+/// eye, where the hub's door and trees reach well above it.
+Node CloudsBehindTheDoor() {
+    constexpr float kLowerThanTheHubs = 2;
+    return CloudRing("@cloud", kEyeHeight - kLowerThanTheHubs, {{"material", "@portal-sprite"}})
+        .At(0, 0, kThroughTheDoor);
+}
+
+/// Patches of flowers lying on a meadow, low in the view: those before the finds end nearer than where a find
+/// brought up close to the camera stands over the ground, so that none shows round it, and only straight ahead, where
+/// nothing is hidden, do they reach on towards the horizon. Near the door they keep off the way in down the middle, and
+/// none lies behind the door's plane, where in AR they would lie on the room's floor.
+constexpr std::string_view kFlowerPatch = "flower-patch";
+
+void AddFlowerPatchPicture(Bundle& bundle) {
+    Picture patch(256, 256);
+    struct Flower {
+        std::string_view emoji;
+        Vec2 at;
+        float size;
+    };
+    constexpr Flower kFlowers[] = {{"🌼", {-70, 60}, 64}, {"🌷", {40, 80}, 70},   {"🌱", {-20, -10}, 60},
+                                   {"🌸", {75, -30}, 64}, {"🌼", {-80, -75}, 56}, {"🌱", {20, -85}, 56}};
+    for (const Flower& flower : kFlowers) patch.Emoji(flower.emoji, flower.at, flower.size);
+    bundle.Add(std::string(kFlowerPatch), patch);
+}
+
+Node FlowerPatchesBehindTheDoor() {
+    struct Patch {
+        float degrees, distance;
+    };
+    constexpr Patch kPatches[] = {{-55, 4.5f}, {-35, 3.6f}, {-22, 3.4f}, {-20, 5.2f}, {17, 4.4f},
+                                  {22, 3.5f},  {30, 5.4f},  {45, 4},     {62, 5},     {-12, 6.4f},
+                                  {12, 6.4f},  {0, 8.5f},   {-3, 11},    {4, 10}};
+    constexpr float kSide = 1.8f, kPictureSide = 2.56f;  // the picture: 256 pixels at 100 a unit
+    constexpr float kAboveTheGround = 0.03f;
+    Node patches("FlowerPatches");
+    patches.At(0, 0, kThroughTheDoor);
+    for (const Patch& patch : kPatches) {
+        Node holder("FlowerPatch");
+        holder.Add(SpriteBehindTheDoor("Flowers", kFlowerPatch).Rotated(90, 0, 0).Scaled(kSide / kPictureSide));
+        patches.Add(Around(std::move(holder), patch.degrees, patch.distance, kAboveTheGround));
+    }
+    return patches;
+}
+
 /// Where a thing stands that the view finds after turning by `degrees` from straight ahead, at the row of finds.
 Vec3 Turned(float degrees, float height = kEyeHeight) {
     const float radians = degrees * engine::Math::kDegToRad;
@@ -291,6 +341,9 @@ void AddWorld1(Bundle& bundle) {
     for (const float x : {-kTreesAside, kTreesAside})
         world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
     atTheDoor.Add(SkyBehindTheDoor(meadowMiddle));
+    world.Add(CloudsBehindTheDoor());
+    AddFlowerPatchPicture(bundle);
+    world.Add(FlowerPatchesBehindTheDoor());
     atTheDoor.Add(Portal("World1"));
     bundle.AddTemplate(world);
 
@@ -356,6 +409,30 @@ Node RoomWalls(float depth) {
     return walls.With(Our("CheckDeviceMode"));
 }
 
+/// A rug on the Trophy Room's floor, from a few steps past where the view stands to under the shelves: the view
+/// stands level, and the floor before the shelves fills the lower third of the screen or more.
+constexpr std::string_view kRug = "rug";
+
+void AddRugPicture(Bundle& bundle) {
+    constexpr float kSize = 256;
+    Picture rug(static_cast<int>(kSize), static_cast<int>(kSize));
+    rug.Box({0, 0}, {kSize, kSize}, kTeal, 36).Frame({0, 0}, {kSize - 36, kSize - 36}, kCream, 10);
+    for (const Vec2 at : {Vec2{-52, -52}, Vec2{52, -52}, Vec2{-52, 52}, Vec2{52, 52}}) rug.Star(at, 26, kYellow);
+    rug.Disc({0, 0}, 34, kYellow);
+    bundle.Add(std::string(kRug), rug);
+}
+
+Node Rug() {
+    constexpr float kWide = 4, kFrom = 1.5f, kTo = kShelfAhead + 0.4f;
+    constexpr float kPictureSide = 2.56f;  // 256 pixels at 100 a unit
+    constexpr float kAboveTheFloor = 0.03f;
+    Node rug = SpriteBehindTheDoor("Rug", kRug);
+    // Laid face up, its picture's height along the way to the shelves.
+    return rug.At(0, kAboveTheFloor, kThroughTheDoor + (kFrom + kTo) / 2)
+        .Rotated(90, 0, 0)
+        .Scaled(kWide / kPictureSide, (kTo - kFrom) / kPictureSide);
+}
+
 void AddTrophyRoom(Bundle& bundle) {
     const std::pair<const char*, const char*> trophies[] = {
         {"Crown", "crown"}, {"Apple", "apple"}, {"Shell", "shell"}, {"Pear", "pear"}};
@@ -400,6 +477,16 @@ void AddTrophyRoom(Bundle& bundle) {
         places.Add(name);
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
+    AddRugPicture(bundle);
+    room.Add(Rug());
+    // Two lanterns hang from the ceiling behind the shelves, seen against it above the back wall: a view held upright
+    // shows no side wall, and the ceiling runs bare across it otherwise.
+    constexpr float kLanternAside = 1.1f, kLanternHeight = 5.1f, kLanternBehindTheShelf = 1;
+    for (const float side : {-1.f, 1.f}) {
+        room.Add(SpriteBehindTheDoor("Lantern", "lantern")
+                     .At(side * kLanternAside, kLanternHeight, ShelfZ() + kLanternBehindTheShelf)
+                     .Scaled(0.9f));
+    }
     // The guide floats a metre before the shelves, left of them, at the ring's height: near enough the middle that the
     // sideways tablet's narrower view from where the dolly stops shows it whole, and far enough aside that a view held
     // upright, narrower still, leaves it wholly to one side rather than cut by the screen's edge.
@@ -439,7 +526,6 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     constexpr float kPost = 0.25f, kPostHeight = 3.6f, kDepth = 0.4f, kLeafHeight = 3.4f;
     // Without AR the door stands on the stage far off, where the lobby waits, and its doorway is as wide as the
     // stage's doorways; in the room it is as narrow as `kDoorway`.
-    constexpr float kStageDoorway = 2.2f;
     const auto postX = [](float doorway) { return (doorway + kPost) / 2; };
     const auto lintel = [](float doorway) { return Vec3{doorway + 2 * kPost, 0.3f, kDepth}; };
     Node door(name);
@@ -544,6 +630,7 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
     // from anywhere on the way in it is seen beside them, never in front of one.
     world.Add(Figure({-2.8f, 2.4f, FindZ() + 1.5f}, true));
     atTheDoor.Add(SkyBehindTheDoor(depth / 2));
+    world.Add(CloudsBehindTheDoor());
     atTheDoor.Add(Portal(name));
     bundle.AddTemplate(world);
     bundle.AddData(name + "Data", Our("ScriptableObjects.WorldData"),
@@ -724,11 +811,11 @@ Node Fence(std::string name, float halfWidth, float fromZ, float toZ) {
                 wall("End", {0, kHeight / 2, end + outwards * kThickness / 2}, {2 * halfWidth, kHeight, kThickness}));
             continue;
         }
-        // Along the door's plane, either side of the doorway.
-        const float piece = halfWidth - kDoorway / 2;
+        // Along the door's plane, either side of the doorway, as wide as the door shows it on the stage.
+        const float piece = halfWidth - kStageDoorway / 2;
         for (const float side : {-1.f, 1.f}) {
-            fence.Add(
-                wall("DoorSide", {side * (kDoorway / 2 + piece / 2), kHeight / 2, 0}, {piece, kHeight, kThickness}));
+            fence.Add(wall("DoorSide", {side * (kStageDoorway / 2 + piece / 2), kHeight / 2, 0},
+                           {piece, kHeight, kThickness}));
         }
     }
     return fence;
@@ -740,7 +827,7 @@ void AddPictures(Bundle& bundle) {
         {"bush", "🌳"},     {"tree", "🌲"},   {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
         {"sparkles", "✨"}, {"pause", "⏸️"},   {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
         {"frame-3", "🌻"},  {"grab", "✋"},   {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
-        {"again", "🔄"},
+        {"again", "🔄"},    {"cloud", "☁️"},   {"lantern", "🏮"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));

@@ -564,9 +564,12 @@ TEST_P(AdventureOnScreens, TheTrophyRoomsTrophiesStandWholeAndLargeOnTheScreen) 
     }
 }
 
-TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWalls) {
+// From where the dolly stops, the Trophy Room shows no sky of the hub above its walls, and no wide bare band of its
+// floor, walls or ceiling round the shelves.
+TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWallsAndNoBareBand) {
     EnterTheTrophyRoomFromWorldOne();
     rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the Trophy Room");
     const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
     for (const float x : {0.02f, 0.5f, 0.98f})
         EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
@@ -672,8 +675,9 @@ float DrawnAcross(rig::Rig& rig, float y, bool (*is)(Color32)) {
 
 /// Held upright the canvases keep their sideways width across the screen's narrow side, so that a screen laid out
 /// sideways would stand in a band at about half the size it has sideways on the same phone. There the landing fills
-/// the height, with no wide band of bare sky between its parts, the hub's sky holds clouds above its level horizon, and
-/// the help, the pause panel and the controls of play are as large as sideways, each whole.
+/// the height, with no wide band of bare sky between its parts, the hub's and World 1's skies hold clouds above their
+/// level horizons and their grounds plants before the view, and the help, the pause panel and the controls of play
+/// are as large as sideways, each whole.
 class AdventureHeldUpright : public AdventureOnScreens {
 protected:
     /// Held sideways, a round button and the pause button are 11 to 12% of a phone's height.
@@ -734,6 +738,7 @@ TEST_P(AdventureHeldUpright, TheLandingTheHelpAndTheControlsOfPlayFillTheScreen)
     WaitForTheDolly();
     rig.RunUntil([&] { return ReticleInUse(); }, 20);
     rig.Screenshot(Shot("world"));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "World 1");
     rig::ExpectWholeAndApart(rig, {"ItemCounter", "PauseBtn", "Reticle", "MoveStick"});
     constexpr float kCounterShare = 0.06f;  // of the narrow side: 7% on a phone held sideways
     EXPECT_GT(rig::InkedArea(rig.Find("ItemCounter")).height, Narrow() * kCounterShare) << "the counter is small";
@@ -760,6 +765,10 @@ bool Under(const Transform& transform, const Transform& root) {
 
 /// The world's sky, which no wall, ceiling or floor of the room matches.
 bool IsSky(Color32 pixel) { return pixel.b > pixel.r + 50; }
+/// A cloud of a world's sky, white or its pale grey shade.
+bool IsCloud(Color32 pixel) {
+    return std::min({pixel.r, pixel.g, pixel.b}) > 170 && std::max({pixel.r, pixel.g, pixel.b}) - pixel.r < 40;
+}
 /// World 1's yellow meadow as it is lit, told apart from the room's tan floor.
 // The simulated phone walks through the door that stands in the room, as a child carries a phone, and the world
 // starts before the room's wall. Inside, the world's sky stands all round where the room would show. The door stands
@@ -828,7 +837,7 @@ TEST_F(Adventure, WalksThePhoneThroughTheDoorInTheRoomIntoTheWorld) {
             at.y = middle;
             const Vec3 seen = Camera::Main()->WorldToScreenPoint(at);
             const Color32 pixel = rig.PixelAt(Vec2{seen.x, seen.y});
-            EXPECT_EQ(IsSky(pixel) || IsLitMeadow(pixel), theWorld)
+            EXPECT_EQ(IsSky(pixel) || IsCloud(pixel) || IsLitMeadow(pixel), theWorld)
                 << "the doorway shows " << (theWorld ? "the room" : "the world") << " at " << across << " across";
         }
     };
@@ -1226,6 +1235,27 @@ TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
         EXPECT_TRUE(IsMeadow(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the meadow underfoot";
     }
     rig.Screenshot("portals-world-edge");
+}
+
+// The stick walks the rig back out of a world through the doorway as the child sees it on the stage, off its middle
+// too: no unseen wall stands inside the door's posts.
+TEST_F(Adventure, WalksBackOutOfTheWorldThroughTheDoorwayOffItsMiddle) {
+    constexpr float kOffTheMiddle = 0.7f;  // inside the posts of the stage's doorway, 2.2 wide
+    constexpr float kBeforeTheDoor = 3;    // in the world, turned round to the door
+    constexpr float kWalkSeconds = 3;      // at walking pace, well past the door
+    EnterWorldOne();
+    Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    walker.SetPosition({kOffTheMiddle, 0, kBeforeTheDoor});
+    walker.SetRotation(Quat::Euler(0, 180, 0));
+    rig.Step();
+    const Vec2 stick = rig.PositionOf("MoveStick");
+    rig.Press(stick);
+    rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
+    rig.RunFor(kWalkSeconds);
+    rig.Release();
+    rig.Step(2);
+    EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z
+                                       << ", in the doorway " << kOffTheMiddle << " off its middle";
 }
 
 /// The world's sky, blue at any height: what shows past the edge of a ground that ends in sight.
