@@ -55,9 +55,20 @@ Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, engine::Vec2 ph
     return UprightOnATabletAndAPhone(node, tablet, growth, phone, growth);
 }
 
+/// Sideways on a screen nearer square than this, as a tablet's, whose canvas is taller than a phone's, at `position`
+/// grown by `growth`: a column laid out for a phone's band leaves a tall band bare above or below it there.
+constexpr float kSidewaysTabletShape = 1.5f;  // width over height: between a 4:3 tablet's and a 16:9 screen's
+
+Node& OnASidewaysTablet(Node& node, engine::Vec2 position, float growth) {
+    return node.Set("UprightLayout",
+                    {{"narrowerThan", kSidewaysTabletShape}, {"narrowPosition", position}, {"narrowScale", growth}});
+}
+
 // Held upright, the first screen's and the title's parts grow and stand near enough to one another that, on a tablet
-// as on a phone, no band across the screen is left bare, and far enough apart to read as separate parts.
+// as on a phone, no band across the screen is left bare, and far enough apart to read as separate parts. Sideways on
+// a tablet they grow a little and spread down its taller screen, where they left its lower third bare.
 constexpr float kUprightStartGrowth = 2.6f;
+constexpr float kSidewaysTabletGrowth = 1.3f;
 constexpr float kUprightTitleBallGrowth = 2.8f, kUprightTitleMenuGrowth = 2.4f;
 // Held upright the main menu's card grows nearly to the phone's width, so that no band is left bare above or below it.
 constexpr float kUprightMainMenuGrowth = 2.6f;
@@ -83,10 +94,15 @@ void AddStart(Game& game, const Bundle& shared) {
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
     Node& stubColumn = UprightColumn(stubCanvas);
-    Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 640}, kUprightStartGrowth);
-    Upright(stubColumn.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 20}, kUprightStartGrowth);
-    Upright(stubColumn.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)), {0, -620},
-            kUprightStartGrowth);
+    OnASidewaysTablet(
+        Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 640}, kUprightStartGrowth), {0, 270},
+        kSidewaysTabletGrowth);
+    OnASidewaysTablet(
+        Upright(stubColumn.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 40)), {0, 20}, kUprightStartGrowth),
+        {0, 20}, kSidewaysTabletGrowth);
+    OnASidewaysTablet(Upright(stubColumn.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -170)),
+                              {0, -620}, kUprightStartGrowth),
+                      {0, -280}, kSidewaysTabletGrowth);
     stub.Add("Stub").With(Shell("StubLoader"), {{"m_startupScene", "Splash"}});
 
     Scene& splash = SceneOfItsOwn(game, shared, "Splash");
@@ -104,10 +120,13 @@ void AddStart(Game& game, const Bundle& shared) {
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Node& column = UprightColumn(canvas);
-    Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 520}, kUprightTitleBallGrowth);
-    Upright(
-        column.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60),
-        {0, -480}, kUprightTitleMenuGrowth);
+    OnASidewaysTablet(Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 520}, kUprightTitleBallGrowth),
+                      {0, 260}, kSidewaysTabletGrowth);
+    OnASidewaysTablet(
+        Upright(column.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))}))
+                    .At(0, -60),
+                {0, -480}, kUprightTitleMenuGrowth),
+        {0, -120}, kSidewaysTabletGrowth);
 }
 
 /// Of a slide's line, held upright: the slide grows by 1.6, so the line leaves a margin of 64 at either side.
@@ -333,14 +352,21 @@ void AddCutscene(Game& game, const Bundle& shared) {
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("Comic{}", i + 1);
         // Held upright, the panel stands in a column over the height, as the first run's slides do.
+        // On a tablet, as there, the face grows further and the line stands midway down to Next; sideways on a
+        // tablet the face and Next grow a little and spread down its taller screen.
         Node& slide = Upright(comic.Add(ui::Group(name)), {0, 0}, kUprightSlideScale);
-        slide.Add(
-            SlidePart(ui::Icon(name + "Face", kPanels[i].face, 200), {0, 120}, {0, kUprightFaceY}, kUprightFaceScale));
+        OnASidewaysTablet(
+            UprightOnATabletAndAPhone(slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 150)),
+                                      {0, kTabletFaceY}, kTabletFaceScale, {0, kUprightFaceY}, kUprightFaceScale),
+            {0, 180}, kSidewaysTabletGrowth);
         // Held upright, the line wraps inside the screen's width, as the first run's lines do.
-        Upright(slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50).Set("Text", {{"wrap", true}})),
-                {0, 40}, 1)
+        UprightOnATabletAndAPhone(
+            slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -10).Set("Text", {{"wrap", true}})),
+            {0, kTabletFaceLineY}, {0, 40}, 1)
             .Set("UprightLayout", {{"size", engine::Vec2{kUprightComicLineWidth, 140}}});
-        slide.Add(SlidePart(ui::Button(name + "Next", "Next"), {0, -240}, {0, kUprightNextY}, kUprightNextScale));
+        OnASidewaysTablet(
+            slide.Add(SlidePart(ui::Button(name + "Next", "Next"), {0, -260}, {0, kUprightNextY}, kUprightNextScale)),
+            {0, -300}, kSidewaysTabletGrowth);
         slide.With(DjType("CutsceneSlide"), {{"m_nextButton", name + "Next"}});
     }
     scene.Add("Cutscenes")

@@ -1188,11 +1188,10 @@ float UprightWidthShare(engine::Vec2 screen) {
     return screen.y < kPhoneShape * screen.x ? kOnATablet : 1;
 }
 
-/// Held upright, a screen's parts leave no band across it bare, above them, between them or below them, taller than
-/// a quarter of its height: on a tablet a column laid out for a phone left a third of the screen bare between the
-/// title's ball and its menu.
-void ExpectNoTallBareBandUpright(rig::Rig& rig, const std::string& screenName) {
-    if (engine::Screen::Size().y < engine::Screen::Size().x) return;
+/// A screen's parts leave no band across it bare, above them, between them or below them, taller than a quarter of
+/// its height: held upright on a tablet a column laid out for a phone left a third of the screen bare between the
+/// title's ball and its menu, and sideways on a tablet the title's card left its lower third bare.
+void ExpectNoTallBareBand(rig::Rig& rig, const std::string& screenName) {
     constexpr float kMostBare = 1 / 4.f;  // of the height
     const engine::Bitmap picture = rig.Pixels();
     const rig::BareBand bare = rig::TallestBareBand(picture);
@@ -1212,20 +1211,20 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
     ExpectWholeApartAndClearOfTheEnds(rig, first);
     EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
-    ExpectNoTallBareBandUpright(rig, "the first screen");
+    ExpectNoTallBareBand(rig, "the first screen");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     const std::vector<std::string> title{"Ball", "Menu"};
     ExpectWholeApartAndClearOfTheEnds(rig, title);
     EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
-    ExpectNoTallBareBandUpright(rig, "the title");
+    ExpectNoTallBareBand(rig, "the title");
     rig.Screenshot("dj-title-" + shape);
 
     rig.Tap("Play");
     rig.RunUntilShown("Performance");
     ExpectWholeApartAndClearOfTheEnds(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
     EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
-    ExpectNoTallBareBandUpright(rig, "the main menu");
+    ExpectNoTallBareBand(rig, "the main menu");
     rig.Screenshot("dj-main-menu-" + shape);
 
     rig.Tap("Performance");
@@ -1250,7 +1249,7 @@ TEST_P(MenuScreens, TheVenueGallerySpreadsOverTheScreen) {
     rig.RunUntilShown("Venues");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", "Venues", "Back"});
-    ExpectNoTallBareBandUpright(rig, "the venue gallery");
+    ExpectNoTallBareBand(rig, "the venue gallery");
     rig.Screenshot(fmt::format("dj-venues-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
@@ -1268,13 +1267,13 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
     ExpectWholeApartAndClearOfTheEnds(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
-    ExpectNoTallBareBandUpright(rig, "the first slide");
+    ExpectNoTallBareBand(rig, "the first slide");
     rig.Tap("SlideZellaNext");
     // The longest line keeps clear of the screen's sides.
     rig.RunUntilShown("SlideFarloNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
-    ExpectNoTallBareBandUpright(rig, "Farlo's slide");
+    ExpectNoTallBareBand(rig, "Farlo's slide");
     constexpr float kMargin = 0.03f;
     const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
     EXPECT_GT(farlo.x, kMargin * screen.x) << "Farlo's line";
@@ -1304,7 +1303,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunUntilShown("SlideAllSetNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideAllSetFace", "SlideAllSetLine", "SlideAllSetNext"});
-    ExpectNoTallBareBandUpright(rig, "the last slide");
+    ExpectNoTallBareBand(rig, "the last slide");
     rig.Screenshot(fmt::format("dj-intro-all-set-{}x{}", screen.x, screen.y));
 }
 
@@ -1342,7 +1341,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, gallery);
     EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
-    ExpectNoTallBareBandUpright(rig, "the gallery of two jams");
+    ExpectNoTallBareBand(rig, "the gallery of two jams");
     if (screen.y > screen.x)
         EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * UprightWidthShare(screen) * screen.x) << "a jam";
     rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));
@@ -1433,6 +1432,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("Comic1Next");
     rig.RunFor(0.5f);
     spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
+    ExpectNoTallBareBand(rig, "the cutscene");
     if (upright)
         EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)
             << "the cutscene's column";

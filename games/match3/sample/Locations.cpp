@@ -138,8 +138,11 @@ void AddHud(Node& canvas) {
                               {0, kBannerUpOnATablet}, kUprightLocationHudScale, {0, kBannerUpOnAPhone},
                               kUprightLocationHudScale)
         .Inactive();
-    // Upright, below the task list, which grows over the middle of the screen.
-    Upright(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120), {0, -760}, kUprightLocationHudScale);
+    // On the floor right of the task list, below the hotspots and clear of the window that the first task decorates.
+    // Upright, below the task list, which grows over the middle of the screen: on a phone's longer screen below Brisa
+    // too, who stands there.
+    UprightOnATabletAndAPhone(hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 330)).At(-15, -200), {0, -760},
+                              kUprightLocationHudScale, {0, -1030}, kUprightLocationHudScale);
     // Beside the spells, clear of the task list that opens below them, and short of the place's sign also on a phone
     // narrower than most, where the sign stands nearer the spells.
     Upright(hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 270)).Anchor(0, 1).At(472, -60), {350, -300},
@@ -209,7 +212,6 @@ void AddPlaza(content::Game& game) {
     AddCharacterArt(bundle);
     bundle.Add("plaza", Backdrop(kPlazaTop, kPlazaBottom, 1600, static_cast<int>(kPictureHeight))
                             .Box({0, -370}, {1600, 260}, {0.85f, 0.78f, 0.65f, 1})
-                            .Emoji("🏛️", {-360, 250}, 110)
                             .Emoji("⛲", {0, -180}, 200)
                             .Emoji("🌳", {-620, -150}, 260)
                             .Emoji("🎪", {560, -140}, 240));
@@ -217,6 +219,10 @@ void AddPlaza(content::Game& game) {
     Node& canvas = CanvasOf(scene);
     Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight).With("CoverFitter"));
     Upright(picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250), {0, 250}, kUprightSignScale);
+    // The town hall beside the sign; held upright, where only the plaza's middle shows, between the sign and the
+    // fountain, so that no wide band of plain sky stands over the speakers.
+    bundle.Add("town_hall", Emoji("🏛️", 110));
+    Upright(picture.Add(ui::Untouchable(ui::Icon("PlazaHall", "town_hall", 110))).At(-360, 250), {0, 70});
     Node& characters = picture.Add(ui::Group("PlazaCharacters"));
     characters.Add(ui::Icon("PlazaVeska", "character_veska", 200)).At(-200, -120);
     characters.Add(ui::Icon("PlazaBrisa", "character_brisa", 200)).At(200, -120);
@@ -267,10 +273,14 @@ void AddHub(content::Game& game) {
                {"m_audiosource", "Strip"},
                {"m_swipeclip", "@swipe"},
                {"m_clickSfx", "@click"}});
-    Upright(canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275),
-            {-200, -560}, 1.6f);
-    Upright(canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275),
-            {200, -560}, 1.6f);
+    // On a phone's longer screen the arrows stand lower, leaving no tall band of sky at its foot.
+    constexpr float kArrowsDownOnATablet = -560, kArrowsDownOnAPhone = -780;
+    UprightOnATabletAndAPhone(
+        canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275),
+        {-200, kArrowsDownOnATablet}, 1.6f, {-200, kArrowsDownOnAPhone}, 1.6f);
+    UprightOnATabletAndAPhone(
+        canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275),
+        {200, kArrowsDownOnATablet}, 1.6f, {200, kArrowsDownOnAPhone}, 1.6f);
     Upright(canvas.Add(ui::RoundButton("HubHome", "<", Call("HubHome", "PerformTransition"))).Anchor(0, 1).At(70, -60),
             {90, -90}, 1.6f, {0, 1})
         .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}});

@@ -151,6 +151,12 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     rig.Screenshot(fmt::format("match3-plaza-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the plaza";
     ExpectTheSignClearOfTheSides(rig, "PlazaSign", GetParam().x);
+    // Its sights stand round the dialogue's speakers at every shape, where a tall screen showed the plaza's middle, its
+    // fountain under a wide band of plain sky.
+    const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
+    EXPECT_LT(4 * bare.height(), static_cast<int>(GetParam().y))
+        << "the plaza is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << static_cast<int>(100 * bare.height() / GetParam().y) << "% of its height";
     while (rig.IsShown("DialogueText")) {
         rig.Tap("Continue");
         rig.RunFor(0.2f);
@@ -178,9 +184,17 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
                                shown.height, sign, under.x, under.y, under.width, under.height);
         }
     };
+    // Nor on a hotspot or on Brisa, who stand in the studio round the list: a prompt over them hid the window that
+    // the first task decorates, or Brisa's face.
+    const auto expectOffTheStudio = [&](const char* prompt) {
+        expectOffTheSign(prompt);
+        const engine::Rect shown = rig::InkedArea(rig.Find(prompt));
+        for (const char* part : {"Hotspot1", "Hotspot2", "StudioBrisa"})
+            EXPECT_FALSE(shown.Overlaps(rig::InkedArea(rig.Find(part)))) << prompt << " lies on " << part;
+    };
     // On entering, a prompt points at Tasks.
     rig.RunUntilShown("TUTORIAL_TASK_LIST_BTN_PROMPT");
-    expectOffTheSign("TUTORIAL_TASK_LIST_BTN_PROMPT");
+    expectOffTheStudio("TUTORIAL_TASK_LIST_BTN_PROMPT");
     // The first opening points at the tasks, the second at the spells that pay for them, then at the puzzles that
     // earn them.
     for (const char* prompt : {"TUTORIAL_TASK_BTN_PROMPT", "TUTORIAL_SPELLS_COUNTER"}) {
@@ -188,14 +202,14 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
         rig.RunUntilShown(prompt);
         rig.RunFor(0.6f);
         rig::ExpectWholeAndApart(rig, {prompt, "TaskListPopup", "SpellsCounter", "BackButton"});
-        expectOffTheSign(prompt);
+        expectOffTheStudio(prompt);
         if (rig.IsShown("TUTORIAL_SPELLS_COUNTER")) {
             rig.Tap("TUTORIAL_SPELLS_COUNTER");
             rig.RunUntilShown("TUTORIAL_PUZZLE_BTN_PROMPT");
             rig.Screenshot(fmt::format("match3-puzzle-prompt-{}x{}", GetParam().x, GetParam().y));
             rig::ExpectWholeAndApart(rig, {"TUTORIAL_PUZZLE_BTN_PROMPT", "TaskListPopup", "SpellsCounter", "BackButton",
                                            "Match3Button", "TaskListButton"});
-            expectOffTheSign("TUTORIAL_PUZZLE_BTN_PROMPT");
+            expectOffTheStudio("TUTORIAL_PUZZLE_BTN_PROMPT");
         }
         rig.Tap("CloseTasks");
         rig.RunUntilHidden("TaskListPopup");
@@ -286,6 +300,10 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     rig::ExpectWholeAndApart(rig, hub);
     EXPECT_GT(rig::InkedArea(rig, hub).height, 0.6f * screen.y) << "the hub";
     EXPECT_GT(rig::InkedArea(rig.Find("CardPicture")).width, 0.38f * shortSide) << "the centred card";
+    const rig::BareBand bareHub = rig::TallestBareBand(rig.Pixels());
+    EXPECT_LT(static_cast<float>(bareHub.height()), kMostBare * screen.y)
+        << "the hub is bare from " << bareHub.from << " to " << bareHub.to << " pixels above the foot, "
+        << static_cast<int>(100 * bareHub.height() / screen.y) << "% of its height";
     rig.Screenshot("match3-hub-" + shape);
 
     rig.Tap("CardPicture");
