@@ -416,12 +416,23 @@ engine::Rect DrawnArea(engine::SceneObject& object) {
 }
 
 // Held upright, the dressing room's lineup shows no band of bare wall across the screen taller than an eighth of its
-// height: not above the friend, nor below the lineup's bar, where the tabs stand only once a friend is chosen.
+// height: not above the friend, nor below the lineup's bar, where the tabs stand only once a friend is chosen. The
+// garland that fills the wall above the friend hangs under the Back button, not behind it.
 TEST(DressingRoomUpright, TheLineupLeavesNoTallBareBand) {
-    InTheDressingRoomAt({engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}}, [&](rig::Rig& rig, engine::Vec2 shape) {
-        rig.Screenshot(fmt::format("playset-dressing-room-lineup-upright-{}x{}", shape.x, shape.y));
-        ExpectNoTallBareBand(rig.Pixels(), "the lineup");
-    });
+    InTheDressingRoomAt(
+        {engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{2048, 2732}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            rig.Screenshot(fmt::format("playset-dressing-room-lineup-upright-{}x{}", shape.x, shape.y));
+            ExpectNoTallBareBand(rig.Pixels(), "the lineup");
+            const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
+            const engine::Rect garland = DrawnArea(rig.Find("Garland"));
+            const engine::Rect lineupFriend =
+                DrawnArea(DressingRoomSceneManager::Instance()->Copies().front()->object());
+            EXPECT_LT(garland.yMax(), back.y) << "the garland hangs from " << garland.yMax()
+                                              << " px up, behind the Back button down to " << back.y << " px";
+            EXPECT_GT(garland.y, lineupFriend.yMax()) << "the garland hangs down to " << garland.y
+                                                      << " px up, behind the friend's head at " << lineupFriend.yMax();
+        });
 }
 
 // The lineup's first pedestal with its friend, and each menu's items, stand whole on the screen held either way, and
