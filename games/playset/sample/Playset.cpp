@@ -1169,6 +1169,9 @@ Node StageProp(const std::string& name, const std::string& sprite) {
 }
 
 constexpr engine::Vec2 kStageAt{4.5f, -1.9f};  ///< Where a raised piece stands; a lowered one waits off screen.
+/// Held upright, where the screen shows 9 units across, the stage stands nearer the middle, whole in sight under its
+/// first door.
+constexpr float kUprightStageX = 3;
 /// Below what the tallest screen held upright sees.
 constexpr float kStageBelow = -17;
 
@@ -1179,6 +1182,11 @@ Node StagePiece(const std::string& name, const std::string& sprite, bool exposed
     const std::string spot = name + "/" + name + "Spot";
     piece.At(kStageAt.x, kStageBelow)
         .With("SpriteRenderer", {{"sprite", sprite}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("UprightFields", {{"target", ".:Transform"},
+                                {"values", {{"localPosition", engine::Vec3{kUprightStageX, kStageBelow, 0}}}}})
+        // Before the tween, which makes its motion as it is enabled.
+        .With("UprightFields",
+              {{"target", ".:TweenAnimation"}, {"values", {{"value", engine::Vec3{kUprightStageX, kStageAt.y, 0}}}}})
         .With("TweenAnimation", {{"kind", 1},
                                  {"value", engine::Vec3{kStageAt.x, kStageAt.y, 0}},
                                  {"duration", 0.6f},

@@ -1224,6 +1224,29 @@ TEST(PlayThroughAtEveryShape, TheBallDroppedOnTheLaddersTopRidesTheSlide) {
     });
 }
 
+// Held upright, the park opens with its stage whole in sight beside its first door, the sunflower on it; the door
+// tapped, the piece that rises in its place stands whole in sight too, its duck on it, on a phone and on a tablet.
+TEST(PlayThroughUpright, TheStageStandsWholeInSightBesideItsFirstDoor) {
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 1080, .height = 2340}, {.width = 1536, .height = 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        EnterTheParkHeldUpright(rig);
+        const auto expectWhole = [&](const char* name) {
+            const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+            EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= static_cast<float>(shape.width))
+                << name << " stands from " << area.x << " to " << area.xMax() << " px, on a screen " << shape.width
+                << " px wide";
+        };
+        for (const char* name : {"PieceHome", "Sunflower(Clone)", "DoorA"}) expectWhole(name);
+        rig.Tap("DoorA");
+        rig.RunFor(1.5f);
+        rig.Screenshot(fmt::format("playset-park-stage-upright-{}x{}", shape.width, shape.height));
+        ASSERT_TRUE(rig.IsShown("Duck(Clone)")) << rig.DescribeScreen();
+        for (const char* name : {"PieceA", "Duck(Clone)"}) expectWhole(name);
+    }
+}
+
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
     rig::Rig rig{Register, {.width = 720, .height = 1280}};
     EnterTheParkHeldUpright(rig);
