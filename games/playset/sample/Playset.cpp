@@ -713,10 +713,10 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.AddTemplate(std::move(slot));
 
     // Held upright, where the camera sees more height than the friends and the menus take, the room shows a floor
-    // under the pedestals, and a garland high on its wall, so that no band of the wall is bare. Upright the garland
-    // hangs lower, between the Back button, which the upright camera's top edge brings down to it, and the friend's
-    // head. Its picture is no taller than its string and beads, so that it fits there.
-    constexpr float kGarlandPixelsPerUnit = 50, kGarlandPixels = 1200, kGarlandY = 3.16f, kUprightGarlandY = 2.65f;
+    // under the pedestals, and a garland high on its wall, so that no band of the wall is bare. Either way the garland
+    // hangs between the Back button and the friend's head; its picture is no taller than its string and beads, so
+    // that it fits there.
+    constexpr float kGarlandPixelsPerUnit = 50, kGarlandPixels = 1200, kGarlandY = 2.4f, kUprightGarlandY = 2.65f;
     Picture garland(static_cast<int>(kGarlandPixels), 34);
     garland.Line({{-kGarlandPixels / 2, 14}, {kGarlandPixels / 2, 14}}, kGrey, 3);
     const engine::Color beads[] = {kPink, kYellow, kSky, kOrange};

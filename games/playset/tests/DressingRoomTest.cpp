@@ -416,14 +416,22 @@ engine::Rect DrawnArea(engine::SceneObject& object) {
 }
 
 // Held upright, the dressing room's lineup shows no band of bare wall across the screen taller than an eighth of its
-// height: not above the friend, nor below the lineup's bar, where the tabs stand only once a friend is chosen. The
-// garland that fills the wall above the friend hangs under the Back button, not behind it.
+// height: not above the friend, nor below the lineup's bar, where the tabs stand only once a friend is chosen.
 TEST(DressingRoomUpright, TheLineupLeavesNoTallBareBand) {
+    InTheDressingRoomAt({engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}}, [&](rig::Rig& rig, engine::Vec2 shape) {
+        rig.Screenshot(fmt::format("playset-dressing-room-lineup-upright-{}x{}", shape.x, shape.y));
+        ExpectNoTallBareBand(rig.Pixels(), "the lineup");
+    });
+}
+
+// Held either way, the garland on the dressing room's wall hangs under the Back button, not behind it, and above the
+// lineup's friend's head.
+TEST(DressingRoomAtEveryShape, TheGarlandHangsBetweenTheBackButtonAndTheFriend) {
     InTheDressingRoomAt(
-        {engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{2048, 2732}},
+        {engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048},
+         engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{2048, 2732}},
         [&](rig::Rig& rig, engine::Vec2 shape) {
-            rig.Screenshot(fmt::format("playset-dressing-room-lineup-upright-{}x{}", shape.x, shape.y));
-            ExpectNoTallBareBand(rig.Pixels(), "the lineup");
+            rig.Screenshot(fmt::format("playset-dressing-room-garland-{}x{}", shape.x, shape.y));
             const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
             const engine::Rect garland = DrawnArea(rig.Find("Garland"));
             const engine::Rect lineupFriend =
