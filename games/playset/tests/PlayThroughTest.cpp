@@ -1165,16 +1165,24 @@ void EnterTheParkHeldUpright(rig::Rig& rig) {
     EnterThePark(rig);
 }
 
-// Held upright on a tall phone, the screen shows the ground under the park's path: a lawn with no boards' seams drawn
-// across it as under a room's floor, and with no band across the screen left one bare colour. Its tufts are drawn
-// sharp, on the phone and on a tablet: somewhere a tuft's edge steps from the grass a quarter of the way to the tuft's
-// shade between two neighbouring pixels, as a picture drawn at about its own size does, not over a blur of many.
-TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
+/// Plays `steps` in the park entered afresh held upright, on a tall phone and on a tablet.
+template <typename Steps>
+void InTheParkHeldUprightOnAPhoneAndATablet(const Steps& steps) {
     for (const rig::RigOptions shape :
          {rig::RigOptions{.width = 1080, .height = 2340}, {.width = 1536, .height = 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
         rig::Rig rig{Register, shape};
         EnterTheParkHeldUpright(rig);
+        steps(rig, shape);
+    }
+}
+
+// Held upright on a tall phone, the screen shows the ground under the park's path: a lawn with no boards' seams drawn
+// across it as under a room's floor, and with no band across the screen left one bare colour. Its tufts are drawn
+// sharp, on the phone and on a tablet: somewhere a tuft's edge steps from the grass a quarter of the way to the tuft's
+// shade between two neighbouring pixels, as a picture drawn at about its own size does, not over a blur of many.
+TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
+    InTheParkHeldUprightOnAPhoneAndATablet([](rig::Rig& rig, const rig::RigOptions& shape) {
         rig.Screenshot(fmt::format("playset-park-lawn-upright-{}x{}", shape.width, shape.height));
         const engine::Bitmap screen = rig.Pixels();
         const engine::Color32 grass = screen.GetPixel(shape.width / 2, 2);
@@ -1199,7 +1207,7 @@ TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
         EXPECT_GT(4 * steepest, tuft) << "the lawn's tufts are soft-edged: their shade lies " << tuft
                                       << " from the grass, and no step between two pixels is more than " << steepest;
         ExpectNoTallBareBand(screen, "the park");
-    }
+    });
 }
 
 // A child drops the ball on the red landing at the ladder's top, where a rider starts down the chute: it rides the
@@ -1227,11 +1235,7 @@ TEST(PlayThroughAtEveryShape, TheBallDroppedOnTheLaddersTopRidesTheSlide) {
 // Held upright, the park opens with its stage whole in sight beside its first door, the sunflower on it; the door
 // tapped, the piece that rises in its place stands whole in sight too, its duck on it, on a phone and on a tablet.
 TEST(PlayThroughUpright, TheStageStandsWholeInSightBesideItsFirstDoor) {
-    for (const rig::RigOptions shape :
-         {rig::RigOptions{.width = 1080, .height = 2340}, {.width = 1536, .height = 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        rig::Rig rig{Register, shape};
-        EnterTheParkHeldUpright(rig);
+    InTheParkHeldUprightOnAPhoneAndATablet([](rig::Rig& rig, const rig::RigOptions& shape) {
         const auto expectWhole = [&](const char* name) {
             const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
             EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= static_cast<float>(shape.width))
@@ -1244,7 +1248,7 @@ TEST(PlayThroughUpright, TheStageStandsWholeInSightBesideItsFirstDoor) {
         rig.Screenshot(fmt::format("playset-park-stage-upright-{}x{}", shape.width, shape.height));
         ASSERT_TRUE(rig.IsShown("Duck(Clone)")) << rig.DescribeScreen();
         for (const char* name : {"PieceA", "Duck(Clone)"}) expectWhole(name);
-    }
+    });
 }
 
 TEST(PlayThroughUpright, TheParkShowsOnlyTheStagePieceThatIsUp) {
