@@ -51,20 +51,20 @@ Picture Planks() {
 }
 
 /// A lawn, white to take the park's green, for the ground that shows below the park held upright: rows of grass tufts,
-/// each a little off the row's line. Its shape is the ground's below a room, so that the tufts keep theirs.
-constexpr engine::Vec2 kLawnSize{480, 220};
+/// each a little off the row's line. It is painted as the boards are, at about the size it is drawn, so that the tufts
+/// keep sharp edges; in picture pixels, a tuft is 35 high.
 Picture Lawn() {
-    constexpr float kRowsApart = 36, kTuftsApart = 60, kTuftHeight = 14, kBlade = 2.8f;
+    constexpr float kRowsApart = 90, kTuftsApart = 150, kTuftHeight = 35, kBlade = 5, kLean = 11, kStray = 2.5f;
     constexpr auto kTuftColour = engine::Color{0.8f, 0.8f, 0.8f, 1};
-    Picture lawn(static_cast<int>(kLawnSize.x), static_cast<int>(kLawnSize.y), kWhite);
+    Picture lawn(static_cast<int>(kPlanksSize.x), static_cast<int>(kPlanksSize.y), kWhite);
     int tuft = 0;
-    for (float y = kLawnSize.y / 2 - kRowsApart / 2; y > -kLawnSize.y / 2; y -= kRowsApart) {
+    for (float y = kPlanksSize.y / 2 - kRowsApart / 2; y > -kPlanksSize.y / 2; y -= kRowsApart) {
         const float shift = tuft % 2 ? kTuftsApart / 2 : 0;
-        for (float x = -kLawnSize.x / 2 + shift; x < kLawnSize.x / 2; x += kTuftsApart, ++tuft) {
+        for (float x = -kPlanksSize.x / 2 + shift; x < kPlanksSize.x / 2; x += kTuftsApart, ++tuft) {
             // A step of a few pixels this way or that, the same on every build.
-            const engine::Vec2 foot{x + static_cast<float>(tuft * 7 % 11) - 5,
-                                    y + static_cast<float>(tuft * 5 % 7) - 3};
-            for (const float lean : {-3.f, 0.f, 3.f})
+            const engine::Vec2 foot{x + kStray * static_cast<float>(tuft * 7 % 11 - 5),
+                                    y + kStray * static_cast<float>(tuft * 5 % 7 - 3)};
+            for (const float lean : {-kLean, 0.f, kLean})
                 lawn.Line(
                     {foot + engine::Vec2{lean / 2, 0}, foot + engine::Vec2{lean, kTuftHeight - std::abs(lean) / 2}},
                     kTuftColour, kBlade);
@@ -152,7 +152,7 @@ void AddArt(Bundle& shared) {
     shared.Add("clear", Picture(4, 4))
         .Add("patch", Picture(4, 4, kWhite))
         .Add("planks", Planks(), {{"pixelsPerUnit", kPlanksPixelsPerUnit}})
-        .Add("lawn", Lawn());
+        .Add("lawn", Lawn(), {{"pixelsPerUnit", kPlanksPixelsPerUnit}});
     shared.Add("crown", Emoji("👑", 90));
     shared.Add("cloud", Emoji("☁️", 180)).Add("cloud_small", Emoji("☁️", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
@@ -713,13 +713,15 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.AddTemplate(std::move(slot));
 
     // Held upright, where the camera sees more height than the friends and the menus take, the room shows a floor
-    // under the pedestals, and a garland high on its wall, so that no band of the wall is bare.
-    constexpr float kGarlandPixelsPerUnit = 50, kGarlandPixels = 1200, kGarlandY = 3;
-    Picture garland(static_cast<int>(kGarlandPixels), 60);
-    garland.Line({{-kGarlandPixels / 2, 22}, {kGarlandPixels / 2, 22}}, kGrey, 3);
+    // under the pedestals, and a garland high on its wall, so that no band of the wall is bare. Either way the garland
+    // hangs between the Back button and the friend's head; its picture is no taller than its string and beads, so
+    // that it fits there.
+    constexpr float kGarlandPixelsPerUnit = 50, kGarlandPixels = 1200, kGarlandY = 2.4f, kUprightGarlandY = 2.65f;
+    Picture garland(static_cast<int>(kGarlandPixels), 34);
+    garland.Line({{-kGarlandPixels / 2, 14}, {kGarlandPixels / 2, 14}}, kGrey, 3);
     const engine::Color beads[] = {kPink, kYellow, kSky, kOrange};
     for (int bead = 0; bead * 40 < kGarlandPixels; ++bead)
-        garland.Disc({-kGarlandPixels / 2 + 20 + bead * 40.f, 6}, 13, beads[bead % std::size(beads)]);
+        garland.Disc({-kGarlandPixels / 2 + 20 + bead * 40.f, -2}, 13, beads[bead % std::size(beads)]);
     bundle.Add("garland", std::move(garland), {{"pixelsPerUnit", kGarlandPixelsPerUnit}});
 
     Scene& scene = bundle.AddScene("DressingRoom_Additive");
@@ -736,7 +738,9 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                 {{"localPosition", engine::Vec3{kRoomX, kFloorTop - kPlanksSize.y / kPlanksPixelsPerUnit / 2, 0}}}}});
     scene.Add(WorldSprite("Garland", "garland", 0, {{"sortingLayer", kBackdropLayer}}))
         .Layer(kRoomLayer)
-        .At(kRoomX, kGarlandY);
+        .At(kRoomX, kGarlandY)
+        .With("UprightFields",
+              {{"target", ".:Transform"}, {"values", {{"localPosition", engine::Vec3{kRoomX, kUprightGarlandY, 0}}}}});
     scene
         .Add(Camera2D(kDressingRoomSidewaysSize, engine::Color::Hex(0xEADFF7),
                       {{"depth", 1},
@@ -935,10 +939,10 @@ void AddRoom(Scene& scene, const Wall& wall) {
         engine::Vec2 pixels;
         engine::Color colour;
         float y;
-    } beyond[] = {{"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
-                  {"WallBelow", wall.outdoors ? "lawn" : "planks",
-                   wall.outdoors ? kLawnSize : kPlanksSize * (kRoomPixelsPerUnit / kPlanksPixelsPerUnit), wall.foot,
-                   -kRoomHalfHeight - kBeyond / 2}};
+    } beyond[] = {
+        {"WallAbove", "patch", {4, 4}, wall.top, kRoomHalfHeight + kBeyond / 2},
+        {"WallBelow", wall.outdoors ? "lawn" : "planks", kPlanksSize * (kRoomPixelsPerUnit / kPlanksPixelsPerUnit),
+         wall.foot, -kRoomHalfHeight - kBeyond / 2}};
     for (const auto& [name, sprite, pixels, colour, y] : beyond) {
         scene.Add(WorldSprite(name, sprite, 0, {{"sortingLayer", kBackdropLayer}, {"color", colour}}))
             .At(0, y)
@@ -1165,6 +1169,9 @@ Node StageProp(const std::string& name, const std::string& sprite) {
 }
 
 constexpr engine::Vec2 kStageAt{4.5f, -1.9f};  ///< Where a raised piece stands; a lowered one waits off screen.
+/// Held upright, where the screen shows 9 units across, the stage stands nearer the middle, whole in sight under its
+/// first door.
+constexpr float kUprightStageX = 3;
 /// Below what the tallest screen held upright sees.
 constexpr float kStageBelow = -17;
 
@@ -1175,6 +1182,11 @@ Node StagePiece(const std::string& name, const std::string& sprite, bool exposed
     const std::string spot = name + "/" + name + "Spot";
     piece.At(kStageAt.x, kStageBelow)
         .With("SpriteRenderer", {{"sprite", sprite}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("UprightFields", {{"target", ".:Transform"},
+                                {"values", {{"localPosition", engine::Vec3{kUprightStageX, kStageBelow, 0}}}}})
+        // Before the tween, which makes its motion as it is enabled.
+        .With("UprightFields",
+              {{"target", ".:TweenAnimation"}, {"values", {{"value", engine::Vec3{kUprightStageX, kStageAt.y, 0}}}}})
         .With("TweenAnimation", {{"kind", 1},
                                  {"value", engine::Vec3{kStageAt.x, kStageAt.y, 0}},
                                  {"duration", 0.6f},

@@ -424,6 +424,25 @@ TEST(DressingRoomUpright, TheLineupLeavesNoTallBareBand) {
     });
 }
 
+// Held either way, the garland on the dressing room's wall hangs under the Back button, not behind it, and above the
+// lineup's friend's head.
+TEST(DressingRoomAtEveryShape, TheGarlandHangsBetweenTheBackButtonAndTheFriend) {
+    InTheDressingRoomAt(
+        {engine::Vec2{2340, 1080}, engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048},
+         engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}, engine::Vec2{2048, 2732}},
+        [&](rig::Rig& rig, engine::Vec2 shape) {
+            rig.Screenshot(fmt::format("playset-dressing-room-garland-{}x{}", shape.x, shape.y));
+            const engine::Rect back = rig::Sight::AreaOf(rig.Find("DressingRoomBack")).value_or(engine::Rect{});
+            const engine::Rect garland = DrawnArea(rig.Find("Garland"));
+            const engine::Rect lineupFriend =
+                DrawnArea(DressingRoomSceneManager::Instance()->Copies().front()->object());
+            EXPECT_LT(garland.yMax(), back.y) << "the garland hangs from " << garland.yMax()
+                                              << " px up, behind the Back button down to " << back.y << " px";
+            EXPECT_GT(garland.y, lineupFriend.yMax()) << "the garland hangs down to " << garland.y
+                                                      << " px up, behind the friend's head at " << lineupFriend.yMax();
+        });
+}
+
 // The lineup's first pedestal with its friend, and each menu's items, stand whole on the screen held either way, and
 // the items clear of the friend on show beside them.
 TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {

@@ -1165,21 +1165,49 @@ void EnterTheParkHeldUpright(rig::Rig& rig) {
     EnterThePark(rig);
 }
 
-// Held upright on a tall phone, the screen shows the ground under the park's path: a lawn with no boards' seams drawn
-// across it as under a room's floor, and with no band across the screen left one bare colour.
-TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
-    rig::Rig rig{Register, {.width = 1080, .height = 2340}};
-    EnterTheParkHeldUpright(rig);
-    const engine::Bitmap screen = rig.Pixels();
-    const engine::Color32 grass = screen.GetPixel(540, 2);
-    constexpr int kLawnTop = 450, kStep = 20, kWidth = 1080;
-    for (int y = 2; y < kLawnTop; ++y) {
-        int across = 0;
-        for (int x = 0; x < kWidth; x += kStep) across += screen.GetPixel(x, y) != grass;
-        ASSERT_LT(across, kWidth / kStep / 2)
-            << "a seam runs across the lawn under the park's path, " << y << " pixels above the foot";
+/// Plays `steps` in the park entered afresh held upright, on a tall phone and on a tablet.
+template <typename Steps>
+void InTheParkHeldUprightOnAPhoneAndATablet(const Steps& steps) {
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 1080, .height = 2340}, {.width = 1536, .height = 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        rig::Rig rig{Register, shape};
+        EnterTheParkHeldUpright(rig);
+        steps(rig, shape);
     }
-    ExpectNoTallBareBand(screen, "the park");
+}
+
+// Held upright on a tall phone, the screen shows the ground under the park's path: a lawn with no boards' seams drawn
+// across it as under a room's floor, and with no band across the screen left one bare colour. Its tufts are drawn
+// sharp, on the phone and on a tablet: somewhere a tuft's edge steps from the grass a quarter of the way to the tuft's
+// shade between two neighbouring pixels, as a picture drawn at about its own size does, not over a blur of many.
+TEST(PlayThroughUpright, UnderTheParksPathLiesALawn) {
+    InTheParkHeldUprightOnAPhoneAndATablet([](rig::Rig& rig, const rig::RigOptions& shape) {
+        rig.Screenshot(fmt::format("playset-park-lawn-upright-{}x{}", shape.width, shape.height));
+        const engine::Bitmap screen = rig.Pixels();
+        const engine::Color32 grass = screen.GetPixel(shape.width / 2, 2);
+        const auto apart = [](engine::Color32 a, engine::Color32 b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        };
+        // The lawn lies below the room's wall, whose foot stands 5 units under the middle.
+        constexpr int kStep = 20, kUnderTheWall = 4;
+        const int lawnTop = static_cast<int>(ScreenOf({0, -5}).y) - kUnderTheWall;
+        ASSERT_GT(lawnTop, shape.height / 20) << "no lawn shows under the park's path";
+        int tuft = 0, steepest = 0;
+        for (int y = 2; y < lawnTop; ++y) {
+            int across = 0;
+            for (int x = 0; x < shape.width; x += kStep) across += screen.GetPixel(x, y) != grass;
+            ASSERT_LT(across, shape.width / kStep / 2)
+                << "a seam runs across the lawn under the park's path, " << y << " pixels above the foot";
+            for (int x = 1; x < shape.width; ++x) {
+                tuft = std::max(tuft, apart(screen.GetPixel(x, y), grass));
+                steepest = std::max(steepest, apart(screen.GetPixel(x, y), screen.GetPixel(x - 1, y)));
+            }
+        }
+        EXPECT_GT(4 * steepest, tuft) << "the lawn's tufts are soft-edged: their shade lies " << tuft
+                                      << " from the grass, and no step between two pixels is more than " << steepest;
+        ExpectNoTallBareBand(screen, "the park");
+    });
 }
 
 // A child drops the ball on the red landing at the ladder's top, where a rider starts down the chute: it rides the
@@ -1201,6 +1229,25 @@ TEST(PlayThroughAtEveryShape, TheBallDroppedOnTheLaddersTopRidesTheSlide) {
         EXPECT_TRUE(rig.Find<Slide>("SlideProp").GetAttachedObject())
             << "the ball let go at " << landing.x << "," << landing.y << " on the ladder's top, the slide drawn at "
             << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height << ", did not ride it";
+    });
+}
+
+// Held upright, the park opens with its stage whole in sight beside its first door, the sunflower on it; the door
+// tapped, the piece that rises in its place stands whole in sight too, its duck on it, on a phone and on a tablet.
+TEST(PlayThroughUpright, TheStageStandsWholeInSightBesideItsFirstDoor) {
+    InTheParkHeldUprightOnAPhoneAndATablet([](rig::Rig& rig, const rig::RigOptions& shape) {
+        const auto expectWhole = [&](const char* name) {
+            const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+            EXPECT_TRUE(area.width > 0 && area.x >= 0 && area.xMax() <= static_cast<float>(shape.width))
+                << name << " stands from " << area.x << " to " << area.xMax() << " px, on a screen " << shape.width
+                << " px wide";
+        };
+        for (const char* name : {"PieceHome", "Sunflower(Clone)", "DoorA"}) expectWhole(name);
+        rig.Tap("DoorA");
+        rig.RunFor(1.5f);
+        rig.Screenshot(fmt::format("playset-park-stage-upright-{}x{}", shape.width, shape.height));
+        ASSERT_TRUE(rig.IsShown("Duck(Clone)")) << rig.DescribeScreen();
+        for (const char* name : {"PieceA", "Duck(Clone)"}) expectWhole(name);
     });
 }
 
