@@ -6,6 +6,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -59,12 +60,27 @@ Typeface::Typeface(std::span<const std::uint8_t> lastingFile) : library(nullptr,
     if (!opened || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) throw std::runtime_error("not a scalable font");
 }
 
+void Typeface::EvenFigures() {
+    const float width = OwnAdvance(GlyphOf(U'0'));
+    for (char32_t figure = U'0'; figure <= U'9'; ++figure) {
+        const unsigned glyph = GlyphOf(figure);
+        if (glyph != 0) figureLeads[glyph] = (width - OwnAdvance(glyph)) / 2;
+    }
+}
+
 unsigned Typeface::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
 
-float Typeface::Advance(unsigned glyph) const {
+float Typeface::Advance(unsigned glyph) const { return OwnAdvance(glyph) + 2 * Lead(glyph); }
+
+float Typeface::OwnAdvance(unsigned glyph) const {
     FT_Fixed advance = 0;
     FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
     return Ems(advance);
+}
+
+float Typeface::Lead(unsigned glyph) const {
+    const auto figure = figureLeads.find(glyph);
+    return figure == figureLeads.end() ? 0 : figure->second;
 }
 
 float Typeface::Kerning(unsigned left, unsigned right) const {
@@ -93,7 +109,8 @@ Typeface::Picture Typeface::Rasterize(const Shape& shape) const {
         return {};
 
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(owned.glyph);
-    return {Whiten(drawn.bitmap), drawn.left, drawn.top - int(drawn.bitmap.rows)};
+    const int lead = int(std::lround(Lead(shape.glyph) * float(shape.pixelSize)));
+    return {Whiten(drawn.bitmap), drawn.left + lead, drawn.top - int(drawn.bitmap.rows)};
 }
 
 }  // namespace engine
