@@ -6,6 +6,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kLargestGlyph = 512;
+/// Ems between the two widest figures side by side, once the figures take one width.
+constexpr float kLeastFigureGap = 0.05f;
 
 /// Frees whichever glyph it holds last: FreeType's conversions replace the glyph that they are given.
 struct OwnedGlyph {
@@ -61,16 +64,30 @@ Typeface::Typeface(std::span<const std::uint8_t> lastingFile) : library(nullptr,
 }
 
 void Typeface::EvenFigures() {
-    const float width = OwnAdvance(GlyphOf(U'0'));
-    for (char32_t figure = U'0'; figure <= U'9'; ++figure) {
-        const unsigned glyph = GlyphOf(figure);
-        if (glyph != 0) figureLeads[glyph] = (width - OwnAdvance(glyph)) / 2;
+    struct Figure {
+        unsigned glyph;
+        float advance, bearing, ink;
+    };
+    std::vector<Figure> figures;
+    for (char32_t character = U'0'; character <= U'9'; ++character) {
+        const unsigned glyph = GlyphOf(character);
+        if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) continue;
+        const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+        figures.push_back({glyph, OwnAdvance(glyph), Ems(metrics.horiBearingX), Ems(metrics.width)});
     }
+    if (figures.empty()) return;
+    float advances = 0, widestInk = 0;
+    for (const Figure& figure : figures) {
+        advances += figure.advance;
+        widestInk = std::max(widestInk, figure.ink);
+    }
+    figureWidth = std::max(advances / float(figures.size()), widestInk + kLeastFigureGap);
+    for (const Figure& figure : figures) figureLeads[figure.glyph] = (figureWidth - figure.ink) / 2 - figure.bearing;
 }
 
 unsigned Typeface::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
 
-float Typeface::Advance(unsigned glyph) const { return OwnAdvance(glyph) + 2 * Lead(glyph); }
+float Typeface::Advance(unsigned glyph) const { return figureLeads.contains(glyph) ? figureWidth : OwnAdvance(glyph); }
 
 float Typeface::OwnAdvance(unsigned glyph) const {
     FT_Fixed advance = 0;

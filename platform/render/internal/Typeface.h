@@ -32,8 +32,9 @@ public:
     static std::shared_ptr<Typeface> FromCopyOf(std::span<const std::uint8_t> file);
     explicit Typeface(std::span<const std::uint8_t> lastingFile);
 
-    /// Gives the figures 0 to 9 the width of the "0", each in the middle of it, so that a number keeps its width and
-    /// its place as it counts, however unlike the font's own figures are. For before the face is first measured.
+    /// Gives the figures 0 to 9 one width, each drawn in the middle of it, so that a number keeps its width and its
+    /// place as it counts: the mean of their own widths, or more where the widest would come too near its neighbour.
+    /// For before the face is first measured.
     void EvenFigures();
 
     /// 0 when the font lacks the character.
@@ -50,14 +51,14 @@ public:
 private:
     float Ems(long fontUnits) const;
     float OwnAdvance(unsigned glyph) const;
-    /// Ems from the pen to where the glyph's own metrics begin: 0 but for a figure made even, below 0 for one wider
-    /// than the "0".
+    /// Ems from the pen to where the glyph's own metrics begin: 0 but for a figure made even.
     float Lead(unsigned glyph) const;
 
     std::vector<std::uint8_t> ownFile;
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library;
     FT_FaceRec_* face = nullptr;  ///< Belongs to the library.
     std::map<unsigned, float> figureLeads;
+    float figureWidth = 0;  ///< In ems, of every figure in `figureLeads`.
 };
 
 }  // namespace engine
