@@ -15,4 +15,10 @@ inline ScreenShape ShapeOfScreen(float narrowerThan = 0) {
     return screen.x < narrowerThan * screen.y ? ScreenShape::Narrow : ScreenShape::Sideways;
 }
 
+/// Whether the screen's width over height is below `slimmerThan`, as an upright phone's beside an upright tablet's.
+inline bool ScreenIsSlimmerThan(float slimmerThan) {
+    const Vec2 screen = Screen::Size();
+    return screen.x < slimmerThan * screen.y;
+}
+
 }  // namespace engine

@@ -16,7 +16,8 @@ class Font final : public Asset {
 public:
     static void Describe(Type<Font>& type);
 
-    /// Rounded and bold: what text without a font is set in.
+    /// Rounded and bold: what text without a font is set in. Its figures all take one width, so numbers that count keep
+    /// their place.
     static Font& Default();
 
     /// Throws std::runtime_error for a file that is not a scalable font.

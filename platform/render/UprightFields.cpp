@@ -37,7 +37,9 @@ void Write(Object& component, const Json& values) {
 }  // namespace
 
 void UprightFields::Describe(Type<UprightFields>& type) {
-    type.Field("target", &UprightFields::target).Field("values", &UprightFields::values);
+    type.Field("target", &UprightFields::target)
+        .Field("values", &UprightFields::values)
+        .Field("slimmerThan", &UprightFields::slimmerThan);
 }
 
 void UprightFields::OnEnable() {
@@ -49,14 +51,19 @@ void UprightFields::OnDisable() { Screen::Changed().Remove(this, &UprightFields:
 
 void UprightFields::Apply() {
     if (!target || !values.IsObject()) return;
-    const bool upright = ShapeOfScreen() == ScreenShape::Upright;
-    if (upright == sideways.has_value()) return;
-    if (upright) {
+    const bool takes = Takes();
+    if (takes == sideways.has_value()) return;
+    if (takes) {
         sideways = ValuesOf(*target, values);
         Write(*target, values);
     } else {
         Write(*target, *std::exchange(sideways, std::nullopt));
     }
+}
+
+/// Whether the screen's shape is one that the values are for.
+bool UprightFields::Takes() const {
+    return ShapeOfScreen() == ScreenShape::Upright && (slimmerThan <= 0 || ScreenIsSlimmerThan(slimmerThan));
 }
 
 }  // namespace engine

@@ -14,21 +14,26 @@ namespace engine {
 ///
 ///     {"type": "UprightFields", "target": "Rig:Orchard.FollowCamera", "values": {"offset": [0, 9, -4]}}
 ///
-/// The values are written as a scene writes them, and only as the screen turns. A name that the target does not
-/// describe is logged and left out.
+/// With `slimmerThan` set, only an upright screen whose width over height is below it, as a phone's, takes the values:
+/// a tablet held upright keeps the scene's own, as a sideways screen does.
+/// The values are written as a scene writes them, and only as the screen changes shape. A name that the target does
+/// not describe is logged and left out.
 class UprightFields final : public Component {
 public:
     static void Describe(Type<UprightFields>& type);
 
-    Ref<Object> target;  ///< A component or a transform. May be absent: nothing changes.
-    Json values;         ///< An object: each field's value upright, by the field's name.
+    Ref<Object> target;     ///< A component or a transform. May be absent: nothing changes.
+    Json values;            ///< An object: each field's value upright, by the field's name.
+    float slimmerThan = 0;  ///< Width over height; 0 gives the values to every upright screen.
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void Apply();
+    bool Takes() const;
 
-    std::optional<Json> sideways;  ///< The target's own values of those fields, kept while the screen stands upright.
+    std::optional<Json> sideways;  ///< The target's own values of those fields, kept while the screen has a shape that
+                                   ///< takes the values.
 };
 
 }  // namespace engine

@@ -57,9 +57,6 @@ void UprightView::Apply() {
     }
 }
 
-bool UprightView::IsSlim() const {
-    const Vec2 screen = Screen::Size();
-    return screen.x < slimmerThan * screen.y;
-}
+bool UprightView::IsSlim() const { return ScreenIsSlimmerThan(slimmerThan); }
 
 }  // namespace engine

@@ -43,8 +43,16 @@ constexpr float kUprightKeptAspect = 0.57f;
 constexpr float kUprightHeight = 7.5f, kUprightDistance = 15, kUprightPitch = -14;
 // Held upright, the podium's camera sees as wide as at this shape, and what it sees stands this many widths above the
 // screen's foot: over the card of the cup's end, which stands as high in widths on every upright screen, so that the
-// stand shows whole above it and the stars below the top, on a tablet as on a phone.
+// stand shows whole above it and the stars below the top.
 constexpr float kUprightPodiumKeptAspect = 1.05f, kUprightPodiumFromBottom = 0.42f;
+constexpr Vec3 kPodiumCamera{0, 4, 11}, kPodiumLookAt{0, 1.2f, 0};
+// On a phone held upright, whose screen is longer, a view as shallow would leave its upper half bare sky over a small
+// stand: there the podium's camera stands higher and nearer and looks down on the stand, so that the meadow rises
+// behind it to near the top, and it keeps less width. A tablet held upright keeps the shallow view, which shows the
+// cup whole beside the racer.
+constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
+constexpr Vec3 kSlimPodiumCamera{0, 5.5f, 7};
+constexpr float kSlimPodiumKeptAspect = 0.8f, kSlimPodiumFromBottom = 0.45f;
 /// Of the bars of the arches over the road: well above the chase camera, whose lens they would otherwise brush as they
 /// pass, filling the picture.
 constexpr float kArchHeight = 10;
@@ -452,9 +460,17 @@ void AddPodium(Bundle& bundle, Scene& scene) {
             .Add(Node("Glide").With("UprightFields",
                                     {{"target", ".:Transform"}, {"values", {{"localScale", Vec3{0, 1, 1}}}}}))
             .Add(Node("Aside").At(kPodiumAside, 0, 0))
-            .Add(CutsceneCamera(std::string(name) + "Cam", Vec3{0, 4, 11}, {0, 1.2f, 0})
+            .Add(CutsceneCamera(std::string(name) + "Cam", kPodiumCamera, kPodiumLookAt)
                      .With("UprightView", {{"keepsWidthBelowAspect", kUprightPodiumKeptAspect},
-                                           {"keptViewFromBottom", kUprightPodiumFromBottom}}));
+                                           {"keptViewFromBottom", kUprightPodiumFromBottom},
+                                           {"slimmerThan", kSlimmerThan},
+                                           {"slimKeepsWidthBelowAspect", kSlimPodiumKeptAspect},
+                                           {"slimKeptViewFromBottom", kSlimPodiumFromBottom}})
+                     .With("UprightFields", {{"target", ".:Transform"},
+                                             {"slimmerThan", kSlimmerThan},
+                                             {"values",
+                                              {{"localPosition", kSlimPodiumCamera},
+                                               {"localEulerAngles", Angles(kPodiumLookAt - kSlimPodiumCamera)}}}}));
         cutscene.Add(Node("Wait"));
         Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
             .Show("Wait", 0, seconds)

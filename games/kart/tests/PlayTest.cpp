@@ -79,6 +79,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -3320,6 +3321,8 @@ TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStars
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-cup-end-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"mcGuiTextMessage", "mcGuiBaseCharacter01", "mcGuiBaseCharacter06", "mcGuiBtnNext"});
+    // Held upright, the podium fills the screen above the card, rather than standing small under a bare sky.
+    if (!rig.host.landscape) rig::ExpectNoTallBareBand(rig.Pixels(), "the podium");
 
     engine::SceneObject& racer = *Below(rig.Find("CharacterPositions"), SaveManager::instance()->RacerId());
     engine::SceneObject& card = rig.Find("mcGuiTextMessage").transform().parent()->object();

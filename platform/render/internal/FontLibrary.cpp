@@ -15,7 +15,10 @@ constexpr Color32 kClearWhite{255, 255, 255, 0};
 
 FontLibrary::FontLibrary()
     : defaultFace(std::make_shared<Typeface>(DefaultFontFile())),
-      fallbackFace(std::make_shared<Typeface>(FallbackFontFile())) {}
+      fallbackFace(std::make_shared<Typeface>(FallbackFontFile())) {
+    // The default font's own figures differ in width ("4" is wide); a clock or a score set in it would jitter.
+    defaultFace->EvenFigures();
+}
 
 Font& FontLibrary::DefaultFont() {
     if (!defaultFont) {

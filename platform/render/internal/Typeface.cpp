@@ -6,12 +6,16 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
 constexpr int kLargestGlyph = 512;
+/// Ems between the two widest figures side by side, once the figures take one width.
+constexpr float kLeastFigureGap = 0.05f;
 
 /// Frees whichever glyph it holds last: FreeType's conversions replace the glyph that they are given.
 struct OwnedGlyph {
@@ -59,12 +63,41 @@ Typeface::Typeface(std::span<const std::uint8_t> lastingFile) : library(nullptr,
     if (!opened || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) throw std::runtime_error("not a scalable font");
 }
 
+void Typeface::EvenFigures() {
+    struct Figure {
+        unsigned glyph;
+        float advance, bearing, ink;
+    };
+    std::vector<Figure> figures;
+    for (char32_t character = U'0'; character <= U'9'; ++character) {
+        const unsigned glyph = GlyphOf(character);
+        if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) continue;
+        const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+        figures.push_back({glyph, OwnAdvance(glyph), Ems(metrics.horiBearingX), Ems(metrics.width)});
+    }
+    if (figures.empty()) return;
+    float advances = 0, widestInk = 0;
+    for (const Figure& figure : figures) {
+        advances += figure.advance;
+        widestInk = std::max(widestInk, figure.ink);
+    }
+    figureWidth = std::max(advances / float(figures.size()), widestInk + kLeastFigureGap);
+    for (const Figure& figure : figures) figureLeads[figure.glyph] = (figureWidth - figure.ink) / 2 - figure.bearing;
+}
+
 unsigned Typeface::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
 
-float Typeface::Advance(unsigned glyph) const {
+float Typeface::Advance(unsigned glyph) const { return figureLeads.contains(glyph) ? figureWidth : OwnAdvance(glyph); }
+
+float Typeface::OwnAdvance(unsigned glyph) const {
     FT_Fixed advance = 0;
     FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
     return Ems(advance);
+}
+
+float Typeface::Lead(unsigned glyph) const {
+    const auto figure = figureLeads.find(glyph);
+    return figure == figureLeads.end() ? 0 : figure->second;
 }
 
 float Typeface::Kerning(unsigned left, unsigned right) const {
@@ -93,7 +126,8 @@ Typeface::Picture Typeface::Rasterize(const Shape& shape) const {
         return {};
 
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(owned.glyph);
-    return {Whiten(drawn.bitmap), drawn.left, drawn.top - int(drawn.bitmap.rows)};
+    const int lead = int(std::lround(Lead(shape.glyph) * float(shape.pixelSize)));
+    return {Whiten(drawn.bitmap), drawn.left + lead, drawn.top - int(drawn.bitmap.rows)};
 }
 
 }  // namespace engine

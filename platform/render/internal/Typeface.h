@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     static std::shared_ptr<Typeface> FromCopyOf(std::span<const std::uint8_t> file);
     explicit Typeface(std::span<const std::uint8_t> lastingFile);
 
+    /// Gives the figures 0 to 9 one width, each drawn in the middle of it, so that a number keeps its width and its
+    /// place as it counts: the mean of their own widths, or more where the widest would come too near its neighbour.
+    /// For before the face is first measured.
+    void EvenFigures();
+
     /// 0 when the font lacks the character.
     unsigned GlyphOf(char32_t character) const;
     float Advance(unsigned glyph) const;
@@ -44,10 +50,15 @@ public:
 
 private:
     float Ems(long fontUnits) const;
+    float OwnAdvance(unsigned glyph) const;
+    /// Ems from the pen to where the glyph's own metrics begin: 0 but for a figure made even.
+    float Lead(unsigned glyph) const;
 
     std::vector<std::uint8_t> ownFile;
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> library;
     FT_FaceRec_* face = nullptr;  ///< Belongs to the library.
+    std::map<unsigned, float> figureLeads;
+    float figureWidth = 0;  ///< In ems, of every figure in `figureLeads`.
 };
 
 }  // namespace engine

@@ -468,6 +468,7 @@ TEST_F(Drawing, AnUprightViewGivesANarrowScreenItsOwnViewport) {
 
 // A view whose code places its camera every frame, from offsets of its own, takes other offsets upright from its
 // scene, and its own back as the screen turns sideways again; a field that the component lacks is named in the log.
+// Values for slim screens only are given to a phone held upright and not to a tablet.
 TEST_F(Drawing, UprightFieldsGiveAComponentOtherValuesOnlyWhileTheScreenStandsUpright) {
     Camera& camera = Camera2D();
     const Vec3 sideways = camera.transform().localPosition();
@@ -488,6 +489,14 @@ TEST_F(Drawing, UprightFieldsGiveAComponentOtherValuesOnlyWhileTheScreenStandsUp
     EXPECT_NEAR(Distance(camera.transform().localPosition(), sideways + Vec3{-50, 0, 0}), 0, 1e-4f);
     EXPECT_EQ(camera.orthographicSize, 2 * size);
     EXPECT_NEAR(Distance(camera.ScreenToWorldPoint({50, 100, 10}), {50, 50, 0}), 0, 2) << "not in the middle";
+
+    // Slimmer than 0.6, as a phone held upright: a tablet held upright keeps the scene's own value.
+    zoom.slimmerThan = 0.6f;
+    Screen::Resize(150, 200);
+    EXPECT_EQ(camera.orthographicSize, size);
+    EXPECT_NEAR(Distance(camera.transform().localPosition(), sideways + Vec3{-50, 0, 0}), 0, 1e-4f);
+    Screen::Resize(100, 200);
+    EXPECT_EQ(camera.orthographicSize, 2 * size);
 
     Screen::Resize(200, 100);
     Shoot();

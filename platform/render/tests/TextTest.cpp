@@ -72,6 +72,33 @@ TEST_F(Texts, AreSetInABundlesOwnFont) {
     EXPECT_EQ(width(&Clone(*font)), width(font)) << "a clone is the same font";
 }
 
+TEST_F(Texts, SetTheDefaultFontsFiguresAtOneWidth) {
+    // A clock or a score that counts keeps its place as its figures change.
+    const float width = WidthOf("0:00.00");
+    for (const char* time : {"0:44.44", "0:11.11", "0:47.10", "9:58.36"}) {
+        EXPECT_NEAR(WidthOf(time), width, 0.01f) << "\"" << time << "\" against \"0:00.00\"";
+    }
+
+    // Each figure stands in the middle of its width, so "44" is no wider spaced than "00".
+    TextLayout shown;
+    Graphics::onTop().Add(Camera2D(), [&](Painter& painter) { shown.Draw(painter, {}, {}); });
+    const auto widestGapIn = [&](const char* figures) {
+        shown = TextLayout(figures, {.size = 60, .anchor = TextAnchor::MiddleCenter}, {0, 0, 200, 100});
+        Shoot();
+        int gap = 0, blank = 0;
+        bool inked = false;
+        for (int x = 0; x < shot.width(); ++x) {
+            bool column = false;
+            for (int y = 0; y < shot.height() && !column; ++y) column = At(x, y).r > 128;
+            if (column && inked) gap = std::max(gap, blank);
+            inked |= column;
+            blank = column ? 0 : blank + 1;
+        }
+        return gap;
+    };
+    EXPECT_LE(widestGapIn("44"), widestGapIn("00") + 1) << "pixels between the figures of \"44\", against \"00\"";
+}
+
 TEST_F(Texts, AreDrawnWithTagsOutlinesAndFallbackGlyphs) {
     Screen::Resize(640, 240);
     const TextLayout squares("■<color=#00FF00>■</color>", {.size = 60, .wrap = false}, {10, 0, 0, 240});
