@@ -124,6 +124,31 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     ExpectSpanningUpright(rig, {"EndMenu"});
 }
 
+// Every version line's song pauses under the same card and ends under the same "Well danced!" card: held upright,
+// each spans most of the width, whatever the song's own canvases and angle choices.
+TEST_P(Screens, EverySongsPauseAndEndCardsLieWholeAndSpanTheWidthUpright) {
+    for (const char* sample : {"musicvideo-301", "musicvideo-jig", "musicvideo-plrn", "musicvideo-1", "musicvideo-kite",
+                               "musicvideo-numbers"}) {
+        SCOPED_TRACE(sample);
+        rig.Launch(sample);
+        rig.StartSong();
+        rig.Tap("Pause");
+        rig.RunFor(1);
+        Shot(sample, "pause");
+        rig::ExpectWholeAndApart(rig, {"PauseMenu"});
+        ExpectFingerSizedUpright(rig, {"Resume", "Restart"});
+        ExpectSpanningUpright(rig, {"PauseMenu"});
+        rig.Tap("Resume");
+        rig.RunUntilShown("EndMenu");
+        rig.RunFor(1);
+        Shot(sample, "end");
+        rig::ExpectWholeAndApart(rig, {"EndMenu"});
+        ExpectFingerSizedUpright(rig, {"Again", "Home"});
+        ExpectSpanningUpright(rig, {"EndMenu"});
+        rig.Exit();
+    }
+}
+
 // Each way of choosing an angle beside the corner buttons: switch links, the dots of an older song, and none.
 TEST_P(Screens, TheCornerButtonsAndTheAngleChoicesLieWholeAndApart) {
     const struct {
