@@ -66,19 +66,18 @@ void ExpectSpanningUpright(SongRig& rig, const std::vector<std::string>& cards) 
 }
 
 void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
+    const auto expectCard = [&](const std::string& card, const std::vector<std::string>& buttons, const char* screen) {
+        rig.RunFor(1);
+        Shot(sample, screen);
+        rig::ExpectWholeAndApart(rig, {card});
+        ExpectFingerSizedUpright(rig, buttons);
+        ExpectSpanningUpright(rig, {card});
+    };
     rig.Tap("Pause");
-    rig.RunFor(1);
-    Shot(sample, "pause");
-    rig::ExpectWholeAndApart(rig, {"PauseMenu"});
-    ExpectFingerSizedUpright(rig, {"Resume", "Restart"});
-    ExpectSpanningUpright(rig, {"PauseMenu"});
+    expectCard("PauseMenu", {"Resume", "Restart"}, "pause");
     rig.Tap("Resume");
     rig.RunUntilShown("EndMenu");
-    rig.RunFor(1);
-    Shot(sample, "end");
-    rig::ExpectWholeAndApart(rig, {"EndMenu"});
-    ExpectFingerSizedUpright(rig, {"Again", "Home"});
-    ExpectSpanningUpright(rig, {"EndMenu"});
+    expectCard("EndMenu", {"Again", "Home"}, "end");
 }
 
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
