@@ -198,6 +198,50 @@ std::string SurfaceMaterial(Bundle& bundle, Surface surface) {
                        {{"_MainTex", name}});
 }
 
+/// The place's picture behind the narration. It covers the screen, so held upright only a narrow middle of it shows,
+/// and a wide screen only a band across its middle: clouds (or, indoors, frames on the wall) and the ground's marks
+/// stand across the whole of it, between the scenery and the edges.
+Picture View(const Look& look) {
+    constexpr int kWidth = 640, kHeight = 360;
+    constexpr float kGroundTop = -80, kFoot = -kHeight / 2.0f;
+    constexpr float kMarkShade = 0.85f;
+    struct Spot {
+        float x, y, size;
+    };
+    constexpr Spot kClouds[] = {{-200, 125, 70}, {-45, 145, 56}, {45, 90, 60}, {195, 120, 70}};
+    Picture view = Backdrop(look.sky, kCream, kWidth, kHeight);
+    view.Box({0, (kGroundTop + kFoot) / 2}, {kWidth, kGroundTop - kFoot}, look.ground);
+    for (const Spot& spot : kClouds) {
+        if (look.outdoors) {
+            view.Emoji("☁️", {spot.x, spot.y}, spot.size);
+        } else {
+            view.Frame({spot.x, spot.y}, {spot.size, spot.size * 0.75f}, look.ground * kMarkShade, 6, 4);
+        }
+    }
+    // Rows of the ground's marks, closer together towards the horizon, and the stones' joints on lines that meet
+    // there, as the ground seen from above it.
+    const Color mark = look.ground * kMarkShade;
+    constexpr float kRows[] = {-88, -100, -116, -138, -166, kFoot};
+    constexpr float kJointStep = 90;  // between joints at the foot
+    const auto across = [&](float x, float y) { return x * (kGroundTop - y) / (kGroundTop - kFoot); };
+    float above = kGroundTop;
+    for (std::size_t row = 0; row < std::size(kRows); above = kRows[row++]) {
+        const float y = kRows[row];
+        if (look.surface == Surface::Grass) {
+            const float step = 14.0f + 10.0f * static_cast<float>(row);
+            for (float x = -kWidth / 2.0f + step / 2 * static_cast<float>(row % 2); x < kWidth / 2.0f; x += step)
+                view.Line({{x, y + 2}, {x + 2, y + 2 + step / 3}}, mark, 2);
+            continue;
+        }
+        view.Line({{-kWidth / 2.0f, y}, {kWidth / 2.0f, y}}, mark, 2);
+        if (look.surface == Surface::Boards) continue;
+        const float stagger = kJointStep / 2 * static_cast<float>(row % 2);
+        for (float x = -4 * kWidth + stagger; x < 4 * kWidth; x += kJointStep)
+            view.Line({{across(x, y), y}, {across(x, above), above}}, mark, 2);
+    }
+    return view.Emoji(look.scenery[0], {20, -30}, 140).Emoji(look.scenery[1], {200, -30}, 140);
+}
+
 void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     scene.Add(Sun());
     scene.Add(Sky(bundle, look.sky, kCream));
@@ -211,10 +255,7 @@ void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     if (look.outdoors) {
         scene.Add(CloudRing(Thing(bundle, "cloud", "☁️")));
     }
-    bundle.Add("view", Backdrop(look.sky, kCream, 640, 360)
-                           .Box({0, -130}, {640, 100}, look.ground)
-                           .Emoji(look.scenery[0], {20, -30}, 140)
-                           .Emoji(look.scenery[1], {200, -30}, 140));
+    bundle.Add("view", View(look));
 }
 
 }  // namespace

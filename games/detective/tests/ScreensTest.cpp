@@ -289,6 +289,18 @@ TEST_P(DetectiveScreens, TheSearchOpensBetweenASkyAndAGroundWithSomethingInThem)
         << "the ground below the place is bare for " << ground << " pixels' rows, of " << height;
 }
 
+// Before a search the heroine tells of the place over its picture, which covers the screen: held upright only the
+// middle of the picture shows, and its sky and ground there hold something to see as well as its scenery.
+TEST_P(DetectiveScreens, ThePlacesPictureUnderTheNarrationLeavesNoTallPlainBand) {
+    Launch("detective");
+    GoHome();
+    Tap("Next");
+    Tap("Start");
+    WaitForScreen(SCREEN::NARRATION);
+    RunFor(1);
+    rig::ExpectSpreadDownTheScreen(*this, "the narration");
+}
+
 // The heroine introduces herself over the carousel before it takes a touch: the pages beside the middle one already
 // show the cases beside it, not the middle page's picture again.
 TEST_P(DetectiveScreens, TheCarouselShowsItsNeighbouringCasesUnderTheIntroduction) {
