@@ -1,5 +1,7 @@
 #include "games/detective/sample/Town.h"
 
+#include <span>
+
 #include "games/detective/sample/Art.h"
 #include "games/detective/sample/Screens.h"
 #include "tools/content/Colliders.h"
@@ -209,14 +211,18 @@ Picture View(const Look& look) {
         float x, y, size;
     };
     constexpr Spot kClouds[] = {{-200, 125, 70}, {-45, 145, 56}, {45, 90, 60}, {195, 120, 70}};
+    // Low enough to hang whole inside the band that a wide phone shows.
+    constexpr Spot kFrames[] = {{-200, 100, 70}, {-45, 110, 56}, {45, 95, 60}, {195, 105, 70}};
     Picture view = Backdrop(look.sky, kCream, kWidth, kHeight);
     view.Box({0, (kGroundTop + kFoot) / 2}, {kWidth, kGroundTop - kFoot}, look.ground);
-    for (const Spot& spot : kClouds) {
+    for (const Spot& spot : look.outdoors ? std::span(kClouds) : std::span(kFrames)) {
         if (look.outdoors) {
             view.Emoji("☁️", {spot.x, spot.y}, spot.size);
-        } else {
-            view.Frame({spot.x, spot.y}, {spot.size, spot.size * 0.75f}, look.ground * kMarkShade, 6, 4);
+            continue;
         }
+        // A pale picture in a frame of the floor's colour.
+        const engine::Vec2 size{spot.size, spot.size * 0.75f};
+        view.Box({spot.x, spot.y}, size, kCream, 4).Frame({spot.x, spot.y}, size, look.ground * kMarkShade, 6, 4);
     }
     // Rows of the ground's marks, closer together towards the horizon, and the stones' joints on lines that meet
     // there, as the ground seen from above it.
