@@ -20,6 +20,10 @@ struct Screens : testing::TestWithParam<Vec2> {
         rig.Screenshot(fmt::format("{}-{}-{}x{}", sample, screen, GetParam().x, GetParam().y));
     }
 
+    /// Pauses the song, goes on and plays it to its end: each card lies whole, its buttons finger-sized and, upright,
+    /// the card across most of the width.
+    void PauseAndPlayToTheEnd(const std::string& sample);
+
     SongRig rig{rig::ScreenOf(GetParam())};
 };
 
@@ -59,6 +63,21 @@ void ExpectSpanningUpright(SongRig& rig, const std::vector<std::string>& cards) 
         EXPECT_GE(area.width, kLeastShare * screen.x)
             << name << " spans " << area.width << " px of a screen " << screen.x << " px wide";
     }
+}
+
+void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
+    const auto expectCard = [&](const std::string& card, const std::vector<std::string>& buttons, const char* screen) {
+        rig.RunFor(1);
+        Shot(sample, screen);
+        rig::ExpectWholeAndApart(rig, {card});
+        ExpectFingerSizedUpright(rig, buttons);
+        ExpectSpanningUpright(rig, {card});
+    };
+    rig.Tap("Pause");
+    expectCard("PauseMenu", {"Resume", "Restart"}, "pause");
+    rig.Tap("Resume");
+    rig.RunUntilShown("EndMenu");
+    expectCard("EndMenu", {"Again", "Home"}, "end");
 }
 
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
@@ -109,19 +128,20 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     ExpectReadableUpright(rig, "SeekIntro", 32.f / 72);
     rig.Tap("ToggleRubReveal");
 
-    rig.Tap("Pause");
-    rig.RunFor(1);
-    Shot("musicvideo", "pause");
-    rig::ExpectWholeAndApart(rig, {"PauseMenu"});
-    ExpectFingerSizedUpright(rig, {"Resume", "Restart"});
-    ExpectSpanningUpright(rig, {"PauseMenu"});
-    rig.Tap("Resume");
-    rig.RunUntilShown("EndMenu");
-    rig.RunFor(1);
-    Shot("musicvideo", "end");
-    rig::ExpectWholeAndApart(rig, {"EndMenu"});
-    ExpectFingerSizedUpright(rig, {"Again", "Home"});
-    ExpectSpanningUpright(rig, {"EndMenu"});
+    PauseAndPlayToTheEnd("musicvideo");
+}
+
+// Every version line's song pauses under the same card and ends under the same "Well danced!" card: held upright,
+// each spans most of the width, whatever the song's own canvases and angle choices.
+TEST_P(Screens, EverySongsPauseAndEndCardsLieWholeAndSpanTheWidthUpright) {
+    for (const char* sample : {"musicvideo-301", "musicvideo-jig", "musicvideo-plrn", "musicvideo-1", "musicvideo-kite",
+                               "musicvideo-numbers"}) {
+        SCOPED_TRACE(sample);
+        rig.Launch(sample);
+        rig.StartSong();
+        PauseAndPlayToTheEnd(sample);
+        rig.Exit();
+    }
 }
 
 // Each way of choosing an angle beside the corner buttons: switch links, the dots of an older song, and none.

@@ -1,5 +1,7 @@
 #include "games/detective/sample/Town.h"
 
+#include <span>
+
 #include "games/detective/sample/Art.h"
 #include "games/detective/sample/Screens.h"
 #include "tools/content/Colliders.h"
@@ -23,12 +25,16 @@ constexpr float kFloor = -2;
 constexpr float kUprightKeptAspect = 0.73f;
 constexpr int kSpawnSpots = 10;
 
+/// What the ground is laid with: its picture repeats over the ground, tinted by the place's ground colour.
+enum class Surface { Stones, Grass, Boards };
+
 struct Look {
     std::string_view name;
     Color sky;
     Color ground;
     std::array<std::string_view, 2> scenery;
     bool outdoors = true;  ///< Under a sky with clouds; indoors its colour is a wall's.
+    Surface surface = Surface::Stones;
 };
 
 constexpr Color kLawn = Color::Hex(0x8CCB74);
@@ -42,14 +48,14 @@ constexpr Look kLooks[] = {
     {"the hidden tunnel", kInk, kBrown, {"⛰", "🍄"}, false},
     {"the market", kBlue, kPaving, {"🎪", "🏠"}},
     {"the alley", kPurple, kGrey, {"🏠", "🏬"}},
-    {"my office", kOrange, kBrown, {"🛋", "🚪"}, false},
+    {"my office", kOrange, kBrown, {"🛋", "🚪"}, false, Surface::Boards},
     {"the palace cellar", kInk, kGrey, {"🏺", "🚪"}, false},
-    {"the courtyard", kBlue, kLawn, {"🏰", "⛲"}},
+    {"the courtyard", kBlue, kLawn, {"🏰", "⛲"}, true, Surface::Grass},
     {"the palace hall", kPurple, kPaving, {"🏛", "🏺"}, false},
-    {"the secret room", kInk, kPurple, {"🕯", "🚪"}, false},
-    {"the park", kBlue, kLawn, {"🌳", "🌲"}},
-    {"the gardens", kTeal, kLawn, {"🌴", "🌳"}},
-    {"the polo field", kBlue, kLawn, {"🐎", "⛺"}},
+    {"the secret room", kInk, kPurple, {"🕯", "🚪"}, false, Surface::Boards},
+    {"the park", kBlue, kLawn, {"🌳", "🌲"}, true, Surface::Grass},
+    {"the gardens", kTeal, kLawn, {"🌴", "🌳"}, true, Surface::Grass},
+    {"the polo field", kBlue, kLawn, {"🐎", "⛺"}, true, Surface::Grass},
     {"the waterfront", kBlue, kPaving, {"⛵", "🌴"}},
 };
 static_assert(std::size(kLooks) == NivraOstrell::kPlaces.size());
@@ -129,10 +135,124 @@ Node SnackSpot(Bundle& bundle) {
     return SolidBox(spot, {4, 4, 0.2f});
 }
 
+// The ground's pictures are near white, so that the place's ground colour shows through them, and their marks only a
+// little darker: joints and blades to tell near ground from far, and nothing that stands out as a thing to find.
+constexpr int kSurfaceSide = 256;
+constexpr Color kJoint{0.8f, 0.8f, 0.8f, 1};
+constexpr Color kBlade{0.82f, 0.9f, 0.8f, 1};
+
+/// Two rows of two flagstones, the second row shifted by half a stone, each stone a slightly different shade. The
+/// first row's second stone is cut by the picture's sides, and its halves meet where the picture repeats.
+Picture Stones() {
+    constexpr float kStone = kSurfaceSide / 2.0f, kGap = 8;
+    constexpr float kShades[2][2] = {{1, 0.94f}, {0.96f, 0.91f}};
+    Picture stones(kSurfaceSide, kSurfaceSide, kJoint);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = -1; column < 2; ++column) {
+            const float shade = kShades[row][column == 0 ? 0 : 1];
+            const engine::Vec2 centre{(static_cast<float>(column) + 0.5f * static_cast<float>(row)) * kStone,
+                                      (static_cast<float>(row) - 0.5f) * kStone};
+            stones.Box(centre, {kStone - kGap, kStone - kGap}, {shade, shade, shade, 1}, 10);
+        }
+    }
+    return stones;
+}
+
+/// Short blades of grass scattered over the lawn, each whole inside the picture, which repeats.
+Picture Grass() {
+    constexpr int kBlades = 96;
+    constexpr float kLength = 24;
+    Picture grass(kSurfaceSide, kSurfaceSide, kWhite);
+    for (int i = 0; i < kBlades; ++i) {
+        // Evenly spread, as a lattice turned by the golden angle's fraction.
+        const float x = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f) * kSurfaceSide - kSurfaceSide / 2.0f;
+        const float y = (static_cast<float>(i) + 0.5f) / kBlades * (kSurfaceSide - kLength) - kSurfaceSide / 2.0f;
+        const float lean = i % 2 == 0 ? 5.0f : -5.0f;
+        grass.Line({{x, y}, {x + lean, y + kLength}}, kBlade, 5);
+    }
+    return grass;
+}
+
+/// Planks across the floor, in rows of four, their ends staggered.
+Picture Boards() {
+    constexpr int kPlanks = 4;
+    constexpr float kPlank = static_cast<float>(kSurfaceSide) / kPlanks, kGap = 8;
+    Picture boards(kSurfaceSide, kSurfaceSide, kJoint);
+    for (int i = 0; i < kPlanks; ++i) {
+        const float y = (static_cast<float>(i) + 0.5f) * kPlank - kSurfaceSide / 2.0f;
+        const float end = (i % 2 == 0 ? -0.25f : 0.25f) * kSurfaceSide;
+        const float shade = i % 2 == 0 ? 1 : 0.95f;
+        boards.Box({end - kSurfaceSide / 2.0f, y}, {kSurfaceSide - kGap, kPlank - kGap}, {shade, shade, shade, 1})
+            .Box({end + kSurfaceSide / 2.0f, y}, {kSurfaceSide - kGap, kPlank - kGap}, {shade, shade, shade, 1});
+    }
+    return boards;
+}
+
+/// The material "surfaceN" of the look's ground, its picture repeating every `kSurfaceSpan` units.
+std::string SurfaceMaterial(Bundle& bundle, Surface surface) {
+    constexpr float kGroundSide = 60, kSurfaceSpan = 2;
+    constexpr int kMipmapped = 2, kRepeat = 0;
+    const std::string name = fmt::format("surface{}", static_cast<int>(surface));
+    const Picture picture = surface == Surface::Grass ? Grass() : surface == Surface::Boards ? Boards() : Stones();
+    bundle.Add(name, picture, {{"wrap", kRepeat}, {"filter", kMipmapped}});
+    constexpr float kRepeats = kGroundSide / kSurfaceSpan;
+    return AddMaterial(bundle, name, "Lit", {{"_MainTex_ST", engine::Vec4{kRepeats, kRepeats, 0, 0}}},
+                       {{"_MainTex", name}});
+}
+
+/// The place's picture behind the narration. It covers the screen, so held upright only a narrow middle of it shows,
+/// and a wide screen only a band across its middle: clouds (or, indoors, frames on the wall) and the ground's marks
+/// stand across the whole of it, between the scenery and the edges.
+Picture View(const Look& look) {
+    constexpr int kWidth = 640, kHeight = 360;
+    constexpr float kGroundTop = -80, kFoot = -kHeight / 2.0f;
+    constexpr float kMarkShade = 0.85f;
+    struct Spot {
+        float x, y, size;
+    };
+    constexpr Spot kClouds[] = {{-200, 125, 70}, {-45, 145, 56}, {45, 90, 60}, {195, 120, 70}};
+    // Low enough to hang whole inside the band that a wide phone shows.
+    constexpr Spot kFrames[] = {{-200, 100, 70}, {-45, 110, 56}, {45, 95, 60}, {195, 105, 70}};
+    Picture view = Backdrop(look.sky, kCream, kWidth, kHeight);
+    view.Box({0, (kGroundTop + kFoot) / 2}, {kWidth, kGroundTop - kFoot}, look.ground);
+    for (const Spot& spot : look.outdoors ? std::span(kClouds) : std::span(kFrames)) {
+        if (look.outdoors) {
+            view.Emoji("☁️", {spot.x, spot.y}, spot.size);
+            continue;
+        }
+        // A pale picture in a frame of the floor's colour.
+        const engine::Vec2 size{spot.size, spot.size * 0.75f};
+        view.Box({spot.x, spot.y}, size, kCream, 4).Frame({spot.x, spot.y}, size, look.ground * kMarkShade, 6, 4);
+    }
+    // Rows of the ground's marks, closer together towards the horizon, and the stones' joints on lines that meet
+    // there, as the ground seen from above it.
+    const Color mark = look.ground * kMarkShade;
+    constexpr float kRows[] = {-88, -100, -116, -138, -166, kFoot};
+    constexpr float kJointStep = 90;  // between joints at the foot
+    const auto across = [&](float x, float y) { return x * (kGroundTop - y) / (kGroundTop - kFoot); };
+    float above = kGroundTop;
+    for (std::size_t row = 0; row < std::size(kRows); above = kRows[row++]) {
+        const float y = kRows[row];
+        if (look.surface == Surface::Grass) {
+            const float step = 14.0f + 10.0f * static_cast<float>(row);
+            for (float x = -kWidth / 2.0f + step / 2 * static_cast<float>(row % 2); x < kWidth / 2.0f; x += step)
+                view.Line({{x, y + 2}, {x + 2, y + 2 + step / 3}}, mark, 2);
+            continue;
+        }
+        view.Line({{-kWidth / 2.0f, y}, {kWidth / 2.0f, y}}, mark, 2);
+        if (look.surface == Surface::Boards) continue;
+        const float stagger = kJointStep / 2 * static_cast<float>(row % 2);
+        for (float x = -4 * kWidth + stagger; x < 4 * kWidth; x += kJointStep)
+            view.Line({{across(x, y), y}, {across(x, above), above}}, mark, 2);
+    }
+    return view.Emoji(look.scenery[0], {20, -30}, 140).Emoji(look.scenery[1], {200, -30}, 140);
+}
+
 void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     scene.Add(Sun());
     scene.Add(Sky(bundle, look.sky, kCream));
-    scene.Add(Ground("Ground", look.ground, {60, 60})).At(0, kFloor, 0);
+    scene.Add(Ground("Ground", look.ground, {60, 60}, {{"material", SurfaceMaterial(bundle, look.surface)}}))
+        .At(0, kFloor, 0);
     const std::array props{Thing(bundle, "near", look.scenery[0]), Thing(bundle, "far", look.scenery[1])};
     for (int i = 0; i < 14; ++i) {
         scene.Add(Around(WorldSprite("Prop", props[i % 2]).Scaled(3.6f), static_cast<float>(i) * 360 / 14,
@@ -141,10 +261,7 @@ void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     if (look.outdoors) {
         scene.Add(CloudRing(Thing(bundle, "cloud", "☁️")));
     }
-    bundle.Add("view", Backdrop(look.sky, kCream, 640, 360)
-                           .Box({0, -130}, {640, 100}, look.ground)
-                           .Emoji(look.scenery[0], {20, -30}, 140)
-                           .Emoji(look.scenery[1], {200, -30}, 140));
+    bundle.Add("view", View(look));
 }
 
 }  // namespace

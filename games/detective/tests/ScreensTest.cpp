@@ -273,17 +273,32 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
         << "the scenery in the middle stands " << middle->width << " pixels across, of a short side of " << shortSide;
 }
 
-// A place opens level, its scenery along the horizon in the middle of the screen: the sky above it holds something
-// to see as well, however tall the screen, rather than a wide bare band.
-TEST_P(DetectiveScreens, TheSearchOpensUnderASkyWithSomethingInIt) {
+// A place opens level, its scenery along the horizon in the middle of the screen: the sky above it and the ground
+// below it hold something to see as well, however tall the screen, rather than a wide bare band.
+TEST_P(DetectiveScreens, TheSearchOpensBetweenASkyAndAGroundWithSomethingInThem) {
     constexpr float kMostOfTheHeightBare = 0.2f;
     Launch("detective");
     GoHome();
     StartMystery(1);
     const int height = static_cast<int>(GetParam().y);
-    const int band = rig::TallestSmoothBand(*this, height / 2, height - 1);
-    EXPECT_LE(band, height * kMostOfTheHeightBare)
-        << "the sky above the place is bare for " << band << " pixels' rows, of " << height;
+    const int sky = rig::TallestSmoothBand(*this, height / 2, height - 1);
+    EXPECT_LE(sky, height * kMostOfTheHeightBare)
+        << "the sky above the place is bare for " << sky << " pixels' rows, of " << height;
+    const int ground = rig::TallestSmoothBand(*this, 0, height / 2);
+    EXPECT_LE(ground, height * kMostOfTheHeightBare)
+        << "the ground below the place is bare for " << ground << " pixels' rows, of " << height;
+}
+
+// Before a search the heroine tells of the place over its picture, which covers the screen: held upright only the
+// middle of the picture shows, and its sky and ground there hold something to see as well as its scenery.
+TEST_P(DetectiveScreens, ThePlacesPictureUnderTheNarrationLeavesNoTallPlainBand) {
+    Launch("detective");
+    GoHome();
+    Tap("Next");
+    Tap("Start");
+    WaitForScreen(SCREEN::NARRATION);
+    RunFor(1);
+    rig::ExpectSpreadDownTheScreen(*this, "the narration");
 }
 
 // The heroine introduces herself over the carousel before it takes a touch: the pages beside the middle one already
