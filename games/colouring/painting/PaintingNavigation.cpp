@@ -95,8 +95,10 @@ void PaintingScene::TapGestureCallback(Gesture& gesture) {
         PlaySound("BrushStamp");
     else if (currentStyle == Style::BUCKET)
         PlaySound("FillColor");
-    if (camController) camController->Tap(gesture.startFocus());
-    if (canvasController && canvasController->regionTexture()) ColorFeedback();
+    // A tap off the page, as on a button beside it, starts no stroke: the feedback would read the last stroke's first
+    // point, and hide the number or count the region of a place the finger never touched.
+    const bool onThePage = camController && camController->Tap(gesture.startFocus());
+    if (onThePage && canvasController && canvasController->regionTexture()) ColorFeedback();
 }
 
 void PaintingScene::ScaleGestureCallback(Gesture& gesture) {

@@ -523,6 +523,11 @@ TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoSho
     }
     book.rig.Tap("CloseColours");
     book.rig.RunUntilHidden("ColorUI");
+    // Taps off the page, on the colour button and beside the page, colour nothing, and so hide no number: the first
+    // tap on the colour button hid the middle circle's.
+    book.rig.Tap(book.rig.ScreenPoint(0.98f, 0.5f));
+    book.rig.RunFor(0.5f);
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(book.rig.IsShown(fmt::format("Number{}", n))) << n << ", untouched";
     book.ChooseColour("Colour0");
     book.TapPage(0.25f, 0.55f);
     book.rig.RunUntilHidden("Number1");

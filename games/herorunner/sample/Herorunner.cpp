@@ -29,9 +29,10 @@ Node Soundbank(Bundle& bundle, std::string name, const std::vector<std::pair<std
     return bank;
 }
 
-/// Held upright, the part stands `share` of the way up the screen's height, however tall the screen, scaled by `scale`.
-Node& UprightAtHeight(Node& part, float share, float scale = 1) {
-    return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, share}}, {"scale", scale}});
+/// Held upright, the part stands `share` of the way up the screen's height, however tall the screen, scaled by `scale`,
+/// `offset` from the middle of that height.
+Node& UprightAtHeight(Node& part, float share, float scale = 1, engine::Vec2 offset = {}) {
+    return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, share}}, {"position", offset}, {"scale", scale}});
 }
 
 /// The heroes in the order of their index, each with its picture's colour.
@@ -303,18 +304,31 @@ void AddResult(Bundle& bundle) {
                           {"m_Layer", {{"m_Group", 2}}}});
     bundle.Add("Trophy", Emoji("🏆", 256));
     result.Add(ui::Background(kDusk, kSky));
-    result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 230));
-    constexpr float kCountX = 250;
-    result.Add(ui::Icon("CompleteImage", "Trophy", 220).At(0, 25));
-    result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(kCountX, 60));
-    result.Add(ui::Title("Energy", "0", 64).At(kCountX, -5));
+    // Held upright the words, the trophy's row and the buttons stand at shares of the screen's height, larger, so
+    // that they spread down it; the trophy grows most, the objectives beside it shrink a little to keep clear of it and
+    // of the screen's side, and the bolts' count stands a little further out.
+    constexpr float kUprightWords = 0.8f, kUprightRow = 0.52f, kUprightButtons = 0.22f;
+    UprightAtHeight(result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 230)), kUprightWords, 1.3f);
+    constexpr float kCountX = 250, kUprightCountX = 270;
+    UprightAtHeight(result.Add(ui::Icon("CompleteImage", "Trophy", 220).At(0, 25)), kUprightRow, 1.25f);
+    UprightAtHeight(result.Add(ui::Label("EnergyCaption", "Bolts", 36, engine::Color::White).At(kCountX, 60)),
+                    kUprightRow, 1, {kUprightCountX, 35});
+    UprightAtHeight(result.Add(ui::Title("Energy", "0", 64).At(kCountX, -5)), kUprightRow, 1, {kUprightCountX, -30});
     // On the trophy's other side, the level's objectives: those done in colour, the ones just done pulsing.
     // A little nearer the middle than the count, whose number is narrower, so that it stays whole held upright too.
-    constexpr float kBadgesScale = 1.3f, kBadgesX = -230;
+    constexpr float kBadgesScale = 1.3f, kBadgesX = -230, kUprightBadgesScale = 0.85f;
     result.Set("Kestro.ResultWindow",
                AddObjectiveBadges(bundle, result, "Result", "Level1Data", kBadgesScale, {kBadgesX, 25}, "In"));
-    result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -240));
-    result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -240));
+    UprightAtHeight(result.Child("Badges"), kUprightRow, kUprightBadgesScale, {kBadgesX, 0});
+    constexpr float kButtonsX = 160, kUprightButtonsScale = 1.4f;
+    UprightAtHeight(
+        result.Add(
+            KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-kButtonsX, -240)),
+        kUprightButtons, kUprightButtonsScale, {-kButtonsX, 0});
+    UprightAtHeight(
+        result.Add(
+            KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(kButtonsX, -240)),
+        kUprightButtons, kUprightButtonsScale, {kButtonsX, 0});
     bundle.AddTemplate(std::move(result));
 }
 

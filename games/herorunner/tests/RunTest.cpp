@@ -287,7 +287,7 @@ TEST(HeroRunner, TheMapShowsLevel1sObjectivesDoneAfterARunThatDidThem) {
 }
 
 // The result window lists level 1's objectives whole beside its trophy at every shape, in colour after a run with
-// Kestro that takes the canister.
+// Kestro that takes the canister. Held upright it spreads down the screen, not a band across its middle.
 TEST(HeroRunner, TheResultShowsLevel1sObjectivesDone) {
     constexpr engine::Vec2 kShapes[] = {{2340, 1080}, {1080, 2340}, {2732, 2048}, {2048, 2732}};
     for (const engine::Vec2 shape : kShapes) {
@@ -312,6 +312,10 @@ TEST(HeroRunner, TheResultShowsLevel1sObjectivesDone) {
         const auto [red, white] = ObjectiveColoursIn(rig, {0, low, trophy.x, high - low}, trophy);
         EXPECT_GT(red, kLeastPixels) << "the result shows no finish with Kestro";
         EXPECT_GT(white, kLeastPixels) << "the result shows no canister taken";
+        constexpr float kFromTheSide = 0.04f;  // Of the screen's width.
+        EXPECT_GT(rig::InkedArea(rig.Find("ResultScreenWindow/CanisterBadge/Back")).x, kFromTheSide * shape.x)
+            << "the objectives stand against the screen's side";
+        if (shape.y > shape.x) rig::ExpectSpreadDownTheScreen(rig, "the result");
         rig.Exit();
     }
 }

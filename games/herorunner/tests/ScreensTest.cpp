@@ -160,7 +160,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     EXPECT_LT(BossPixels(rig.Pixels(), boss), bossBeforeTheBlow / 10)
         << "Zaptor is beaten! under a boss that still hovers, of " << bossBeforeTheBlow << " pixels";
     // A boss fight's result counts no bolts: the trophy stands between the words and the buttons with no empty band
-    // where the count would be.
+    // where the count would be. Held upright, where the parts spread down the screen, no band of it may be plain.
     rig.RunUntilShown("ResultScreenWindow/ToMap");
     rig.RunFor(0.5f);
     Shot("boss-result");
@@ -170,7 +170,10 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     const engine::Vec2 screen = engine::Screen::Size();
     const float gap =
         rig::InkedArea(rig.Find("CompleteImage")).y - rig::InkedArea(rig.Find("ResultScreenWindow/Again")).yMax();
-    EXPECT_LT(gap, kWidestGap * std::min(screen.x, screen.y)) << "an empty band under the trophy";
+    if (upright)
+        rig::ExpectSpreadDownTheScreen(rig, "the boss fight's result");
+    else
+        EXPECT_LT(gap, kWidestGap * std::min(screen.x, screen.y)) << "an empty band under the trophy";
     rig.Exit();
 }
 

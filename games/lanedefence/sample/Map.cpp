@@ -377,6 +377,16 @@ Node SagaMapScreen() {
 constexpr float kUprightStoryScale = 1.6f, kUprightStoryGap = 380, kUprightStoryTop = 540;
 constexpr float kUprightWordsScale = 1.3f;
 constexpr engine::Vec2 kUprightWords{0, -500};
+// A phone held upright, slimmer than a tablet, has the length for a taller column of larger pictures, and its words
+// lower: at the tablet's size the story left a quarter of the phone's height bare above it and more below.
+constexpr float kSlimStoryScale = 2, kSlimStoryGap = 560, kSlimStoryTop = 800, kSlimWordsScale = 1.6f;
+constexpr engine::Vec2 kSlimWords{0, -900};
+
+/// Where `node`, whose upright place is given already, stands on a phone held upright: `position` from the middle of
+/// its parent, scaled by `scale`.
+Node& OnSlimPhones(Node& node, engine::Vec2 position, float scale) {
+    return node.Set("UprightLayout", {{"slimmerThan", kSlimmerThan}, {"slimPosition", position}, {"slimScale", scale}});
+}
 
 /// One scene of a story: pictures in a row over a line of text, which swell in turn as its timeline plays.
 Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::string>& pictures,
@@ -391,11 +401,14 @@ Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::
         // The swell scales the picture, so its place upright is its holder's.
         Node& place = Upright(scene.Add(Node("Place" + number).At(first + kGap * static_cast<float>(at), 60)),
                               {0, kUprightStoryTop - kUprightStoryGap * static_cast<float>(at)}, kUprightStoryScale);
+        OnSlimPhones(place, {0, kSlimStoryTop - kSlimStoryGap * static_cast<float>(at)}, kSlimStoryScale);
         place.Add(ui::Icon(picture, pictures[at], 200));
         const float start = seconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
         timeline.Animate("Place" + number + "/" + picture, start, Clip::Pulse(0.8f, 1.25f));
     }
-    Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170)), kUprightWords, kUprightWordsScale);
+    OnSlimPhones(
+        Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170)), kUprightWords, kUprightWordsScale),
+        kSlimWords, kSlimWordsScale);
     timeline.Lasting(seconds).AttachTo(bundle, scene, {{"unscaled", true}});
     scene.With(Our("PlayableSequence"));
     return scene;

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Upright, Shapes, testing::ValuesIn(rig::UprightScreens(
 struct UprightStory : Shapes {};
 
 /// A scene of a story, held upright: its pictures and its words whole and apart, standing over the height rather than
-/// in a band across its middle.
+/// in a band across its middle between plain bands of backdrop.
 void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     SCOPED_TRACE(scene);
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
@@ -108,6 +108,7 @@ void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     const float height = engine::Screen::Size().y;
     EXPECT_GT(spread.yMax(), height * (1 - kReach)) << "the story begins far below the top";
     EXPECT_LT(spread.y, height * kReach) << "the story ends far above the bottom";
+    rig::ExpectSpreadDownTheScreen(rig, "the story");
 }
 
 // Held upright, the intro's scenes and the ending kept their sideways size, a band across the screen's middle: their
