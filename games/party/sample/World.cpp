@@ -692,6 +692,11 @@ void AddBoard(content::Game& game) {
     }
 }
 
+/// Moves a node to `upright` while the screen is held upright.
+Node& UprightAt(Node& node, Vec3 upright) {
+    return node.With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", upright}}}});
+}
+
 /// The time-jump: a turning arm that the four players jump over, and a second, unseen arm just ahead of it that warns
 /// the computer players.
 void AddTimeJump(content::Game& game) {
@@ -707,6 +712,10 @@ void AddTimeJump(content::Game& game) {
                                     {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     scene.Add("Params").With("QEL.TimeJump.TimeJumpParams", {{"cycleTimer", 4}});
     scene.Add(Bots("QEL.TimeJump.TimeJumpAIParams"));
+    // A clock's face under the wheel, inside the players' spots: held upright it fills the middle of the oval, which
+    // the arm leaves bare while it points across.
+    constexpr float kDialRadius = 2.4f;
+    scene.Add(Shape("Dial", engine::Primitive::Cylinder, kCream, {2 * kDialRadius, 0.02f, 2 * kDialRadius}));
     Node wheel("TimeAndJumpWheel");
     wheel.Add(Shape("hub", engine::Primitive::Cylinder, kInk, {1, 0.6f, 1}));
     Node arm = Box("HazardLine1", kRed, {kWheelRadius * 2, 0.3f, 0.3f});
@@ -721,31 +730,36 @@ void AddTimeJump(content::Game& game) {
     warning.Add(std::move(sensor));
     wheel.Add(std::move(warning));
     scene.Add(std::move(wheel));
+    // Held upright, the spots stand more than twice as far apart in depth as across, on an oval round the wheel that
+    // the arm still sweeps past, so that the players stand over the height of the tall screen: on a ring as wide as
+    // deep, which the screen's width bounds, they stood in a band across its middle over bare sand.
+    constexpr float kUprightDepth = 2.2f;
     for (int p = 1; p <= 4; ++p) {
         // Player 1 stands nearest on the left, as its button does on the HUD; then right, far left, far right.
         constexpr float kTurns[] = {1.25f, 1.75f, 0.75f, 0.25f};
+        constexpr float kArrowHeight = 2.6f;
         const float angle = std::numbers::pi_v<float> * kTurns[p - 1];
         const Vec3 at{kWheelRadius * std::cos(angle), 0, kWheelRadius * std::sin(angle)};
+        const Vec3 upright{at.x, 0, at.z * kUprightDepth};
         Node spot("TimeAndJumpPlayerP" + std::to_string(p));
-        spot.At(at);
+        UprightAt(spot.At(at), upright);
         SolidSphere(spot, 0.35f, {{"center", Json::Array({0, 0.3f, 0})}});
         scene.Add(std::move(spot));
-        scene.Add("OutPosP" + std::to_string(p)).At(at);
-        scene.Add(Shape("Arrow_P" + std::to_string(p), engine::Primitive::Cone, kSlotColors[p - 1], {0.4f, 0.4f, 0.4f})
-                      .At(at.x, 2.6f, at.z)
-                      .Rotated(180, 0, 0));
+        UprightAt(scene.Add("OutPosP" + std::to_string(p)).At(at), upright);
+        Node arrow =
+            Shape("Arrow_P" + std::to_string(p), engine::Primitive::Cone, kSlotColors[p - 1], {0.4f, 0.4f, 0.4f});
+        // Upright the view looks down on the near players from nearly above them: their arrows stand behind them, so
+        // as to point at them from above their heads, not over their faces.
+        constexpr Vec3 kUprightArrowAt{0, kArrowHeight, 1.3f};
+        UprightAt(arrow.At(at.x, kArrowHeight, at.z), upright + kUprightArrowAt).Rotated(180, 0, 0);
+        scene.Add(std::move(arrow));
     }
-    // Held upright, the ring of players is as wide as it is deep, so the view keeps the players' width alone and looks
-    // down on them steeply; the arm's outer half may sweep past the screen's sides.
-    constexpr Vec3 kUprightView{0, 11, -6.5f}, kUprightLook{0, 0.6f, 0.3f};
-    constexpr float kUprightKeptAspect = 0.5f;
+    // Held upright, the view keeps the players' width alone and looks down on the oval steeply; the arm's outer half
+    // may sweep past the screen's sides.
+    constexpr Vec3 kUprightView{0, 13.8f, -4.6f}, kUprightLook{0, 0.6f, -0.2f};
+    constexpr float kUprightKeptAspect = 0.48f;
     scene.Add(
         LookingDownUpright(MinigameView({0, 9, -9}, {0, 0, 0}, 0.64f), kUprightView, kUprightLook, kUprightKeptAspect));
-}
-
-/// Moves a node to `upright` while the screen is held upright.
-Node& UprightAt(Node& node, Vec3 upright) {
-    return node.With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localPosition", upright}}}});
 }
 
 /// The balloons: four machines of three stations, each with the balloon being pumped in front of its player.
@@ -2306,19 +2320,31 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_moonstruck_scene");
     Scene& scene = bundle.AddScene("Moonstruck");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kPurple, kCream, 0.55f), {24, 24}));
+    // Held upright, the lanes stand nearer each other, so that the view, which keeps their width, sees them long up
+    // the screen: side by side as far apart as sideways, they stood in a square band across the middle, bare ground
+    // above and below. The ground then reaches past the top of the picture.
+    constexpr float kLaneSpacing = 3.2f, kUprightLaneSpacing = 2, kUprightGroundScale = 4;
+    scene.Add(
+        Ground("Ground", Lerp(kPurple, kCream, 0.55f), {24, 24})
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     scene.Add("Params").With("QEL.Moonstruck.MoonstruckParams", {{"scoreToAdd", Json::Array({0, 0, 0, 0})}});
     scene.Add(Bots("QEL.Moonstruck.MoonstruckAIParams"));
     for (int p = 1; p <= 4; ++p) {
         // Player 1's lane is on the screen's left, which the camera's view puts at +x.
-        const float x = 4.8f - 3.2f * static_cast<float>(p - 1);
+        const float lane = 1.5f - static_cast<float>(p - 1);
+        const float x = kLaneSpacing * lane, uprightX = kUprightLaneSpacing * lane;
+        const auto placed = [&](Node& node, Vec3 at) -> Node& {
+            return UprightAt(node.At(at), {uprightX, at.y, at.z});
+        };
         const Color color = kSlotColors[p - 1];
         const std::string n = std::to_string(p);
-        scene.Add(Box("Lane" + n, Lerp(color, kCream, 0.7f), {1.4f, 0.02f, kBeam - kStone + 1.5f})
-                      .At(x, 0.01f, (kBeam + kStone) / 2));
+        Node laneFloor = Box("Lane" + n, Lerp(color, kCream, 0.7f), {1.4f, 0.02f, kBeam - kStone + 1.5f});
+        placed(laneFloor, {x, 0.01f, (kBeam + kStone) / 2});
+        scene.Add(std::move(laneFloor));
 
         Node player("PlayerAvatarP" + n);
-        player.At(x, 0, kStart);
+        placed(player, {x, 0, kStart});
         SolidSphere(player, 0.4f, {{"center", Json::Array({0, 0.5f, 0})}});
         Node shield = Sphere("Shield", Color{0.55f, 0.8f, 1, 0.45f}, 1.9f);
         shield.At(0, 0.75f, 0);
@@ -2336,7 +2362,7 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
         // The three kinds of stone: a gem that shows its effect, a piece whose parts the scene names, and one that
         // goes.
         Node stone("MoonStoneP" + n);
-        stone.At(x, 0.6f, kStone);
+        placed(stone, {x, 0.6f, kStone});
         TriggerBox(stone, {1.2f, 1.2f, 0.8f});
         Node model =
             Shape("SM_Moonstruck_Gem", engine::Primitive::Sphere, Lerp(kYellow, kWhite, 0.5f), {0.6f, 0.6f, 0.6f});
@@ -2356,7 +2382,7 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add(std::move(stone));
 
         Node beam("TeleportBeamP" + n);
-        beam.At(x, 0, kBeam).With("QEL.Moonstruck.MoonstruckTeleportBeam");
+        placed(beam, {x, 0, kBeam}).With("QEL.Moonstruck.MoonstruckTeleportBeam");
         TriggerBox(beam, {1.2f, 2, 0.6f}, {{"center", Json::Array({0, 1, 0})}});
         beam.Add(Shape("pad", engine::Primitive::Cylinder, Lerp(color, kWhite, 0.4f), {1.3f, 0.05f, 1.3f}));
         beam.Add(ParticleStream(bundle, "FxTeleportBeam", Lerp(color, kWhite, 0.5f), 2.5f));
@@ -2364,9 +2390,10 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     }
     // The giant gem stands between the middle lanes near the beams, low on the screen, clear of the count before the
     // start in the screen's middle.
-    constexpr float kGiantGemZ = 3.5f;
+    // Held upright, where the lanes stand nearer, it stands between them further out, clear of the middle beams.
+    constexpr float kGiantGemZ = 3.5f, kUprightGiantGemZ = 0.5f;
     Node gem("GiantGem");
-    gem.At(0, 0, kGiantGemZ).With("QEL.Moonstruck.MoonstruckGiantGem");
+    UprightAt(gem.At(0, 0, kGiantGemZ), {0, 0, kUprightGiantGemZ}).With("QEL.Moonstruck.MoonstruckGiantGem");
     Node model("SM_GiantGem");
     model.At(0, 1.1f, 0);
     model.Add(Box("crystal", kPurple, {0.8f, 0.8f, 0.8f}).Rotated(45, 0, 45));
@@ -2383,10 +2410,25 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     gem.Add(ParticleBurst(bundle, "FxPulseHazard", kRed, 9).At(0, 0.6f, 0));
     gem.Add(ParticleBurst(bundle, "FxFakePulse", kWhite, 2).At(0, 1, 0));
     scene.Add(std::move(gem));
+    // The moon's pale face beyond the stones, where the lanes lead out to: held upright, the view sees far past the
+    // stones, over the bare ground under the clock.
+    constexpr float kMoonRadius = 3.2f;
+    Node moon = Shape("Moon", engine::Primitive::Cylinder, Lerp(kYellow, kWhite, 0.7f),
+                      {2 * kMoonRadius, 0.02f, 2 * kMoonRadius});
+    moon.At(0, 0.005f, kStone - 1.1f - kMoonRadius);
+    const struct {
+        float x, z, radius;
+    } craters[] = {{-1.2f, 0.8f, 0.7f}, {1.1f, -0.6f, 0.5f}, {-0.3f, -1.7f, 0.4f}, {1.5f, 1.4f, 0.3f}};
+    for (const auto& crater : craters)
+        moon.Add(Shape("Crater", engine::Primitive::Cylinder, Lerp(kYellow, kCream, 0.6f),
+                       {crater.radius / kMoonRadius, 1.2f, crater.radius / kMoonRadius})
+                     .At(crater.x / (2 * kMoonRadius), 0.3f, crater.z / (2 * kMoonRadius)));
+    scene.Add(std::move(moon));
     // Held upright, the camera looks steeply down the lanes from above the beams and keeps their width, so that they
-    // run up the screen from the beams at its foot to the stones above the middle.
-    constexpr Vec3 kUprightView{0, 15, 5.2f}, kUprightLook{0, 0, -0.7f};
-    constexpr float kUprightKeptAspect = 0.7f;
+    // run up the screen from the beams over the buttons at its foot to the stones, and the moon beyond them under the
+    // clock.
+    constexpr Vec3 kUprightView{0, 16, 4.5f}, kUprightLook{0, 0, -2.5f};
+    constexpr float kUprightKeptAspect = 0.48f;
     scene.Add(LookingDownUpright(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
                                  kUprightKeptAspect));
 }

@@ -1656,6 +1656,9 @@ struct UprightBand {
     /// The play stands midway between the clock (or the scores) above it and the buttons at the foot, rather than
     /// under the clock with the bare ground below it, or low over the buttons.
     bool midway = false;
+    /// No band of bare ground or sky across the screen stands taller than an eighth of the height, above the play or
+    /// below it, as a round or square play that the screen's width bounds leaves on a tall phone.
+    bool noBareBand = false;
 };
 
 struct UprightBands : testing::TestWithParam<std::tuple<UprightBand, engine::Vec2>> {};
@@ -1692,6 +1695,7 @@ TEST_P(UprightBands, StandLargeOverTheHeightWithEveryPlayerWhole) {
         top = std::max(top, area.yMax());
     }
     EXPECT_GE(top - foot, band.share * shape.y) << "the play stands " << top - foot << " of " << shape.y << " pixels";
+    if (band.noBareBand) ExpectNoTallBareBand(rig);
     if (band.midway) {
         constexpr float kMostAskew = 1 / 8.f;  // of the height, between the gaps above and below the play
         // Under the clock, or where the HUD has none, as the pizza's, under the players' scores.
@@ -1714,7 +1718,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tall, UprightBands,
     testing::Combine(
         testing::Values(
-            UprightBand{0, Global::MINIGAME_TIME_JUMP, "timejump", {"TimeAndJumpWheel/hub"}, 0.33f, true},
+            UprightBand{
+                0, Global::MINIGAME_TIME_JUMP, "timejump", {"TimeAndJumpWheel/hub"}, 0.33f, true, nullptr, false, true},
             UprightBand{7, Global::MINIGAME_FISHING, "fishing", {"Pond"}, 0.45f, true},
             UprightBand{-4, Global::MINIGAME_PIZZA, "pizza", {"Wheel"}, 0.6f, false, nullptr, true},
             UprightBand{-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop", {"PlatformGenerator"}, 0.38f},
@@ -1722,8 +1727,15 @@ INSTANTIATE_TEST_SUITE_P(
             UprightBand{-8, Global::MINIGAME_DIVE, "dive", {"Shark"}, 0.3f},
             UprightBand{-3, Global::MINIGAME_ZPW, "zpw", {"Rails4"}, 0.6f, true},
             UprightBand{3, Global::MINIGAME_COUNTREACT, "countreact", {"Pond"}, 0.33f},
-            UprightBand{
-                -6, Global::MINIGAME_MOONSTRUCK, "moonstruck", {"Lane1", "Lane4", "GiantGem/SM_GiantGem"}, 0.33f},
+            UprightBand{-6,
+                        Global::MINIGAME_MOONSTRUCK,
+                        "moonstruck",
+                        {"Lane1", "Lane4", "GiantGem/SM_GiantGem"},
+                        0.33f,
+                        false,
+                        nullptr,
+                        false,
+                        true},
             UprightBand{6, Global::MINIGAME_CLOSEGAP, "closegates", {"Floor"}, 0.33f},
             UprightBand{4, Global::MINIGAME_BUMPERCUPS, "bumpercups", {"Arena"}, 0.33f, false, nullptr, true},
             UprightBand{8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
