@@ -72,11 +72,12 @@ Node Curve(std::string name, Vec3 from, Vec3 control, Vec3 to, Vec3 at = {}) {
 }
 
 /// A flat picture, of the scenery or of a sheep, which keeps facing the camera so that it never turns edge-on as the
-/// world view goes round the field or the sheep wanders. The picture is turned round in its holder, whose front faces
-/// away from what it looks at.
-Node FacingTheCamera(std::string name, std::string_view picture) {
+/// world view goes round the field or the sheep wanders; it may float `towardsTheCamera` units from its place towards
+/// the camera, in front of a model there. The picture is turned round in its holder, whose front faces away from what
+/// it looks at.
+Node FacingTheCamera(std::string name, std::string_view picture, float towardsTheCamera = 0) {
     Node holder(name);
-    holder.With("Kz9Tower.FrontPlane", {{"radius", 0}});
+    holder.With("Kz9Tower.FrontPlane", {{"radius", towardsTheCamera}});
     holder.Add(WorldSprite(std::move(name) + "Picture", picture)).Rotated(0, 180, 0);
     return holder;
 }
@@ -318,8 +319,13 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(std::move(hero));
 
     Node sheep("HpSheep");
-    sheep.Add("Body").Add(Sphere("Wool", kWhite, 1.6f)).At(0, 0.8f, 0);
-    sheep.Add(FacingTheCamera("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
+    // The sheep's picture is the whole sheep: it floats from the middle of the round body towards the camera, past the
+    // body's edge, so that the body stands behind it whichever way the sheep turns, never as a ball beside it.
+    constexpr float kWoolRadius = 0.8f, kPictureMiddle = 1, kPictureBeforeTheWool = 0.2f;
+    sheep.Add("Body").Add(Sphere("Wool", kWhite, 2 * kWoolRadius)).At(0, kWoolRadius, 0);
+    sheep.Add(FacingTheCamera("Face", "face_sheep", kWoolRadius + kPictureBeforeTheWool))
+        .At(0, kPictureMiddle, 0)
+        .Scaled(2);
     common.AddTemplate(std::move(sheep));
 
     common.AddTemplate(Crawler(common, "Bug", "face_bug", "🐛", kRed, 3, kGroundPaths));

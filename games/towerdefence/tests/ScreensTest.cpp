@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <numbers>
+#include <optional>
 
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
 #include "games/towerdefence/tests/Play.h"
 #include "platform/assets/Bundle.h"
 #include "platform/scene/Scenes.h"
@@ -44,6 +49,33 @@ void ExpectGroundAlongTheFoot(rig::Rig& rig) {
                                                           static_cast<int>(up * static_cast<float>(screen.height())));
             EXPECT_GT(pixel.g, pixel.b) << "sky at " << across << ", " << up << " of the screen";
         }
+}
+
+/// Each sheep of the flock shows as its picture: its round body stands behind it, whichever way the sheep faces, and
+/// shows in little of its own disc, never as a white ball beside the sheep.
+void ExpectEachSheepAsItsPicture(rig::Rig& rig) {
+    constexpr float kLittleOfItsDisc = 0.15f;
+    const engine::Ref<engine::Transform> flock = GameKZ9::instance()->world()->hpSheepContainer();
+    ASSERT_TRUE(flock && flock->ChildCount() > 0) << "no flock";
+    const engine::Bitmap shown = rig.Pixels();
+    for (int index = 0; index < flock->ChildCount(); ++index) {
+        engine::SceneObject& body = flock->Child(index).Find("Body/Wool")->object();
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(body);
+        if (!area || area->width < 1) continue;
+        body.SetActive(false);
+        const engine::Bitmap hidden = rig.Pixels();
+        body.SetActive(true);
+        int seen = 0;
+        for (int x = std::max(0, static_cast<int>(area->x));
+             x < std::min(shown.width(), static_cast<int>(area->xMax())); ++x)
+            for (int y = std::max(0, static_cast<int>(area->y));
+                 y < std::min(shown.height(), static_cast<int>(area->yMax())); ++y)
+                seen += shown.GetPixel(x, y) != hidden.GetPixel(x, y);
+        const float disc = std::numbers::pi_v<float> / 4 * area->width * area->height;
+        EXPECT_LT(static_cast<float>(seen), kLittleOfItsDisc * disc)
+            << "sheep " << index << "'s body shows in " << seen << " of its " << disc << " pixels, at " << area->x
+            << "," << area->y;
+    }
 }
 
 class OnEveryScreen : public testing::TestWithParam<engine::Vec2> {
@@ -99,6 +131,7 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
                                    "mcGuiBtnZoom", "mcGuiBtnPause"});
     ExpectByTheEdge(rig, Edge::Top, 0.05f, {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter"});
     ExpectGroundAlongTheFoot(rig);
+    ExpectEachSheepAsItsPicture(rig);
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(1);
