@@ -148,6 +148,33 @@ TEST_F(Hub, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
     }
 }
 
+// The hint may still be fading in when the door is double-tapped (the guide's greeting shows it as it ends): it goes
+// and stays gone, in the edition that hides it at once and in one that fades it away.
+TEST_F(Hub, ADoubleTapWhileTheHintFadesInHidesItForGood) {
+    SceneObject& doorway = SceneObject::Create("DOOR");
+    doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
+    camera.transform().SetPosition({0, 0, -5});
+    SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
+    SceneObject& hint = SceneObject::Create("DoubleTap");
+    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
+    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+    for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
+        SCOPED_TRACE(edition);
+        GameManager::Instance()->editionName = edition;
+        handler.doDoubleTap = false;
+        group.alpha = 0;
+        LobbyController& lobby = SceneObject::Create("Lobby").AddComponent<LobbyController>();
+        Step(2);
+        handler.ShowDoubleTap();
+        RunFor(0.2f);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        RunFor(1);
+        EXPECT_EQ(group.alpha, 0) << "the hint is back after a double tap while it faded in";
+        DestroyNow(lobby.object());
+    }
+}
+
 TEST_F(Hub, AFullFillActivatesTheSpotUnderTheReticleOnceAndAPauseHoldsIt) {
     Reticle& reticle = SceneObject::Create("Reticle").AddComponent<Reticle>();
     reticle.canUse = true;
