@@ -40,6 +40,21 @@ protected:
     SceneObject& camera = SceneObject::Create("Camera");
 };
 
+/// The door that the camera looks at, the rig that a double tap on it moves, and the hint to tap it twice.
+class HubDoor : public Hub {
+protected:
+    HubDoor() {
+        SceneObject& doorway = SceneObject::Create("DOOR");
+        doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
+        camera.transform().SetPosition({0, 0, -5});
+        SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
+    }
+
+    SceneObject& hint = SceneObject::Create("DoubleTap");
+    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
+    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+};
+
 TEST_F(Hub, ChoosesDoorsRoundAndGivesThemBackTheirSize) {
     SceneObject& hub = SceneObject::Create("Hub");
     std::vector<Ref<SceneObject>> doors;
@@ -118,14 +133,7 @@ TEST_F(Hub, TwoTapsOnTheDoorWithinHalfASecondSendTheRigThroughAndBack) {
 }
 
 // The fourth edition's lobby hides the hint at a double tap and logs nothing; the scene may show the hint again.
-TEST_F(Hub, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
-    SceneObject& doorway = SceneObject::Create("DOOR");
-    doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
-    camera.transform().SetPosition({0, 0, -5});
-    SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
-    SceneObject& hint = SceneObject::Create("DoubleTap");
-    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
-    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+TEST_F(HubDoor, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
     const struct {
         std::string_view edition;
         bool shownAgain, logged;
@@ -150,14 +158,7 @@ TEST_F(Hub, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
 
 // The hint may still be fading in when the door is double-tapped (the guide's greeting shows it as it ends): it goes
 // and stays gone, in the edition that hides it at once and in one that fades it away.
-TEST_F(Hub, ADoubleTapWhileTheHintFadesInHidesItForGood) {
-    SceneObject& doorway = SceneObject::Create("DOOR");
-    doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
-    camera.transform().SetPosition({0, 0, -5});
-    SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
-    SceneObject& hint = SceneObject::Create("DoubleTap");
-    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
-    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+TEST_F(HubDoor, ADoubleTapWhileTheHintFadesInHidesItForGood) {
     for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
         SCOPED_TRACE(edition);
         GameManager::Instance()->editionName = edition;
