@@ -478,6 +478,8 @@ void DoubleTapHandler::HideDoubleTap() {
     }
     if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
     if (!canvasGroup) return;
+    // A fade in still under way would bring the hint back.
+    Tween::KillAll(*canvasGroup);
     Tween::Fade(*canvasGroup, 0, fade).SetEase(Ease::Linear).OnComplete({this, [this] {
                                                                              if (handAnimator)
                                                                                  handAnimator->SetBool("start", false);
@@ -487,6 +489,7 @@ void DoubleTapHandler::HideDoubleTap() {
 void DoubleTapHandler::DisableDoubleTap() {
     if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
     if (!canvasGroup) return;
+    Tween::KillAll(*canvasGroup);
     canvasGroup->alpha = 0;
     canvasGroup->interactable = false;
     canvasGroup->blocksRaycasts = false;

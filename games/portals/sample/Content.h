@@ -113,9 +113,11 @@ inline Node UprightHolder(std::string name, Vec2 anchor, float scale = kUprightG
 }
 
 /// Held upright, hills across the foot of a screen, up to `hillsTop` of its height, and clouds with a sun from
-/// `cloudsFrom` to its top, so that a tall screen's parts do not stand apart in bare sky. Sideways they take no height.
+/// `cloudsFrom` to its top, so that a tall screen's parts do not stand apart in bare sky. Sideways the hills' tops
+/// rise `sidewaysHills` units above the foot and the clouds hang `sidewaysClouds` units below the top, none where 0.
 struct UprightScenery {
     float hillsTop, cloudsFrom;
+    float sidewaysHills = 0, sidewaysClouds = 0;
 };
 /// Adds the scenery's pictures, "scenery-hills" and "scenery-clouds", to `bundle`.
 void AddUprightSceneryPictures(Bundle& bundle);

@@ -107,7 +107,10 @@ constexpr float kUprightDoorGrowth = 2.2f;
 constexpr float kUprightButtonGrowth = 1.8f;
 /// The door stands large on the hills, their clouds above it, the title among them.
 constexpr float kUprightLandingDoorGrowth = 3.0f;
-constexpr UprightScenery kLandingScenery{.hillsTop = 0.3f, .cloudsFrom = 0.6f};
+/// Sideways, where a tablet's taller screen leaves sky above the title and below Play, the hills rise under Play and
+/// the clouds hang round the title.
+constexpr UprightScenery kLandingScenery{
+    .hillsTop = 0.3f, .cloudsFrom = 0.6f, .sidewaysHills = 240, .sidewaysClouds = 320};
 
 void AddLanding(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Landing");
@@ -192,14 +195,24 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
         const char* name;
         const char* picture;
         engine::Vec2 from, to;  ///< Of the screen, upright.
+        engine::Vec2 pixels;
+        float edge;   ///< Sideways, the screen's edge that it stands at: 0 the foot, 1 the top.
+        float reach;  ///< Sideways, how far in from that edge it shows, in units; 0 for not at all.
     };
-    const Band bands[] = {{"Hills", "scenery-hills", {0, 0}, {1, scenery.hillsTop}},
-                          {"Clouds", "scenery-clouds", {0, scenery.cloudsFrom}, {1, 1}}};
+    const Band bands[] = {
+        {"Hills", "scenery-hills", {0, 0}, {1, scenery.hillsTop}, kHillsPixels, 0, scenery.sidewaysHills},
+        {"Clouds", "scenery-clouds", {0, scenery.cloudsFrom}, {1, 1}, kCloudsPixels, 1, scenery.sidewaysClouds}};
+    // Sideways a band keeps its picture's shape, wider than the widest phone, and only its edge nearest the middle
+    // shows: the hills' tops, the clouds' lowest.
+    constexpr float kSidewaysGrowth = 1.4f;
     for (const Band& band : bands) {
+        const engine::Vec2 size = band.reach > 0 ? band.pixels * kSidewaysGrowth : engine::Vec2{};
+        const float towardsTheMiddle = band.edge > 0 ? -1.f : 1.f;
         Node& node =
             canvas.Add(ui::Untouchable(ui::Image(band.name, band.picture, 0, 0)))
-                .Set("RectTransform", {{"anchorMin", Vec2{0, band.from.y}}, {"anchorMax", Vec2{1, band.from.y}}})
-                .Size(0, 0);
+                .Set("RectTransform", {{"anchorMin", Vec2{0.5f, band.edge}}, {"anchorMax", Vec2{0.5f, band.edge}}})
+                .Size(size.x, size.y)
+                .At(0, towardsTheMiddle * (band.reach - size.y / 2));
         Upright(node, band.from, {}, 1).Set("UprightLayout", {{"anchorMax", band.to}});
     }
 }

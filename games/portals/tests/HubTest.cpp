@@ -40,6 +40,21 @@ protected:
     SceneObject& camera = SceneObject::Create("Camera");
 };
 
+/// The door that the camera looks at, the rig that a double tap on it moves, and the hint to tap it twice.
+class HubDoor : public Hub {
+protected:
+    HubDoor() {
+        SceneObject& doorway = SceneObject::Create("DOOR");
+        doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
+        camera.transform().SetPosition({0, 0, -5});
+        SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
+    }
+
+    SceneObject& hint = SceneObject::Create("DoubleTap");
+    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
+    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+};
+
 TEST_F(Hub, ChoosesDoorsRoundAndGivesThemBackTheirSize) {
     SceneObject& hub = SceneObject::Create("Hub");
     std::vector<Ref<SceneObject>> doors;
@@ -118,14 +133,7 @@ TEST_F(Hub, TwoTapsOnTheDoorWithinHalfASecondSendTheRigThroughAndBack) {
 }
 
 // The fourth edition's lobby hides the hint at a double tap and logs nothing; the scene may show the hint again.
-TEST_F(Hub, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
-    SceneObject& doorway = SceneObject::Create("DOOR");
-    doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
-    camera.transform().SetPosition({0, 0, -5});
-    SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
-    SceneObject& hint = SceneObject::Create("DoubleTap");
-    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
-    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+TEST_F(HubDoor, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
     const struct {
         std::string_view edition;
         bool shownAgain, logged;
@@ -144,6 +152,26 @@ TEST_F(Hub, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
         RunFor(0.6f);
         EXPECT_EQ(group.alpha, shownAgain ? 1 : 0);
         EXPECT_EQ(log.Has("double tap?"), logged);
+        DestroyNow(lobby.object());
+    }
+}
+
+// The hint may still be fading in when the door is double-tapped (the guide's greeting shows it as it ends): it goes
+// and stays gone, in the edition that hides it at once and in one that fades it away.
+TEST_F(HubDoor, ADoubleTapWhileTheHintFadesInHidesItForGood) {
+    for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
+        SCOPED_TRACE(edition);
+        GameManager::Instance()->editionName = edition;
+        handler.doDoubleTap = false;
+        group.alpha = 0;
+        LobbyController& lobby = SceneObject::Create("Lobby").AddComponent<LobbyController>();
+        Step(2);
+        handler.ShowDoubleTap();
+        RunFor(0.2f);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        RunFor(1);
+        EXPECT_EQ(group.alpha, 0) << "the hint is back after a double tap while it faded in";
         DestroyNow(lobby.object());
     }
 }

@@ -655,6 +655,16 @@ TEST_P(AdventureOnScreens, ThePinReadsRoundTheRing) {
         << "the pin is drawn " << pin.width << " by " << pin.height << " under a ring " << ring.width << " wide";
 }
 
+// The landing's title, door and Play stand among hills and clouds at every shape, sideways too, where a tablet's
+// taller screen would leave bare sky above the title and below Play.
+TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBand) {
+    rig.Launch("portals");
+    rig.RunUntilShown("Play");
+    rig.Screenshot(fmt::format("portals-landing-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the landing");
+    rig::ExpectWholeAndApart(rig, {"Title", "Door", "Play"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536},
                                          Vec2{1536, 2048}),
