@@ -1078,9 +1078,13 @@ void AddClinicCorner(Scene& scene) {
 
 /// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
 /// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight.
+/// Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs lower between
+/// them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang where the room
+/// held upright leaves a gap between its Back button and its round buttons at either end, clear of them all.
 void AddClinicWall(Bundle& bundle, Scene& scene) {
     constexpr int kPosterPixels = 140, kLampPixels = 1200;
     constexpr float kShadeBottom = 4.1f, kPostersApart = 3.3f;
+    constexpr engine::Vec2 kEndPoster{9.6f, 2.4f}, kEndShadeBottom{7.4f, 3.4f};
     const auto poster = [&](std::string_view emoji) {
         return Picture(kPosterPixels, kPosterPixels)
             .Box({}, {kPosterPixels, kPosterPixels}, kTeal, 16)
@@ -1088,6 +1092,7 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
             .Emoji(emoji, {}, 84);
     };
     bundle.Add("poster_heart", poster("❤️")).Add("poster_plaster", poster("🩹"));
+    bundle.Add("poster_bone", poster("🦴")).Add("poster_pill", poster("💊"));
     bundle.Add("lamp", Picture(140, kLampPixels)
                            .Box({0, 40}, {6, kLampPixels - 80.f}, kGrey)
                            .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
@@ -1095,8 +1100,17 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
     const Json onTheWall = {{"sortingLayer", kBackdropLayer + 1}};
     scene.Add(WorldSprite("HeartPoster", "poster_heart", 0, onTheWall)).At(-kPostersApart, 0.1f);
     scene.Add(WorldSprite("PlasterPoster", "poster_plaster", 0, onTheWall)).At(kPostersApart, 0.1f);
-    scene.Add(WorldSprite("Lamp", "lamp", 0, onTheWall))
-        .At(0, kShadeBottom + static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2);
+    scene.Add(WorldSprite("BonePoster", "poster_bone", 0, onTheWall)).At(-kEndPoster.x, kEndPoster.y);
+    scene.Add(WorldSprite("PillPoster", "poster_pill", 0, onTheWall)).At(kEndPoster.x, kEndPoster.y);
+    const struct {
+        const char* name;
+        engine::Vec2 shadeBottom;
+    } lamps[] = {{"Lamp", {0, kShadeBottom}},
+                 {"LeftLamp", {-kEndShadeBottom.x, kEndShadeBottom.y}},
+                 {"RightLamp", kEndShadeBottom}};
+    for (const auto& [name, shade] : lamps)
+        scene.Add(WorldSprite(name, "lamp", 0, onTheWall))
+            .At(shade.x, shade.y + static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2);
 }
 
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.

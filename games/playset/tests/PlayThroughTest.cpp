@@ -1133,8 +1133,9 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
-// Held upright, the clinic entered afresh shows no band of bare wall across the screen, between the board and the
-// table or above and below the room, taller than an eighth of its height: on a tablet and on a tall phone.
+// Held upright, the clinic shows no band of bare wall across the screen, between the board and the table or above
+// and below the room, taller than an eighth of its height: on a tablet and on a tall phone, entered afresh and with the
+// wall dragged to either end of the room, where the tools, the scales and the dispenser stand.
 TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
     for (const rig::RigOptions shape :
          {rig::RigOptions{.width = 1536, .height = 2048}, {.width = 1080, .height = 2340}}) {
@@ -1144,6 +1145,15 @@ TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
         EnterTheClinic(rig);
         rig.Screenshot(fmt::format("playset-clinic-upright-{}x{}", shape.width, shape.height));
         ExpectNoTallBareBand(rig.Pixels(), "the clinic");
+        // Dragged high on the wall, clear of the board and of everything that a finger picks up.
+        for (const auto& [end, towards, standing] : {std::tuple{"left", 1.f, "Scales"}, {"right", -1.f, "Dispenser"}}) {
+            for (int drag = 0; drag < 3; ++drag)
+                rig.Swipe(rig.ScreenPoint(0.5f - towards * 0.4f, 0.75f), {towards * shape.width * 0.8f, 0}, 0.5f);
+            rig.RunFor(1);
+            ASSERT_TRUE(rig.IsShown(standing)) << "the wall dragged to the " << end << " end\n" << rig.DescribeScreen();
+            rig.Screenshot(fmt::format("playset-clinic-upright-{}-end-{}x{}", end, shape.width, shape.height));
+            ExpectNoTallBareBand(rig.Pixels(), fmt::format("the clinic's {} end", end));
+        }
     }
 }
 
