@@ -1098,19 +1098,35 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
                            .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
                            .Disc({0, -kLampPixels / 2 + 8.f}, 16, kOrange));
     const Json onTheWall = {{"sortingLayer", kBackdropLayer + 1}};
-    scene.Add(WorldSprite("HeartPoster", "poster_heart", 0, onTheWall)).At(-kPostersApart, 0.1f);
-    scene.Add(WorldSprite("PlasterPoster", "poster_plaster", 0, onTheWall)).At(kPostersApart, 0.1f);
-    scene.Add(WorldSprite("BonePoster", "poster_bone", 0, onTheWall)).At(-kEndPoster.x, kEndPoster.y);
-    scene.Add(WorldSprite("PillPoster", "poster_pill", 0, onTheWall)).At(kEndPoster.x, kEndPoster.y);
+    // Held sideways the screen shows nearly the whole room, with the room's buttons over the top of the wall: there
+    // the posters at the ends hang lower, and the lamps at the ends above the wall, out of sight.
+    constexpr float kEndPosterSidewaysY = 1.2f, kEndShadeSidewaysY = 12;
+    const float cord = static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2;  // from the shade to the lamp's middle
     const struct {
         const char* name;
-        engine::Vec2 shadeBottom;
-    } lamps[] = {{"Lamp", {0, kShadeBottom}},
-                 {"LeftLamp", {-kEndShadeBottom.x, kEndShadeBottom.y}},
-                 {"RightLamp", kEndShadeBottom}};
-    for (const auto& [name, shade] : lamps)
-        scene.Add(WorldSprite(name, "lamp", 0, onTheWall))
-            .At(shade.x, shade.y + static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2);
+        const char* sprite;
+        engine::Vec2 sideways, upright;
+    } hung[] = {
+        {"HeartPoster", "poster_heart", {-kPostersApart, 0.1f}, {-kPostersApart, 0.1f}},
+        {"PlasterPoster", "poster_plaster", {kPostersApart, 0.1f}, {kPostersApart, 0.1f}},
+        {"BonePoster", "poster_bone", {-kEndPoster.x, kEndPosterSidewaysY}, {-kEndPoster.x, kEndPoster.y}},
+        {"PillPoster", "poster_pill", {kEndPoster.x, kEndPosterSidewaysY}, kEndPoster},
+        {"Lamp", "lamp", {0, kShadeBottom + cord}, {0, kShadeBottom + cord}},
+        {"LeftLamp",
+         "lamp",
+         {-kEndShadeBottom.x, kEndShadeSidewaysY + cord},
+         {-kEndShadeBottom.x, kEndShadeBottom.y + cord}},
+        {"RightLamp",
+         "lamp",
+         {kEndShadeBottom.x, kEndShadeSidewaysY + cord},
+         {kEndShadeBottom.x, kEndShadeBottom.y + cord}},
+    };
+    for (const auto& [name, sprite, sideways, upright] : hung) {
+        Node& thing = scene.Add(WorldSprite(name, sprite, 0, onTheWall)).At(sideways.x, sideways.y);
+        if (upright.x != sideways.x || upright.y != sideways.y)
+            thing.With("UprightFields", {{"target", ".:Transform"},
+                                         {"values", {{"localPosition", engine::Vec3{upright.x, upright.y, 0}}}}});
+    }
 }
 
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.
