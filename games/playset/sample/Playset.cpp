@@ -1078,9 +1078,13 @@ void AddClinicCorner(Scene& scene) {
 
 /// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
 /// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight.
+/// Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs lower between
+/// them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang where the room
+/// held upright leaves a gap between its Back button and its round buttons at either end, clear of them all.
 void AddClinicWall(Bundle& bundle, Scene& scene) {
     constexpr int kPosterPixels = 140, kLampPixels = 1200;
     constexpr float kShadeBottom = 4.1f, kPostersApart = 3.3f;
+    constexpr engine::Vec2 kEndPoster{9.6f, 2.4f}, kEndShadeBottom{7.4f, 3.4f};
     const auto poster = [&](std::string_view emoji) {
         return Picture(kPosterPixels, kPosterPixels)
             .Box({}, {kPosterPixels, kPosterPixels}, kTeal, 16)
@@ -1088,15 +1092,41 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
             .Emoji(emoji, {}, 84);
     };
     bundle.Add("poster_heart", poster("❤️")).Add("poster_plaster", poster("🩹"));
+    bundle.Add("poster_bone", poster("🦴")).Add("poster_pill", poster("💊"));
     bundle.Add("lamp", Picture(140, kLampPixels)
                            .Box({0, 40}, {6, kLampPixels - 80.f}, kGrey)
                            .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
                            .Disc({0, -kLampPixels / 2 + 8.f}, 16, kOrange));
     const Json onTheWall = {{"sortingLayer", kBackdropLayer + 1}};
-    scene.Add(WorldSprite("HeartPoster", "poster_heart", 0, onTheWall)).At(-kPostersApart, 0.1f);
-    scene.Add(WorldSprite("PlasterPoster", "poster_plaster", 0, onTheWall)).At(kPostersApart, 0.1f);
-    scene.Add(WorldSprite("Lamp", "lamp", 0, onTheWall))
-        .At(0, kShadeBottom + static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2);
+    // Held sideways the screen shows nearly the whole room, with the room's buttons over the top of the wall: there
+    // the posters at the ends hang lower, and the lamps at the ends above the wall, out of sight.
+    constexpr float kEndPosterSidewaysY = 1.2f, kEndShadeSidewaysY = 12;
+    const float cord = static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2;  // from the shade to the lamp's middle
+    const struct {
+        const char* name;
+        const char* sprite;
+        engine::Vec2 sideways, upright;
+    } hung[] = {
+        {"HeartPoster", "poster_heart", {-kPostersApart, 0.1f}, {-kPostersApart, 0.1f}},
+        {"PlasterPoster", "poster_plaster", {kPostersApart, 0.1f}, {kPostersApart, 0.1f}},
+        {"BonePoster", "poster_bone", {-kEndPoster.x, kEndPosterSidewaysY}, {-kEndPoster.x, kEndPoster.y}},
+        {"PillPoster", "poster_pill", {kEndPoster.x, kEndPosterSidewaysY}, kEndPoster},
+        {"Lamp", "lamp", {0, kShadeBottom + cord}, {0, kShadeBottom + cord}},
+        {"LeftLamp",
+         "lamp",
+         {-kEndShadeBottom.x, kEndShadeSidewaysY + cord},
+         {-kEndShadeBottom.x, kEndShadeBottom.y + cord}},
+        {"RightLamp",
+         "lamp",
+         {kEndShadeBottom.x, kEndShadeSidewaysY + cord},
+         {kEndShadeBottom.x, kEndShadeBottom.y + cord}},
+    };
+    for (const auto& [name, sprite, sideways, upright] : hung) {
+        Node& thing = scene.Add(WorldSprite(name, sprite, 0, onTheWall)).At(sideways.x, sideways.y);
+        if (upright.x != sideways.x || upright.y != sideways.y)
+            thing.With("UprightFields", {{"target", ".:Transform"},
+                                         {"values", {{"localPosition", engine::Vec3{upright.x, upright.y, 0}}}}});
+    }
 }
 
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.

@@ -1133,8 +1133,38 @@ TEST(PlayThroughUpright, AToolCarriedToTheScreensEdgeScrollsTheClinicToThePup) {
     rig.Release();
 }
 
-// Held upright, the clinic entered afresh shows no band of bare wall across the screen, between the board and the
-// table or above and below the room, taller than an eighth of its height: on a tablet and on a tall phone.
+/// Drags the clinic's wall to its left end and then to its right end, where the scales and the dispenser stand, and
+/// plays `steps` at each, with the end's name.
+template <typename Steps>
+void AtEitherEndOfTheClinic(rig::Rig& rig, const Steps& steps) {
+    const float width = engine::Screen::Size().x;
+    // Dragged high on the wall, clear of the board and of everything that a finger picks up.
+    for (const auto& [end, towards, standing] : {std::tuple{"left", 1.f, "Scales"}, {"right", -1.f, "Dispenser"}}) {
+        for (int drag = 0; drag < 3; ++drag)
+            rig.Swipe(rig.ScreenPoint(0.5f - towards * 0.4f, 0.75f), {towards * width * 0.8f, 0}, 0.5f);
+        rig.RunFor(1);
+        ASSERT_TRUE(rig.IsShown(standing)) << "the wall dragged to the " << end << " end\n" << rig.DescribeScreen();
+        steps(std::string_view(end));
+    }
+}
+
+/// Nothing hung on the wall towards the clinic's ends, a poster or a lamp's shade, stands behind one of the room's
+/// buttons. A lamp's shade is the foot of its picture, half as tall as the lamp is wide; its cord may run up behind.
+void ExpectTheClinicsEndsClearOfTheButtons(rig::Rig& rig, std::string_view where) {
+    for (const std::string_view hung : {"BonePoster", "PillPoster", "LeftLamp", "RightLamp"}) {
+        engine::SceneObject& object = rig.Find(std::string(hung));
+        if (!rig::Sight::IsShown(object)) continue;
+        engine::Rect area = rig::Sight::AreaOf(object).value_or(engine::Rect{});
+        if (hung.ends_with("Lamp")) area.height = area.width / 2;
+        for (const char* button : {"Back", "Wardrobe", "CharacterSelect"})
+            EXPECT_FALSE(area.Overlaps(rig::Sight::AreaOf(rig.Find(button)).value_or(engine::Rect{})))
+                << where << ": " << hung << " hangs behind " << button;
+    }
+}
+
+// Held upright, the clinic shows no band of bare wall across the screen, between the board and the table or above
+// and below the room, taller than an eighth of its height: on a tablet and on a tall phone, entered afresh and with the
+// wall dragged to either end of the room. What hangs there to break the wall stays clear of the room's buttons.
 TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
     for (const rig::RigOptions shape :
          {rig::RigOptions{.width = 1536, .height = 2048}, {.width = 1080, .height = 2340}}) {
@@ -1144,6 +1174,25 @@ TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
         EnterTheClinic(rig);
         rig.Screenshot(fmt::format("playset-clinic-upright-{}x{}", shape.width, shape.height));
         ExpectNoTallBareBand(rig.Pixels(), "the clinic");
+        AtEitherEndOfTheClinic(rig, [&](std::string_view end) {
+            rig.Screenshot(fmt::format("playset-clinic-upright-{}-end-{}x{}", end, shape.width, shape.height));
+            ExpectNoTallBareBand(rig.Pixels(), fmt::format("the clinic's {} end", end));
+            ExpectTheClinicsEndsClearOfTheButtons(rig, fmt::format("the {} end", end));
+        });
+    }
+}
+
+// Held sideways, where the screen shows nearly the whole room, what hangs on the wall towards its ends stays clear of
+// the room's buttons at the screen's top corners, on every shape of phone and tablet.
+TEST(PlayThroughSideways, TheClinicsEndsHangClearOfTheRoomsButtons) {
+    for (const engine::Vec2 size : rig::kLandscapeScreens) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        rig::Rig rig{Register, rig::ScreenOf(size)};
+        EnterTheClinic(rig);
+        ExpectTheClinicsEndsClearOfTheButtons(rig, "entered");
+        AtEitherEndOfTheClinic(rig, [&](std::string_view end) {
+            ExpectTheClinicsEndsClearOfTheButtons(rig, fmt::format("the {} end", end));
+        });
     }
 }
 
