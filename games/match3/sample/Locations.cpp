@@ -171,9 +171,19 @@ void AddTaskList(content::Bundle& bundle, Node& canvas) {
               {{"m_taskDescriptionText", "TaskText"}, {"m_taskCostText", "TaskCost"}, {"m_newIcon", "TaskNew"}});
     bundle.AddTemplate(std::move(item.Inactive()));
 
-    Node& group = UprightPopup(canvas.Add(ui::Group("PopupGroup")));
+    // Held upright the list and its popup grow a little less than the others, and the list stands between the place's
+    // name and Brisa, who tells of the tasks: grown as the other popups, it hid her ears on a phone and the name's foot
+    // on a tablet. The list keeps its own scale, so that its slide starts just beyond the screen's edge.
+    constexpr float kUprightListScale = 0.8f * kUprightPopupScale;
+    constexpr engine::Vec2 kListPlace{0, -60}, kUprightListPlace{0, -75}, kUprightListPlaceOnAPhone{0, 12.5f};
+    Node& group = UprightPopup(canvas.Add(ui::Group("PopupGroup")), kUprightListScale);
     // Below the back button and the spells, which stay in sight while the list is open.
-    Node& panel = group.Add(ui::Panel("TaskListPopup", 440, 540)).Anchor(0, 0.5f).Pivot(0, 0.5f).At(0, -60).Inactive();
+    Node& panel = UprightOnATabletAndAPhone(group.Add(ui::Panel("TaskListPopup", 440, 540))
+                                                .Anchor(0, 0.5f)
+                                                .Pivot(0, 0.5f)
+                                                .At(kListPlace.x, kListPlace.y),
+                                            kUprightListPlace, 1, kUprightListPlaceOnAPhone, 1, {0, 0.5f})
+                      .Inactive();
     panel.Add(ui::Label("TaskListTitle", "TASKS_TITLE", 40)).At(0, 215).With(Type("UiString"));
     panel.Add(ui::Column("Tasks", {}, 16)).Size(420, 400).At(0, -30);
     panel.Add(ui::RoundButton("CloseTasks", "X", Call("TaskList", "Close"), kOrange)).At(180, 215);

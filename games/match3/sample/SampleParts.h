@@ -37,11 +37,11 @@ inline constexpr float kUprightLocationHudScale = 1.8f;
 inline constexpr float kUprightPopupScale = 1.8f;
 /// Grows `layer`, which covers the screen sideways, about the screen's middle while the screen is upright: it is then
 /// as wide as the screen, and taller than any.
-inline Node& UprightPopup(Node& layer) {
-    constexpr float kTallest = 1800;  // units before growing: 3,240 after, past a phone of 9:21
-    Upright(layer, {0, 0}, kUprightPopupScale);
-    return layer.Set("UprightLayout",
-                     {{"size", engine::Vec2{content::ui::kLandscape.x / kUprightPopupScale, kTallest}}});
+/// A layer of smaller popups may grow by less, `scale`.
+inline Node& UprightPopup(Node& layer, float scale = kUprightPopupScale) {
+    constexpr float kTallest = 3240;  // units after growing, past a phone of 9:21
+    Upright(layer, {0, 0}, scale);
+    return layer.Set("UprightLayout", {{"size", engine::Vec2{content::ui::kLandscape.x / scale, kTallest / scale}}});
 }
 
 /// Adds the two speakers' pictures and their animator to the bundle.

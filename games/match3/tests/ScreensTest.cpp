@@ -203,6 +203,15 @@ TEST_P(EveryShape, TheTaskListsPromptsStandClearOfIt) {
         rig.RunFor(0.6f);
         rig::ExpectWholeAndApart(rig, {prompt, "TaskListPopup", "SpellsCounter", "BackButton"});
         expectOffTheStudio(prompt);
+        // The open list leaves Brisa, who tells of the tasks, and the place's name in sight: on an upright phone it
+        // hid her ears.
+        const engine::Rect list = rig::InkedArea(rig.Find("TaskListPopup"));
+        for (const char* part : {"StudioBrisa", "StudioSign"}) {
+            const engine::Rect under = rig::InkedArea(rig.Find(part));
+            EXPECT_FALSE(list.Overlaps(under))
+                << fmt::format("the task list at {},{} {}x{} lies on {} at {},{} {}x{}", list.x, list.y, list.width,
+                               list.height, part, under.x, under.y, under.width, under.height);
+        }
         if (rig.IsShown("TUTORIAL_SPELLS_COUNTER")) {
             rig.Tap("TUTORIAL_SPELLS_COUNTER");
             rig.RunUntilShown("TUTORIAL_PUZZLE_BTN_PROMPT");
