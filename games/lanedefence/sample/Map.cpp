@@ -382,6 +382,15 @@ constexpr engine::Vec2 kUprightWords{0, -500};
 constexpr float kSlimStoryScale = 2, kSlimStoryGap = 560, kSlimStoryTop = 800, kSlimWordsScale = 1.6f;
 constexpr engine::Vec2 kSlimWords{0, -900};
 
+// Held sideways, the story's pictures stand large in a row high on the screen, over its words, and the skip below them
+// in its corner: smaller, in the middle, they left nearly a third of the height bare above them.
+constexpr float kStoryScale = 1.3f, kStoryGap = 330, kStoryHeight = 110, kStoryWordsScale = 1.2f;
+constexpr engine::Vec2 kStoryWords{0, -110};
+// A tablet held sideways has the height a phone lacks: there they grow and stand higher still, the words larger and
+// lower, between the pictures and the skip.
+constexpr float kTabletStoryScale = 1.75f, kTabletStoryGap = 400, kTabletStoryHeight = 165, kTabletWordsScale = 1.5f;
+constexpr engine::Vec2 kTabletWords{0, -165};
+
 /// Where `node`, whose upright place is given already, stands on a phone held upright: `position` from the middle of
 /// its parent, scaled by `scale`.
 Node& OnSlimPhones(Node& node, engine::Vec2 position, float scale) {
@@ -393,22 +402,27 @@ Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::
                 std::string_view words, float seconds = kStorySeconds, bool backed = false) {
     Node scene = Node(name).Stretch();
     if (backed) scene.Add(ui::Background(kPurple, kInk));
-    constexpr float kGap = 260;
-    const float first = -kGap * static_cast<float>(pictures.size() - 1) / 2;
+    const float first = -kStoryGap * static_cast<float>(pictures.size() - 1) / 2;
     Timeline timeline(name);
     for (std::size_t at = 0; at < pictures.size(); ++at) {
         const std::string number = std::to_string(at + 1), picture = "Picture" + number;
         // The swell scales the picture, so its place upright is its holder's.
-        Node& place = Upright(scene.Add(Node("Place" + number).At(first + kGap * static_cast<float>(at), 60)),
+        Node& place = Upright(scene.Add(Node("Place" + number)
+                                            .At(first + kStoryGap * static_cast<float>(at), kStoryHeight)
+                                            .Scaled(kStoryScale)),
                               {0, kUprightStoryTop - kUprightStoryGap * static_cast<float>(at)}, kUprightStoryScale);
         OnSlimPhones(place, {0, kSlimStoryTop - kSlimStoryGap * static_cast<float>(at)}, kSlimStoryScale);
+        const float across = kTabletStoryGap * (static_cast<float>(at) - static_cast<float>(pictures.size() - 1) / 2);
+        OnTablets(place, {across, kTabletStoryHeight}, kTabletStoryScale);
         place.Add(ui::Icon(picture, pictures[at], 200));
         const float start = seconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
         timeline.Animate("Place" + number + "/" + picture, start, Clip::Pulse(0.8f, 1.25f));
     }
-    OnSlimPhones(
-        Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170)), kUprightWords, kUprightWordsScale),
-        kSlimWords, kSlimWordsScale);
+    Node& said =
+        OnSlimPhones(Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(kStoryWords).Scaled(kStoryWordsScale)),
+                             kUprightWords, kUprightWordsScale),
+                     kSlimWords, kSlimWordsScale);
+    OnTablets(said, kTabletWords, kTabletWordsScale);
     timeline.Lasting(seconds).AttachTo(bundle, scene, {{"unscaled", true}});
     scene.With(Our("PlayableSequence"));
     return scene;

@@ -18,8 +18,9 @@ struct Shapes : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
-// The title's, the map's and the battle's controls and counts lie whole and apart on every phone and tablet held
-// either way, clear of the place's pale things, and the battle's buttons keep a finger's size.
+// The intro spreads down the screen, and the title's, the map's and the battle's controls and counts lie whole and
+// apart on every phone and tablet held either way, clear of the place's pale things, and the battle's buttons keep a
+// finger's size.
 TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("lanedefence");
@@ -27,6 +28,7 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Step();
     rig::ExpectWholeAndApart(rig, {"IntroMuffins/Picture1", "IntroMuffins/Picture2", "IntroMuffins/Picture3",
                                    "IntroMuffins/Words", "SkipButton"});
+    rig::ExpectSpreadDownTheScreen(rig, "the intro");
     rig.RunUntilShown("MapHint", kPatience);
     rig::ExpectWholeAndApart(rig, {"MapTitle", "SoundButton", "TeamButton", "MapHint"});
     rig.Tap("TeamButton");
