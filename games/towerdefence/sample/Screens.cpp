@@ -585,8 +585,9 @@ void AddHud(ScreenSet& screens) {
     // from the screen's nearest edge, and two slots for fewer. A point in the middle band of the screen has only 0.23
     // of its width to each side, so there the three stand in a row below it (above it near the foot); towards the
     // sides and corners they stand a step apart on a circle. A ring that opens downwards may stand just above the
-    // foot, where the next-wave button is: its fourth stands beside the point, to its right, as far as the middle
-    // band leaves room for, and the row's labels under it.
+    // foot, where the next-wave button is: its fourth stands beside the point, to its left, as far as the middle
+    // band leaves room for, and the row's labels under it. The lesson's finger at a ring button stands on its right,
+    // so there it lies over the point, never past the screen's right edge.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
     const auto around = [](float degrees, float radius) {
         const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -612,8 +613,8 @@ void AddHud(ScreenSet& screens) {
                                           : around(direction.degrees + side * direction.step, direction.radius));
         }
         const bool downwards = outwards.y < -0.5f;
-        menu.Content(prefix + "C4",
-                     downwards ? Vec2{kFourthBeside, 0} : outwards * (direction.inARow ? kFourthDepth : kFourthRadius));
+        menu.Content(prefix + "C4", downwards ? Vec2{-kFourthBeside, 0}
+                                              : outwards * (direction.inARow ? kFourthDepth : kFourthRadius));
         for (int slot = 0; slot < 2; ++slot)
             menu.Content(
                 prefix + "B" + std::to_string(slot + 1),

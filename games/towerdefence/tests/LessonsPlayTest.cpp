@@ -196,6 +196,11 @@ void ExpectTheFingerOnItsButton(rig::Rig& rig, const char* own) {
     engine::SceneObject& finger = rig.Find("KINETRA_mcTutorialSelectUpgrade");
     const engine::Rect ink = InkOf(rig, finger), button = ShownExtent(rig.Find(own));
     ASSERT_GT(ink.width * ink.height, 0) << "no finger shown";
+    // Ink that reaches an edge of the screen is a finger cut off there.
+    const engine::Vec2 screen = engine::Screen::Size();
+    EXPECT_TRUE(ink.x > 0 && ink.y > 0 && ink.xMax() < screen.x && ink.yMax() < screen.y)
+        << "the finger at " << own << " is cut off by the screen's edge: its ink spans " << ink.x << ".." << ink.xMax()
+        << " of " << screen.x << " and " << ink.y << ".." << ink.yMax() << " of " << screen.y;
     const float gap =
         std::max({button.x - ink.xMax(), ink.x - button.xMax(), button.y - ink.yMax(), ink.y - button.yMax()});
     EXPECT_LE(gap, button.width / 8) << "the finger stands away from " << own;
@@ -438,7 +443,7 @@ TEST(LessonPlays, LevelFiveMovesThePlatformsTowerUpAndBackByItsMoveButton) {
                                              GuiActionsMenu::ID_BULLET};
     const struct {
         int width, height;
-    } shapes[] = {{720, 1280}, {1536, 2048}};
+    } shapes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         rig::Rig rig(Register, {.width = width, .height = height});
