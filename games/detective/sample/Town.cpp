@@ -200,13 +200,23 @@ std::string SurfaceMaterial(Bundle& bundle, Surface surface) {
                        {{"_MainTex", name}});
 }
 
+constexpr float kMarkShade = 0.85f;  ///< Of the ground's colour, for its marks and the frames on the walls.
+constexpr Color kFramed = kCream;    ///< What a frame on the wall holds.
+
+/// A pale picture in a frame of the floor's colour, as the narration's picture hangs them.
+Picture HungPicture(const Look& look) {
+    constexpr engine::Vec2 kSize{128, 96};
+    return Picture(static_cast<int>(kSize.x), static_cast<int>(kSize.y))
+        .Box({}, kSize, kFramed, 6)
+        .Frame({}, kSize, look.ground * kMarkShade, 10, 6);
+}
+
 /// The place's picture behind the narration. It covers the screen, so held upright only a narrow middle of it shows,
 /// and a wide screen only a band across its middle: clouds (or, indoors, frames on the wall) and the ground's marks
 /// stand across the whole of it, between the scenery and the edges.
 Picture View(const Look& look) {
     constexpr int kWidth = 640, kHeight = 360;
     constexpr float kGroundTop = -80, kFoot = -kHeight / 2.0f;
-    constexpr float kMarkShade = 0.85f;
     struct Spot {
         float x, y, size;
     };
@@ -222,7 +232,7 @@ Picture View(const Look& look) {
         }
         // A pale picture in a frame of the floor's colour.
         const engine::Vec2 size{spot.size, spot.size * 0.75f};
-        view.Box({spot.x, spot.y}, size, kCream, 4).Frame({spot.x, spot.y}, size, look.ground * kMarkShade, 6, 4);
+        view.Box({spot.x, spot.y}, size, kFramed, 4).Frame({spot.x, spot.y}, size, look.ground * kMarkShade, 6, 4);
     }
     // Rows of the ground's marks, closer together towards the horizon, and the stones' joints on lines that meet
     // there, as the ground seen from above it.
@@ -258,8 +268,13 @@ void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
         scene.Add(Around(WorldSprite("Prop", props[i % 2]).Scaled(3.6f), static_cast<float>(i) * 360 / 14,
                          i % 2 == 0 ? 14 : 17, kFloor + 2.3f));
     }
+    // Held upright the view shows much of what stands above the scenery: clouds outdoors, and indoors pale framed
+    // pictures on the walls, hung where the clouds would float, with nothing in them to take for a thing to find.
     if (look.outdoors) {
         scene.Add(CloudRing(Thing(bundle, "cloud", "☁️")));
+    } else {
+        bundle.Add("frame", HungPicture(look));
+        scene.Add(CloudRing("@frame").Named("Frames"));
     }
     bundle.Add("view", View(look));
 }

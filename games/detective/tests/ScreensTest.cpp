@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "frameworks/stagekit/screens/ScreenManager.h"
@@ -17,6 +19,19 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
     DetectiveScreens() : Sleuth(rig::ScreenOf(GetParam())) { host.landscape = GetParam().x > GetParam().y; }
 
     engine::Rect screen() const { return {0, 0, GetParam().x, GetParam().y}; }
+
+    /// Neither the upper half of the screen nor the lower is bare for more than a fifth of its height.
+    void ExpectNothingBareAboveOrBelowThePlace(std::string_view above, std::string_view below) {
+        constexpr float kMostOfTheHeightBare = 0.2f;
+        const int height = static_cast<int>(GetParam().y);
+        const std::string place(engine::Scenes::Active().name());
+        const int upper = rig::TallestSmoothBand(*this, height / 2, height - 1);
+        EXPECT_LE(upper, height * kMostOfTheHeightBare)
+            << above << " above " << place << " is bare for " << upper << " pixels' rows, of " << height;
+        const int lower = rig::TallestSmoothBand(*this, 0, height / 2);
+        EXPECT_LE(lower, height * kMostOfTheHeightBare)
+            << below << " below " << place << " is bare for " << lower << " pixels' rows, of " << height;
+    }
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{}); }
 
     /// The screen with `part` drawn and then without it, the game's clock held while both are taken.
@@ -274,19 +289,32 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
 }
 
 // A place opens level, its scenery along the horizon in the middle of the screen: the sky above it and the ground
-// below it hold something to see as well, however tall the screen, rather than a wide bare band.
+// below it hold something to see as well, however tall the screen, rather than a wide bare band. Indoors the walls
+// stand where the sky would, and the floor for the ground.
 TEST_P(DetectiveScreens, TheSearchOpensBetweenASkyAndAGroundWithSomethingInThem) {
-    constexpr float kMostOfTheHeightBare = 0.2f;
     Launch("detective");
     GoHome();
     StartMystery(1);
-    const int height = static_cast<int>(GetParam().y);
-    const int sky = rig::TallestSmoothBand(*this, height / 2, height - 1);
-    EXPECT_LE(sky, height * kMostOfTheHeightBare)
-        << "the sky above the place is bare for " << sky << " pixels' rows, of " << height;
-    const int ground = rig::TallestSmoothBand(*this, 0, height / 2);
-    EXPECT_LE(ground, height * kMostOfTheHeightBare)
-        << "the ground below the place is bare for " << ground << " pixels' rows, of " << height;
+    ExpectNothingBareAboveOrBelowThePlace("the sky", "the ground");
+}
+
+TEST_P(DetectiveScreens, AnIndoorSearchOpensBetweenAWallAndAFloorWithSomethingOnThem) {
+    // The rooms that a surprise mystery may draw.
+    const std::set<std::string_view> rooms{"world_office", "world_palace_hall"};
+    constexpr int kMysteries = 30;
+    Launch("detective");
+    GoHome();
+    StartMystery(0);
+    std::string opened;
+    for (int started = 1; !rooms.contains(engine::Scenes::Active().name()); ++started) {
+        opened += fmt::format(" {}", engine::Scenes::Active().name());
+        ASSERT_LT(started, kMysteries) << "no surprise mystery opened in a room:" << opened;
+        Tap("Pause");
+        Tap("Quit");
+        WaitForScreen(SCREEN::HOME);
+        StartMystery(0);
+    }
+    ExpectNothingBareAboveOrBelowThePlace("the wall", "the floor");
 }
 
 // Before a search the heroine tells of the place over its picture, which covers the screen: held upright only the
