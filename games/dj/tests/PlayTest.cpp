@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -1024,16 +1025,20 @@ TEST_P(GameScreens, TheClockStaysOnTheScreenAndClearOfTheBeatCounterAsItSwellsIn
     ToTheFirstLevel(rig);
     rig.Tap("IntroCard");
     rig.RunUntil([&] { return rig.TextOf("TimeText") == "0m 11s"; }, kShowSeconds);
+    // The swell is read from the ink's height, since the width changes with the figures shown as well; frames catch
+    // the punch short of its height (about 1.45 of the clock at rest), so a third more is taken as swelling.
     engine::Rect widest = rig::InkedArea(rig.Find("TimeText"));
-    const float rest = widest.width;
+    const float restHeight = widest.height;
+    float tallest = restHeight;
     std::vector<engine::Rect> counter;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         rig.Step();
         const engine::Rect clock = rig::InkedArea(rig.Find("TimeText"));
         if (clock.width > widest.width) widest = clock;
+        tallest = std::max(tallest, clock.height);
         counter.push_back(rig::InkedArea(rig.Find("BeatCounter")));
     }
-    ASSERT_GT(widest.width, 1.5f * rest) << "the clock never swelled";
+    ASSERT_GT(tallest, 1.3f * restHeight) << "the clock never swelled";
     const engine::Vec2 screen = GetParam();
     EXPECT_TRUE(widest.x >= 0 && widest.y >= 0 && widest.xMax() <= screen.x && widest.yMax() <= screen.y)
         << "the swelling clock leaves the screen: " << widest.x << "," << widest.y << " to " << widest.xMax() << ","
