@@ -36,6 +36,7 @@
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -1720,6 +1721,7 @@ TEST_P(RideMenus, FillTheScreen) {
         constexpr float kLeastShareOfTheWidth = 1.f / 3;
         EXPECT_GE(DrawnWidthAcross(rig.PositionOf("Car")), Screen::Width() * kLeastShareOfTheWidth)
             << "a small car in a tall empty column";
+        rig::ExpectNoTallBareBand(rig.Pixels(), "the title screen");
     }
     rig.Tap("Play");
     rig.RunUntilScene("Menu");
