@@ -1438,6 +1438,14 @@ TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
                     << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
             rig::ExpectWholeAndApart(rig, apart);
             for (const auto& [near, far] : gaps) ExpectAFingertipApart(rig, near, far);
+            if (stage == "race-clock") {
+                // The chase view shows much grass under the car held upright: it is not one plain colour.
+                constexpr int kMostBareShare = 8;  // an eighth of the height
+                const int underTheCar = Math::ToInt(rig::Sight::AreaOf(rig.Find("Body")).value().y);
+                const int bare = rig::TallestPlainBand(rig, 0, underTheCar);
+                EXPECT_LT(bare * kMostBareShare, Screen::Height())
+                    << "the grass under the car is plain for " << bare << " of " << Screen::Height() << " rows";
+            }
         }
         Screen::Resize(2340, 1080);
     };
