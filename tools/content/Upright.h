@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tools/content/Bundle.h"
 #include "tools/content/Node.h"
 
 namespace content {
@@ -14,5 +15,17 @@ namespace content {
 ///     canvas.Add(GrownUpright(ui::Button("Go", "Go!"), {0.5f, 0.5f}, {0, -250}, {0, -320}, 1.6f));
 Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright, float growth,
                   std::optional<engine::Vec2> uprightAnchor = {});
+
+/// Held upright, hills across the foot of a screen, up to `hillsTop` of its height, and clouds with a sun from
+/// `cloudsFrom` to its top, so that a tall screen's parts do not stand apart in bare sky. Sideways the hills' tops
+/// rise `sidewaysHills` units above the foot and the clouds hang `sidewaysClouds` units below the top, none where 0.
+struct UprightScenery {
+    float hillsTop, cloudsFrom;
+    float sidewaysHills = 0, sidewaysClouds = 0;
+};
+/// Adds the scenery's pictures, "scenery-hills" and "scenery-clouds", to `bundle`.
+void AddUprightSceneryPictures(Bundle& bundle);
+/// Adds the scenery to `canvas`, behind what is added after it.
+void AddUprightScenery(Node& canvas, UprightScenery scenery);
 
 }  // namespace content

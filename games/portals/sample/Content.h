@@ -5,6 +5,7 @@
 #include "tools/content/Bundle.h"
 #include "tools/content/Game.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 /// The pieces of the portal adventure's sample: a hub with two doors on a lawn, World 1 with two hiding spots, an item
@@ -111,18 +112,6 @@ Node UprightHolder(std::string name, Vec2 anchor, Vec2 uprightAnchor, float scal
 inline Node UprightHolder(std::string name, Vec2 anchor, float scale = kUprightGrowth) {
     return UprightHolder(std::move(name), anchor, anchor, scale);
 }
-
-/// Held upright, hills across the foot of a screen, up to `hillsTop` of its height, and clouds with a sun from
-/// `cloudsFrom` to its top, so that a tall screen's parts do not stand apart in bare sky. Sideways the hills' tops
-/// rise `sidewaysHills` units above the foot and the clouds hang `sidewaysClouds` units below the top, none where 0.
-struct UprightScenery {
-    float hillsTop, cloudsFrom;
-    float sidewaysHills = 0, sidewaysClouds = 0;
-};
-/// Adds the scenery's pictures, "scenery-hills" and "scenery-clouds", to `bundle`.
-void AddUprightSceneryPictures(Bundle& bundle);
-/// Adds the scenery to `canvas`, behind what is added after it.
-void AddUprightScenery(Node& canvas, UprightScenery scenery);
 
 void AddSounds(Bundle& bundle);
 void AddPictures(Bundle& bundle);

@@ -5,6 +5,7 @@
 #include "platform/core/math/Math.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 
 namespace samples::ride {
 namespace {
@@ -65,6 +66,10 @@ void AddHome(Game& game) {
     scene.Add(AudioManager());
     scene.Add("Home").With(Our("HomeController"));
     Node& canvas = scene.Child("Canvas");
+    // Held upright, hills under the car and clouds about the title, so that the tall screen's sky is not bare.
+    constexpr UprightScenery kHomeScenery{.hillsTop = 0.34f, .cloudsFrom = 0.6f};
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, kHomeScenery);
     canvas.Add(ui::Title("Title", "Trundle Ride", 96).Anchor(0.5f, 1).At(0, -160));
     // Held upright, the car grows to fill the column between the title and Play.
     constexpr float kCarGrowsUpright = 3;
@@ -72,9 +77,10 @@ void AddHome(Game& game) {
                    .At(0, 20)
                    .With("UprightLayout", {{"position", Vec2{0, 20}}, {"scale", kCarGrowsUpright}}));
     // Held upright Play grows as the menu's Choose does, to stay a fingertip's size on the narrower canvas.
+    // It is orange, to stand out on the green hills that stand under it upright.
     constexpr float kPlayGrowsUpright = 1.4f;
     canvas
-        .Add(ui::Button("Play", "Play", Call("Home", "ClickPlay"))
+        .Add(ui::Button("Play", "Play", Call("Home", "ClickPlay"), kOrange)
                  .Anchor(0.5f, 0)
                  .At(0, 160)
                  .With("UprightLayout",

@@ -106,6 +106,16 @@ void AddMeadow(Bundle& bundle) {
     constexpr float kFieldsMiddle = (kFieldsReach + kMeadow / 2) / 2;
     Model land;
     land.Add(engine::Primitive::Plane, kGreen, {}, {kMeadow / kPlaneSide, 1, kMeadow / kPlaneSide});
+    // Mown stripes along the meadow, a paler green, so that the grass that a chase view held upright shows under the
+    // car is not one plain colour.
+    constexpr int kStripes = 10;
+    constexpr float kStripeWide = kMeadow / (2 * kStripes), kStripeUp = 0.005f;
+    constexpr Color kMown = Color::Hex(0x6AC46C);
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        const float x = -kMeadow / 2 + (2 * static_cast<float>(stripe) + 0.5f) * kStripeWide;
+        land.Add(engine::Primitive::Plane, kMown, {x, kStripeUp, 0},
+                 {kStripeWide / kPlaneSide, 1, kMeadow / kPlaneSide});
+    }
     for (const float side : {-1.f, 1.f}) {
         land.Add(engine::Primitive::Plane, kFields, {0, 0, side * kFieldsMiddle},
                  {2 * kFieldsReach / kPlaneSide, 1, kFieldsWide / kPlaneSide});

@@ -36,6 +36,7 @@
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -1437,6 +1438,14 @@ TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
                     << part << " stands " << inked(part).height << " px high, sideways " << sideways[part] * sameSide;
             rig::ExpectWholeAndApart(rig, apart);
             for (const auto& [near, far] : gaps) ExpectAFingertipApart(rig, near, far);
+            if (stage == "race-clock") {
+                // The chase view shows much grass under the car held upright: it is not one plain colour.
+                constexpr int kMostBareShare = 8;  // an eighth of the height
+                const int underTheCar = Math::ToInt(rig::Sight::AreaOf(rig.Find("Body")).value().y);
+                const int bare = rig::TallestPlainBand(rig, 0, underTheCar);
+                EXPECT_LT(bare * kMostBareShare, Screen::Height())
+                    << "the grass under the car is plain for " << bare << " of " << Screen::Height() << " rows";
+            }
         }
         Screen::Resize(2340, 1080);
     };
@@ -1720,6 +1729,7 @@ TEST_P(RideMenus, FillTheScreen) {
         constexpr float kLeastShareOfTheWidth = 1.f / 3;
         EXPECT_GE(DrawnWidthAcross(rig.PositionOf("Car")), Screen::Width() * kLeastShareOfTheWidth)
             << "a small car in a tall empty column";
+        rig::ExpectNoTallBareBand(rig.Pixels(), "the title screen");
     }
     rig.Tap("Play");
     rig.RunUntilScene("Menu");
