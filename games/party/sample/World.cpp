@@ -51,6 +51,17 @@ Node MinigameView(Vec3 position, Vec3 lookAt, float keptAspect = kMinigameKeptAs
     return Camera3D(position, lookAt, {{"keepsWidthBelowAspect", keptAspect}}).With("Korvane.QEL.Game.MinigameCamera");
 }
 
+// How much nearer than on a tablet a sideways phone's camera stands to a small play: the tablet's width over height
+// times it stays below the phone's, and the play nearer still would reach under the clock or the buttons.
+constexpr float kSidewaysNearer = 1.3f;
+constexpr float kTabletAspect = 4.f / 3;
+
+/// The camera of a play that a phone held sideways would show small in its middle: it looks at `lookAt` from nearer
+/// than `tabletView`, and on a tablet keeps the width that `tabletView` shows there.
+Node NearerOnSidewaysPhones(Vec3 tabletView, Vec3 lookAt) {
+    return MinigameView(lookAt + (tabletView - lookAt) / kSidewaysNearer, lookAt, kTabletAspect * kSidewaysNearer);
+}
+
 /// Held upright, a minigame's camera looks at `at` from `from`, and with a `keptAspect` keeps that width of its own.
 Node LookingDownUpright(Node view, Vec3 from, Vec3 at, float keptAspect = 0) {
     if (keptAspect > 0) view.With("UprightView", {{"keepsWidthBelowAspect", keptAspect}});
@@ -758,8 +769,9 @@ void AddTimeJump(content::Game& game) {
     // may sweep past the screen's sides.
     constexpr Vec3 kUprightView{0, 13.8f, -4.6f}, kUprightLook{0, 0.6f, -0.2f};
     constexpr float kUprightKeptAspect = 0.48f;
-    scene.Add(
-        LookingDownUpright(MinigameView({0, 9, -9}, {0, 0, 0}, 0.64f), kUprightView, kUprightLook, kUprightKeptAspect));
+    constexpr Vec3 kLook{0, 0, 0};
+    scene.Add(LookingDownUpright(NearerOnSidewaysPhones(kLook + Vec3{0, 9, -9}, kLook), kUprightView, kUprightLook,
+                                 kUprightKeptAspect));
 }
 
 /// The balloons: four machines of three stations, each with the balloon being pumped in front of its player.

@@ -1036,13 +1036,16 @@ struct FreeMinigame {
     const char* name;
     std::vector<int> slots = {0, 1, 2, 3};
     bool spreadAcross = true;  ///< Racers who start one behind the other and race across the width are not.
+    /// On a phone held sideways, the least share of the screen's width that the players span between them, where a
+    /// far camera left them small in its middle; 0 leaves the span unmeasured there.
+    float sidewaysShare = 0;
 };
 
 /// Every minigame of the ring. The obstacle course splits the screen, and players 2 and 4 run under its second camera,
 /// which the rig does not measure through.
 const std::vector<FreeMinigame>& FreeMinigames() {
     static const std::vector<FreeMinigame> minigames = {
-        {0, Global::MINIGAME_TIME_JUMP, "timejump"},
+        {0, Global::MINIGAME_TIME_JUMP, "timejump", {0, 1, 2, 3}, true, 0.26f},
         {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
         {2, Global::MINIGAME_SHELL, "shell"},
         {3, Global::MINIGAME_COUNTREACT, "countreact"},
@@ -1080,11 +1083,14 @@ void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(cons
 }
 
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
-/// Held upright, its players also spread across most of their camera's width rather than stand small in its middle.
+/// Held upright, its players also spread across most of their camera's width rather than stand small in its middle,
+/// and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and buttons.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of its camera's width that a minigame's players span between them, held upright.
 constexpr float kUprightPlayersShare = 0.5f;
+// The least width over height of a phone held sideways; a tablet's is far below it.
+constexpr float kPhoneSideways = 2;
 
 TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
@@ -1119,6 +1125,19 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
             const float cameraWidth = engine::Camera::Main()->pixelRect().width;
             EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
+        }
+        if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
+            EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
+                << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";
+            for (const char* control : {"mcGuiHudTimer", "mcGuiBtnPlayer1", "mcGuiBtnPause"}) {
+                const std::optional<engine::Rect> hud = ScreenRig::PicturesArea(rig.Find(control));
+                for (const int slot : minigame.slots) {
+                    const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+                    EXPECT_FALSE(hud && figure && figure->Overlaps(*hud))
+                        << "player " << slot + 1 << " at " << ScreenRig::Describe(*figure) << " lies under " << control
+                        << " at " << ScreenRig::Describe(*hud);
+                }
+            }
         }
     });
 }
