@@ -340,12 +340,16 @@ Json BossLevelWaves() {
                         Item(2, 6000, 1500, true, -1, kRunner)});
 }
 
-/// A challenge's bugs come on their own, a little after it opens: it has no lesson to wait for.
-Json ChallengeWaves() { return Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)}); }
-
 bool TeachesALesson(int level) { return std::ranges::find(kLessonLevels, level) != std::end(kLessonLevels); }
 
 constexpr int kBuildingCountdown = 30000;  ///< Milliseconds for a child to build on a level's empty pads.
+
+/// A challenge opens on empty pads, with fewer sheep and less energy than its level: as a level without a lesson, a
+/// first wave of no bugs puts the next-wave button up at once, and the bugs wait for it, or for a child's while of
+/// building.
+Json ChallengeWaves() {
+    return Json::Array({Item(0, 1000, 1000, true), Item(3, kBuildingCountdown, 1500, true), Item(6, 6000, 1000, true)});
+}
 
 /// A level without a lesson: more bugs than its flock, so that towers are needed. Its pads start empty: a first wave
 /// of no bugs puts the next-wave button up at once, and the bugs wait for it, or for a child's while of building.

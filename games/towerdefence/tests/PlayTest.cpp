@@ -2245,6 +2245,36 @@ TEST_P(ChallengeOfEveryLevel, SendsItsBugsOnTheirOwnAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Sampled, ChallengeOfEveryLevel, testing::Values(1, 2, 3, 5, 7, 8));
 
+// Both challenges give the child a while to build before the bugs set out, as a level without a lesson does, and the
+// next-wave button calls them at once. They came four seconds after Play, before the robot could stand a first tower,
+// and the second challenge's three sheep were gone before a child had touched a pad.
+TEST(TowerDefence, AChallengesBugsWaitForTheChildToBuild) {
+    constexpr float kChildsWhile = 15;  ///< Seconds to look at the field and tap a pad or two.
+    for (const int challenge : {1, 2}) {
+        SCOPED_TRACE("challenge " + std::to_string(challenge));
+        rig::Rig rig = Upright();
+        LaunchWithLevelsWon(rig, 1);
+        SaveManager::instance()->RegisterChallengeClear(1, 0);
+        TapTheFirstLevel(rig);
+        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+        rig.RunFor(1);
+        for (int card = 1; card <= challenge; ++card) {
+            rig.Tap("mcGuiScrollR");
+            rig.RunFor(1);
+        }
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiBtnPause", kPatience);
+        ASSERT_EQ(Global::Current().challenge, challenge);
+        const std::string flock = rig.TextOf("mcGuiTxtSheepCounter");
+        rig.RunFor(kChildsWhile);
+        EXPECT_FALSE(engine::FindComponent<LandEnemy>()) << "bugs set out before the child had a while to build";
+        EXPECT_EQ(rig.TextOf("mcGuiTxtSheepCounter"), flock);
+        TapOnceSettled(rig, "mcGuiBtnAlert", 0);
+        rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<LandEnemy>()); }, 10);
+        EXPECT_TRUE(engine::FindComponent<LandEnemy>()) << "the next-wave button called no bugs";
+    }
+}
+
 // The second challenge's card keeps the picture of its state while it waits: open, completed or locked. Played in a
 // loop from its state's frame, it ran on through the pictures of the states after it, so that an open challenge
 // blinked a tick and a padlock.
