@@ -436,12 +436,20 @@ void AddGallery(Game& game, const Bundle& shared) {
     Node& column = UprightColumn(canvas);
     // Held upright the jams grow to a child's tiles, midway between the heading and Back, which on a tablet stand
     // nearer them, as the stages' do: a few jams leave no tall band bare.
-    constexpr float kUprightJamGrowth = 2.6f;
+    constexpr float kUprightJamGrowth = 2.6f, kUprightTabletJamGrowth = 2.4f;
     UprightOnATabletAndAPhone(column.Add(ui::Title("Heading", "Your jams", 64).At(0, 270)), {0, 650}, {0, 850},
                               kHeadingGrowth);
+    // The jams scroll between the heading and Back, which stand four of them apart: a few stand in the middle, and
+    // more than four go on below, newest first, for a finger to drag up.
+    constexpr engine::Vec2 kJamsRoom{340, 420};
     Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
-    Upright(column.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20)), {0, 50},
-            kUprightJamGrowth);
+    Node jams = ui::ScrollView("Jams", kJamsRoom.x, kJamsRoom.y, {sessionTemplate.With(DjType("GalleryButton"))});
+    jams.Child("Viewport/Content")
+        .Set("VerticalLayoutGroup", {{"spacing", 16}})
+        .With("LayoutElement", {{"minHeight", kJamsRoom.y}});
+    jams.Set("ScrollView", {{"horizontal", false}});
+    UprightOnATabletAndAPhone(column.Add(std::move(jams)), {0, 20}, kUprightTabletJamGrowth, {0, 50},
+                              kUprightJamGrowth);
     UprightOnATabletAndAPhone(
         column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -620},
         {0, -750}, kBackGrowth)
@@ -463,7 +471,7 @@ void AddGallery(Game& game, const Bundle& shared) {
                                               {"m_clickClip", Asset("click")}});
     canvas.Add(std::move(panel));
     scene.Add("Gallery").With(DjType("SessionGallery"), {{"m_galleryButton", "SessionTemplate"},
-                                                         {"m_galleryParent", "Sessions"},
+                                                         {"m_galleryParent", "Jams/Viewport/Content"},
                                                          {"m_levels", Asset("Progression")},
                                                          {"m_selectPanel", "SessionPanel"}});
 }

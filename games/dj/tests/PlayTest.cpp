@@ -1328,20 +1328,25 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     rig.Exit();
 }
 
-// Held upright, the gallery stands its jams in a column grown to the width, and a jam's panel grows with it.
-TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
-    const engine::Vec2 screen = GetParam();
+/// Saves jams of Warm Up, `seconds` long, one recorded at each of the `times`, and the save of a child who played them.
+void SaveJams(rig::Rig& rig, const std::vector<std::string>& times, float seconds) {
     // The first level's page was seen when the jams were played.
     engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_newFlagKeys":["HTP-Loops"],)"
                                             R"("m_newFlagValues":[false]})");
     const std::filesystem::path sessions = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
     std::filesystem::create_directories(sessions);
-    constexpr float kJamSeconds = 12;
-    for (const char* time : {"10:00", "10:05"})
+    for (const std::string& time : times)
         engine::Files::WriteText((sessions / fmt::format("session_Warm Up_2026-12-30_{}.json", time)).string(),
                                  fmt::format(R"({{"m_levelName":"Warm Up","m_recordDate":"2026-12-30",)"
                                              R"("m_recordTime":"{}","m_endTimeSeconds":{}}})",
-                                             time, kJamSeconds));
+                                             time, seconds));
+}
+
+// Held upright, the gallery stands its jams in a column grown to the width, and a jam's panel grows with it.
+TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
+    const engine::Vec2 screen = GetParam();
+    constexpr float kJamSeconds = 12;
+    SaveJams(rig, {"10:00", "10:05"}, kJamSeconds);
     OpenTheGalleryOfTwoJams(rig);
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, gallery);
@@ -1381,6 +1386,29 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     EXPECT_FALSE(rig.IsShown("ReplayBanner")) << "the banner says the jam replays at its end";
     ExpectWholeApartAndClearOfTheEnds(rig, {"Results/Panel/Title", "Exit", "Replay"});
     rig.Screenshot(fmt::format("dj-replay-over-{}x{}", screen.x, screen.y));
+    rig.Exit();
+}
+
+// A child who saves a jam after each show soon has more than stand between the heading and Back: they stood over the
+// heading and behind Back, the oldest off the screen. The jams scroll between the two, and the oldest, dragged into
+// sight, opens.
+TEST_P(MenuScreens, AGalleryOfManyJamsScrollsBetweenItsHeadingAndBack) {
+    constexpr int kJams = 9;
+    std::vector<std::string> times;
+    for (int jam = 0; jam < kJams; ++jam) times.push_back(fmt::format("10:0{}", jam));
+    SaveJams(rig, times, 12);
+    const std::string oldest = fmt::format("Session {}", kJams);
+    OpenTheGallery(rig, "Session 1");
+    rig.RunFor(0.3f);
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", "Session 1", "Session 2", "Back"});
+    const engine::Vec2 from = rig.PositionOf("Session 2"), to = rig.PositionOf("Heading");
+    for (int drag = 0; drag < 3; ++drag) rig.Drag(from, to);
+    rig.RunFor(0.5f);
+    ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", oldest, "Back"});
+    rig.Screenshot(fmt::format("dj-gallery-many-{}x{}", GetParam().x, GetParam().y));
+    rig.Tap(oldest);
+    rig.RunUntilShown("PlaySession");
+    EXPECT_EQ(rig.TextOf("SessionLevel"), "Warm Up");
     rig.Exit();
 }
 

@@ -457,7 +457,8 @@ void AddGame(Game& game) {
     // its own in the first row.
     constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
     constexpr engine::Vec2 kBoosterSize{165, 64};
-    constexpr float kBoostersApart = 11;
+    // Apart by room for a corner's coin, which stands out of its button.
+    constexpr float kBoostersApart = 16;
     // The grid fits its rows and keeps its top: the first row's place.
     Node& boosters =
         Upright(hud.Add(ui::Grid("Boosters", 2, kBoosterSize, {}, kBoostersApart).Pivot(0.5f, 1).At(0, kBoostersTop)),
@@ -468,8 +469,8 @@ void AddGame(Game& game) {
         const std::string name = std::string(kBoosters[booster]) + "Booster";
         Node& button = boosters.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
                                         .Size(kBoosterSize.x, kBoosterSize.y));
-        // A coin on the corner: the number is a price.
-        button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 26).Inactive();
+        // A coin on the corner, above the price's figures: the number is a price.
+        button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 32).Inactive();
         button
             .Add(ui::Untouchable(ui::Image(name + "Armed", "booster_armed", kBoosterSize.x + 16, kBoosterSize.y + 16)))
             .Inactive();

@@ -365,6 +365,29 @@ TEST_P(EveryShape, ALevelsBoostersTakeTheFirstPlaces) {
     rig.Exit();
 }
 
+// With none in stock, a booster offers itself for coins: its price, and a coin on the button's corner. The coin stood
+// on the price's last figure, grazing it; it stands clear of the letters, by a share of their height.
+TEST_P(EveryShape, ABoostersCoinStandsClearOfItsPrice) {
+    constexpr float kLeastGap = 0.15f;  // Of the letters' height.
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    OpenTheBoardFromTheStudio(rig);
+    rig.RunFor(0.5f);
+    for (const std::string booster : {"EmberBooster", "SwitchBooster"}) {
+        ASSERT_TRUE(rig.IsShown(booster + "Price")) << booster << " shows no price";
+        const engine::Rect letters = rig::DrawnArea(rig, booster + "/Label"),
+                           coin = rig::DrawnArea(rig, booster + "Price");
+        const float gap = kLeastGap * letters.height;
+        const engine::Rect around{coin.x - gap, coin.y - gap, coin.width + 2 * gap, coin.height + 2 * gap};
+        EXPECT_FALSE(around.Overlaps(letters))
+            << booster << "'s coin, from " << coin.x << " to " << coin.xMax() << " across and down to " << coin.y
+            << ", stands within " << gap << " px of its letters, from " << letters.x << " to " << letters.xMax()
+            << " and up to " << letters.yMax();
+    }
+    rig.Screenshot(fmt::format("match3-booster-prices-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+}
+
 // An armed booster's hint, what it does and how to use it, is read by a child who has just tapped it. Held upright the
 // canvas keeps its sideways width over fewer pixels, which left the hint at two thirds of its sideways size: its lines
 // stand as tall at every shape, and the hint stays whole, clear of the boosters, the score and the goals.
