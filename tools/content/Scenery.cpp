@@ -4,12 +4,14 @@
 
 #include "platform/render/TextLayout.h"
 #include "tools/content/Model.h"
+#include "tools/content/Picture.h"
 
 namespace content {
 namespace {
 
 using engine::Color;
 using engine::Primitive;
+using engine::Vec2;
 using engine::Vec3;
 
 Node Carrying(std::string name, std::string_view type, Json defaults, const Json& fields) {
@@ -18,6 +20,33 @@ Node Carrying(std::string name, std::string_view type, Json defaults, const Json
 
 Node MainCamera(Json defaults, const Json& fields) {
     return Carrying("Main Camera", "Camera", std::move(defaults), fields).Tag("MainCamera");
+}
+
+/// The sky all round, laid out as the panorama sky reads it: across, a whole turn about the vertical; up, from straight
+/// down to straight up, the horizon across the middle. As the gradient sky it fades from the horizon's colour to the
+/// top's by 30 degrees up, the horizon's colour below; clouds float from 1 to 12 degrees up.
+Picture CloudySkyPicture(Color top, Color horizon) {
+    constexpr int kWide = 2048, kHigh = kWide / 2;
+    constexpr float kPerDegree = kHigh / 180.f;  // across as well as up
+    constexpr float kFadeDegrees = 30;
+    const float fade = kFadeDegrees * kPerDegree, above = kHigh / 2.f - fade;
+    Picture sky(kWide, kHigh, horizon);
+    sky.Draw(Picture(kWide, static_cast<int>(fade)).Gradient(top, horizon), {0, fade / 2});
+    sky.Box({0, fade + above / 2}, {kWide, above}, top);
+    struct Cloud {
+        float turn, degreesUp, size;
+    };
+    // Clear of the picture's ends, where the turn comes round.
+    constexpr Cloud kClouds[] = {{20, 4, 1},        {55, 2.5f, 0.8f}, {95, 5, 1.1f},  {135, 3, 0.9f}, {170, 4.5f, 1},
+                                 {210, 2.5f, 0.8f}, {250, 5, 1.2f},   {290, 3, 0.9f}, {325, 4.5f, 1}};
+    for (const Cloud& cloud : kClouds) {
+        const Vec2 at{(cloud.turn - 180) * kPerDegree, cloud.degreesUp * kPerDegree};
+        const float degree = cloud.size * kPerDegree;
+        sky.Ellipse(at, Vec2{16, 3.5f} * degree, kWhite)
+            .Disc(at + Vec2{-3, 1.5f} * degree, 2.5f * degree, kWhite)
+            .Disc(at + Vec2{2.5f, 2} * degree, 3 * degree, kWhite);
+    }
+    return sky;
 }
 
 }  // namespace
@@ -39,6 +68,14 @@ Node Sky(Bundle& bundle, Color top, Color horizon, const Json& fields) {
     const std::string name = fmt::format("sky-{}-{}", top.ToHex().substr(1), horizon.ToHex().substr(1));
     AddMaterial(bundle, name, "Sky/Gradient",
                 {{"_SkyColor", top}, {"_HorizonColor", horizon}, {"_GroundColor", horizon}});
+    return Carrying("Environment", "Environment", {{"skybox", name}, {"fogColor", horizon}}, fields);
+}
+
+Node CloudySky(Bundle& bundle, Color top, Color horizon, const Json& fields) {
+    const std::string name = fmt::format("cloudy-sky-{}-{}", top.ToHex().substr(1), horizon.ToHex().substr(1));
+    constexpr int kRepeat = 0;  // round the turn
+    bundle.Add(name, CloudySkyPicture(top, horizon), {{"wrap", kRepeat}});
+    AddMaterial(bundle, name, "Sky/Panorama", {}, {{"_MainTex", name}});
     return Carrying("Environment", "Environment", {{"skybox", name}, {"fogColor", horizon}}, fields);
 }
 

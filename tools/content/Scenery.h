@@ -21,6 +21,10 @@ Node Camera3D(engine::Vec3 position, engine::Vec3 lookAt, const Json& fields = {
 Node Sun(const Json& fields = {});
 /// A node "Environment" with a gradient sky. {{"fog", true}, {"fogEnd", 80}} fades the distance into the horizon.
 Node Sky(Bundle& bundle, engine::Color top = kBlue, engine::Color horizon = kSky, const Json& fields = {});
+/// The same sky with clouds low round the horizon, painted in the sky's own picture: they show wherever the sky does, a
+/// view along the ground showing them between the horizon and what stands over the screen's top, and nowhere else (a
+/// camera that draws no sky, as one over a room seen through the phone's camera, shows none).
+Node CloudySky(Bundle& bundle, engine::Color top = kBlue, engine::Color horizon = kSky, const Json& fields = {});
 
 // Lit shapes with a "MeshRenderer", centred on the node. The size is the node's scale, so it also applies to
 // colliders and children. {{"material", "gold"}} gives another material, which the colour multiplies.

@@ -202,8 +202,13 @@ Node RoundPanels() {
 /// or not, it catches no touch, which goes on to the door or the puck drawn behind it.
 Node DoubleTapHint() {
     Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
-    constexpr float kUprightHintHeight = 720;  // above the grown stick and the tray's place
-    Upright(hint, {0.5f, 0}, {0, kUprightHintHeight})
+    // Held upright on a phone it stands above the grown stick and the tray's place. An upright tablet's shorter
+    // canvas would put it there over the door's foot and the plants by it: it stands lower, just above the stick.
+    constexpr float kUprightHintHeight = 720, kUprightTabletHintHeight = 500, kSlimmerThan = 0.6f;
+    Upright(hint, {0.5f, 0}, {0, kUprightTabletHintHeight})
+        .Set("UprightLayout", {{"slimmerThan", kSlimmerThan},
+                               {"slimPosition", Vec2{0, kUprightHintHeight}},
+                               {"slimScale", kUprightGrowth}})
         .Holding({ui::Icon("Hand", "hand", 60).At(-180, 0), ui::Label("Text", "Tap the door twice", 36).At(30, 0)});
     return ui::Group("DoubleTap")
         .With("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})

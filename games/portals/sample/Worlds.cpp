@@ -684,15 +684,16 @@ Node HubGrounds(bool spawnVolume) {
     for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
     lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
     // Sprouts and flowers down the lawn to the camera, off the way to the door: held upright, the view stands level
-    // with the lawn over the lower half of the screen.
+    // with the lawn over the lower half of the screen. The nearest is far enough that a phone held upright shows it
+    // whole, and that held sideways it stands above the door's hint.
     struct Plant {
         std::string_view sprite;
         Vec3 at;
     };
     constexpr Plant kPlantsToTheCamera[] = {{"frame-1", {2.5f, 0.5f, -6}},
                                             {"frame-2", {-2, 0.6f, -10}},
-                                            {"frame-1", {1.6f, 0.5f, -14}},
-                                            {"frame-2", {1.4f, 0.6f, -18}}};
+                                            {"frame-1", {2, 0.5f, -12}},
+                                            {"frame-2", {0.9f, 0.6f, -13}}};
     for (const Plant& plant : kPlantsToTheCamera) lawn.Add(WorldSprite("Flowers", plant.sprite).At(plant.at));
     if (pucksOnBothSlots) lawn.Add(PuckStand(-3));
     lawn.Add(PuckStand(3));

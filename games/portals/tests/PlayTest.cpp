@@ -665,6 +665,34 @@ TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBand) {
     rig::ExpectWholeAndApart(rig, {"Title", "Door", "Play"});
 }
 
+// The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, and none behind
+// the door's hint, in both editions that have the lawn.
+TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeAndClearOfTheDoorsHint) {
+    for (const char* edition : {"portals", "portals-jinglebarn"}) {
+        SCOPED_TRACE(edition);
+        phone().supportsAr = false;
+        rig.Launch(edition);
+        rig.Tap("Play");
+        rig.RunUntilShown("Close");
+        rig.Tap("Close");
+        rig.RunUntilShown("Hint", 10);
+        rig.RunFor(1);
+        rig.Screenshot(fmt::format("{}-hub-plants-{}x{}", edition, GetParam().x, GetParam().y));
+        const Rect screen = Rect::MinMax({}, Screen::Size()), hint = rig::InkedArea(rig.Find("Hint"));
+        for (const Ref<SceneObject>& plant : rig.FindAll("Flowers")) {
+            const Rect drawn = rig::DrawnArea(rig, *plant);
+            if (drawn.width <= 0) continue;
+            const Vec3 at = plant->transform().position();
+            EXPECT_TRUE(drawn.x > 0 && drawn.y > 0 && drawn.xMax() < screen.xMax() && drawn.yMax() < screen.yMax())
+                << "the plant at " << at.x << ", " << at.z << " is cut by the screen's edge: drawn from " << drawn.x
+                << "," << drawn.y << " to " << drawn.xMax() << "," << drawn.yMax();
+            const Rect area = rig::Sight::AreaOf(*plant).value_or(Rect{});
+            EXPECT_FALSE(area.Overlaps(hint)) << "the plant at " << at.x << ", " << at.z << " stands behind the hint";
+        }
+        rig.Exit();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, AdventureOnScreens,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1080, 2400}, Vec2{2048, 1536},
                                          Vec2{1536, 2048}),

@@ -557,7 +557,7 @@ void AddPlay(Bundle& bundle) {
     bundle.Add("ResetIcon", Emoji("🔄"));
     bundle.Add("arrow", ArrowPicture()).Add("cross", Emoji("➕")).Add("slideHint", Emoji("↔️"));
     Scene& scene = bundle.AddScene("Play");
-    scene.Add(Sky(bundle, kBlue, kSky));
+    scene.Add(CloudySky(bundle, kBlue, kSky));
     scene.Add(Sun());
     Node& rig = scene.Add("GodView");
     // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.

@@ -66,18 +66,20 @@ void AddHome(Game& game) {
     scene.Add(AudioManager());
     scene.Add("Home").With(Our("HomeController"));
     Node& canvas = scene.Child("Canvas");
-    // Held upright, hills under the car and clouds about the title, so that the tall screen's sky is not bare.
-    constexpr UprightScenery kHomeScenery{.hillsTop = 0.34f, .cloudsFrom = 0.6f};
-    AddUprightSceneryPictures(bundle);
+    // Hills under the car and clouds about the title, so that the sky is not bare round them: held upright over the
+    // tall screen's height, sideways the hills' tops behind Play and the clouds' lowest by the title.
+    constexpr UprightScenery kHomeScenery{
+        .hillsTop = 0.34f, .cloudsFrom = 0.6f, .sidewaysHills = 240, .sidewaysClouds = 480};
     AddUprightScenery(canvas, kHomeScenery);
     canvas.Add(ui::Title("Title", "Trundle Ride", 96).Anchor(0.5f, 1).At(0, -160));
-    // Held upright, the car grows to fill the column between the title and Play.
-    constexpr float kCarGrowsUpright = 3;
+    // The car grows to fill the room between the title and Play: held upright the column, sideways the middle.
+    constexpr float kCarGrowsUpright = 3, kCarGrowsSideways = 1.45f;
     canvas.Add(ui::Icon("Car", "carPicture", 200)
-                   .At(0, 20)
+                   .At(0, -5)
+                   .Scaled(kCarGrowsSideways)
                    .With("UprightLayout", {{"position", Vec2{0, 20}}, {"scale", kCarGrowsUpright}}));
     // Held upright Play grows as the menu's Choose does, to stay a fingertip's size on the narrower canvas.
-    // It is orange, to stand out on the green hills that stand under it upright.
+    // It is orange, to stand out on the green hills that stand behind it.
     constexpr float kPlayGrowsUpright = 1.4f;
     canvas
         .Add(ui::Button("Play", "Play", Call("Home", "ClickPlay"), kOrange)
@@ -120,6 +122,12 @@ void AddMenu(Bundle& bundle) {
     bundle.Add("dotOff", Panel(28, 28, kGrey)).Add("dotOn", Panel(28, 28, kBlue));
     Scene& scene = ScreenScene(bundle, "Menu");
     Node& canvas = scene.Child("Canvas");
+    // The title's hills and clouds, so that the sky is not bare between the menu's parts. Held upright the hills
+    // reach up to the picture to choose, which stands on them, the row, the dots and Choose on the grass, and the
+    // clouds hang round the prompt. Sideways the hills rise behind Choose and the clouds hang down to the picture.
+    constexpr UprightScenery kMenuScenery{
+        .hillsTop = 0.55f, .cloudsFrom = 0.78f, .sidewaysHills = 160, .sidewaysClouds = 400};
+    AddUprightScenery(canvas, kMenuScenery);
     canvas.Add(ui::Title("Prompt", "", 64).Anchor(0.5f, 1).At(0, -80));
     canvas.Add(ChoicePanel("Vehicles", "VehicleImage", M::kVehicleAt, M::kVehicleUp, M::kVehicleGrows,
                            M::kVehicleGrowsSideways));
@@ -143,7 +151,8 @@ void AddMenu(Bundle& bundle) {
     canvas.Add(Upright(
         ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive(),
         {0, 1}, M::kRowGrows, M::kBackUpright));
-    canvas.Add(Upright(ui::Button("Select", "Choose", Call("Menu", "Select")).Anchor(0.5f, 0).At(0, 80),
+    // Orange as the title's Play, to stand out on the hills.
+    canvas.Add(Upright(ui::Button("Select", "Choose", Call("Menu", "Select"), kOrange).Anchor(0.5f, 0).At(0, 80),
                        {0.5f, M::kSelect}, M::kSelectGrows));
     scene.Add("Menu")
         .With(Our("MenuController"))
@@ -168,6 +177,7 @@ void AddMenu(Bundle& bundle) {
 
 void AddScreens(Game& game) {
     AddMenuPictures(game.bundle());
+    AddUprightSceneryPictures(game.bundle());
     AddHome(game);
     AddMenu(game.bundle());
 }

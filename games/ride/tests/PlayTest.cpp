@@ -1445,6 +1445,8 @@ TEST_F(Ride, HeldUprightTheRaceClocksRowAndTheScoreAreAsLargeAsHeldSideways) {
                 const int bare = rig::TallestPlainBand(rig, 0, underTheCar);
                 EXPECT_LT(bare * kMostBareShare, Screen::Height())
                     << "the grass under the car is plain for " << bare << " of " << Screen::Height() << " rows";
+                // Nor is the sky between the clock's row and the horizon.
+                rig::ExpectNoTallBareBand(rig.Pixels(), "the race");
             }
         }
         Screen::Resize(2340, 1080);
@@ -1681,15 +1683,6 @@ protected:
         return blurred;
     }
 
-    /// Held upright, the menu spreads over the tall screen: no run of rows of plain sky takes a fifth of its height.
-    void ExpectNoWideEmptyBand(const char* menu) {
-        if (rig.host.landscape) return;
-        constexpr float kEmptyShare = 0.2f;
-        const int band = rig::TallestPlainBand(rig, 0, Screen::Height());
-        EXPECT_LT(band, Screen::Height() * kEmptyShare)
-            << "the " << menu << " leaves " << band << " of " << Screen::Height() << " pixels' rows empty";
-    }
-
     /// Each of `buttons` is a fingertip across however the screen is held: as large a share of its narrower side as
     /// held sideways, where the canvas's height fits the screen's.
     void ExpectFingertipSized(std::initializer_list<const char*> buttons) {
@@ -1729,14 +1722,15 @@ TEST_P(RideMenus, FillTheScreen) {
         constexpr float kLeastShareOfTheWidth = 1.f / 3;
         EXPECT_GE(DrawnWidthAcross(rig.PositionOf("Car")), Screen::Width() * kLeastShareOfTheWidth)
             << "a small car in a tall empty column";
-        rig::ExpectNoTallBareBand(rig.Pixels(), "the title screen");
     }
+    // However it is held, the title's sky is not bare between its parts.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title screen");
     rig.Tap("Play");
     rig.RunUntilScene("Menu");
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
-    ExpectNoWideEmptyBand("vehicle menu");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the vehicle menu");
     ExpectFingertipSized({"Nav_Left", "Nav_Right", "Select"});
     expectSharp("VehicleImage");
     // The picture to choose is drawn across its own box, at its middle's row.
@@ -1751,7 +1745,7 @@ TEST_P(RideMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("ride-worlds-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"},
                                   {"Prompt", "WorldImage", "ChosenVehicle", "Name", "Select"});
-    ExpectNoWideEmptyBand("world menu");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the world menu");
     ExpectFingertipSized({"Back"});
     rig::ExpectWholeAndApart(rig, {"Prompt", "Back"});
     ExpectAFingertipApart(rig, "Back", "Prompt");
