@@ -180,6 +180,13 @@ void AddLevelSelect(Bundle& bundle) {
                         {"Footer", 0, kFooterRow}};
     for (const auto& [part, x, row] : uprightParts)
         canvas.Child(part).With("UprightLayout", UprightPlace({x, 0}, kUprightListScale, {0.5f, row}));
+    // Sideways on a tablet the name, the races and the footer grow a little and reach down the taller screen, below
+    // the cups, rather than leave a sixth of it bare backdrop under the footer.
+    constexpr Vec2 kTabletName{0, 160}, kTabletRaces{0, -95}, kTabletFooter{0, -370};
+    constexpr float kTabletGrowth = 1.1f, kTabletRacesGrowth = 1.15f;
+    canvas.Child("CupName").Set("UprightLayout", OnASidewaysTablet(kTabletName, kTabletGrowth));
+    canvas.Child("Races").Set("UprightLayout", OnASidewaysTablet(kTabletRaces, kTabletRacesGrowth));
+    canvas.Child("Footer").Set("UprightLayout", OnASidewaysTablet(kTabletFooter, kTabletGrowth));
     constexpr float kCornerButtonX = 110, kUprightCornerButtonX = 135;
     canvas
         .Add(SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(kCornerButtonX, -70),

@@ -37,9 +37,9 @@ protected:
 };
 
 // From the landing to the lost race, every screen is reached by touch, its controls lie whole and apart, and the ships
-// and the hoop show whole, clear of the words and buttons, however the screen is held. Sideways the pilot select and
-// the customiser leave no tall band of bare sky, as a tablet's taller screen did at their foot (held upright, their
-// own test spreads them).
+// and the hoop show whole, clear of the words and buttons, however the screen is held. Sideways the pilot select, the
+// customiser and the level select leave no tall band of bare backdrop, as a tablet's taller screen did at their foot
+// (held upright, their own test spreads them).
 TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Launch("airracer");
     RunFor(0.2f);
@@ -64,6 +64,7 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     RunFor(1);
     Shot("levels");
     rig::ExpectWholeAndApart(*this, {"Back", "Home", "CupName", "Race1"});
+    if (host.landscape) rig::ExpectNoTallBareBand(Pixels(), "the level select");
 
     Tap("Race1");
     RunUntil(&IsRaceInProgress);
