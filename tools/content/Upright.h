@@ -7,6 +7,21 @@
 
 namespace content {
 
+/// Width over height between a 4:3 tablet's and a 16:9 phone's: an `UprightLayout`'s `narrowerThan` for a part that
+/// stands elsewhere on a tablet held sideways, whose canvas keeps a phone's width and grows taller.
+inline constexpr float kSidewaysTabletShape = 1.5f;
+
+/// The fields that give an `UprightLayout`'s object its place sideways on such a tablet: `position` from the middle of
+/// its parent, grown by `scale`, and of `size` where that is not zero. Set them over its upright place:
+///
+///     title.With("UprightLayout", {{"scale", 1.5f}}).Set("UprightLayout", OnASidewaysTablet({0, 330}, 1.3f));
+inline Json OnASidewaysTablet(engine::Vec2 position, float scale, engine::Vec2 size = {}) {
+    return {{"narrowerThan", kSidewaysTabletShape},
+            {"narrowPosition", position},
+            {"narrowScale", scale},
+            {"narrowSize", size}};
+}
+
 /// Stands the node in a holder at `sideways` from `anchor` of its parent, which on a screen held upright stands at
 /// `upright` instead and grows it by `growth`: a canvas made for a sideways screen is then only as wide as the screen,
 /// and leaves its controls small for a finger. The node's own scale tweens and animations run on top of the growth.

@@ -5,6 +5,7 @@
 
 #include "tools/content/Bundle.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 /// The pieces of the air racer's sample.

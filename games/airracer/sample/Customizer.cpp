@@ -11,6 +11,8 @@ namespace {
 using TQVarlowRacer::UnlockType;
 
 constexpr float kShipSpacing = 45;
+/// Where the fitting stands below the ship, from the screen's middle: the part pickers and the skin buttons.
+constexpr Vec2 kWingPicker{-400, -170}, kEnginePicker{400, -170}, kSkins{0, -305};
 /// The words under a part picker: as large as the menu's other words on a tablet, whose canvas grows less than its
 /// short side, and held upright, where the pickers grow with the narrow canvas.
 constexpr float kFittedWords = 32;
@@ -145,6 +147,24 @@ void PlaceUpright(Node& canvas) {
         canvas.Child(part).With("UprightLayout", UprightPlace(upright, growth, anchor));
 }
 
+/// Sideways on a tablet the camera keeps the phone's width and sees more sky above and below the ship, and the corners'
+/// stats and buttons fill the sky above it: the fitting below the ship grows a little and stands lower, into the sky
+/// that the taller screen would otherwise leave bare at its foot.
+void PlaceOnASidewaysTablet(Node& canvas) {
+    constexpr float kGrowth = 1.1f, kLower = 60;
+    const struct {
+        const char* part;
+        Vec2 sideways;
+    } parts[] = {{"Options/CindrelPanel/WingSelector", kWingPicker},
+                 {"Options/CindrelPanel/EngineSelector", kEnginePicker},
+                 {"Options/QFinPanel/Bubble", {0, kWingPicker.y}},
+                 {"Options/CindrelPanel/CindrelSkins", kSkins},
+                 {"Options/QFinPanel/QFinSkins", kSkins}};
+    for (const auto& [part, sideways] : parts) {
+        canvas.Child(part).Set("UprightLayout", OnASidewaysTablet(sideways + Vec2{0, -kLower}, kGrowth));
+    }
+}
+
 }  // namespace
 
 void AddCustomizer(Bundle& bundle) {
@@ -162,16 +182,17 @@ void AddCustomizer(Bundle& bundle) {
     Node& options = canvas.Add(ui::Group("Options"));
     options.Add(
         ui::Group("CindrelPanel")
-            .Holding({PartSelector("Wing", UnlockType::Wing).At(-400, -170),
-                      PartSelector("Engine", UnlockType::Engine).At(400, -170),
+            .Holding({PartSelector("Wing", UnlockType::Wing).At(kWingPicker),
+                      PartSelector("Engine", UnlockType::Engine).At(kEnginePicker),
                       SkinButtons("Cindrel", kCindrelSkins, {{"Cindrel:" + Our("CustomizerManager"), "SetMaterial"}})
-                          .At(0, -305)}));
+                          .At(kSkins)}));
     Node& qFinPanel = options.Add(ui::Group("QFinPanel").Inactive());
-    qFinPanel.Add(SkinButtons("QFin", kQFinSkins, {{"QFin", "SetMaterial"}, {"QFin", "SetSkin"}}).At(0, -305));
-    qFinPanel.Add(ui::Panel("Bubble", 640, 130).At(0, -170))
+    qFinPanel.Add(SkinButtons("QFin", kQFinSkins, {{"QFin", "SetMaterial"}, {"QFin", "SetSkin"}}).At(kSkins));
+    qFinPanel.Add(ui::Panel("Bubble", 640, 130).At(0, kWingPicker.y))
         .Holding({ui::Icon("Zibbo", "robot", 100).At(-250, 0), ui::Label("Header", "", 38).At(50, 24),
                   ui::Label("SubHeader", "", 26).At(50, -26)});
     PlaceUpright(canvas);
+    PlaceOnASidewaysTablet(canvas);
     Graph("Options")
         .Bool("show", true)
         .State("QFin", Clip().On("CindrelPanel").Set("active", false).On("QFinPanel").Set("active", true))

@@ -25,6 +25,12 @@ constexpr float kUprightCardRows[] = {0.58f, 0.25f};
 constexpr Vec2 kUprightCardSize{820, 400};
 constexpr float kUprightCardWordsX = 110;
 constexpr float kUprightListScale = 1.4f;
+/// Sideways on a tablet the pilots' title rises towards the top and their cards grow and stand lower, further apart:
+/// at a phone's places they left a fifth of the taller screen bare sky at its foot.
+constexpr Vec2 kTabletPilotsTitle{0, 340};
+constexpr float kTabletPilotsTitleScale = 1.2f;
+constexpr Vec2 kTabletCard{260, -100};
+constexpr float kTabletCardScale = 1.25f;
 
 void AddLanding(Game& game) {
     Bundle& bundle = game.bundle();
@@ -70,6 +76,7 @@ Node PilotCard(const std::string& id, int index) {
         .With("UprightLayout", {{"anchor", Vec2{0.5f, kUprightCardRows[index]}},
                                 {"size", kUprightCardSize},
                                 {"scale", kUprightPilotsScale}})
+        .Set("UprightLayout", OnASidewaysTablet({side * kTabletCard.x, kTabletCard.y}, kTabletCardScale))
         .On("Button", "onClick", Call("Pilots", "Choose", index))
         .With(Our("CharacterPanelController"), {{"playerData", "@" + id},
                                                 {"profileImage", "Face"},
@@ -89,11 +96,11 @@ void AddCharacterSelect(Bundle& bundle) {
     Scene& scene = MenuScene(bundle, "CharacterSelect");
     Node& pilots = scene.Child("Canvas").Add(ui::Group("Pilots"));
     pilots.Add(ui::Group("Cards"))
-        .Holding(
-            {ui::Title("Title", "Choose your pilot")
-                 .At(0, 270)
-                 .With("UprightLayout", UprightPlace({}, kUprightPilotsTitleScale, {0.5f, kUprightPilotsTitleRow})),
-             PilotCard("dorv", 0), PilotCard("yemm", 1)});
+        .Holding({ui::Title("Title", "Choose your pilot")
+                      .At(0, 270)
+                      .With("UprightLayout", UprightPlace({}, kUprightPilotsTitleScale, {0.5f, kUprightPilotsTitleRow}))
+                      .Set("UprightLayout", OnASidewaysTablet(kTabletPilotsTitle, kTabletPilotsTitleScale)),
+                  PilotCard("dorv", 0), PilotCard("yemm", 1)});
     pilots.Add(ui::Group("Chosen").Inactive())
         .Holding({ui::Icon("ChosenFace", "").Scaled(2).At(0, 50), ui::Title("ChosenName", "", 90).At(0, -160)});
     pilots.With(Our("CharacterSelectManager"), {{"players", List({"@dorv", "@yemm"})},
@@ -173,6 +180,13 @@ void AddLevelSelect(Bundle& bundle) {
                         {"Footer", 0, kFooterRow}};
     for (const auto& [part, x, row] : uprightParts)
         canvas.Child(part).With("UprightLayout", UprightPlace({x, 0}, kUprightListScale, {0.5f, row}));
+    // Sideways on a tablet the name, the races and the footer grow a little and reach down the taller screen, below
+    // the cups, rather than leave a sixth of it bare backdrop under the footer.
+    constexpr Vec2 kTabletName{0, 160}, kTabletRaces{0, -95}, kTabletFooter{0, -370};
+    constexpr float kTabletGrowth = 1.1f, kTabletRacesGrowth = 1.15f;
+    canvas.Child("CupName").Set("UprightLayout", OnASidewaysTablet(kTabletName, kTabletGrowth));
+    canvas.Child("Races").Set("UprightLayout", OnASidewaysTablet(kTabletRaces, kTabletRacesGrowth));
+    canvas.Child("Footer").Set("UprightLayout", OnASidewaysTablet(kTabletFooter, kTabletGrowth));
     constexpr float kCornerButtonX = 110, kUprightCornerButtonX = 135;
     canvas
         .Add(SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(kCornerButtonX, -70),

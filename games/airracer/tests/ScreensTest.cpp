@@ -10,6 +10,7 @@
 #include "games/airracer/race/Rings.h"
 #include "games/airracer/tests/Racer.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace TQVarlowRacer {
@@ -36,7 +37,9 @@ protected:
 };
 
 // From the landing to the lost race, every screen is reached by touch, its controls lie whole and apart, and the ships
-// and the hoop show whole, clear of the words and buttons, however the screen is held.
+// and the hoop show whole, clear of the words and buttons, however the screen is held. Sideways the pilot select, the
+// customiser and the level select leave no tall band of bare backdrop, as a tablet's taller screen did at their foot
+// (held upright, their own test spreads them).
 TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Launch("airracer");
     RunFor(0.2f);
@@ -48,17 +51,20 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Step(2);
     Shot("pilots");
     rig::ExpectWholeAndApart(*this, {"dorvCard", "yemmCard"});
+    if (host.landscape) rig::ExpectNoTallBareBand(Pixels(), "the pilot select");
     Tap("yemmCard");
     RunUntilScene("Customizer");
     RunFor(0.5f);
     Shot("customizer");
     rig::ExpectWholeAndApart(*this, {"Stats", "Continue", "WingsNext", "CindrelSkin3"});
+    if (host.landscape) rig::ExpectNoTallBareBand(Pixels(), "the customiser");
     rig::ExpectModelWholeAndClear(*this, "Cindrel", {"Name", "ShipsPrevious", "ShipsNext", "Stats", "Continue"});
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
     Shot("levels");
     rig::ExpectWholeAndApart(*this, {"Back", "Home", "CupName", "Race1"});
+    if (host.landscape) rig::ExpectNoTallBareBand(Pixels(), "the level select");
 
     Tap("Race1");
     RunUntil(&IsRaceInProgress);

@@ -98,21 +98,32 @@ void AddLandingScene(Bundle& bundle) {
     // down towards the mouse.
     constexpr engine::Vec2 kUprightStarBesideTheEars{420, 200};
     constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 1.4f;
+    // Sideways on a tablet the canvas keeps a phone's width and grows taller: the title rises towards the top, the
+    // mouse grows, and the Play button grows and stands lower, rather than leave a fifth of the screen bare at its
+    // foot.
+    constexpr engine::Vec2 kTabletTitle{0, 330}, kTabletMouse{0, 90}, kTabletMouseSize{280, 280};
+    constexpr engine::Vec2 kTabletStarBesideTheEars{380, 80}, kTabletBelowTheMouse{0, -270};
+    constexpr float kTabletGrowth = 1.3f;
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(ui::Title("Title", "Mouse Movie", 96).At(0, 250))
-        .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
+        .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}})
+        .Set("UprightLayout", OnASidewaysTablet(kTabletTitle, kTabletGrowth));
     canvas.Add(ui::PictureButton("Mascot", "mouse", Call(".", "Tap"), 200).At(0, 70).With(Own("DebugButton")))
-        .With("UprightLayout", {{"anchor", kMiddle}, {"size", kUprightMouseSize}});
+        .With("UprightLayout", {{"anchor", kMiddle}, {"size", kUprightMouseSize}})
+        .Set("UprightLayout", OnASidewaysTablet(kTabletMouse, 1, kTabletMouseSize));
     for (const auto& [name, side] : {std::pair{"LeftStar", -1.f}, std::pair{"RightStar", 1.f}}) {
         canvas.Add(ui::Icon(name, "star", 120).At(side * 330, 60))
             .With(Own("Autorotate"), {{"rotationSpeed", engine::Vec3{0, 0, side * 40}}})
             .With("UprightLayout",
                   {{"anchor", kMiddle},
-                   {"position", engine::Vec2{side * kUprightStarBesideTheEars.x, kUprightStarBesideTheEars.y}}});
+                   {"position", engine::Vec2{side * kUprightStarBesideTheEars.x, kUprightStarBesideTheEars.y}}})
+            .Set("UprightLayout",
+                 OnASidewaysTablet({side * kTabletStarBesideTheEars.x, kTabletStarBesideTheEars.y}, 1));
     }
     const auto belowTheMouse = [&](Node node) {
-        return GrownUpright(std::move(node), kMiddle, kBelowTheMouse, {}, kUprightButtonGrowth, kUprightButtonRow);
+        return GrownUpright(std::move(node), kMiddle, kBelowTheMouse, {}, kUprightButtonGrowth, kUprightButtonRow)
+            .Set("UprightLayout", OnASidewaysTablet(kTabletBelowTheMouse, kTabletGrowth));
     };
     canvas.Add(belowTheMouse(ui::Icon("Circle", "ring", 250).Inactive()));
     Node play = ui::PictureButton("Play", "play", Call("Permissions", "StartPermissions"), 180);

@@ -232,6 +232,24 @@ TEST_P(RecorderScreens, TheLightsTitleReadsFromWhereTheChildStands) {
         << "the light's title is cut by the screen's edge";
 }
 
+// The landing screen's title, mouse and Play button spread over the screen rather than stand as a band across its
+// middle between two plain bands of backdrop: held upright, where the screen is much taller than wide, and sideways on
+// a tablet, whose canvas keeps a phone's width and grows taller. Held upright the mouse grows with the tall screen,
+// and the turning stars keep clear of the title, which stands lower on a tablet's shorter screen.
+TEST_P(RecorderScreens, TheLandingScreenSpreadsOverTheScreen) {
+    rig.Launch("recorder");
+    rig.RunUntilScene("Landing");
+    rig.RunUntilShown("Play");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-landing-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectSpreadDownTheScreen(rig, "the landing screen");
+    if (!rig.host.landscape) {
+        const float finger = 0.085f * GetParam().x;
+        EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
+    }
+    rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 struct RecorderUpright : RecorderScreens {
@@ -365,21 +383,6 @@ TEST_P(RecorderUpright, TheHeaderIsReadableBetweenTheCornerButtons) {
     EXPECT_GE(header.height, kLeast * GetParam().x)
         << "the header is " << header.height << " px high, of a screen " << GetParam().x << " wide";
     rig::ExpectWholeAndApart(rig, {"Home", "Logo", "SectionTitle", "Tips", "Settings"});
-}
-
-// Held upright the landing screen is much taller than wide: its title, mouse and Play button spread down it rather
-// than stand as a small band in its middle between two plain bands of backdrop, and the turning stars keep clear of
-// the title, which stands lower on a tablet's shorter screen.
-TEST_P(RecorderUpright, TheLandingScreenSpreadsDownTheScreen) {
-    rig.Launch("recorder");
-    rig.RunUntilScene("Landing");
-    rig.RunUntilShown("Play");
-    rig.RunFor(1);
-    rig.Screenshot(fmt::format("recorder-landing-{}x{}", GetParam().x, GetParam().y));
-    rig::ExpectSpreadDownTheScreen(rig, "the landing screen");
-    const float finger = 0.085f * GetParam().x;
-    EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
-    rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
 }
 
 // Held upright, the tips panel that opens over the record screen keeps its button a finger across, as the screen's own
