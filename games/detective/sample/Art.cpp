@@ -50,6 +50,32 @@ Picture Heroine() {
     return figure.Ellipse({0, -25}, {44, 11}, kLips).Emoji("🔎", {95, -125}, 120);
 }
 
+constexpr int kLensSide = 160;   ///< Pixels of the lens's picture,
+constexpr float kLensRing = 70;  ///< and the radius of its ring.
+
+Picture Lens() {
+    return Picture(kLensSide, kLensSide).Ring({}, kLensRing, kInk.WithAlpha(0.6f), 12).Ring({}, kLensRing, kWhite, 7);
+}
+
+/// The game lays the magnifying glass's middle on the lens's: its glass is drawn round the picture's middle, its rim on
+/// the lens's ring, and clear, so that resting there it makes one ring with the lens and the place shows through it.
+/// The handle reaches to the lower right corner.
+Picture Magnifier() {
+    constexpr int kSide = 260;
+    const float pixelsPerUnit = kSide / kMagnifierSize;
+    const float rim = kLensRing / kLensSide * kLensSize * pixelsPerUnit;
+    const Vec2 down{0.71f, -0.71f};
+    Picture glass(kSide, kSide);
+    glass.Line({down * (rim + 8), down * (kSide * 0.45f)}, kInk, 30)
+        .Line({down * (rim + 12), down * (kSide * 0.43f)}, kBrown, 18);
+    glass.Ring({}, rim, kInk, 18).Ring({}, rim, kGrey, 10);
+    const auto glint = [rim](float degrees) {
+        const float radians = degrees * engine::Math::kDegToRad;
+        return Vec2{std::cos(radians), std::sin(radians)} * (rim - 14);
+    };
+    return glass.Line({glint(105), glint(125), glint(145), glint(165)}, kWhite.WithAlpha(0.8f), 8);
+}
+
 }  // namespace
 
 std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji) {
@@ -68,7 +94,7 @@ std::vector<std::string> Clues(Bundle& bundle) {
 void AddScreenArt(Bundle& bundle) {
     bundle.Add("rays", Rays()).Add("town", TownMap()).Add("heroine", Heroine());
     bundle.Add("card", Panel(200, 200, kCream, 28).Frame({}, {200, 200}, kYellow, 10, 28));
-    bundle.Add("ring", Picture(160, 160).Ring({}, 70, kInk.WithAlpha(0.6f), 12).Ring({}, 70, kWhite, 7));
+    bundle.Add("ring", Lens()).Add("magnifier", Magnifier());
     // The game expects a hand that leans 15 degrees to the left. An ink rim keeps it apart from the warm places that it
     // points across, such as the orange tent and the sand, as the lens's ring is.
     const Picture hand = Emoji("👆");

@@ -12,6 +12,8 @@ inline constexpr auto kLips = engine::Color::Hex(0x9C3848);
 /// The town map grows with the screen's width: it reaches past the top and bottom of the longest screen held upright,
 /// with the places of the stages in its middle; a wider screen cuts off more of its top and bottom.
 inline constexpr int kMapWidth = 1280, kMapHeight = 3200;
+/// In canvas units: the lens in the middle of a search, and the magnifying glass that slides onto it.
+inline constexpr float kLensSize = 190, kMagnifierSize = 260;
 
 /// Adds the emoji as a sprite of that name, and gives a reference to it.
 std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji);

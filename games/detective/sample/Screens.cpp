@@ -202,7 +202,8 @@ Node Search(Bundle& bundle) {
     return Screen(
                "ScreenClues",
                {{"reticle", "reticle"}, {"bookImage", "Notebook"}, {"objectSlots", slots}, {"objectImages", pictures}})
-        .Holding({ui::Icon("reticle", "@ring", 190).Holding({ui::Icon("mirror", "@lens", 260)}), book,
+        .Holding({ui::Icon("reticle", "@ring", kLensSize).Holding({ui::Icon("mirror", "@magnifier", kMagnifierSize)}),
+                  book,
                   ui::Group("holder").Holding(
                       {ui::Icon("hintHand", "@pointer", kHintHandSize).Pivot(kHintHandTip.x, kHintHandTip.y),
                        Glow("glow", 260), ui::Icon("wrongX", "@cross"), ui::Icon("collectedItem", "@lens", 1)}),

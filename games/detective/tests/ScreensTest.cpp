@@ -214,6 +214,44 @@ TEST_P(DetectiveScreens, TheHelpingHandStandsOutOverThePlace) {
     EXPECT_GT(dark, drawn * kRimShare) << "of the " << drawn << " pixels that the hand draws, " << dark << " are dark";
 }
 
+// At a search's start the magnifying glass slides onto the lens and rests there before it grows away: its rim lies on
+// the lens's ring, one ring to see, and the place shows through its glass, the view that the child is to look at.
+TEST_P(DetectiveScreens, TheMagnifyingGlassComesToRestOnTheLensRing) {
+    constexpr int kChanged = 40;  ///< In any channel.
+    constexpr float kClearInside =
+        0.8f;  ///< Of the ring's inner radius: the middle of the lens, which the glass keeps clear.
+    constexpr float kMostCovered = 0.05f;
+    constexpr float kRingInnerRadius = 64.f / 160;  ///< Of the lens's side: the inner edge of its drawn ring.
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    auto& glass = Find<engine::Image>("ScreenClues/reticle/mirror");
+    const engine::Rect lens = AreaOf("ScreenClues/reticle");
+    RunUntil(
+        [&] {
+            return glass.alpha() == 1 &&
+                   engine::Distance(AreaOf("ScreenClues/reticle/mirror").center(), lens.center()) < 1;
+        },
+        6);
+    const auto [with, without] = PixelsWithAndWithout(glass);
+    const float clear = lens.width * kRingInnerRadius * kClearInside;
+    int inside = 0, covered = 0, drawn = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const engine::Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+            const bool changed = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kChanged;
+            drawn += changed;
+            if (engine::Distance(engine::Vec2{x + 0.5f, y + 0.5f}, lens.center()) > clear) continue;
+            ++inside;
+            covered += changed;
+        }
+    }
+    Screenshot(fmt::format("magnifier-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_GT(drawn, 0) << "the magnifying glass draws nothing";
+    EXPECT_LE(covered, inside * kMostCovered) << "resting on the lens, the magnifying glass covers " << covered
+                                              << " of the " << inside << " pixels inside the lens's ring";
+}
+
 // The corner buttons are tiles of one colour, and a place's sky can be that colour: the market's is as blue as the
 // phone's tile and the pause button. Their edges stand out of the sky in either way of looking.
 TEST_P(DetectiveScreens, TheCornerButtonsStandOutOverTheSky) {
