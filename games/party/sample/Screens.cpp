@@ -429,7 +429,9 @@ ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kU
     return setup.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
         .InCorner()
         .Upright(kUprightButtons)
-        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
+        // The OK, wider than the back button, grows further toward its side: it stands further in, so that it keeps
+        // about as far from the right edge as the back button from the left, however the screen is held.
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {380, -280})
         .InCorner()
         .Upright(kUprightButtons);
 }
@@ -853,7 +855,9 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Clip("mcGuiBgBoard", "board_badges", {400, 280})
         .InCorner()
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
-        .Upright(kViewTitle, {-60, 320})
+        // Upright the title stands in the middle: there the width leaves it room between the back button and the
+        // badge.
+        .Upright(kViewTitle, kViewTitle.middle)
         // The podiums stand across the whole width, as they do sideways.
         .Content("mcContentCharacters", {0, 0});
     // Each human's ready stands under that human's podium. Upright they stand low, grown to a finger's size, and

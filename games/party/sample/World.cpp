@@ -2249,7 +2249,20 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("RollingBalls");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {30, 30}));
+    // Held upright, the camera looks steeply down on the row, and the lawn runs on past the top of the picture, mown
+    // in stripes along its length, close enough that even the near lawn at the foot of the screen shows some: a row
+    // seen from the side stood in a band across the middle, under bare sky.
+    const Color lawn = Lerp(kGreen, kCream, 0.4f);
+    constexpr float kLawn = 30, kUprightLawnScale = 4, kStripe = 0.3f, kStripesApart = 0.6f;
+    constexpr float kPlaneSide = 10;  // of the plane's mesh
+    Model mown;
+    mown.Add(engine::Primitive::Plane, lawn, {}, {kLawn / kPlaneSide, 1, kLawn / kPlaneSide});
+    for (float x = -kLawn / 2 + kStripe; x < kLawn / 2; x += kStripesApart)
+        mown.Add(engine::Primitive::Box, Lerp(lawn, kGreen, 0.35f), {x, 0.005f, 0}, {kStripe, 0.01f, kLawn});
+    scene.Add(
+        ModelNode(bundle, "Ground", mown)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localScale", Vec3{kUprightLawnScale, 1, kUprightLawnScale}}}}}));
     scene.Add("Params").With("QEL.RollingBalls.RollingBallsParams");
     scene.Add("AIParams").With("QEL.RollingBalls.RollingBallsAIParams");
     // Held upright, the row fills the screen's width: the players stand nearer each other, and the camera nearer them,
@@ -2302,9 +2315,14 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
         scene.Add(std::move(warning));
     }
     // Close enough that held sideways the row spans most of the screen and a figure a fifth of its height, with room
-    // above for a jump.
-    constexpr Vec3 kUprightView{0, 1.95f, -3.45f}, kUprightLook{0, 1.35f, 0};
-    scene.Add(LookingDownUpright(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f), kUprightView, kUprightLook));
+    // above for a jump. Held upright, the camera looks down on the row from high in front of it, seeing the row's width
+    // on a phone as on a tablet, so that the lawn fills the height above and below it; it stands far back with a
+    // narrow field, so that a jump toward it grows the figure little.
+    constexpr Vec3 kUprightView{0, 11.1f, -10.3f}, kUprightLook{0, 0.8f, 0};
+    constexpr float kUprightKeptAspect = 0.75f, kUprightFieldOfView = 30;
+    scene.Add(LookingDownUpright(MinigameView({0, 2.2f, -4.8f}, {0, 1.4f, 0}, 1.7f), kUprightView, kUprightLook,
+                                 kUprightKeptAspect)
+                  .With("UprightFields", {{"target", ".:Camera"}, {"values", {{"fieldOfView", kUprightFieldOfView}}}}));
 }
 
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
@@ -2335,9 +2353,10 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     // Held upright, the lanes stand nearer each other, so that the view, which keeps their width, sees them long up
     // the screen: side by side as far apart as sideways, they stood in a square band across the middle, bare ground
     // above and below. The ground then reaches past the top of the picture.
+    // Sideways the camera looks low along the lanes, so the ground reaches far past the moon, near the horizon.
     constexpr float kLaneSpacing = 3.2f, kUprightLaneSpacing = 2, kUprightGroundScale = 4;
     scene.Add(
-        Ground("Ground", Lerp(kPurple, kCream, 0.55f), {24, 24})
+        Ground("Ground", Lerp(kPurple, kCream, 0.55f), {96, 96})
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightGroundScale, 1, kUprightGroundScale}}}}}));
     scene.Add("Params").With("QEL.Moonstruck.MoonstruckParams", {{"scoreToAdd", Json::Array({0, 0, 0, 0})}});
@@ -2400,10 +2419,10 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
         beam.Add(ParticleStream(bundle, "FxTeleportBeam", Lerp(color, kWhite, 0.5f), 2.5f));
         scene.Add(std::move(beam));
     }
-    // The giant gem stands between the middle lanes near the beams, low on the screen, clear of the count before the
-    // start in the screen's middle.
+    // The giant gem stands between the middle lanes, in front of their beams, low on the screen and clear of the count
+    // before the start in the screen's middle.
     // Held upright, where the lanes stand nearer, it stands between them further out, clear of the middle beams.
-    constexpr float kGiantGemZ = 3.5f, kUprightGiantGemZ = 0.5f;
+    constexpr float kGiantGemZ = 4.6f, kUprightGiantGemZ = 0.5f;
     Node gem("GiantGem");
     UprightAt(gem.At(0, 0, kGiantGemZ), {0, 0, kUprightGiantGemZ}).With("QEL.Moonstruck.MoonstruckGiantGem");
     Node model("SM_GiantGem");
@@ -2441,8 +2460,13 @@ void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
     // clock.
     constexpr Vec3 kUprightView{0, 16, 4.5f}, kUprightLook{0, 0, -2.5f};
     constexpr float kUprightKeptAspect = 0.48f;
-    scene.Add(LookingDownUpright(MinigameView({0, 9, 10.5f}, {0, 0, -0.8f}, 1.1f), kUprightView, kUprightLook,
-                                 kUprightKeptAspect));
+    // Sideways the camera stands near and low behind the beams, so that on a phone the lanes span most of its width
+    // and the players stand large: its flatter look shortens the lanes up the screen, keeping their starts above the
+    // child's button and the stones below the clock. A tablet keeps the width of the lanes that it saw from farther.
+    constexpr Vec3 kSidewaysView{0, 5.78f, 9.6f}, kSidewaysLook{0, 0, -0.4f};
+    constexpr float kTabletKeptAspect = 1.84f;
+    scene.Add(LookingDownUpright(MinigameView(kSidewaysView, kSidewaysLook, kTabletKeptAspect), kUprightView,
+                                 kUprightLook, kUprightKeptAspect));
 }
 
 }  // namespace

@@ -559,6 +559,13 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
             {"mcGuiCondition1", "mcGuiCondition2", "mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnCheck"},
             {"mcGuiTextTitle"});
         ExpectNoTallBareBand(rig);
+        // The OK stood a third as far from the right edge as the back button from the left.
+        const engine::Rect back = ScreenRig::PicturesArea(rig.Find("mcGuiBtnBack")).value_or(engine::Rect{});
+        const engine::Rect ok = ScreenRig::PicturesArea(rig.Find("mcGuiBtnCheck")).value_or(engine::Rect{});
+        constexpr float kCornersApart = 0.01f;  // of the width
+        EXPECT_NEAR(GetParam().x - ok.xMax(), back.x, kCornersApart * GetParam().x)
+            << "the OK stands " << GetParam().x - ok.xMax() << " pixels from the right edge, the back button " << back.x
+            << " from the left";
     }
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -625,6 +632,11 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         };
         EXPECT_GE(belowTheTop("mcGuiBgBoard"), belowTheTop("mcGuiBtnBack"))
             << "the board's badge stands " << belowTheTop("mcGuiBgBoard") << " pixels below the top";
+        // The title stood left of the middle, as sideways beside the badge, where upright the width leaves it room.
+        const engine::Rect title = rig::InkedArea(find("mcGuiTextTitle"));
+        constexpr float kMostOffCentre = 0.02f;  // of the width
+        EXPECT_NEAR(title.x + title.width / 2, GetParam().x / 2, kMostOffCentre * GetParam().x)
+            << "the title stands from " << title.x << " to " << title.xMax() << " of " << GetParam().x << " pixels";
     }
 }
 
@@ -1039,6 +1051,9 @@ struct FreeMinigame {
     /// On a phone held sideways, the least share of the screen's width that the players span between them, where a
     /// far camera left them small in its middle; 0 leaves the span unmeasured there.
     float sidewaysShare = 0;
+    /// The scene's parts, by a name with its player's number from 1, that stand clear of the clock and the buttons with
+    /// the players there: where each lane begins and ends, under a nearer camera that spreads the lanes.
+    std::vector<const char*> clearOfTheHud = {};
 };
 
 /// Every minigame of the ring. The obstacle course splits the screen, and players 2 and 4 run under its second camera,
@@ -1056,7 +1071,13 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
         {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
         {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
-        {-6, Global::MINIGAME_MOONSTRUCK, "moonstruck"},
+        {-6,
+         Global::MINIGAME_MOONSTRUCK,
+         "moonstruck",
+         {0, 1, 2, 3},
+         true,
+         0.45f,
+         {"TeleportBeamP{}/pad", "MoonStoneP{}"}},
         {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
         {-4, Global::MINIGAME_PIZZA, "pizza"},
         {-3, Global::MINIGAME_ZPW, "zpw"},
@@ -1084,7 +1105,8 @@ void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(cons
 
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
 /// Held upright, its players also spread across most of their camera's width rather than stand small in its middle,
-/// and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and buttons.
+/// and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and buttons,
+/// as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under the child's button.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of its camera's width that a minigame's players span between them, held upright.
@@ -1129,14 +1151,22 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
             EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
                 << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";
+            std::vector<std::pair<std::string, std::optional<engine::Rect>>> clear;
+            for (const int slot : minigame.slots) {
+                clear.emplace_back("player " + std::to_string(slot + 1),
+                                   FigureArea(*BaseMinigame::instance()->avatarOf(slot)));
+                for (const char* part : minigame.clearOfTheHud) {
+                    const std::string name = fmt::format(fmt::runtime(part), slot + 1);
+                    clear.emplace_back(name, FigureArea(rig.Find(name)));
+                    ASSERT_TRUE(clear.back().second) << name << " is not shown";
+                }
+            }
             for (const char* control : {"mcGuiHudTimer", "mcGuiBtnPlayer1", "mcGuiBtnPause"}) {
                 const std::optional<engine::Rect> hud = ScreenRig::PicturesArea(rig.Find(control));
-                for (const int slot : minigame.slots) {
-                    const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
-                    EXPECT_FALSE(hud && figure && figure->Overlaps(*hud))
-                        << "player " << slot + 1 << " at " << ScreenRig::Describe(*figure) << " lies under " << control
-                        << " at " << ScreenRig::Describe(*hud);
-                }
+                for (const auto& [what, area] : clear)
+                    EXPECT_FALSE(hud && area && area->Overlaps(*hud))
+                        << what << " at " << ScreenRig::Describe(*area) << " lies under " << control << " at "
+                        << ScreenRig::Describe(*hud);
             }
         }
     });
@@ -1662,6 +1692,7 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightPizza, testing::Values(engine::Vec2{1080, 
 /// board under a band of sky, a quarter, and the shell game's long table with its row of four stands behind it, a
 /// sixth. Fishing's pond, wider than deep with the four boats on one shore, stood over a quarter even looked down on
 /// from nearer. A field seen from above runs on past the top of the picture: Fishing's ended under a band of plain sky.
+/// The rolling balls' row, seen from the side, stood in a band across the middle, under bare sky and over bare lawn.
 /// And the play keeps clear of the buttons at the foot: on a tablet the Dive's shark lay under the pause.
 struct UprightBand {
     int turns, minigameId;
@@ -1757,7 +1788,8 @@ INSTANTIATE_TEST_SUITE_P(
                         true},
             UprightBand{6, Global::MINIGAME_CLOSEGAP, "closegates", {"Floor"}, 0.33f},
             UprightBand{4, Global::MINIGAME_BUMPERCUPS, "bumpercups", {"Arena"}, 0.33f, false, nullptr, true},
-            UprightBand{8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true}),
+            UprightBand{8, Global::MINIGAME_BAKERYDASH, "bakerydash", {"Table", "RecipeBook"}, 0.33f, true},
+            UprightBand{-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs", {}, 0.1f, false, nullptr, false, true}),
         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048})),
     NameAndShape<UprightBand>);
 
