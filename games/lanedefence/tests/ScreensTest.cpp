@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Upright, Shapes, testing::ValuesIn(rig::UprightScreens(
 /// Held upright.
 struct UprightStory : Shapes {};
 
-/// A scene of a story, held upright: its pictures and its words whole and apart, standing over the height rather than
-/// in a band across its middle between plain bands of backdrop.
+/// A scene of a story: its pictures and its words whole and apart, standing over the height rather than in a band
+/// across its middle between plain bands of backdrop.
 void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     SCOPED_TRACE(scene);
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
@@ -138,6 +138,25 @@ TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
 INSTANTIATE_TEST_SUITE_P(, UprightStory,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
+
+/// Held sideways.
+struct SidewaysStory : Shapes {};
+
+// Held sideways, the ending stood high on the screen, its pictures over one line of words, and the lower third of the
+// screen lay bare under them, where the intro has its skip.
+TEST_P(SidewaysStory, TellsTheEndingOverTheHeight) {
+    rig.host.landscape = true;
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);  // The saga is complete.
+    rig.Relaunch();
+    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("lanedefence-ending-{}x{}", GetParam().x, GetParam().y));
+    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SidewaysStory, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 /// The title's hero card's height on the screen, once the team screen is up.
 float HeroCardHeight(engine::Vec2 shape) {
