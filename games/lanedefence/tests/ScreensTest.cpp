@@ -113,6 +113,17 @@ void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     rig::ExpectSpreadDownTheScreen(rig, "the story");
 }
 
+/// Completes the saga and launches again, into the ending, which `shot` names in its screenshot; then expects it over
+/// the height.
+void ExpectTheEndingOverTheHeight(rig::Rig& rig, const std::string& shot) {
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);
+    rig.Relaunch();
+    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(shot);
+    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+}
+
 // Held upright, the intro's scenes and the ending kept their sideways size, a band across the screen's middle: their
 // pictures stand in a column down the screen, grown, over their words, and the intro's skip keeps a finger's size.
 TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
@@ -126,13 +137,7 @@ TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
     EXPECT_GT(rig::InkedArea(rig.Find("SkipButton")).height, GetParam().x / 12) << "the skip is smaller than a finger";
     rig.RunUntilShown("IntroHeroes/Words", kPatience);
     ExpectStoryOverTheHeight(rig, "IntroHeroes");
-
-    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);  // The saga is complete.
-    rig.Relaunch();
-    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
-    rig.RunFor(1);
-    rig.Screenshot(fmt::format("lanedefence-upright-ending-{}x{}", GetParam().x, GetParam().y));
-    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+    ExpectTheEndingOverTheHeight(rig, fmt::format("lanedefence-upright-ending-{}x{}", GetParam().x, GetParam().y));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightStory,
@@ -148,12 +153,7 @@ TEST_P(SidewaysStory, TellsTheEndingOverTheHeight) {
     rig.host.landscape = true;
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
-    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);  // The saga is complete.
-    rig.Relaunch();
-    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
-    rig.RunFor(1);
-    rig.Screenshot(fmt::format("lanedefence-ending-{}x{}", GetParam().x, GetParam().y));
-    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+    ExpectTheEndingOverTheHeight(rig, fmt::format("lanedefence-ending-{}x{}", GetParam().x, GetParam().y));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SidewaysStory, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
