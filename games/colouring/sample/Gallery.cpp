@@ -14,6 +14,10 @@ namespace {
 constexpr const char* kScene = "GalleryScene";
 constexpr int kSlots = 7;
 constexpr engine::Vec2 kSlotSize{290, 180};
+/// Held sideways each slot stands at this scale, its list size grown to match: a painting shown whole keeps its
+/// 870 x 540 but is drawn a little smaller, so that the row of buttons under it keeps clear of a phone's foot, where it
+/// stood 10 to 15 px from it, and the close button clear of its top.
+constexpr float kSlotScale = 0.92f;
 
 engine::Vec2 SlotPlace(int slot) {
     const int row = slot / 4, column = slot % 4;
@@ -35,7 +39,7 @@ constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
 constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
-constexpr float kButtonRow = -315;         ///< Under a painting shown whole, which ends 270 below the middle.
+constexpr float kButtonRow = -293;         ///< Under a painting shown whole, which ends 248 below the middle.
 constexpr float kButtonsApart = 270;
 constexpr float kEditAndDeleteBeside = 540;
 constexpr float kUprightEditAndDeleteScale = 1.2f;
@@ -116,7 +120,7 @@ void AddGallery(Game& game) {
     Node& block = items.Add(ui::Shade("Block", kSky).Set("Image", {{"bottomColor", kCream}}).Stretch().Inactive());
     block.Add(Upright(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
                           .Anchor(0.5f, 0.5f)
-                          .At(520, 300)
+                          .At(490, 270)
                           .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
                       {540, 470}));
     block.Add(
@@ -129,15 +133,17 @@ void AddGallery(Game& game) {
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
         Node item =
-            ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
+            ui::Image(name, "frame", kSlotSize.x / kSlotScale, kSlotSize.y / kSlotScale)
                 .At(SlotPlace(slot) + engine::Vec2{0, -30})
+                .Scaled(kSlotScale)
                 .With("UprightLayout",
                       {{"position", SlotInColumns(slot, kUprightColumns, kUprightSlotsApart, kUprightSlotsMiddle)},
                        {"size", kUprightSlotSize / kUprightSlotScale},
                        {"scale", kUprightSlotScale},
                        {"narrowerThan", kPhoneShape},
                        {"narrowPosition", SlotInColumns(slot, kTabletColumns, kTabletSlotsApart, kTabletSlotsMiddle)},
-                       {"narrowSize", kTabletSlotSize}})
+                       {"narrowSize", kTabletSlotSize / kSlotScale},
+                       {"narrowScale", kSlotScale}})
                 .With("Button");
         item.Add(ui::Untouchable(ui::Image(name + "Frame", "slot_frame", 0, 0)).Stretch());
         item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});
@@ -149,10 +155,10 @@ void AddGallery(Game& game) {
     // as a 16:9 screen's or a tablet's leaves none in from its side, so there they stand in a row with Save to photos
     // under the painting, as they do upright.
     canvas.Add(BesidePainting(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue).Inactive(),
-                              -200, -kButtonsApart, -440));
+                              -175, -kButtonsApart, -440));
     // A painting is deleted once the child says so.
     canvas.Add(BesidePainting(
-        ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange).Inactive(), -300,
+        ui::Button("DeleteButton", "Delete", Call("DeleteConfirmation", "SetActive", true), kOrange).Inactive(), -275,
         kButtonsApart, 440));
     canvas.Add(Upright(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60),

@@ -108,13 +108,17 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     rig::ExpectWholeAndApart(
         book.rig, {"Slot1", "Title", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
     // What acts on it keeps in from the screen's sides, where a tablet's narrower canvas stood Edit and Delete against
-    // its right edge.
-    constexpr float kFromTheSide = 0.03f;  // Of the screen's width.
+    // its right edge, and from its top and foot, where a phone held sideways stood Save to photos under the painting
+    // against the foot.
+    constexpr float kFromTheEdge = 0.03f;  // Of the screen's width, or of its height.
     for (const char* control : {"EditButton", "DeleteButton", "SaveToPhotosButton", "CloseItem"}) {
         const engine::Rect area = rig::InkedArea(book.rig.Find(control));
-        EXPECT_GT(std::min(area.x, engine::Screen::Width() - area.xMax()), kFromTheSide * engine::Screen::Width())
+        EXPECT_GT(std::min(area.x, engine::Screen::Width() - area.xMax()), kFromTheEdge * engine::Screen::Width())
             << control << " stands " << std::min(area.x, engine::Screen::Width() - area.xMax())
             << " px from the screen's side";
+        EXPECT_GT(std::min(area.y, engine::Screen::Height() - area.yMax()), kFromTheEdge * engine::Screen::Height())
+            << control << " stands " << std::min(area.y, engine::Screen::Height() - area.yMax())
+            << " px from the screen's top or foot";
     }
     constexpr float kUprightShareOfWidth = 0.85f;
     if (engine::Screen::Height() > engine::Screen::Width())

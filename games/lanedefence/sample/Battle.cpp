@@ -46,14 +46,17 @@ constexpr std::pair<const char*, const char*> kSurroundings[] = {{"house", "🏡
 /// A level's backdrop, with the place's things standing pale in rows above and below the board, clear of the lanes
 /// and of what is thrown onto them: held upright, where the lanes' width bounds the board, the screen above and below
 /// it showed a plain band of colour. They stand beyond what a screen held sideways or a tablet shows, where the HUD
-/// lies over the top and the bottom of the view.
+/// lies over the top and the bottom of the view. Upright the rows stand nearer the board: on a tablet, whose view is
+/// the shortest upright, the nearest stood behind the HUD and under the board a quarter of the screen lay plain.
 Node BoardBackground(std::string name, std::string_view backdrop, std::array<std::string_view, 3> things) {
     constexpr float kBackdropScale = 1.2f, kNearestRow = 5.3f, kBetweenRows = 2.2f, kBetweenThings = 3.6f;
-    constexpr float kStagger = 0.9f, kSize = 0.8f;
+    constexpr float kStagger = 0.9f, kSize = 0.8f, kUprightNearer = 2.7f;
     constexpr int kRowsEachSide = 5, kThingsInARow = 3;
     const Json pale = {{"color", engine::Color{1, 1, 1, 0.5f}}};
     Node background(std::move(name));
     background.Add(WorldSprite("Backdrop", backdrop, 1000).Scaled(kBackdropScale));
+    Node& above = background.Add(Node("Above").With("UprightView", {{"movesBy", engine::Vec3{0, -kUprightNearer, 0}}}));
+    Node& below = background.Add(Node("Below").With("UprightView", {{"movesBy", engine::Vec3{0, kUprightNearer, 0}}}));
     int next = 0;
     for (int row = 0; row < kRowsEachSide; ++row) {
         for (const float side : {1.f, -1.f}) {
@@ -62,7 +65,8 @@ Node BoardBackground(std::string name, std::string_view backdrop, std::array<std
             for (int column = 0; column < kThingsInARow; ++column) {
                 const float x = (static_cast<float>(column) - (kThingsInARow - 1) / 2.f) * kBetweenThings + stagger;
                 const std::string_view thing = things[static_cast<std::size_t>(next) % things.size()];
-                background.Add(WorldSprite("Thing" + std::to_string(next), thing, 1001, pale).At(x, y).Scaled(kSize));
+                (side > 0 ? above : below)
+                    .Add(WorldSprite("Thing" + std::to_string(next), thing, 1001, pale).At(x, y).Scaled(kSize));
                 ++next;
             }
         }

@@ -384,12 +384,19 @@ constexpr engine::Vec2 kSlimWords{0, -900};
 
 // Held sideways, the story's pictures stand large in a row high on the screen, over its words, and the skip below them
 // in its corner: smaller, in the middle, they left nearly a third of the height bare above them.
-constexpr float kStoryScale = 1.3f, kStoryGap = 330, kStoryHeight = 110, kStoryWordsScale = 1.2f;
-constexpr engine::Vec2 kStoryWords{0, -110};
+constexpr float kStoryScale = 1.3f, kStoryGap = 330, kStoryWordsScale = 1.2f;
 // A tablet held sideways has the height a phone lacks: there they grow and stand higher still, the words larger and
 // lower, between the pictures and the skip.
-constexpr float kTabletStoryScale = 1.75f, kTabletStoryGap = 400, kTabletStoryHeight = 165, kTabletWordsScale = 1.5f;
-constexpr engine::Vec2 kTabletWords{0, -165};
+constexpr float kTabletStoryScale = 1.75f, kTabletStoryGap = 400, kTabletWordsScale = 1.5f;
+
+/// Held sideways, how high a story's pictures and its words stand from the middle, on a phone and on a tablet.
+struct SidewaysRows {
+    float pictures, words, tabletPictures, tabletWords;
+};
+constexpr SidewaysRows kIntroRows{110, -110, 165, -165};
+// The ending has no skip in the corner under its words: on one line, close under its pictures, they left the lower
+// third of the screen bare. Its words take two lines, lower, and its pictures stand a little higher.
+constexpr SidewaysRows kEndingRows{125, -171, 165, -231};
 
 /// Where `node`, whose upright place is given already, stands on a phone held upright: `position` from the middle of
 /// its parent, scaled by `scale`.
@@ -399,7 +406,8 @@ Node& OnSlimPhones(Node& node, engine::Vec2 position, float scale) {
 
 /// One scene of a story: pictures in a row over a line of text, which swell in turn as its timeline plays.
 Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::string>& pictures,
-                std::string_view words, float seconds = kStorySeconds, bool backed = false) {
+                std::string_view words, float seconds = kStorySeconds, bool backed = false,
+                SidewaysRows rows = kIntroRows) {
     Node scene = Node(name).Stretch();
     if (backed) scene.Add(ui::Background(kPurple, kInk));
     const float first = -kStoryGap * static_cast<float>(pictures.size() - 1) / 2;
@@ -408,21 +416,21 @@ Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::
         const std::string number = std::to_string(at + 1), picture = "Picture" + number;
         // The swell scales the picture, so its place upright is its holder's.
         Node& place = Upright(scene.Add(Node("Place" + number)
-                                            .At(first + kStoryGap * static_cast<float>(at), kStoryHeight)
+                                            .At(first + kStoryGap * static_cast<float>(at), rows.pictures)
                                             .Scaled(kStoryScale)),
                               {0, kUprightStoryTop - kUprightStoryGap * static_cast<float>(at)}, kUprightStoryScale);
         OnSlimPhones(place, {0, kSlimStoryTop - kSlimStoryGap * static_cast<float>(at)}, kSlimStoryScale);
         const float across = kTabletStoryGap * (static_cast<float>(at) - static_cast<float>(pictures.size() - 1) / 2);
-        OnTablets(place, {across, kTabletStoryHeight}, kTabletStoryScale);
+        OnTablets(place, {across, rows.tabletPictures}, kTabletStoryScale);
         place.Add(ui::Icon(picture, pictures[at], 200));
         const float start = seconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
         timeline.Animate("Place" + number + "/" + picture, start, Clip::Pulse(0.8f, 1.25f));
     }
-    Node& said =
-        OnSlimPhones(Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(kStoryWords).Scaled(kStoryWordsScale)),
-                             kUprightWords, kUprightWordsScale),
-                     kSlimWords, kSlimWordsScale);
-    OnTablets(said, kTabletWords, kTabletWordsScale);
+    Node& said = OnSlimPhones(
+        Upright(scene.Add(ui::Label("Words", words, 48, kWhite).At(0, rows.words).Scaled(kStoryWordsScale)),
+                kUprightWords, kUprightWordsScale),
+        kSlimWords, kSlimWordsScale);
+    OnTablets(said, {0, rows.tabletWords}, kTabletWordsScale);
     timeline.Lasting(seconds).AttachTo(bundle, scene, {{"unscaled", true}});
     scene.With(Our("PlayableSequence"));
     return scene;
@@ -464,8 +472,8 @@ Node CinematicScreen(Bundle& bundle) {
 
 /// The ending, made over the title once the last level is won; the title follows it.
 void AddEnding(Bundle& bundle, Node& canvas) {
-    Node ending = StoryScene(bundle, "EndingStory", {"@hero", "@trophy", "@panda"}, "The town is safe. Well done!",
-                             kEndingSeconds, true);
+    Node ending = StoryScene(bundle, "EndingStory", {"@hero", "@trophy", "@panda"}, "The town is safe.\nWell done!",
+                             kEndingSeconds, true, kEndingRows);
     bundle.AddTemplate(ending.With("AudioSource", {{"clip", "@endingTheme"}, {"playOnAwake", true}}));
     canvas.Add(Node("Ending").Stretch())
         .With(Our("EndingCutsceneController"), {{"_templateEndingCutscene", "@EndingStory"}});

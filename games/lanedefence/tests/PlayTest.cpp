@@ -512,38 +512,20 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
     });
 }
 
-/// The tallest run of the picture's rows that each show one colour only, as a plain backdrop does.
-int TallestPlainBand(const engine::Bitmap& shot) {
-    constexpr int kShade = 6;  // Channel steps within which a row still reads as one colour.
-    const auto near = [](engine::Color32 a, engine::Color32 b) {
-        return std::abs(a.r - b.r) <= kShade && std::abs(a.g - b.g) <= kShade && std::abs(a.b - b.b) <= kShade;
-    };
-    int tallest = 0, run = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        const engine::Color32 first = shot.GetPixel(0, y);
-        bool plain = true;
-        for (int x = 1; x < shot.width() && plain; ++x) plain = near(shot.GetPixel(x, y), first);
-        run = plain ? run + 1 : 0;
-        tallest = std::max(tallest, run);
-    }
-    return tallest;
-}
-
 // Held upright, where the lanes' width bounds the board, the place about the board fills the screen above and below
-// it: the battle stood in the middle of a plain band of colour.
+// it: the battle stood in the middle of a plain band of colour, on a phone and on a tablet alike.
 TEST(LaneDefence, ShowsThePlaceAboveAndBelowTheBoardHeldUpright) {
-    constexpr Shape kUpright[] = {{720, 1280}, {1080, 2340}};
-    AtEachShape(kUpright, [](rig::Rig& rig, int width, int height) {
+    for (const engine::Vec2 size : rig::UprightScreens()) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        rig::Rig rig(Register, rig::ScreenOf(size));
+        rig.host.landscape = false;
         rig.Launch("lanedefence");
         ChooseLevel(rig, "LevelMarker - 1");
         rig.RunUntil([&] { return !rig.Find<LaneSystem>().GetLanes().empty(); }, kPatience);
         rig.RunFor(1);
-        rig.Screenshot("lanedefence-upright-board-" + std::to_string(width));
-        constexpr float kPlainestShare = 0.25f;
-        const int plain = TallestPlainBand(rig.Pixels());
-        EXPECT_LT(plain, kPlainestShare * static_cast<float>(height))
-            << "a plain band " << plain << " pixels tall stands in the battle, of " << height;
-    });
+        rig.Screenshot("lanedefence-upright-board-" + std::to_string(static_cast<int>(size.x)));
+        rig::ExpectSpreadDownTheScreen(rig, "the battle");
+    }
 }
 
 /// The clouds, which a test takes away and brings back to see what they cover.

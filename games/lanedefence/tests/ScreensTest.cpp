@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Upright, Shapes, testing::ValuesIn(rig::UprightScreens(
 /// Held upright.
 struct UprightStory : Shapes {};
 
-/// A scene of a story, held upright: its pictures and its words whole and apart, standing over the height rather than
-/// in a band across its middle between plain bands of backdrop.
+/// A scene of a story: its pictures and its words whole and apart, standing over the height rather than in a band
+/// across its middle between plain bands of backdrop.
 void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     SCOPED_TRACE(scene);
     constexpr float kReach = 1 / 3.f;  // of the height, from the top and from the bottom
@@ -111,6 +111,17 @@ void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     EXPECT_GT(spread.yMax(), height * (1 - kReach)) << "the story begins far below the top";
     EXPECT_LT(spread.y, height * kReach) << "the story ends far above the bottom";
     rig::ExpectSpreadDownTheScreen(rig, "the story");
+}
+
+/// Completes the saga and launches again, into the ending, which `shot` names in its screenshot; then expects it over
+/// the height.
+void ExpectTheEndingOverTheHeight(rig::Rig& rig, const std::string& shot) {
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);
+    rig.Relaunch();
+    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot(shot);
+    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
 }
 
 // Held upright, the intro's scenes and the ending kept their sideways size, a band across the screen's middle: their
@@ -126,18 +137,26 @@ TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
     EXPECT_GT(rig::InkedArea(rig.Find("SkipButton")).height, GetParam().x / 12) << "the skip is smaller than a finger";
     rig.RunUntilShown("IntroHeroes/Words", kPatience);
     ExpectStoryOverTheHeight(rig, "IntroHeroes");
-
-    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 3);  // The saga is complete.
-    rig.Relaunch();
-    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
-    rig.RunFor(1);
-    rig.Screenshot(fmt::format("lanedefence-upright-ending-{}x{}", GetParam().x, GetParam().y));
-    ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+    ExpectTheEndingOverTheHeight(rig, fmt::format("lanedefence-upright-ending-{}x{}", GetParam().x, GetParam().y));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightStory,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
+
+/// Held sideways.
+struct SidewaysStory : Shapes {};
+
+// Held sideways, the ending stood high on the screen, its pictures over one line of words, and the lower third of the
+// screen lay bare under them, where the intro has its skip.
+TEST_P(SidewaysStory, TellsTheEndingOverTheHeight) {
+    rig.host.landscape = true;
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    ExpectTheEndingOverTheHeight(rig, fmt::format("lanedefence-ending-{}x{}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SidewaysStory, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 /// The title's hero card's height on the screen, once the team screen is up.
 float HeroCardHeight(engine::Vec2 shape) {
