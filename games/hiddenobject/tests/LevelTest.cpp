@@ -50,6 +50,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Image.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -989,6 +990,15 @@ TEST_P(UprightLevelShapes, TheShellsWordsGrowAndLeaveTheWholeLookInSight) {
         EXPECT_GT(upright, sideways * kLarge)
             << words << " stands " << upright << " pixels tall upright, against " << sideways << " sideways";
     });
+}
+
+// Held upright the shells stood in a band across the middle of the screen, a stretch of plain sky above them: the
+// stall and its covers spread over the height, as the street does.
+TEST_P(UprightLevelShapes, TheShellsSpreadOverTheHeight) {
+    OpenLevel();
+    const auto shells = OpenTheShells();
+    ASSERT_TRUE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the shells' stall");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightLevelShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
