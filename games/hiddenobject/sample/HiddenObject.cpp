@@ -144,6 +144,8 @@ void samples::hiddenobject::Build(Game& game, const std::function<void(Pavo::sam
     globe.Add(Sphere("Land", kGreen, 0.45f).At(0, 0.2f, -0.32f));
     globe.Add(Sphere("Island", kGreen, 0.3f).At(0.3f, -0.25f, -0.3f));
     init.AddTemplate(std::move(globe));
+    // The light that the map's globe turns under; without it the globe shows only the dim ambient light.
+    sample.bootScene().Add(Sun());
     Json effects = Json::Array();
     const std::pair<const char*, engine::Color> bursts[] = {{"FxTap", kWhite},
                                                             {"FxTapGood", kYellow},

@@ -232,6 +232,12 @@ void AddMiniGameMap(ClipFile& clips, int type) {
     Picture stall = Backdrop(kYellow, kCream, static_cast<int>(kPainted.x), static_cast<int>(kPainted.y));
     stall.Box({0, (kCounterTop - kPainted.y / 2) / 2}, {kPainted.x, kPainted.y / 2 + kCounterTop},
               engine::Color::Hex(0xB07A4A));
+    // Planks from the wall's top to the counter's foot, so that the wall and the counter that a tall screen shows
+    // between the shelves and below the friends are the stall's wood and not a plain field.
+    constexpr float kPlank = 160, kSeam = 8;
+    constexpr engine::Color kSeamShade{0.35f, 0.2f, 0.1f, 0.18f};
+    for (float x = -kPainted.x / 2 + kPlank / 2; x < kPainted.x / 2; x += kPlank)
+        stall.Box({x, 0}, {kSeam, kPainted.y}, kSeamShade);
     world.Add("background", {stall, {0, 0}}, {.at = -kOrigin - kBleed});
     // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover. The three
     // friends stand on one row, so that the shells' covers, which stand over them and trade places, keep to it, and far

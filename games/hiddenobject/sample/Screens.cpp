@@ -281,6 +281,9 @@ void AddMetamap(SampleGame& sample) {
     // arrows in the middle, and below it the country's counts over Play and the journal at the foot; the title grows
     // at the top.
     constexpr float kUprightGlobe = 1.4f, kUprightGlobeHeight = 60, kUprightArrowsApart = 900;
+    // The country's picture stands a quarter of the height from the top, as the counts' card stands a quarter from
+    // the foot, and larger, so that on a tall phone the sky between the title and the globe holds it.
+    constexpr float kUprightPictureAnchor = 0.75f, kUprightPictureHeight = 80, kUprightPicture = 1.6f;
     // The counts' card stands midway between Play's top (201 units above the foot) and the globe's foot (248 below
     // the middle), which leaves it a quarter of the height less 23. On the squarest upright screen that room is 404
     // units, which the card fits at 1.35; a taller screen leaves about half its added height to it, and the card grows
@@ -298,7 +301,7 @@ void AddMetamap(SampleGame& sample) {
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
     for (const auto& [country, emoji] : countries)
         map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40})
-            .Upright({0, -330}, kUprightButtons, 1);
+            .Upright({0, kUprightPictureHeight}, kUprightPicture, kUprightPictureAnchor);
     // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
     const auto counted = [&](ScreenSketch& part, Vec2 at) { counts.Add(part, at); };

@@ -50,6 +50,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Image.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -455,6 +456,29 @@ TEST_F(Level, OffersOnlyTheCountriesThatTheContentHolds) {
     rig.RunUntilShown("mcGuiButton", kPatience);
     EXPECT_EQ(GuiGame::Instance()->game()->country, Global::COUNTRY_FRANCE);
     EXPECT_FALSE(World()->actorList().empty());
+}
+
+// The map's globe stood dark, lit only by the room's dim ambient light: its blue sea and green land show in their own
+// colours where the light falls on them.
+TEST_P(LevelShapes, TheGlobeShowsItsOwnColours) {
+    constexpr float kLit = 0.7f;  // of the sea's own brightness, over the whole globe
+    OpenMap();
+    engine::SceneObject& globe = *rig.Find("Land").parent();
+    const engine::Bitmap with = rig.Pixels();
+    globe.SetActive(false);
+    const engine::Bitmap without = rig.Pixels();
+    globe.SetActive(true);
+    const auto brightness = [](engine::Color32 pixel) { return (pixel.r + pixel.g + pixel.b) / 3.f; };
+    float sum = 0;
+    int count = 0;
+    for (std::size_t at = 0; at < with.pixels().size(); ++at) {
+        if (with.pixels()[at] == without.pixels()[at]) continue;
+        sum += brightness(with.pixels()[at]);
+        ++count;
+    }
+    ASSERT_GT(count, 0) << "the globe is not drawn";
+    const engine::Color32 sea = engine::Color32::From(engine::Color::Hex(0x4295E8));
+    EXPECT_GT(sum / count, kLit * brightness(sea)) << "the globe's " << count << " pixels are dark";
 }
 
 TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
@@ -989,6 +1013,22 @@ TEST_P(UprightLevelShapes, TheShellsWordsGrowAndLeaveTheWholeLookInSight) {
         EXPECT_GT(upright, sideways * kLarge)
             << words << " stands " << upright << " pixels tall upright, against " << sideways << " sideways";
     });
+}
+
+// Held upright the shells stood in a band across the middle of the screen, a stretch of plain sky above them: the
+// stall and its covers spread over the height, as the street does.
+TEST_P(UprightLevelShapes, TheShellsSpreadOverTheHeight) {
+    OpenLevel();
+    const auto shells = OpenTheShells();
+    ASSERT_TRUE(shells->AreCoversWaiting(HiddenActor::ST_STAND));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the shells' stall");
+}
+
+// Held upright the map's sky stood plain over its upper third, between the title and the globe: the country's
+// picture, the globe and the counts spread over the height.
+TEST_P(UprightLevelShapes, TheMapSpreadsOverTheHeight) {
+    OpenMap();
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the map");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightLevelShapes, ::testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
