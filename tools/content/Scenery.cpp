@@ -112,16 +112,17 @@ Node Around(Node node, float degrees, float distance, float height) {
         .Rotated(0, degrees, 0);
 }
 
-Node CloudRing(std::string_view cloud, float eyeHeight, const Json& spriteFields) {
+Node CloudRing(std::string_view cloud, float eyeHeight, const Json& spriteFields, int layer) {
     constexpr int kClouds = 12;
     constexpr float kDistance = 30;
     constexpr float kHeights[] = {11, 17};  // above the eye: about 20 and 30 degrees up
     constexpr float kScale = 8;
     Node clouds("Clouds");
     for (int i = 0; i < kClouds; ++i) {
-        clouds.Add(Around(WorldSprite("Cloud", cloud, 0, spriteFields).Scaled(kScale),
-                          static_cast<float>(i) * 360 / kClouds, kDistance,
-                          eyeHeight + kHeights[i % std::size(kHeights)]));
+        Node& added = clouds.Add(Around(WorldSprite("Cloud", cloud, 0, spriteFields).Scaled(kScale),
+                                        static_cast<float>(i) * 360 / kClouds, kDistance,
+                                        eyeHeight + kHeights[i % std::size(kHeights)]));
+        if (layer != 0) added.Layer(layer);
     }
     return clouds;
 }

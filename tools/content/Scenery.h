@@ -43,8 +43,9 @@ Node WorldSprite(std::string name, std::string_view sprite, int sortingOrder = 0
 Node Around(Node node, float degrees, float distance, float height);
 /// A node "Clouds": the bundle's sprite `cloud` all round the sky at two heights, about 20 and 30 degrees above the
 /// horizon of a viewer on the y axis `eyeHeight` up, so that a tall screen held upright shows something in its sky
-/// above the scenery along the horizon, rather than a wide bare band. `spriteFields` go to each cloud's renderer.
-Node CloudRing(std::string_view cloud, float eyeHeight = 0, const Json& spriteFields = {});
+/// above the scenery along the horizon, rather than a wide bare band. `spriteFields` go to each cloud's renderer, and
+/// each cloud is on `layer`, for a camera that draws only some.
+Node CloudRing(std::string_view cloud, float eyeHeight = 0, const Json& spriteFields = {}, int layer = 0);
 /// A centred "TextMesh" whose em is `height` units.
 Node WorldText(std::string name, std::string_view text, float height, engine::Color color = kInk,
                const Json& fields = {});

@@ -57,6 +57,18 @@ constexpr float kSlimPodiumKeptAspect = 0.8f, kSlimPodiumFromBottom = 0.45f;
 /// pass, filling the picture.
 constexpr float kArchHeight = 10;
 constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
+// Held upright the road under the child's kart fills the screen from edge to edge, and the sky above the horizon a
+// fifth of a phone's height: white lines part the road into three lanes along its whole length, and clouds stand
+// round the sky beyond the meadow, low enough to show under the race's top row.
+constexpr float kLaneLineWidth = 0.35f;
+constexpr float kLaneLineLift = 0.01f;  ///< Over the asphalt, and under the finish line.
+constexpr float kCloudRingScale = 15;   ///< Of the shared ring of clouds: 450 from the track's middle.
+// Two of the shared rings, the second turned half a gap between clouds. Each is laid for an eye this far under the
+// road, in its own units, so that from the chase camera its clouds stand lower than it lays them: about 3 and 14
+// degrees over the horizon for the first ring, 8 and 19 for the second.
+constexpr struct {
+    float eye, turn;
+} kCloudRings[] = {{-8.9f, 0}, {-6.3f, 15}};
 
 struct Point {
     Vec3 position;
@@ -133,10 +145,15 @@ void AddScenery(Bundle& bundle, Scene& scene) {
         const Vec3 along = to - from;
         const Vec3 angles = Angles(along);
         road.Add(Primitive::Box, kAsphalt, (from + to) / 2, {kRoadWidth, 0.1f, along.Length() + 1.5f}, angles);
-        const Vec3 side = engine::Quat::LookRotation(along) * Vec3::Right * (kRoadWidth / 2 + 0.4f);
+        const Vec3 across = engine::Quat::LookRotation(along) * Vec3::Right;
+        const Vec3 side = across * (kRoadWidth / 2 + 0.4f);
         const engine::Color kerb = i % 2 ? kRed : kWhite;
         road.Add(Primitive::Box, kerb, (from + to) / 2 + side, {0.8f, 0.3f, along.Length()}, angles);
         road.Add(Primitive::Box, kerb, (from + to) / 2 - side, {0.8f, 0.3f, along.Length()}, angles);
+        for (const float lane : {-1.f, 1.f}) {
+            const Vec3 line = (from + to) / 2 + across * (lane * kRoadWidth / 6) + Vec3{0, kLaneLineLift, 0};
+            road.Add(Primitive::Box, kWhite, line, {kLaneLineWidth, 0.1f, along.Length() + kLaneLineWidth}, angles);
+        }
     }
     road.Add(Primitive::Box, kWhite, {kRadius, 0.06f, 0}, {kRoadWidth, 0.1f, 1.2f});
     scene.Add(ModelNode(bundle, "Road", road)).Layer(kTrackLayer);
@@ -149,6 +166,9 @@ void AddScenery(Bundle& bundle, Scene& scene) {
         }
     }
     scene.Add(ModelNode(bundle, "Trees", trees)).Layer(kTrackLayer);
+    bundle.Add("cloud", Emoji("☁️"));
+    for (const auto [eye, turn] : kCloudRings)
+        scene.Add(CloudRing("@cloud", eye, {}, kTrackLayer).Scaled(kCloudRingScale).Rotated(0, turn, 0));
 }
 
 /// Rows of coins across the road on both straights, as markers for the race to turn into coins.

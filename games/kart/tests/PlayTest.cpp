@@ -2893,6 +2893,23 @@ TEST_P(KartUprightMenus, TheRacesPlaceCoinsAndPauseStandLargeAlongTheTop) {
     ExpectReadableWords(rig, {"mcGuiTxtCoins", "mcGuiTxtPlaceNumber1"});
 }
 
+// Held upright, the race showed a wide band of plain sky between the top row and the horizon, and the plain road under
+// the child's kart, which a tall screen shows from edge to edge, another below it: about a fifth of a phone's height
+// each, at every moment of a lap.
+TEST_P(KartUprightMenus, TheRacesSkyAndTheRoadUnderTheKartLeaveNoTallBareBand) {
+    constexpr int kEverySeconds = 4;
+    constexpr int kLooks = 5;
+    rig.host.landscape = false;
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    for (int look = 0; look < kLooks; ++look) {
+        int frames = 0;
+        DriveUntil(rig, [&](const RailsGame&) { return ++frames > kEverySeconds * 60; });
+        rig.Screenshot(fmt::format("kart-upright-race-{}-{}x{}", look, GetParam().x, GetParam().y));
+        rig::ExpectNoTallBareBand(rig.Pixels(), fmt::format("the race after {} s", (look + 1) * kEverySeconds));
+    }
+}
+
 // Held upright, the title's Play kept its sideways size: about a quarter of the width, at the foot of a tall screen,
 // the smallest first button of the games held so.
 TEST_P(KartUprightMenus, TheTitlesPlayTakesNearHalfTheWidth) {

@@ -1081,6 +1081,27 @@ void AddClinicCorner(Scene& scene) {
 /// Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs lower between
 /// them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang where the room
 /// held upright leaves a gap between its Back button and its round buttons at either end, clear of them all.
+/// A picture hung on a room's wall: held sideways at `sideways`, upright at `upright`; with `slimmerThan`, upright only
+/// on a screen narrower than that (width over height), as a phone's beside a tablet's.
+struct Hung {
+    const char* name;
+    const char* sprite;
+    engine::Vec2 sideways, upright;
+    float slimmerThan = 0;
+};
+
+void HangOnTheWall(Scene& scene, std::initializer_list<Hung> hung) {
+    const Json onTheWall = {{"sortingLayer", kBackdropLayer + 1}};
+    for (const auto& [name, sprite, sideways, upright, slimmerThan] : hung) {
+        Node& thing = scene.Add(WorldSprite(name, sprite, 0, onTheWall)).At(sideways.x, sideways.y);
+        if (upright.x == sideways.x && upright.y == sideways.y) continue;
+        Json fields = {{"target", ".:Transform"},
+                       {"values", {{"localPosition", engine::Vec3{upright.x, upright.y, 0}}}}};
+        if (slimmerThan > 0) fields.Set("slimmerThan", slimmerThan);
+        thing.With("UprightFields", fields);
+    }
+}
+
 void AddClinicWall(Bundle& bundle, Scene& scene) {
     constexpr int kPosterPixels = 140, kLampPixels = 1200;
     constexpr float kShadeBottom = 4.1f, kPostersApart = 3.3f;
@@ -1097,36 +1118,47 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
                            .Box({0, 40}, {6, kLampPixels - 80.f}, kGrey)
                            .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
                            .Disc({0, -kLampPixels / 2 + 8.f}, 16, kOrange));
-    const Json onTheWall = {{"sortingLayer", kBackdropLayer + 1}};
     // Held sideways the screen shows nearly the whole room, with the room's buttons over the top of the wall: there
     // the posters at the ends hang lower, and the lamps at the ends above the wall, out of sight.
     constexpr float kEndPosterSidewaysY = 1.2f, kEndShadeSidewaysY = 12;
     const float cord = static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2;  // from the shade to the lamp's middle
-    const struct {
-        const char* name;
-        const char* sprite;
-        engine::Vec2 sideways, upright;
-    } hung[] = {
-        {"HeartPoster", "poster_heart", {-kPostersApart, 0.1f}, {-kPostersApart, 0.1f}},
-        {"PlasterPoster", "poster_plaster", {kPostersApart, 0.1f}, {kPostersApart, 0.1f}},
-        {"BonePoster", "poster_bone", {-kEndPoster.x, kEndPosterSidewaysY}, {-kEndPoster.x, kEndPoster.y}},
-        {"PillPoster", "poster_pill", {kEndPoster.x, kEndPosterSidewaysY}, kEndPoster},
-        {"Lamp", "lamp", {0, kShadeBottom + cord}, {0, kShadeBottom + cord}},
-        {"LeftLamp",
-         "lamp",
-         {-kEndShadeBottom.x, kEndShadeSidewaysY + cord},
-         {-kEndShadeBottom.x, kEndShadeBottom.y + cord}},
-        {"RightLamp",
-         "lamp",
-         {kEndShadeBottom.x, kEndShadeSidewaysY + cord},
-         {kEndShadeBottom.x, kEndShadeBottom.y + cord}},
-    };
-    for (const auto& [name, sprite, sideways, upright] : hung) {
-        Node& thing = scene.Add(WorldSprite(name, sprite, 0, onTheWall)).At(sideways.x, sideways.y);
-        if (upright.x != sideways.x || upright.y != sideways.y)
-            thing.With("UprightFields", {{"target", ".:Transform"},
-                                         {"values", {{"localPosition", engine::Vec3{upright.x, upright.y, 0}}}}});
-    }
+    HangOnTheWall(
+        scene, {
+                   {"HeartPoster", "poster_heart", {-kPostersApart, 0.1f}, {-kPostersApart, 0.1f}},
+                   {"PlasterPoster", "poster_plaster", {kPostersApart, 0.1f}, {kPostersApart, 0.1f}},
+                   {"BonePoster", "poster_bone", {-kEndPoster.x, kEndPosterSidewaysY}, {-kEndPoster.x, kEndPoster.y}},
+                   {"PillPoster", "poster_pill", {kEndPoster.x, kEndPosterSidewaysY}, kEndPoster},
+                   {"Lamp", "lamp", {0, kShadeBottom + cord}, {0, kShadeBottom + cord}},
+                   {"LeftLamp",
+                    "lamp",
+                    {-kEndShadeBottom.x, kEndShadeSidewaysY + cord},
+                    {-kEndShadeBottom.x, kEndShadeBottom.y + cord}},
+                   {"RightLamp",
+                    "lamp",
+                    {kEndShadeBottom.x, kEndShadeSidewaysY + cord},
+                    {kEndShadeBottom.x, kEndShadeBottom.y + cord}},
+               });
+}
+
+/// A phone held upright shows the bakery's wall high above its balloons, which a tablet held upright shows only up to
+/// the room's buttons, and held sideways lies under them: a clock and a picture of a loaf hang there on the phone, and
+/// out of sight above the wall otherwise.
+void AddBakeryWall(Bundle& bundle, Scene& scene) {
+    constexpr int kPixels = 140;
+    constexpr float kApart = 1.6f, kHigh = 5.1f, kOutOfSight = 14;
+    constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
+    bundle.Add("wall_clock", Picture(kPixels, kPixels)
+                                 .Disc({}, kPixels / 2.f, kBrown)
+                                 .Disc({}, kPixels / 2.f - 10, kWhite)
+                                 .Box({0, 18}, {8, 44}, kInk, 4)
+                                 .Box({16, 0}, {36, 8}, kInk, 4)
+                                 .Disc({}, 8, kRed));
+    bundle.Add("poster_bread", Picture(kPixels, kPixels)
+                                   .Box({}, {kPixels, kPixels}, kBrown, 16)
+                                   .Box({}, {kPixels - 20.f, kPixels - 20.f}, kCream, 10)
+                                   .Emoji("🥖", {}, 84));
+    HangOnTheWall(scene, {{"WallClock", "wall_clock", {-kApart, kOutOfSight}, {-kApart, kHigh}, kSlimmerThan},
+                          {"BreadPoster", "poster_bread", {kApart, kOutOfSight}, {kApart, kHigh}, kSlimmerThan}});
 }
 
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.
@@ -1624,6 +1656,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
     scene.Add(Balloon(bundle, "RedBalloon", "balloon_red", kRed)).At(-0.45f, 1.9f);
     scene.Add(Balloon(bundle, "BlueBalloon", "balloon_blue", kSky)).At(0.45f, 1.9f);
+    AddBakeryWall(bundle, scene);
 
     AddRoomButtons(scene);
     AddClinic(game, bundle);

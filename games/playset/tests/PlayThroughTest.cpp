@@ -1148,10 +1148,10 @@ void AtEitherEndOfTheClinic(rig::Rig& rig, const Steps& steps) {
     }
 }
 
-/// Nothing hung on the wall towards the clinic's ends, a poster or a lamp's shade, stands behind one of the room's
-/// buttons. A lamp's shade is the foot of its picture, half as tall as the lamp is wide; its cord may run up behind.
-void ExpectTheClinicsEndsClearOfTheButtons(rig::Rig& rig, std::string_view where) {
-    for (const std::string_view hung : {"BonePoster", "PillPoster", "LeftLamp", "RightLamp"}) {
+/// Nothing of `hung` on a room's wall, a poster or a lamp's shade, stands behind one of the room's buttons. A lamp's
+/// shade is the foot of its picture, half as tall as the lamp is wide; its cord may run up behind.
+void ExpectHungClearOfTheButtons(rig::Rig& rig, std::string_view where, std::initializer_list<std::string_view> all) {
+    for (const std::string_view hung : all) {
         engine::SceneObject& object = rig.Find(std::string(hung));
         if (!rig::Sight::IsShown(object)) continue;
         engine::Rect area = rig::Sight::AreaOf(object).value_or(engine::Rect{});
@@ -1162,24 +1162,51 @@ void ExpectTheClinicsEndsClearOfTheButtons(rig::Rig& rig, std::string_view where
     }
 }
 
+/// Nothing hung on the wall towards the clinic's ends stands behind one of the room's buttons.
+void ExpectTheClinicsEndsClearOfTheButtons(rig::Rig& rig, std::string_view where) {
+    ExpectHungClearOfTheButtons(rig, where, {"BonePoster", "PillPoster", "LeftLamp", "RightLamp"});
+}
+
+/// Runs `look` on a fresh rig held upright, on a tablet and on a tall phone, with the shape's name ("1080x2340").
+template <class Look>
+void OnTheUprightShapes(Look look) {
+    for (const rig::RigOptions shape :
+         {rig::RigOptions{.width = 1536, .height = 2048}, {.width = 1080, .height = 2340}}) {
+        const std::string name = fmt::format("{}x{}", shape.width, shape.height);
+        SCOPED_TRACE(name);
+        rig::Rig rig{Register, shape};
+        rig.host.landscape = false;
+        look(rig, name);
+    }
+}
+
 // Held upright, the clinic shows no band of bare wall across the screen, between the board and the table or above
 // and below the room, taller than an eighth of its height: on a tablet and on a tall phone, entered afresh and with the
 // wall dragged to either end of the room. What hangs there to break the wall stays clear of the room's buttons.
 TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
-    for (const rig::RigOptions shape :
-         {rig::RigOptions{.width = 1536, .height = 2048}, {.width = 1080, .height = 2340}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        rig::Rig rig{Register, shape};
-        rig.host.landscape = false;
+    OnTheUprightShapes([](rig::Rig& rig, const std::string& shape) {
         EnterTheClinic(rig);
-        rig.Screenshot(fmt::format("playset-clinic-upright-{}x{}", shape.width, shape.height));
+        rig.Screenshot("playset-clinic-upright-" + shape);
         ExpectNoTallBareBand(rig.Pixels(), "the clinic");
         AtEitherEndOfTheClinic(rig, [&](std::string_view end) {
-            rig.Screenshot(fmt::format("playset-clinic-upright-{}-end-{}x{}", end, shape.width, shape.height));
+            rig.Screenshot(fmt::format("playset-clinic-upright-{}-end-{}", end, shape));
             ExpectNoTallBareBand(rig.Pixels(), fmt::format("the clinic's {} end", end));
             ExpectTheClinicsEndsClearOfTheButtons(rig, fmt::format("the {} end", end));
         });
-    }
+    });
+}
+
+// Held upright, the bakery showed a band of bare wall above its balloons, a fifth of a tall phone's height. What hangs
+// there to break it stays clear of the room's buttons, on a tablet too.
+TEST(PlayThroughUpright, TheBakerysWallIsNoTallBareBand) {
+    OnTheUprightShapes([](rig::Rig& rig, const std::string& shape) {
+        rig.Launch("playset");
+        EnterBakery(rig);
+        rig.RunFor(0.5f);
+        rig.Screenshot("playset-bakery-upright-" + shape);
+        ExpectNoTallBareBand(rig.Pixels(), "the bakery");
+        ExpectHungClearOfTheButtons(rig, "the bakery", {"WallClock", "BreadPoster"});
+    });
 }
 
 // Held sideways, where the screen shows nearly the whole room, what hangs on the wall towards its ends stays clear of

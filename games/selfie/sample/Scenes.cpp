@@ -2426,7 +2426,7 @@ void AddGallery(Game& game, Bundle& permanent) {
                           {ui::Button("ConfirmDelete", "Delete", Call("Gallery", "ConfirmDeleteImage"), kOrange),
                            ui::Button("CancelDelete", "Keep it", Call("Gallery", "CancelImageDelete"))})
                    .Inactive());
-    canvas.Add(ui::Dialog("ReplacePopup", "Take this face again?",
+    canvas.Add(ui::Dialog("ReplacePopup", "Take it again?",
                           {ui::Button("ConfirmReplace", "Again", Call("Gallery", "ConfirmImageOverwrite"), kOrange),
                            ui::Button("CancelReplace", "Keep it", Call("Gallery", "CancelImageOverwrite"))})
                    .Inactive());

@@ -635,6 +635,15 @@ TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
     rig.Tap("Shutter");
     rig.RunUntilShown("KeepBack");
     ExpectInFromTheSides({"KeepBack"});
+    // A tap on the face kept asks whether to take it again, on a card that stands whole in from the sides.
+    rig.Tap("KeepFace");
+    rig.RunUntilShown("FaceGallery");
+    rig.RunFor(1);
+    rig.Tap("Face0");
+    rig.RunUntilShown("ReplacePopup/Panel");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-face-again-" + Shape());
+    ExpectInFromTheSides({"ReplacePopup/Panel"});
 }
 
 // The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back; the
