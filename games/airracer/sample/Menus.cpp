@@ -31,11 +31,19 @@ constexpr Vec2 kTabletPilotsTitle{0, 340};
 constexpr float kTabletPilotsTitleScale = 1.2f;
 constexpr Vec2 kTabletCard{260, -100};
 constexpr float kTabletCardScale = 1.25f;
+/// The landing's camera keeps the sky's height at every sideways screen, so that on a tablet's taller one the hoop and
+/// the ship grow with it. Play stands closer under them, and there the title rises and both grow: at a phone's places
+/// they left a long band of bare sky between the hoop and Play, and on a tablet below Play too.
+constexpr float kLandingKeepsWidthBelowAspect = 0;
+constexpr float kLandingPlayRow = -250;
+constexpr Vec2 kTabletLandingTitle{0, 330}, kTabletLandingPlay{0, -335};
+constexpr float kTabletLandingTitleScale = 1.2f, kTabletLandingPlayScale = 1.3f;
 
 void AddLanding(Game& game) {
     Bundle& bundle = game.bundle();
     game.MainScene(bundle, "Landing");
     Scene& scene = MenuScene(bundle, "Landing");
+    scene.Child("Main Camera").Set("Camera", {{"keepsWidthBelowAspect", kLandingKeepsWidthBelowAspect}});
     scene.Add(AudioManager(bundle));
     scene.Add("Landing").With(Our("LandingController"), {{"VOZibboChoices", List({"zibbo"})}});
     scene.Add(Torus(bundle, "Hoop", kYellow, 6, 0.6f)).At(0, -0.5f, 6);
@@ -47,10 +55,12 @@ void AddLanding(Game& game) {
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Title", "Ring Racers", 96)
                    .At(0, 275)
-                   .With("UprightLayout", UprightPlace({}, kUprightTitleScale, {0.5f, kUprightTitleRow})));
+                   .With("UprightLayout", UprightPlace({}, kUprightTitleScale, {0.5f, kUprightTitleRow}))
+                   .Set("UprightLayout", OnASidewaysTablet(kTabletLandingTitle, kTabletLandingTitleScale)));
     canvas.Add(ui::Button("Play", "Play", Call("Landing", "PlayNow"))
-                   .At(0, -270)
-                   .With("UprightLayout", UprightPlace({}, kUprightPlayScale, {0.5f, kUprightPlayRow})));
+                   .At(0, kLandingPlayRow)
+                   .With("UprightLayout", UprightPlace({}, kUprightPlayScale, {0.5f, kUprightPlayRow}))
+                   .Set("UprightLayout", OnASidewaysTablet(kTabletLandingPlay, kTabletLandingPlayScale)));
     // Orange, as the menus' other corner buttons: the sky's blue deepens to the button's own near the top of a tall
     // screen.
     canvas.Add(ui::RoundButton("Help", "?", {}, kOrange).Anchor(1, 1).At(-70, -70))

@@ -37,14 +37,15 @@ protected:
 };
 
 // From the landing to the lost race, every screen is reached by touch, its controls lie whole and apart, and the ships
-// and the hoop show whole, clear of the words and buttons, however the screen is held. Sideways the pilot select, the
-// customiser and the level select leave no tall band of bare backdrop, as a tablet's taller screen did at their foot
-// (held upright, their own test spreads them).
+// and the hoop show whole, clear of the words and buttons, however the screen is held. Sideways the landing, the pilot
+// select, the customiser and the level select leave no tall band of bare backdrop, as a tablet's taller screen did at
+// their foot and the landing did between its hoop and Play (held upright, their own test spreads them).
 TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Launch("airracer");
     RunFor(0.2f);
     Shot("landing");
     rig::ExpectWholeAndApart(*this, {"Mute", "Title", "Play", "Help"});
+    if (host.landscape) rig::ExpectNoTallBareBand(Pixels(), "the landing");
     for (const char* model : {"Hoop", "Mascot"}) rig::ExpectModelWholeAndClear(*this, model, {"Title", "Play"});
     Tap("Play");
     RunUntilShown("yemmCard");
