@@ -733,13 +733,16 @@ bool AskedForWhatPlays(const LoopManager& loops, const RequestSlot& slot) {
     return set != loops.LoopSets().end() && set->current.has_value();
 }
 
-// Each kind of request that the crowd makes in endless play, met by touch while its time runs, counts on the header.
-TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
+// Each kind of request that the crowd makes in endless play, met by touch while its time runs, counts on the header
+// and pays the points of its card's zone.
+TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsAndPaysOnTheHeader) {
     rig::Rig rig(Register);
     ToAnEndlessGame(rig);
     rig.Tap("Loop Tick Button");  // drums play already when the crowd asks for them
-    const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
+    const GameManager& game = rig.Find<GameManager>();
+    const std::vector<RequestSlot>& slots = game.Requests().Slots();
     const LoopManager& loops = rig.Find<LoopManager>();
+    constexpr int kEarlyPoints = 300, kLatePoints = 200;  // the sample's two zones, before and after half the time
     std::set<RequestTypeEnum> met;
     // Held, not only their addresses: a request that has gone frees its memory, and the next one may take its place.
     std::set<std::shared_ptr<IAudienceRequest>> tried;
@@ -757,6 +760,7 @@ TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
         const std::string asked =
             fmt::format("{} {}", AudienceRequestFactory::NameOf(request->RequestData().requestType),
                         request->RequestData().requestParams);
+        const int scoreBefore = game.Score();
         MeetByTouch(rig, *request);
         // Its card goes once its thanks or its red is over, and the header counts it as the thanks end.
         rig.RunUntil([&] { return slot.request != request; }, 15);
@@ -764,10 +768,17 @@ TEST(Dj, EveryKindOfEndlessRequestMetByTouchCountsOnTheHeader) {
         for (int wait = 0; wait < 60 * 4 && rig.TextOf("RequestCount") != count; ++wait) rig.Step();
         EXPECT_EQ(rig.TextOf("RequestCount"), count) << "the child met \"" << asked << "\" by touch";
         if (rig.TextOf("RequestCount") != count) continue;
+        EXPECT_GE(game.Score() - scoreBefore, kLatePoints) << "\"" << asked << "\" met, and it paid too little";
         met.insert(request->RequestData().requestType);
         ++counted;
     }
     EXPECT_EQ(met.size(), 5u) << "every kind was asked for and met";
+    // Every request met paid the points of its card's zone, and the header shows them all once their scores landed.
+    rig.RunUntil([&] { return game.ScoreDisplay() == game.Score(); }, 4);
+    EXPECT_EQ(rig.TextOf("ScoreText"), std::to_string(game.Score()));
+    const int requests = std::stoi(rig.TextOf("RequestCount"));
+    EXPECT_GE(game.Score(), kLatePoints * requests) << requests << " requests met";
+    EXPECT_LE(game.Score(), kEarlyPoints * requests) << requests << " requests met";
 }
 
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {

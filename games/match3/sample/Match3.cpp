@@ -43,7 +43,7 @@ constexpr engine::Vec2 kNarrowCheer{kNarrowHud.x, -312};
 constexpr float kHelpY = 33, kSettingsY = -116;
 // On a phone too the character cheers from the HUD panel's foot, under the hint's place, which stays clear of a
 // four-booster level's second row.
-constexpr float kBoostersTop = 0, kHintY = -182;
+constexpr float kBoostersTop = 0, kHintY = -184;
 constexpr float kCheerScale = 0.85f;
 constexpr float kHudX = 410;
 constexpr engine::Vec2 kCheer{kHudX, -270};
@@ -457,8 +457,10 @@ void AddGame(Game& game) {
     // its own in the first row.
     constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
     constexpr engine::Vec2 kBoosterSize{165, 64};
-    // Apart by room for a corner's coin, which stands out of its button.
-    constexpr float kBoostersApart = 16;
+    constexpr float kCoinSize = 28;
+    // Apart by room for a corner's coin, which stands out of its button: a lower row's coin keeps clear of the button
+    // above it.
+    constexpr float kBoostersApart = 20;
     // The grid fits its rows and keeps its top: the first row's place.
     Node& boosters =
         Upright(hud.Add(ui::Grid("Boosters", 2, kBoosterSize, {}, kBoostersApart).Pivot(0.5f, 1).At(0, kBoostersTop)),
@@ -470,7 +472,7 @@ void AddGame(Game& game) {
         Node& button = boosters.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
                                         .Size(kBoosterSize.x, kBoosterSize.y));
         // A coin on the corner, above the price's figures: the number is a price.
-        button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", 34))).At(72, 32).Inactive();
+        button.Add(ui::Untouchable(ui::Icon(name + "Price", "icon_coin", kCoinSize))).At(72, 31).Inactive();
         button
             .Add(ui::Untouchable(ui::Image(name + "Armed", "booster_armed", kBoosterSize.x + 16, kBoosterSize.y + 16)))
             .Inactive();

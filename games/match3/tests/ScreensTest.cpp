@@ -366,25 +366,63 @@ TEST_P(EveryShape, ALevelsBoostersTakeTheFirstPlaces) {
 }
 
 // With none in stock, a booster offers itself for coins: its price, and a coin on the button's corner. The coin stood
-// on the price's last figure, grazing it; it stands clear of the letters, by a share of their height.
-TEST_P(EveryShape, ABoostersCoinStandsClearOfItsPrice) {
+// on the price's last figure, grazing it; it stands clear of the letters, by a share of their height. On level 2's
+// four boosters a lower row's coin stood on the lip of the button above it: each coin keeps as clear of every other
+// button, and the hint under the lower row stays clear of their coins.
+TEST_P(EveryShape, ABoostersCoinStandsClearOfItsPriceAndOfTheButtonsAround) {
     constexpr float kLeastGap = 0.15f;  // Of the letters' height.
+    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
     LaunchWithTheStudioOpen(rig);
     WalkFromHomeIntoTheStudio(rig);
-    OpenTheBoardFromTheStudio(rig);
-    rig.RunFor(0.5f);
-    for (const std::string booster : {"EmberBooster", "SwitchBooster"}) {
-        ASSERT_TRUE(rig.IsShown(booster + "Price")) << booster << " shows no price";
-        const engine::Rect letters = rig::DrawnArea(rig, booster + "/Label"),
-                           coin = rig::DrawnArea(rig, booster + "Price");
-        const float gap = kLeastGap * letters.height;
-        const engine::Rect around{coin.x - gap, coin.y - gap, coin.width + 2 * gap, coin.height + 2 * gap};
-        EXPECT_FALSE(around.Overlaps(letters))
-            << booster << "'s coin, from " << coin.x << " to " << coin.xMax() << " across and down to " << coin.y
-            << ", stands within " << gap << " px of its letters, from " << letters.x << " to " << letters.xMax()
-            << " and up to " << letters.yMax();
+    const auto expectCoinsClear = [&](const std::vector<std::string>& boosters) {
+        for (const std::string& booster : boosters) {
+            ASSERT_TRUE(rig.IsShown(booster + "Price")) << booster << " shows no price";
+            const engine::Rect letters = rig::DrawnArea(rig, booster + "/Label"),
+                               coin = rig::DrawnArea(rig, booster + "Price");
+            const float gap = kLeastGap * letters.height;
+            const engine::Rect around{coin.x - gap, coin.y - gap, coin.width + 2 * gap, coin.height + 2 * gap};
+            EXPECT_FALSE(around.Overlaps(letters))
+                << booster << "'s coin, from " << coin.x << " to " << coin.xMax() << " across and down to " << coin.y
+                << ", stands within " << gap << " px of its letters, from " << letters.x << " to " << letters.xMax()
+                << " and up to " << letters.yMax();
+            for (const std::string& other : boosters) {
+                if (other == booster) continue;
+                const engine::Rect button = rig::Sight::AreaOf(rig.Find(other)).value_or(engine::Rect{});
+                EXPECT_FALSE(around.Overlaps(button))
+                    << booster << "'s coin, from " << coin.x << " to " << coin.xMax() << " across and up to "
+                    << coin.yMax() << ", stands within " << gap << " px of " << other << ", from " << button.x << " to "
+                    << button.xMax() << " and down to " << button.y;
+            }
+        }
+    };
+    for (const int level : {1, 2}) {
+        save.SetMatch3Level(level);
+        OpenTheBoardFromTheStudio(rig);
+        rig.RunFor(0.5f);
+        if (level == 1) {
+            expectCoinsClear({"EmberBooster", "SwitchBooster"});
+            rig.Screenshot(fmt::format("match3-booster-prices-{}x{}", GetParam().x, GetParam().y));
+            rig.Tap("BoardBack");
+            rig.RunUntilScene("BRISAS_STUDIO");
+            rig.RunUntilShown("Match3Button");
+            continue;
+        }
+        expectCoinsClear({"EmberBooster", "SwitchBooster", "WandBooster", "StaffBooster"});
+        // An armed booster's hint comes under the lower row, whose coins still show their prices.
+        save.SetCoins(100);
+        rig.Tap("EmberBooster");
+        rig.RunFor(0.3f);
+        ASSERT_TRUE(rig.IsShown("BoosterHint"));
+        rig::ExpectWholeAndApart(rig, {"BoosterHint", "EmberBooster", "SwitchBooster", "WandBooster", "StaffBooster",
+                                       "ScoreText", "GoalsText", "Cheer"});
+        const engine::Rect hint = rig::InkedArea(rig.Find("BoosterHint"));
+        for (const std::string coin : {"WandBoosterPrice", "StaffBoosterPrice"}) {
+            const engine::Rect drawn = rig::DrawnArea(rig, coin);
+            EXPECT_FALSE(drawn.Overlaps(hint))
+                << coin << ", down to " << drawn.y << ", lies on the hint, up to " << hint.yMax();
+        }
+        rig.Screenshot(fmt::format("match3-booster-prices-level2-{}x{}", GetParam().x, GetParam().y));
     }
-    rig.Screenshot(fmt::format("match3-booster-prices-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
 
