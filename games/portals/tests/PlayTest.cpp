@@ -676,7 +676,8 @@ void ExpectStandsOut(rig::Rig& rig, const std::string& button) {
 
 // The landing's title, door and Play stand among hills and clouds at every shape, sideways too, where a tablet's
 // taller screen would leave bare sky above the title and below Play. Its door, the largest picture on it, is drawn
-// sharp, as large as it grows upright, and Play stands out from the hills.
+// sharp, as large as it grows upright, and as large a part of the screen as on a phone however it is held; Play
+// stands out from the hills.
 TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAndPlayApart) {
     rig.Launch("portals");
     rig.RunUntilShown("Play");
@@ -684,6 +685,12 @@ TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAnd
     rig::ExpectNoTallBareBand(rig.Pixels(), "the landing");
     rig::ExpectWholeAndApart(rig, {"Title", "Door", "Play"});
     rig::ExpectDrawnSharp(rig.Find("Door"), "the landing's door");
+    // Of the screen's shorter side: held sideways a phone's door stands about 0.3 of it.
+    constexpr float kDoorsLeastShare = 0.28f;
+    const float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const Rect door = rig::InkedArea(rig.Find("Door"));
+    EXPECT_GE(door.height, kDoorsLeastShare * shorter)
+        << "the landing's door stands " << door.height << " pixels high, on a screen " << shorter << " across";
     ExpectStandsOut(rig, "Play");
 }
 
