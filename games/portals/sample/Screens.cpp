@@ -110,8 +110,6 @@ constexpr float kUprightLandingDoorGrowth = 3.0f;
 /// The landing's and the home's door, 220 units, are drawn up to about 800 pixels high, upright on a large tablet: its
 /// picture has half as many, where an emoji's 128 would show soft.
 constexpr int kLargeDoorPixels = 512;
-/// Sideways, a screen narrower than this, width over height, is a tablet's: its canvas is taller than a phone's.
-constexpr float kTabletShape = 1.5f;
 constexpr float kSidewaysTabletDoorGrowth = 1.5f;
 /// Sideways, where a tablet's taller screen leaves sky above the title and below Play, the hills rise under Play and
 /// the clouds hang round the title.
@@ -129,20 +127,13 @@ void AddLanding(Bundle& bundle) {
     AddUprightScenery(canvas, kLandingScenery);
     bundle.Add("landing-door", DoorPicture(kLargeDoorPixels));
     // Sideways on a tablet, whose canvas is taller, the door grows and the title and Play stand further from it.
-    const auto onATablet = [](Node& node, Vec2 position, float scale = 1) -> Node& {
-        return node.Set("UprightLayout",
-                        {{"narrowerThan", kTabletShape}, {"narrowPosition", position}, {"narrowScale", scale}});
-    };
-    onATablet(Upright(canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220)), {0.5f, 0.86f}, {},
-                      kUprightTitleGrowth),
-              {0, 330});
-    onATablet(Upright(canvas.Add(ui::Icon("Door", "landing-door", 220).At(0, 20)), {0.5f, 0.45f}, {},
-                      kUprightLandingDoorGrowth),
-              {0, 50}, kSidewaysTabletDoorGrowth);
+    Upright(canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220)), {0.5f, 0.86f}, {}, kUprightTitleGrowth)
+        .Set("UprightLayout", OnASidewaysTablet({0, 330}, 1));
+    Upright(canvas.Add(ui::Icon("Door", "landing-door", 220).At(0, 20)), {0.5f, 0.45f}, {}, kUprightLandingDoorGrowth)
+        .Set("UprightLayout", OnASidewaysTablet({0, 50}, kSidewaysTabletDoorGrowth));
     // Orange, as the camera's "Play without it", so that it stands out on the green hills that rise behind it.
-    onATablet(Upright(canvas.Add(ui::Button("Play", "Play", {}, kOrange).At(0, -210)), {0.5f, 0.14f}, {},
-                      kUprightButtonGrowth),
-              {0, -250})
+    Upright(canvas.Add(ui::Button("Play", "Play", {}, kOrange).At(0, -210)), {0.5f, 0.14f}, {}, kUprightButtonGrowth)
+        .Set("UprightLayout", OnASidewaysTablet({0, -250}, 1))
         .With(Our("Global.LoadSceneButton"), {{"sceneNameToLoad", kHome}});
 }
 
