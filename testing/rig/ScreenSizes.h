@@ -12,6 +12,9 @@
 
 #include "platform/core/Screen.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/Sight.h"
@@ -91,6 +94,39 @@ inline engine::Rect DrawnArea(Rig& rig, engine::SceneObject& object) {
 }
 
 inline engine::Rect DrawnArea(Rig& rig, const std::string& name) { return DrawnArea(rig, rig.Find(name)); }
+
+/// The object's picture, a canvas image's or a sprite's, is drawn sharp: along its height at no more than
+/// `mostMagnified` screen pixels to each of its own, where a small picture magnified would show soft. `name` names it
+/// in the failure.
+inline void ExpectDrawnSharp(engine::SceneObject& object, std::string_view name, float mostMagnified = 2) {
+    engine::Ref<engine::Sprite> picture;
+    if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>()) picture = image->activeSprite();
+    if (const engine::Ref<engine::SpriteRenderer> sprite = object.GetComponent<engine::SpriteRenderer>())
+        picture = sprite->sprite;
+    ASSERT_TRUE(picture) << name << " shows no picture";
+    const std::optional<engine::Rect> area = Sight::AreaOf(object);
+    ASSERT_TRUE(area) << name << " shows nothing";
+    const float pixels = picture->rect().height;
+    EXPECT_LE(area->height, mostMagnified * pixels)
+        << name << " is drawn " << area->height << " pixels tall from a picture " << pixels << " high, "
+        << area->height / pixels << " times its size";
+}
+
+/// The object's picture, a canvas image's, is drawn in its own shape: its width over its height on the screen within a
+/// tenth of its picture's, not stretched so that what it shows stands tall and thin or squat. `name` names it in the
+/// failure.
+inline void ExpectDrawnInItsShape(engine::SceneObject& object, std::string_view name) {
+    constexpr float kMostStretch = 0.1f;
+    const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->activeSprite()) << name << " shows no picture";
+    const std::optional<engine::Rect> area = Sight::AreaOf(object);
+    ASSERT_TRUE(area && area->height > 0) << name << " shows nothing";
+    const engine::Rect picture = image->activeSprite()->rect();
+    const float drawn = area->width / area->height, own = picture.width / picture.height;
+    EXPECT_NEAR(drawn / own, 1, kMostStretch)
+        << name << " is drawn " << area->width << " by " << area->height << " pixels from a picture " << picture.width
+        << " by " << picture.height << ", stretched " << drawn / own << " times across";
+}
 
 /// Each of the objects is shown whole on the screen, and clear of the others.
 inline void ExpectWholeAndApart(Rig& rig, const std::vector<std::string>& names) {

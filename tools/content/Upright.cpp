@@ -1,5 +1,7 @@
 #include "tools/content/Upright.h"
 
+#include <iterator>
+
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Widgets.h"
@@ -10,15 +12,31 @@ using engine::Vec2;
 
 namespace {
 
-/// The pictures have no sky of their own, so that the screen's backdrop shows through.
-constexpr engine::Vec2 kHillsPixels{1280, 640}, kCloudsPixels{1280, 800};
+/// The pictures have no sky of their own, so that the screen's backdrop shows through. The hills' tops and trees lie
+/// along the top of theirs, on a meadow that runs on far below them: held upright the picture hangs in its own shape
+/// from the band's top, as wide as the screen, and however tall the band the meadow reaches the foot.
+constexpr Vec2 kHillsPixels{1280, 1792}, kCloudsPixels{1280, 800};
+constexpr float kHillsHeight = 640;  ///< The hills themselves, with their trees, at the top of their picture.
+constexpr int kWidthControlsHeight = 1;
 
 Picture HillsPicture() {
     Picture hills(static_cast<int>(kHillsPixels.x), static_cast<int>(kHillsPixels.y));
-    hills.Ellipse({-420, -60}, {900, 620}, engine::Color::Hex(0x7CC36A))
-        .Ellipse({380, -20}, {1100, 620}, engine::Color::Hex(0x5FAF57))
-        .Box({0, -250}, {1280, 140}, kGreen);
-    for (const float x : {-520.f, -180.f, 300.f, 560.f}) hills.Emoji("🌳", {x, -120}, 150);
+    // The middle of the hills' own part, from which they are drawn.
+    const Vec2 middle{0, (kHillsPixels.y - kHillsHeight) / 2};
+    const float meadowTop = middle.y - 180, foot = -kHillsPixels.y / 2;
+    hills.Ellipse(middle + Vec2{-420, -60}, {900, 620}, engine::Color::Hex(0x7CC36A))
+        .Ellipse(middle + Vec2{380, -20}, {1100, 620}, engine::Color::Hex(0x5FAF57))
+        .Box({0, (meadowTop + foot) / 2}, {kHillsPixels.x, meadowTop - foot}, kGreen);
+    // Flowers down the meadow, in staggered rows, so that a tall band of it is not bare; the trees stand on the first.
+    constexpr float kRowsApart = 230, kAcross = 320, kFlowerSize = 90;
+    constexpr const char* kFlowers[] = {"🌼", "🌷", "🌸"};
+    int flower = 0;
+    for (float y = meadowTop - kRowsApart / 2, shift = kAcross / 2; y > foot; y -= kRowsApart, shift = -shift) {
+        for (float x = -kAcross * 1.5f; x < kHillsPixels.x / 2; x += kAcross) {
+            hills.Emoji(kFlowers[flower++ % std::size(kFlowers)], {x + shift / 2, y}, kFlowerSize);
+        }
+    }
+    for (const float x : {-520.f, -180.f, 300.f, 560.f}) hills.Emoji("🌳", middle + Vec2{x, -120}, 150);
     return hills;
 }
 
@@ -60,31 +78,30 @@ void AddUprightSceneryPictures(Bundle& bundle) {
 }
 
 void AddUprightScenery(Node& canvas, UprightScenery scenery) {
-    struct Band {
-        const char* name;
-        const char* picture;
-        engine::Vec2 from, to;  ///< Of the screen, upright.
-        engine::Vec2 pixels;
-        float edge;   ///< Sideways, the screen's edge that it stands at: 0 the foot, 1 the top.
-        float reach;  ///< Sideways, how far in from that edge it shows, in units; 0 for not at all.
-    };
-    const Band bands[] = {
-        {"Hills", "scenery-hills", {0, 0}, {1, scenery.hillsTop}, kHillsPixels, 0, scenery.sidewaysHills},
-        {"Clouds", "scenery-clouds", {0, scenery.cloudsFrom}, {1, 1}, kCloudsPixels, 1, scenery.sidewaysClouds}};
     // Sideways a band keeps its picture's shape, wider than the widest phone, and only its edge nearest the middle
-    // shows: the hills' tops, the clouds' lowest.
+    // shows, `reach` units of it: the hills' tops, the clouds' lowest.
     constexpr float kSidewaysGrowth = 1.4f;
-    for (const Band& band : bands) {
-        const engine::Vec2 size = band.reach > 0 ? band.pixels * kSidewaysGrowth : engine::Vec2{};
-        const float towardsTheMiddle = band.edge > 0 ? -1.f : 1.f;
-        Node& node =
-            canvas.Add(ui::Untouchable(ui::Image(band.name, band.picture, 0, 0)))
-                .Set("RectTransform", {{"anchorMin", Vec2{0.5f, band.edge}}, {"anchorMax", Vec2{0.5f, band.edge}}})
-                .Size(size.x, size.y)
-                .At(0, towardsTheMiddle * (band.reach - size.y / 2));
-        node.With("UprightLayout",
-                  {{"anchor", band.from}, {"position", engine::Vec2{}}, {"scale", 1}, {"anchorMax", band.to}});
-    }
+    const auto sideways = [&](const char* name, const char* picture, Vec2 pixels, float edge, float reach) -> Node& {
+        const Vec2 size = reach > 0 ? pixels * kSidewaysGrowth : Vec2{};
+        const float towardsTheMiddle = edge > 0 ? -1.f : 1.f;
+        return canvas.Add(ui::Untouchable(ui::Image(name, picture, 0, 0)))
+            .Set("RectTransform", {{"anchorMin", Vec2{0.5f, edge}}, {"anchorMax", Vec2{0.5f, edge}}})
+            .Pivot(0.5f, 1 - edge)
+            .Size(size.x, size.y)
+            .At(0, towardsTheMiddle * reach);
+    };
+    // Upright the hills hang from `hillsTop` across the width in their own shape, so that their trees stand as they
+    // were painted, and the clouds fill the screen from `cloudsFrom` to its top.
+    sideways("Hills", "scenery-hills", kHillsPixels, 0, scenery.sidewaysHills)
+        .With("AspectRatioFitter",
+              {{"aspectMode", kWidthControlsHeight}, {"aspectRatio", kHillsPixels.x / kHillsPixels.y}})
+        .With("UprightLayout", {{"anchor", Vec2{0, scenery.hillsTop}},
+                                {"position", Vec2{}},
+                                {"scale", 1},
+                                {"anchorMax", Vec2{1, scenery.hillsTop}}});
+    sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds)
+        .With("UprightLayout",
+              {{"anchor", Vec2{0, scenery.cloudsFrom}}, {"position", Vec2{}}, {"scale", 1}, {"anchorMax", Vec2{1, 1}}});
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "tools/content/Bundle.h"
 #include "tools/content/Game.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
@@ -112,6 +113,10 @@ Node UprightHolder(std::string name, Vec2 anchor, Vec2 uprightAnchor, float scal
 inline Node UprightHolder(std::string name, Vec2 anchor, float scale = kUprightGrowth) {
     return UprightHolder(std::move(name), anchor, anchor, scale);
 }
+
+/// A flat wooden door, square and `pixels` on a side, drawn sharp at that size: the launcher's tile and the landing's
+/// door, where they stand far larger than an emoji's pixels.
+Picture DoorPicture(int pixels);
 
 void AddSounds(Bundle& bundle);
 void AddPictures(Bundle& bundle);

@@ -45,16 +45,6 @@ constexpr float kStep = kPixelsAUnit / 2.0f;
 /// Held upright, the screen's length leaves sky above the tiles and below them: hills there, and clouds.
 constexpr UprightScenery kLauncherScenery{.hillsTop = 0.25f, .cloudsFrom = 0.64f};
 
-Picture DoorPicture() {
-    constexpr auto kFrame = engine::Color::Hex(0x6D4631), kPanel = engine::Color::Hex(0x82583F);
-    Picture door(kTilePixels, kTilePixels);
-    door.Box(Vec2{0, 0} * kStep, Vec2{310, 540} * kStep, kFrame, 20 * kStep)
-        .Box(Vec2{0, -10} * kStep, Vec2{260, 500} * kStep, kBrown, 12 * kStep);
-    for (const float y : {110.f, -130.f}) door.Box(Vec2{0, y} * kStep, Vec2{180, 180} * kStep, kPanel, 12 * kStep);
-    door.Disc(Vec2{-95, -10} * kStep, 18 * kStep, kYellow);
-    return door;
-}
-
 Picture CakePicture() {
     Picture cake(kTilePixels, kTilePixels);
     cake.Ellipse(Vec2{0, -240} * kStep, Vec2{540, 70} * kStep, kWhite)
@@ -169,13 +159,26 @@ void AddLoading(Bundle& bundle) {
 }
 
 }  // namespace
+
+Picture DoorPicture(int pixels) {
+    constexpr auto kFrame = engine::Color::Hex(0x6D4631), kPanel = engine::Color::Hex(0x82583F);
+    // Drawn in steps of a 600th of its side, whatever its pixels.
+    const float step = static_cast<float>(pixels) / 600;
+    Picture door(pixels, pixels);
+    door.Box(Vec2{0, 0} * step, Vec2{310, 540} * step, kFrame, 20 * step)
+        .Box(Vec2{0, -10} * step, Vec2{260, 500} * step, kBrown, 12 * step);
+    for (const float y : {110.f, -130.f}) door.Box(Vec2{0, y} * step, Vec2{180, 180} * step, kPanel, 12 * step);
+    door.Disc(Vec2{-95, -10} * step, 18 * step, kYellow);
+    return door;
+}
+
 }  // namespace samples::portals
 
 void samples::PortalsLauncher(Game& game) {
     using namespace portals;
     game.Listed("A portal adventure's edition launcher");
     Bundle& bundle = game.bundle();
-    bundle.Add("door", DoorPicture()).Add("cake", CakePicture());
+    bundle.Add("door", DoorPicture(kTilePixels)).Add("cake", CakePicture());
     for (const auto& tile : kTiles) bundle.Add(std::string(tile.name) + "-name", NamePicture(tile.title));
     bundle.Add("bg-glimmer", Backdrop(kTeal, kSky)).Add("bg-bakery", Backdrop(kPink, kCream));
     AddUprightSceneryPictures(bundle);

@@ -107,6 +107,10 @@ constexpr float kUprightDoorGrowth = 2.2f;
 constexpr float kUprightButtonGrowth = 1.8f;
 /// The door stands large on the hills, their clouds above it, the title among them.
 constexpr float kUprightLandingDoorGrowth = 3.0f;
+/// The landing's and the home's door, 220 units, are drawn up to about 800 pixels high, upright on a large tablet: its
+/// picture has half as many, where an emoji's 128 would show soft.
+constexpr int kLargeDoorPixels = 512;
+constexpr float kSidewaysTabletDoorGrowth = 1.5f;
 /// Sideways, where a tablet's taller screen leaves sky above the title and below Play, the hills rise under Play and
 /// the clouds hang round the title.
 constexpr UprightScenery kLandingScenery{
@@ -121,10 +125,15 @@ void AddLanding(Bundle& bundle) {
     Node& canvas = scene.Child("Canvas");
     AddUprightSceneryPictures(bundle);
     AddUprightScenery(canvas, kLandingScenery);
-    Upright(canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220)), {0.5f, 0.86f}, {},
-            kUprightTitleGrowth);
-    Upright(canvas.Add(ui::Icon("Door", "door", 220).At(0, 20)), {0.5f, 0.45f}, {}, kUprightLandingDoorGrowth);
-    Upright(canvas.Add(ui::Button("Play", "Play").At(0, -210)), {0.5f, 0.14f}, {}, kUprightButtonGrowth)
+    bundle.Add("landing-door", DoorPicture(kLargeDoorPixels));
+    // Sideways on a tablet, whose canvas is taller, the door grows and the title and Play stand further from it.
+    Upright(canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220)), {0.5f, 0.86f}, {}, kUprightTitleGrowth)
+        .Set("UprightLayout", OnASidewaysTablet({0, 330}, 1));
+    Upright(canvas.Add(ui::Icon("Door", "landing-door", 220).At(0, 20)), {0.5f, 0.45f}, {}, kUprightLandingDoorGrowth)
+        .Set("UprightLayout", OnASidewaysTablet({0, 50}, kSidewaysTabletDoorGrowth));
+    // Orange, as the camera's "Play without it", so that it stands out on the green hills that rise behind it.
+    Upright(canvas.Add(ui::Button("Play", "Play", {}, kOrange).At(0, -210)), {0.5f, 0.14f}, {}, kUprightButtonGrowth)
+        .Set("UprightLayout", OnASidewaysTablet({0, -250}, 1))
         .With(Our("Global.LoadSceneButton"), {{"sceneNameToLoad", kHome}});
 }
 
@@ -136,7 +145,7 @@ void AddHome(Bundle& bundle) {
         scene.Add(AudioManager());
     }
     scene.Add("Home").With(Our("UI.HomeController"), {{"playScene", 2}});
-    Upright(scene.Child("Canvas").Add(ui::Icon("Door", "door", 220)), {0.5f, 0.52f}, {}, kUprightDoorGrowth);
+    Upright(scene.Child("Canvas").Add(ui::Icon("Door", "landing-door", 220)), {0.5f, 0.52f}, {}, kUprightDoorGrowth);
 }
 
 void AddCameraPermissions(Bundle& bundle) {

@@ -655,14 +655,43 @@ TEST_P(AdventureOnScreens, ThePinReadsRoundTheRing) {
         << "the pin is drawn " << pin.width << " by " << pin.height << " under a ring " << ring.width << " wide";
 }
 
+/// The button's own colour, just inside its edge, stands apart from what lies just beyond it, at its left and its
+/// right: a button as green as the hills behind it would melt into them.
+void ExpectStandsOut(rig::Rig& rig, const std::string& button) {
+    constexpr float kInside = 0.08f, kBeyond = 0.04f;  // of its width
+    constexpr int kApart = 60;                         // in red, green or blue
+    const Rect area = rig::InkedArea(rig.Find(button));
+    const float y = area.center().y, step = area.width;
+    for (const auto& [edge, inward] : {std::pair{area.x, 1.f}, std::pair{area.xMax(), -1.f}}) {
+        const Color32 own = rig.PixelAt(Vec2{edge + inward * kInside * step, y});
+        const Color32 beyond = rig.PixelAt(Vec2{edge - inward * kBeyond * step, y});
+        const int apart =
+            std::max({std::abs(own.r - beyond.r), std::abs(own.g - beyond.g), std::abs(own.b - beyond.b)});
+        EXPECT_GT(apart, kApart) << button << " melts into what lies beside it at " << edge << ": its "
+                                 << static_cast<int>(own.r) << "," << static_cast<int>(own.g) << ","
+                                 << static_cast<int>(own.b) << " against " << static_cast<int>(beyond.r) << ","
+                                 << static_cast<int>(beyond.g) << "," << static_cast<int>(beyond.b);
+    }
+}
+
 // The landing's title, door and Play stand among hills and clouds at every shape, sideways too, where a tablet's
-// taller screen would leave bare sky above the title and below Play.
-TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBand) {
+// taller screen would leave bare sky above the title and below Play. Its door, the largest picture on it, is drawn
+// sharp, as large as it grows upright, and as large a part of the screen as on a phone however it is held; Play
+// stands out from the hills.
+TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAndPlayApart) {
     rig.Launch("portals");
     rig.RunUntilShown("Play");
     rig.Screenshot(fmt::format("portals-landing-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectNoTallBareBand(rig.Pixels(), "the landing");
     rig::ExpectWholeAndApart(rig, {"Title", "Door", "Play"});
+    rig::ExpectDrawnSharp(rig.Find("Door"), "the landing's door");
+    // Of the screen's shorter side: held sideways a phone's door stands about 0.3 of it.
+    constexpr float kDoorsLeastShare = 0.28f;
+    const float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const Rect door = rig::InkedArea(rig.Find("Door"));
+    EXPECT_GE(door.height, kDoorsLeastShare * shorter)
+        << "the landing's door stands " << door.height << " pixels high, on a screen " << shorter << " across";
+    ExpectStandsOut(rig, "Play");
 }
 
 // The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, and none behind
@@ -740,7 +769,7 @@ TEST_P(AdventureHeldUpright, TheLandingTheHelpAndTheControlsOfPlayFillTheScreen)
     rig.Screenshot(Shot("landing"));
     rig::ExpectMenuFillsTheScreen(rig, {"Title"}, {"Door", "Play"});
     rig::ExpectNoTallBareBand(rig.Pixels(), "the landing");
-    EXPECT_GT(DrawnAcross(rig, rig.PositionOf("Play").y, IsLawn), width * 0.35f) << "Play is a small button";
+    EXPECT_GT(rig::InkedArea(rig.Find("Play")).width, width * 0.35f) << "Play is a small button";
 
     rig.Tap("Play");
     rig.RunUntilShown("Close");

@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace Portals {
@@ -94,8 +95,7 @@ protected:
                     area->yMax() <= static_cast<float>(engine::Screen::Height()))
             << closeLook << " is cut by the screen's edge: " << area->x << ", " << area->y << " to " << area->xMax()
             << ", " << area->yMax();
-        EXPECT_LE(area->height, kMostMagnified * sprite->sprite->rect().height)
-            << closeLook << " is drawn far larger than its picture";
+        rig::ExpectDrawnSharp(sprite->object(), closeLook, kMostMagnified);
         EXPECT_GE(area->height, kLeastOfTheHeight * static_cast<float>(engine::Screen::Height()))
             << closeLook << " is drawn " << area->height << " pixels tall up close, on a screen "
             << engine::Screen::Height() << " high";

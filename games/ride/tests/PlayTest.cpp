@@ -1725,12 +1725,15 @@ TEST_P(RideMenus, FillTheScreen) {
     }
     // However it is held, the title's sky is not bare between its parts.
     rig::ExpectNoTallBareBand(rig.Pixels(), "the title screen");
+    // Its hills keep their picture's shape, so that their trees stand as they were painted, at every shape.
+    rig::ExpectDrawnInItsShape(rig.Find("Hills"), "the title's hills");
     rig.Tap("Play");
     rig.RunUntilScene("Menu");
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("ride-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     rig::ExpectNoTallBareBand(rig.Pixels(), "the vehicle menu");
+    rig::ExpectDrawnInItsShape(rig.Find("Hills"), "the menu's hills");
     ExpectFingertipSized({"Nav_Left", "Nav_Right", "Select"});
     expectSharp("VehicleImage");
     // The picture to choose is drawn across its own box, at its middle's row.
