@@ -1,3 +1,7 @@
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "frameworks/appshell/sample/ShellScenes.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/Layers.h"
@@ -230,6 +234,37 @@ void AddArt(Bundle& shared) {
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
 
+/// Bunting across the carousel's sky: pennants on a cord that sags between pins. Two strings of it hang one above the
+/// other between the Back button and the pictures, so that no band of the sky is bare; the lower one's swags are half
+/// a swag along, and each string is wide enough to reach both sides of the widest screen held sideways.
+constexpr float kBuntingWidth = 30, kSwag = 6;  // units
+constexpr float kBuntingPixelsPerUnit = 100;
+constexpr engine::Vec2 kBuntingAt{0, 2.85f}, kLowBuntingAt{kSwag / 2, 1.4f};
+Picture Bunting() {
+    // In picture pixels.
+    constexpr float kPixels = kBuntingWidth * kBuntingPixelsPerUnit, kHeight = 100,
+                    kSwagPixels = kSwag * kBuntingPixelsPerUnit;
+    constexpr float kSag = 28, kTop = kHeight / 2 - 8, kCord = 6;
+    constexpr float kPennantsApart = 100, kPennantWidth = 76, kPennantHeight = 64;
+    constexpr engine::Color kPennants[] = {kRed, kYellow, kBlue, kGreen, kOrange, kPurple};
+    Picture bunting(static_cast<int>(kPixels), static_cast<int>(kHeight));
+    const auto cordAt = [&](float x) {
+        // Each swag hangs lowest at its middle, pinned at its ends.
+        const float along = std::fmod(x + kPixels / 2, kSwagPixels) / kSwagPixels;
+        return kTop - kSag * 4 * along * (1 - along);
+    };
+    std::vector<engine::Vec2> cord;
+    for (float x = -kPixels / 2; x <= kPixels / 2; x += 10) cord.push_back({x, cordAt(x)});
+    int pennant = 0;
+    for (float x = -kPixels / 2 + kPennantsApart / 2; x < kPixels / 2; x += kPennantsApart, ++pennant) {
+        const float y = cordAt(x);
+        bunting.Polygon({{x - kPennantWidth / 2, y}, {x + kPennantWidth / 2, y}, {x, y - kPennantHeight}},
+                        kPennants[pennant % std::size(kPennants)]);
+    }
+    bunting.Line(cord, kBrown, kCord);
+    return bunting;
+}
+
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
 Node Diorama(const std::string& name, const std::string& picture, const std::string& label, engine::Color top,
              engine::Color bottom, const std::string& level) {
@@ -244,7 +279,8 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
                                     {"m_groundPiece", "Ground:SpriteRenderer"}});
     Node& piece = root.Add("Piece");
     piece.Add(WorldSprite("Ground", "ground")).At(0, -1.8f);
-    piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, 0.2f);
+    // The picture stands on the ground, with no band of bare sky between them.
+    piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, -0.6f);
     // The name stands just under the ground, clear of the Play button below it at every shape.
     piece.Add(WorldText(name + "Name", label, 0.5f)).At(0, -2.45f);
     return root;
@@ -271,6 +307,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
     const std::string toning = AddMaterial(bundle, "split_toning", AddShader(bundle, "SplitToning", kSplitToning));
     const Json backdrop = {{"sortingLayer", kBackdropLayer}, {"material", toning}};
     scene.Add(WorldSprite("Background", "carousel_backdrop", 0, backdrop)).Scaled(kBackdropScale);
+    bundle.Add("bunting", Bunting(), {{"pixelsPerUnit", kBuntingPixelsPerUnit}});
+    for (const auto& [name, at] : {std::pair{"Bunting", kBuntingAt}, std::pair{"LowBunting", kLowBuntingAt}})
+        scene.Add(WorldSprite(name, "bunting", 1, {{"sortingLayer", kBackdropLayer}})).At(at.x, at.y);
     scene.Add("Music").With("AudioSource", {{"loop", true}});
     scene.Add("Carousel")
         .With(TypeOf("IPSelect"), {{"m_titleScene", "Title"},

@@ -746,6 +746,23 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPicturesAreDrawnSharp) {
     }
 }
 
+// The carousel's sky over each brand's picture is no tall band of bare backdrop, held sideways or upright, on a phone
+// or a tablet.
+TEST(PlayThroughAtEveryShape, TheCarouselsSkyIsNoTallBareBand) {
+    AtEveryFullSize([](rig::Rig& rig) {
+        rig.Launch("playset");
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        for (const char* brand : {"the bakery", "the clinic", "the park"}) {
+            ExpectNoTallBareBand(rig.Pixels(), fmt::format("the carousel on {}", brand));
+            rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+            rig.RunFor(0.6f);
+        }
+    });
+}
+
 /// The buttons stand in from the screen's sides, which a child's finger slips off, by a share of its shorter side.
 void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
     constexpr float kFromTheSide = 0.05f;
