@@ -1115,11 +1115,8 @@ void AddClinicCorner(Scene& scene) {
         .Inactive();
 }
 
-/// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
-/// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight.
-/// Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs lower between
-/// them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang where the room
-/// held upright leaves a gap between its Back button and its round buttons at either end, clear of them all.
+constexpr float kSlimmerThanATablet = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
+
 /// A picture hung on a room's wall: held sideways at `sideways`, upright at `upright`; with `slimmerThan`, upright only
 /// on a screen narrower than that (width over height), as a phone's beside a tablet's.
 struct Hung {
@@ -1141,6 +1138,12 @@ void HangOnTheWall(Scene& scene, std::initializer_list<Hung> hung) {
     }
 }
 
+/// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
+/// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight,
+/// on a phone. Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs
+/// lower between them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang
+/// where the room held upright leaves a gap between its Back button and its round buttons at either end, clear of them
+/// all.
 void AddClinicWall(Bundle& bundle, Scene& scene) {
     constexpr int kPosterPixels = 140, kLampPixels = 1200;
     constexpr float kShadeBottom = 4.1f, kPostersApart = 3.3f;
@@ -1158,7 +1161,9 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
                            .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
                            .Disc({0, -kLampPixels / 2 + 8.f}, 16, kOrange));
     // Held sideways the screen shows nearly the whole room, with the room's buttons over the top of the wall: there
-    // the posters at the ends hang lower, and the lamps at the ends above the wall, out of sight.
+    // the posters at the ends hang lower, and the lamps above the wall, out of sight. So does the lamp over the board
+    // on a tablet held upright, whose buttons reach down to the board: the room panned under them would pass its shade
+    // behind them.
     constexpr float kEndPosterSidewaysY = 1.2f, kEndShadeSidewaysY = 12;
     const float cord = static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2;  // from the shade to the lamp's middle
     HangOnTheWall(
@@ -1167,7 +1172,7 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
                    {"PlasterPoster", "poster_plaster", {kPostersApart, 0.1f}, {kPostersApart, 0.1f}},
                    {"BonePoster", "poster_bone", {-kEndPoster.x, kEndPosterSidewaysY}, {-kEndPoster.x, kEndPoster.y}},
                    {"PillPoster", "poster_pill", {kEndPoster.x, kEndPosterSidewaysY}, kEndPoster},
-                   {"Lamp", "lamp", {0, kShadeBottom + cord}, {0, kShadeBottom + cord}},
+                   {"Lamp", "lamp", {0, kEndShadeSidewaysY + cord}, {0, kShadeBottom + cord}, kSlimmerThanATablet},
                    {"LeftLamp",
                     "lamp",
                     {-kEndShadeBottom.x, kEndShadeSidewaysY + cord},
@@ -1185,7 +1190,6 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
 void AddBakeryWall(Bundle& bundle, Scene& scene) {
     constexpr int kPixels = 140;
     constexpr float kApart = 1.6f, kHigh = 5.1f, kOutOfSight = 14;
-    constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
     bundle.Add("wall_clock", Picture(kPixels, kPixels)
                                  .Disc({}, kPixels / 2.f, kBrown)
                                  .Disc({}, kPixels / 2.f - 10, kWhite)
@@ -1196,8 +1200,9 @@ void AddBakeryWall(Bundle& bundle, Scene& scene) {
                                    .Box({}, {kPixels, kPixels}, kBrown, 16)
                                    .Box({}, {kPixels - 20.f, kPixels - 20.f}, kCream, 10)
                                    .Emoji("🥖", {}, 84));
-    HangOnTheWall(scene, {{"WallClock", "wall_clock", {-kApart, kOutOfSight}, {-kApart, kHigh}, kSlimmerThan},
-                          {"BreadPoster", "poster_bread", {kApart, kOutOfSight}, {kApart, kHigh}, kSlimmerThan}});
+    HangOnTheWall(scene,
+                  {{"WallClock", "wall_clock", {-kApart, kOutOfSight}, {-kApart, kHigh}, kSlimmerThanATablet},
+                   {"BreadPoster", "poster_bread", {kApart, kOutOfSight}, {kApart, kHigh}, kSlimmerThanATablet}});
 }
 
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.

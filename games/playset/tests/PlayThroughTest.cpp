@@ -1213,6 +1213,26 @@ TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
     });
 }
 
+// Held upright, the clinic's wall dragged a little at a time from end to end passes nothing that hangs on it, a lamp's
+// shade or a poster, behind the room's buttons at the screen's top.
+TEST(PlayThroughUpright, WhatHangsOnTheClinicsWallPassesClearOfTheButtons) {
+    OnTheUprightShapes([](rig::Rig& rig, const std::string&) {
+        EnterTheClinic(rig);
+        const float width = engine::Screen::Size().x;
+        constexpr int kStepsToAnEnd = 12;
+        // Dragged high on the wall, clear of the board and of everything that a finger picks up.
+        for (const auto& [end, towards] : {std::pair{"left", 1.f}, {"right", -1.f}}) {
+            for (int step = 1; step <= 2 * kStepsToAnEnd && !testing::Test::HasFailure(); ++step) {
+                rig.Swipe(rig.ScreenPoint(0.5f - towards * 0.15f, 0.75f), {towards * width * 0.3f, 0}, 0.3f);
+                rig.RunFor(0.3f);
+                ExpectHungClearOfTheButtons(
+                    rig, fmt::format("dragged {} steps towards the {} end", step, end),
+                    {"Lamp", "LeftLamp", "RightLamp", "HeartPoster", "PlasterPoster", "BonePoster", "PillPoster"});
+            }
+        }
+    });
+}
+
 // Held upright, the bakery showed a band of bare wall above its balloons, a fifth of a tall phone's height. What hangs
 // there to break it stays clear of the room's buttons, on a tablet too.
 TEST(PlayThroughUpright, TheBakerysWallIsNoTallBareBand) {
