@@ -1,3 +1,7 @@
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "frameworks/appshell/sample/ShellScenes.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/Layers.h"
@@ -230,6 +234,37 @@ void AddArt(Bundle& shared) {
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
 
+/// Bunting across the carousel's sky: pennants on a cord that sags between pins. Two strings of it hang one above the
+/// other between the Back button and the pictures, so that no band of the sky is bare; the lower one's swags are half
+/// a swag along, and each string is wide enough to reach both sides of the widest screen held sideways.
+constexpr float kBuntingWidth = 30, kSwag = 6;  // units
+constexpr float kBuntingPixelsPerUnit = 100;
+constexpr engine::Vec2 kBuntingAt{0, 2.85f}, kLowBuntingAt{kSwag / 2, 1.4f};
+Picture Bunting() {
+    // In picture pixels.
+    constexpr float kPixels = kBuntingWidth * kBuntingPixelsPerUnit, kHeight = 100,
+                    kSwagPixels = kSwag * kBuntingPixelsPerUnit;
+    constexpr float kSag = 28, kTop = kHeight / 2 - 8, kCord = 6;
+    constexpr float kPennantsApart = 100, kPennantWidth = 76, kPennantHeight = 64;
+    constexpr engine::Color kPennants[] = {kRed, kYellow, kBlue, kGreen, kOrange, kPurple};
+    Picture bunting(static_cast<int>(kPixels), static_cast<int>(kHeight));
+    const auto cordAt = [&](float x) {
+        // Each swag hangs lowest at its middle, pinned at its ends.
+        const float along = std::fmod(x + kPixels / 2, kSwagPixels) / kSwagPixels;
+        return kTop - kSag * 4 * along * (1 - along);
+    };
+    std::vector<engine::Vec2> cord;
+    for (float x = -kPixels / 2; x <= kPixels / 2; x += 10) cord.push_back({x, cordAt(x)});
+    int pennant = 0;
+    for (float x = -kPixels / 2 + kPennantsApart / 2; x < kPixels / 2; x += kPennantsApart, ++pennant) {
+        const float y = cordAt(x);
+        bunting.Polygon({{x - kPennantWidth / 2, y}, {x + kPennantWidth / 2, y}, {x, y - kPennantHeight}},
+                        kPennants[pennant % std::size(kPennants)]);
+    }
+    bunting.Line(cord, kBrown, kCord);
+    return bunting;
+}
+
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
 Node Diorama(const std::string& name, const std::string& picture, const std::string& label, engine::Color top,
              engine::Color bottom, const std::string& level) {
@@ -244,7 +279,8 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
                                     {"m_groundPiece", "Ground:SpriteRenderer"}});
     Node& piece = root.Add("Piece");
     piece.Add(WorldSprite("Ground", "ground")).At(0, -1.8f);
-    piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, 0.2f);
+    // The picture stands on the ground, with no band of bare sky between them.
+    piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, -0.6f);
     // The name stands just under the ground, clear of the Play button below it at every shape.
     piece.Add(WorldText(name + "Name", label, 0.5f)).At(0, -2.45f);
     return root;
@@ -271,6 +307,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
     const std::string toning = AddMaterial(bundle, "split_toning", AddShader(bundle, "SplitToning", kSplitToning));
     const Json backdrop = {{"sortingLayer", kBackdropLayer}, {"material", toning}};
     scene.Add(WorldSprite("Background", "carousel_backdrop", 0, backdrop)).Scaled(kBackdropScale);
+    bundle.Add("bunting", Bunting(), {{"pixelsPerUnit", kBuntingPixelsPerUnit}});
+    for (const auto& [name, at] : {std::pair{"Bunting", kBuntingAt}, std::pair{"LowBunting", kLowBuntingAt}})
+        scene.Add(WorldSprite(name, "bunting", 1, {{"sortingLayer", kBackdropLayer}})).At(at.x, at.y);
     scene.Add("Music").With("AudioSource", {{"loop", true}});
     scene.Add("Carousel")
         .With(TypeOf("IPSelect"), {{"m_titleScene", "Title"},
@@ -1076,11 +1115,8 @@ void AddClinicCorner(Scene& scene) {
         .Inactive();
 }
 
-/// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
-/// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight.
-/// Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs lower between
-/// them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang where the room
-/// held upright leaves a gap between its Back button and its round buttons at either end, clear of them all.
+constexpr float kSlimmerThanATablet = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
+
 /// A picture hung on a room's wall: held sideways at `sideways`, upright at `upright`; with `slimmerThan`, upright only
 /// on a screen narrower than that (width over height), as a phone's beside a tablet's.
 struct Hung {
@@ -1102,6 +1138,12 @@ void HangOnTheWall(Scene& scene, std::initializer_list<Hung> hung) {
     }
 }
 
+/// What hangs on the clinic's wall, so that held upright, where the camera sees more height, the wall is no bare band:
+/// a poster on each side of the board at the table's height, and a lamp over the board whose cord runs up out of sight,
+/// on a phone. Towards the room's ends, beyond the scales and the dispenser, a poster hangs higher, and a lamp hangs
+/// lower between them and the board, so that the wall dragged to either end is no bare band either. Those lamps hang
+/// where the room held upright leaves a gap between its Back button and its round buttons at either end, clear of them
+/// all.
 void AddClinicWall(Bundle& bundle, Scene& scene) {
     constexpr int kPosterPixels = 140, kLampPixels = 1200;
     constexpr float kShadeBottom = 4.1f, kPostersApart = 3.3f;
@@ -1119,7 +1161,9 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
                            .Box({0, -kLampPixels / 2 + 40.f}, {130, 70}, kYellow, 30)
                            .Disc({0, -kLampPixels / 2 + 8.f}, 16, kOrange));
     // Held sideways the screen shows nearly the whole room, with the room's buttons over the top of the wall: there
-    // the posters at the ends hang lower, and the lamps at the ends above the wall, out of sight.
+    // the posters at the ends hang lower, and the lamps above the wall, out of sight. So does the lamp over the board
+    // on a tablet held upright, whose buttons reach down to the board: the room panned under them would pass its shade
+    // behind them.
     constexpr float kEndPosterSidewaysY = 1.2f, kEndShadeSidewaysY = 12;
     const float cord = static_cast<float>(kLampPixels) / kRoomPixelsPerUnit / 2;  // from the shade to the lamp's middle
     HangOnTheWall(
@@ -1128,7 +1172,7 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
                    {"PlasterPoster", "poster_plaster", {kPostersApart, 0.1f}, {kPostersApart, 0.1f}},
                    {"BonePoster", "poster_bone", {-kEndPoster.x, kEndPosterSidewaysY}, {-kEndPoster.x, kEndPoster.y}},
                    {"PillPoster", "poster_pill", {kEndPoster.x, kEndPosterSidewaysY}, kEndPoster},
-                   {"Lamp", "lamp", {0, kShadeBottom + cord}, {0, kShadeBottom + cord}},
+                   {"Lamp", "lamp", {0, kEndShadeSidewaysY + cord}, {0, kShadeBottom + cord}, kSlimmerThanATablet},
                    {"LeftLamp",
                     "lamp",
                     {-kEndShadeBottom.x, kEndShadeSidewaysY + cord},
@@ -1146,7 +1190,6 @@ void AddClinicWall(Bundle& bundle, Scene& scene) {
 void AddBakeryWall(Bundle& bundle, Scene& scene) {
     constexpr int kPixels = 140;
     constexpr float kApart = 1.6f, kHigh = 5.1f, kOutOfSight = 14;
-    constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
     bundle.Add("wall_clock", Picture(kPixels, kPixels)
                                  .Disc({}, kPixels / 2.f, kBrown)
                                  .Disc({}, kPixels / 2.f - 10, kWhite)
@@ -1157,8 +1200,9 @@ void AddBakeryWall(Bundle& bundle, Scene& scene) {
                                    .Box({}, {kPixels, kPixels}, kBrown, 16)
                                    .Box({}, {kPixels - 20.f, kPixels - 20.f}, kCream, 10)
                                    .Emoji("🥖", {}, 84));
-    HangOnTheWall(scene, {{"WallClock", "wall_clock", {-kApart, kOutOfSight}, {-kApart, kHigh}, kSlimmerThan},
-                          {"BreadPoster", "poster_bread", {kApart, kOutOfSight}, {kApart, kHigh}, kSlimmerThan}});
+    HangOnTheWall(scene,
+                  {{"WallClock", "wall_clock", {-kApart, kOutOfSight}, {-kApart, kHigh}, kSlimmerThanATablet},
+                   {"BreadPoster", "poster_bread", {kApart, kOutOfSight}, {kApart, kHigh}, kSlimmerThanATablet}});
 }
 
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.

@@ -746,6 +746,23 @@ TEST(PlayThroughAtEveryShape, TheCarouselsPicturesAreDrawnSharp) {
     }
 }
 
+// The carousel's sky over each brand's picture is no tall band of bare backdrop, held sideways or upright, on a phone
+// or a tablet.
+TEST(PlayThroughAtEveryShape, TheCarouselsSkyIsNoTallBareBand) {
+    AtEveryFullSize([](rig::Rig& rig) {
+        rig.Launch("playset");
+        rig.RunUntilShown("Play");
+        rig.Tap("Play");
+        rig.RunUntilShown("Enter");
+        rig.RunFor(1);
+        for (const char* brand : {"the bakery", "the clinic", "the park"}) {
+            ExpectNoTallBareBand(rig.Pixels(), fmt::format("the carousel on {}", brand));
+            rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+            rig.RunFor(0.6f);
+        }
+    });
+}
+
 /// The buttons stand in from the screen's sides, which a child's finger slips off, by a share of its shorter side.
 void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names) {
     constexpr float kFromTheSide = 0.05f;
@@ -1193,6 +1210,26 @@ TEST(PlayThroughUpright, TheClinicsWallIsNoTallBareBand) {
             ExpectNoTallBareBand(rig.Pixels(), fmt::format("the clinic's {} end", end));
             ExpectTheClinicsEndsClearOfTheButtons(rig, fmt::format("the {} end", end));
         });
+    });
+}
+
+// Held upright, the clinic's wall dragged a little at a time from end to end passes nothing that hangs on it, a lamp's
+// shade or a poster, behind the room's buttons at the screen's top.
+TEST(PlayThroughUpright, WhatHangsOnTheClinicsWallPassesClearOfTheButtons) {
+    OnTheUprightShapes([](rig::Rig& rig, const std::string&) {
+        EnterTheClinic(rig);
+        const float width = engine::Screen::Size().x;
+        constexpr int kStepsToAnEnd = 12;
+        // Dragged high on the wall, clear of the board and of everything that a finger picks up.
+        for (const auto& [end, towards] : {std::pair{"left", 1.f}, {"right", -1.f}}) {
+            for (int step = 1; step <= 2 * kStepsToAnEnd && !testing::Test::HasFailure(); ++step) {
+                rig.Swipe(rig.ScreenPoint(0.5f - towards * 0.15f, 0.75f), {towards * width * 0.3f, 0}, 0.3f);
+                rig.RunFor(0.3f);
+                ExpectHungClearOfTheButtons(
+                    rig, fmt::format("dragged {} steps towards the {} end", step, end),
+                    {"Lamp", "LeftLamp", "RightLamp", "HeartPoster", "PlasterPoster", "BonePoster", "PillPoster"});
+            }
+        }
     });
 }
 

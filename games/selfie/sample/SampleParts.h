@@ -37,6 +37,11 @@ std::vector<std::string> AddFilterShaders(Bundle& bundle);
 /// The identifier under which a filter's data is found, and listed among the unlockables.
 inline std::string FilterGuid(std::string_view filter) { return "filter-" + std::string(filter); }
 
+/// The permanent bundle's stars and dots over the whole of a menu's screen, in front of its backdrop.
+Node Confetti();
+/// The aspect of the confetti's picture: the tallest phone's, so that on every screen it covers it keeps its shape.
+inline constexpr float kConfettiAspect = 720.f / 1560;
+
 void AddPermanent(Bundle& permanent);
 void AddBrands(Game& game, Bundle& permanent);
 void AddTitle(Game& game, Bundle& permanent);

@@ -1964,6 +1964,7 @@ void AddTitle(Game& game, Bundle& permanent) {
 
     Node& canvas = scene.Add(ui::Canvas("TitleCanvas", kScreen));
     canvas.Add(ui::Background(kPink, kCream));
+    canvas.Add(Confetti());
     canvas.Add(ui::Icon("TitleFace", "face", 260).At(0, 330));
     canvas.Add(ui::Title("TitleName", "PixQuirk", 96).At(0, 130));
     canvas.Add(ui::Label("Starting", "Getting the camera ready…", 40)).At(0, -120);
@@ -2022,6 +2023,7 @@ void AddHub(Game& game, Bundle& permanent) {
     Node& canvas = scene.Add(ui::Canvas("HubCanvas", kScreen));
     canvas.Add(ui::Image("Background1", "backdrop_pixie", kScreen.x, kScreen.y).Stretch());
     canvas.Add(ui::Image("Background2", "backdrop_pixie", kScreen.x, kScreen.y).Stretch());
+    canvas.Add(Confetti());
     canvas.Add(ui::Title("HubTitle", "Pick a world", 64).At(0, 470));
     const Json brands = Json::Array({
         {{"m_IPName", 0}, {"m_sprite", "@brand_pixie"}, {"m_background", "@backdrop_pixie"}, {"m_song", "@hub_song"}},
@@ -2370,6 +2372,7 @@ void AddGallery(Game& game, Bundle& permanent) {
 
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
     canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(Confetti());
     canvas.Add(ui::Button("Back", "Back", {}, kOrange)
                    .At(-kFootButtonsApart, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
@@ -2443,6 +2446,7 @@ void AddVideoScrapbook(Game& game, Bundle& permanent) {
 
     Node& canvas = scene.Add(ui::Canvas("VideoScrapbookCanvas", kScreen));
     canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(Confetti());
     canvas.Add(ui::Title("VideoScrapbookTitle", "My videos", 64).At(0, 540));
     canvas.Add(ui::Button("VideosBack", "Back", {}, kOrange)
                    .At(-kFootButtonsApart, -560)

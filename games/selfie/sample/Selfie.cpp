@@ -163,9 +163,35 @@ Picture SmilePicture() {
     return smile;
 }
 
+/// Stars and dots strewn over the menus' plain backdrops, so that a tall screen's parts never stand apart in an empty
+/// band: a staggered grid of them, each a little off its place, the rows a few of a finger's widths apart.
+Picture ConfettiPicture() {
+    constexpr int kWidth = 720, kHeight = 1560;
+    constexpr float kRowsApart = 96, kAcross = 120, kStray = 7, kStarRadius = 17, kDotRadius = 9;
+    constexpr engine::Color kSpecks[] = {{1, 1, 1, 0.6f}, {1, 0.93f, 0.55f, 0.65f}, {1, 1, 1, 0.45f}};
+    Picture confetti(kWidth, kHeight);
+    int row = 0, speck = 0;
+    for (float y = kHeight / 2.f - kRowsApart / 2; y > -kHeight / 2.f; y -= kRowsApart, ++row) {
+        const float shift = row % 2 ? kAcross / 2 : 0;
+        for (float x = -kWidth / 2.f + kAcross / 4 + shift; x < kWidth / 2.f; x += kAcross, ++speck) {
+            // The same few pixels this way or that on every build.
+            const engine::Vec2 at{x + kStray * static_cast<float>(speck * 7 % 5 - 2),
+                                  y + kStray * static_cast<float>(speck * 3 % 5 - 2)};
+            const engine::Color colour = kSpecks[speck % std::size(kSpecks)];
+            if (speck % 3 == 0)
+                confetti.Star(at, kStarRadius, colour);
+            else
+                confetti.Disc(at, kDotRadius, colour);
+        }
+    }
+    return confetti;
+}
+
 }  // namespace
 
 std::string ProjectPathOf(const std::string& scene) { return kSceneFolder + scene + "_v2"; }
+
+Node Confetti() { return ui::Envelop(ui::Untouchable(ui::Image("Confetti", "confetti", 0, 0)), kConfettiAspect); }
 
 Scene& SceneOfItsOwn(Game& game, Bundle& permanent, const std::string& name) {
     return game.AddBundle(kPrefix + Lower(name)).DependsOn(permanent).AddScene(ProjectPathOf(name));
@@ -193,6 +219,7 @@ void AddPermanent(Bundle& permanent) {
     permanent.Add("pip_on", Disc(28, kInk)).Add("pip_off", Disc(28, kGrey)).Add("empty_slot", Panel(160, 160, kCream));
     permanent.Add("save", Tile("💾", kGreen)).Add("phone", Tile("📱", kBlue)).Add("bin", Tile("🗑️", kOrange));
     permanent.Add("full", Tile("🚫", kGrey));
+    permanent.Add("confetti", ConfettiPicture());
     // The guidance's hands and the face prompt's pictures show at every visit to their scenes, whose bundles come and
     // go with each scene change; held here, they are decoded once.
     permanent.Add("hub_hand", Emoji("👆")).Add("gallery_hand_up", Emoji("👆")).Add("gallery_hand_down", Emoji("👇"));

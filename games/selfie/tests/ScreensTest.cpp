@@ -14,6 +14,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
 
@@ -93,6 +94,22 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
         rig.RunFor(0.5f);
     }
 };
+
+// However tall the phone, the title's, the hub's and the gallery's parts stand on a backdrop strewn down the screen,
+// with no wide band of bare backdrop above, below or between them.
+TEST_P(SelfieScreens, TheMenusLeaveNoTallBareBand) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.RunFor(1);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
+    SelfieRig::GoFromTheTitleToTheHub(rig);
+    rig.RunFor(1);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
+    rig.Tap("ToGallery");
+    rig.RunUntilShown("GalleryTitle");
+    rig.RunFor(1);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the gallery");
+}
 
 // The title, the hub and the selfie screen keep their controls on the screen and clear of each other, whatever the
 // phone's shape.
