@@ -164,6 +164,10 @@ void AddLevelSelect(Bundle& bundle) {
         .Add("raceLocked", Panel(140, 72, kGrey).Text("Locked", {}, 28, kWhite));
     Node& canvas = MenuScene(bundle, "LevelSelect").Child("Canvas");
     canvas.Add(ui::Shade("Backdrop", kWhite));
+    // Held upright, clouds round the cups and hills under the races, over the cup's own colour, so that the tall
+    // screen shows no wide plain band between the parts; sideways the screen has no room for them.
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, {.hillsTop = 0.24f, .cloudsFrom = 0.66f});
     std::vector<Node> cups;
     for (const char* cup : {"Cup1", "Cup2"}) {
         cups.push_back(ui::Group(cup)
@@ -177,8 +181,9 @@ void AddLevelSelect(Bundle& bundle) {
     canvas.Add(ui::Title("Footer", "", 34).At(0, -285));
     // Held upright, the cups, their name, the races and the footer grow and stand at shares of the screen's height, so
     // that on a long phone they reach down the screen as it grows, rather than leave a wide band of backdrop below the
-    // footer and above the cups; on a tablet they stay below the corner buttons, which its screen brings close.
-    constexpr float kCupsRow = 0.79f, kNameRow = 0.6f, kRacesRow = 0.37f, kFooterRow = 0.15f;
+    // footer and above the cups; on a tablet they stay below the corner buttons, which its screen brings close. The
+    // name and the races stand close between the clouds and the hills, the footer on the meadow.
+    constexpr float kCupsRow = 0.79f, kNameRow = 0.58f, kRacesRow = 0.4f, kFooterRow = 0.15f;
     const struct {
         const char* part;
         float x, row;

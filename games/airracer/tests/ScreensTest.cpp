@@ -39,7 +39,9 @@ protected:
 // From the landing to the lost race, every screen is reached by touch, its controls lie whole and apart, and the ships
 // and the hoop show whole, clear of the words and buttons, however the screen is held. Sideways the landing, the pilot
 // select, the customiser and the level select leave no tall band of bare backdrop, as a tablet's taller screen did at
-// their foot and the landing did between its hoop and Play (held upright, their own test spreads them).
+// their foot and the landing did between its hoop and Play (held upright, their own test spreads them); the level
+// select, whose one colour shows every bare row, leaves none held upright either, as a long phone did between the
+// trophy and the cup's name.
 TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Launch("airracer");
     RunFor(0.2f);
@@ -65,7 +67,7 @@ TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
     RunFor(1);
     Shot("levels");
     rig::ExpectWholeAndApart(*this, {"Back", "Home", "CupName", "Race1"});
-    if (host.landscape) rig::ExpectNoTallBareBand(Pixels(), "the level select");
+    rig::ExpectNoTallBareBand(Pixels(), "the level select");
 
     Tap("Race1");
     RunUntil(&IsRaceInProgress);

@@ -12,9 +12,13 @@
 /// Getting into a level of the sample by touches, and steering its hero.
 namespace Kestro::Levels {
 
+inline std::string SavesFolder() {
+    return engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+}
+
 /// A progression in which every level up to `last` is open.
 inline void StoreProgression(int last) {
-    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    const std::string saves = SavesFolder();
     std::string levels;
     const char* names[] = {"Tutorial", "Level1", "Boss"};
     for (int i = 0; i <= last; ++i) {
@@ -23,6 +27,9 @@ inline void StoreProgression(int last) {
     engine::Files::WriteText(engine::Files::Join(saves, "ProgressionSave"),
                              R"({"lastLevelUnlocked":)" + std::to_string(last) + R"(,"levels":[)" + levels + "]}");
 }
+
+/// No progression: Play opens the lesson, as on a first launch.
+inline void ForgetProgression() { engine::Files::Delete(engine::Files::Join(SavesFolder(), "ProgressionSave")); }
 
 inline Player::Kestro& Hero() { return *LevelManager::Instance()->Kestro; }
 inline float HeroZ() { return Hero().transform().position().z; }

@@ -331,24 +331,36 @@ int OrangePixels(const engine::Bitmap& shot) {
 
 // The lesson closes every control once it is answered, so the hero ends its run in the lane that it swiped to, where
 // the finish cannot bring it back to the middle; the cheer over the finish and the two heroes waiting there stand
-// whole in the picture all the same. Held upright, a cheer over the middle lane ran off the screen's far side.
+// whole in the picture all the same, from either outer lane. Held upright, a cheer over the middle lane ran off the
+// screen's far side.
 TEST_P(HeroRunnerOnEveryScreen, ShowsTheCheerAndTheWaitingHeroesWholeToAHeroThatFinishesInASideLane) {
-    rig.Launch("herorunner");
-    rig.Tap("TitleWindow/Play");
-    rig.RunUntilShown("TutorialWindow/HandHint");
-    Swipe(rig, kLeft);
-    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->HasEnded(); });
-    rig.RunUntil([] { return Hero().Rigidbody->isKinematic; });  // Stopped, in its finish pose.
-    ASSERT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
-    Shot("lesson-finish");
-    const engine::Vec2 screen = engine::Screen::Size();
-    const engine::Rect cheer = rig::InkedArea(rig.Find("Cheer"));
-    EXPECT_TRUE(cheer.x >= 0 && cheer.xMax() <= screen.x && cheer.y >= 0 && cheer.yMax() <= screen.y)
-        << "the cheer, at x " << cheer.x << " to " << cheer.xMax() << ", leaves the picture of " << screen.x;
-    for (const char* waiting : {"TorvelFigure/Body", "NimbraFigure/Body"}) ExpectInThePicture(rig, waiting, "waiting");
-    // Past the end room the road goes on with the lesson's room again, whose barrier the town's end hides.
-    EXPECT_EQ(OrangePixels(rig.Pixels()), 0) << "a barrier shows beyond the finish";
-    rig.Exit();
+    const struct {
+        engine::Vec2 swipe;
+        Lane lane;
+        const char* name;
+    } kOuterLanes[] = {{kLeft, Lane::left, "left"}, {kRight, Lane::right, "right"}};
+    for (const auto& [swipe, lane, name] : kOuterLanes) {
+        ForgetProgression();
+        rig.Launch("herorunner");
+        rig.Tap("TitleWindow/Play");
+        rig.RunUntilShown("TutorialWindow/HandHint");
+        Swipe(rig, swipe);
+        rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->HasEnded(); });
+        rig.RunUntil([] { return Hero().Rigidbody->isKinematic; });  // Stopped, in its finish pose.
+        ASSERT_EQ(Hero().MovementModule->CurrentLane(), lane);
+        Shot(fmt::format("lesson-finish-{}", name));
+        const engine::Vec2 screen = engine::Screen::Size();
+        const engine::Rect cheer = rig::InkedArea(rig.Find("Cheer"));
+        EXPECT_TRUE(cheer.x >= 0 && cheer.xMax() <= screen.x && cheer.y >= 0 && cheer.yMax() <= screen.y)
+            << "from the " << name << " lane, the cheer, at x " << cheer.x << " to " << cheer.xMax()
+            << ", leaves the picture of " << screen.x;
+        for (const char* waiting : {"TorvelFigure/Body", "NimbraFigure/Body"})
+            ExpectInThePicture(rig, waiting, fmt::format("waiting, seen from the {} lane", name));
+        // Past the end room the road goes on with the lesson's room again, whose barrier the town's end hides.
+        EXPECT_EQ(OrangePixels(rig.Pixels()), 0)
+            << "a barrier shows beyond the finish, seen from the " << name << " lane";
+        rig.Exit();
+    }
 }
 
 // A hero that falls to the boss's electric balls lies whole in the picture, clear of "Oh no!" and its buttons.
