@@ -142,6 +142,14 @@ Picture NightPicture() {
     return picture;
 }
 
+/// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
+Picture WithAMargin(const Picture& picture) {
+    constexpr float kShare = 0.86f;
+    Picture framed(kLevelPicturePixels, kLevelPicturePixels);
+    framed.Draw(picture, {}, {kShare, kShare});
+    return framed;
+}
+
 void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
@@ -156,14 +164,14 @@ void AddPictures(Bundle& bundle) {
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
     // bar.
-    constexpr engine::Vec2 kFirstLoop{-24, 22}, kSecondLoop{24, 6};
+    constexpr engine::Vec2 kFirstLoop{-31, 30}, kSecondLoop{31, 30};
     bundle.Add("icon_tap_loops", Picture(128, 128)
-                                     .Box(kFirstLoop, {70, 70}, kOrange, 12)
+                                     .Box(kFirstLoop, {58, 58}, kOrange, 10)
                                      .Emoji("🥁", kFirstLoop, 44)
-                                     .Box(kSecondLoop, {70, 70}, kBlue, 12)
+                                     .Box(kSecondLoop, {58, 58}, kBlue, 10)
                                      .Emoji("🎸", kSecondLoop, 44)
-                                     .Emoji("👆", {18, -30}, 68));
-    bundle.Add("level_warmup", SunrisePicture()).Add("level_night", NightPicture());
+                                     .Emoji("👆", {-22, -36}, 52));
+    bundle.Add("level_warmup", WithAMargin(SunrisePicture())).Add("level_night", WithAMargin(NightPicture()));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))
         .Add("stage_holi", Backdrop(kPink, kTeal))

@@ -1614,6 +1614,7 @@ TEST(Dj, ACueRequestsCardPicturesLoopsThatMeetIt) {
         });
     };
     rig.RunUntil([&] { return waitingCue() != slots.end(); }, 240);
+    rig.Screenshot("dj-cue-request");
     const RequestSlot& slot = *waitingCue();
     const std::shared_ptr<IAudienceRequest> request = slot.request;
     const std::string card = fmt::format("Request{}", std::distance(slots.data(), &slot) + 1);
