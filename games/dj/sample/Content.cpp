@@ -79,23 +79,99 @@ Json CharacterIcons() {
     return icons;
 }
 
+/// The levels' pictures are drawn, not emoji: the carousel shows them large, where a small picture would show soft.
+constexpr int kLevelPicturePixels = 640;
+
+/// Warm Up's: the sun rising over the sea, its rays over an orange sky and its light on the water.
+Picture SunrisePicture() {
+    constexpr float kHalf = kLevelPicturePixels / 2.0f;
+    constexpr engine::Vec2 kSun{0, -75};
+    constexpr int kRays = 9;
+    constexpr float kRayReach = 525, kRayHalfAngle = 0.07f;
+    constexpr engine::Color kSunlight{1, 0.93f, 0.62f, 1};
+    Picture picture(kLevelPicturePixels, kLevelPicturePixels);
+    picture.Gradient(kOrange, kYellow);
+    for (int ray = 0; ray < kRays; ++ray) {
+        const float angle = std::numbers::pi_v<float> * (ray + 0.5f) / kRays;
+        const auto reach = [&](float a) { return kSun + kRayReach * engine::Vec2{std::cos(a), std::sin(a)}; };
+        picture.Polygon({kSun, reach(angle - kRayHalfAngle), reach(angle + kRayHalfAngle)}, kSunlight.WithAlpha(0.6f));
+    }
+    picture.Disc(kSun, 150, kSunlight);
+    const float seaHeight = kSun.y + kHalf;
+    picture.Box({0, kSun.y - seaHeight / 2}, {2 * kHalf, seaHeight}, kTeal);
+    const struct {
+        float below, width;
+    } kGlints[] = {{50, 290}, {106, 200}, {162, 112}};
+    for (const auto& glint : kGlints) picture.Box({0, kSun.y - glint.below}, {glint.width, 25}, kCream, 12);
+    return picture;
+}
+
+/// Adds the corners along the edge of the circle round `centre` from one angle to another, in radians.
+void AddArc(std::vector<engine::Vec2>& corners, engine::Vec2 centre, float radius, float from, float to) {
+    constexpr int kSteps = 48;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = from + (to - from) * step / kSteps;
+        corners.push_back(centre + radius * engine::Vec2{std::cos(angle), std::sin(angle)});
+    }
+}
+
+/// Big Night's: a crescent moon among stars in the night sky.
+Picture NightPicture() {
+    constexpr engine::Vec2 kMoon{-25, -12}, kShadow{75, 69};
+    constexpr float kMoonRadius = 212, kShadowRadius = 188;
+    Picture picture(kLevelPicturePixels, kLevelPicturePixels);
+    picture.Gradient(kInk, kPurple);
+    const struct {
+        engine::Vec2 centre;
+        float radius;
+    } kStars[] = {{{-200, 212}, 38}, {{212, -162}, 32}, {{188, 238}, 22}, {{-212, -212}, 20}, {{50, -250}, 18}};
+    for (const auto& star : kStars) picture.Star(star.centre, star.radius, kYellow);
+    // The crescent is the moon's edge outside its shadow, closed by the shadow's edge inside the moon.
+    const engine::Vec2 apart = kShadow - kMoon;
+    const float distance = std::hypot(apart.x, apart.y), toShadow = std::atan2(apart.y, apart.x);
+    const float moonHalf = std::acos((kMoonRadius * kMoonRadius + distance * distance - kShadowRadius * kShadowRadius) /
+                                     (2 * kMoonRadius * distance));
+    const float shadowHalf =
+        std::acos((kShadowRadius * kShadowRadius + distance * distance - kMoonRadius * kMoonRadius) /
+                  (2 * kShadowRadius * distance));
+    std::vector<engine::Vec2> crescent;
+    const float pi = std::numbers::pi_v<float>;
+    AddArc(crescent, kMoon, kMoonRadius, toShadow + moonHalf, toShadow + 2 * pi - moonHalf);
+    AddArc(crescent, kShadow, kShadowRadius, toShadow + pi + shadowHalf, toShadow + pi - shadowHalf);
+    picture.Polygon(crescent, kYellow);
+    return picture;
+}
+
+/// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
+Picture WithAMargin(const Picture& picture) {
+    constexpr float kShare = 0.86f;
+    Picture framed(kLevelPicturePixels, kLevelPicturePixels);
+    framed.Draw(picture, {}, {kShare, kShare});
+    return framed;
+}
+
 void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"icon_drums", "🥁"},  {"icon_bass", "🎸"},  {"icon_hit", "📯"},     {"icon_effect", "🎛️"},
-                     {"face_zella", "👧"},  {"face_farlo", "👦"}, {"face_kelby", "🧒"},   {"face_holta", "👵"},
-                     {"face_triss", "👩"},  {"face_vikro", "👨"}, {"face_neela", "👸"},   {"face_tejul", "🧔"},
-                     {"face_prisca", "🧕"}, {"star", "⭐"},       {"lock", "🔒"},         {"new", "🆕"},
-                     {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"level_warmup", "🌅"}, {"level_night", "🌙"},
-                     {"disco", "🪩"},       {"round", "⚪"},      {"dj", "🎧"},           {"saved", "✅"},
-                     {"no_entry", "🚫"}};
+    } kPictures[] = {{"icon_drums", "🥁"},  {"icon_bass", "🎸"},  {"icon_hit", "📯"},   {"icon_effect", "🎛️"},
+                     {"face_zella", "👧"},  {"face_farlo", "👦"}, {"face_kelby", "🧒"}, {"face_holta", "👵"},
+                     {"face_triss", "👩"},  {"face_vikro", "👨"}, {"face_neela", "👸"}, {"face_tejul", "🧔"},
+                     {"face_prisca", "🧕"}, {"star", "⭐"},       {"lock", "🔒"},       {"new", "🆕"},
+                     {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"disco", "🪩"},      {"round", "⚪"},
+                     {"dj", "🎧"},          {"saved", "✅"},      {"no_entry", "🚫"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
-    // Two loop buttons with a finger on them: what a request for a count of loops asks the child to do.
+    // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
+    // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
+    // bar.
+    constexpr engine::Vec2 kFirstLoop{-31, 30}, kSecondLoop{31, 30};
     bundle.Add("icon_tap_loops", Picture(128, 128)
-                                     .Box({-24, 22}, {70, 70}, kOrange, 12)
-                                     .Box({24, 6}, {70, 70}, kYellow, 12)
-                                     .Emoji("👆", {18, -30}, 68));
+                                     .Box(kFirstLoop, {58, 58}, kOrange, 10)
+                                     .Emoji("🥁", kFirstLoop, 44)
+                                     .Box(kSecondLoop, {58, 58}, kBlue, 10)
+                                     .Emoji("🎸", kSecondLoop, 44)
+                                     .Emoji("👆", {-22, -36}, 52));
+    bundle.Add("level_warmup", WithAMargin(SunrisePicture())).Add("level_night", WithAMargin(NightPicture()));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))
         .Add("stage_holi", Backdrop(kPink, kTeal))

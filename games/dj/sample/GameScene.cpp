@@ -36,7 +36,7 @@ Node RequestSlot(int index) {
     // A count of loops to play or to cue shows the loops with a finger on them, for a child who cannot read the
     // goal: the count of loops so far stands beside them, the goal's words under them.
     Node& goal = slot.Add(ui::Group(name + "Goal")).Inactive();
-    goal.Add(ui::Icon(name + "GoalPicture", "icon_tap_loops", 60).At(8, 16));
+    goal.Add(ui::Icon(name + "GoalPicture", "icon_tap_loops", 68).At(10, 18));
     goal.Add(ui::Label(name + "GoalText", "", 28).At(40, -24));
     slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 40).At(82, 16));
     slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(200, 16).At(0, -48));

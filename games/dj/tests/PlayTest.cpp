@@ -1435,6 +1435,8 @@ TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
         EXPECT_GT(rig::InkedArea(rig.Find("CentreSlot")).width, 0.5f * UprightWidthShare(screen) * screen.x)
             << "the picture";
     rig.Screenshot(fmt::format("dj-carousel-{}x{}", screen.x, screen.y));
+    // The level's picture is the carousel's largest part: drawn from a small one, it would show soft.
+    rig::ExpectDrawnSharp(rig.Find("Picture Warm Up/PictureImage"), "the first level's picture");
     rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * screen.x, 0});
     rig.RunFor(0.8f);
     EXPECT_EQ(rig.Find<ImageSelectionUI>().ImageIndex(), 1) << "a drag to the left pulls in the next picture";
@@ -1597,6 +1599,39 @@ TEST(Dj, ARequestToStopALoopLooksApartFromOneToPlayIt) {
             differing += !(play.GetPixel(x, y) == stop.GetPixel(x, y));
     EXPECT_GT(differing, all / 20) << "a request to stop the drums shows as one to play them: " << differing << " of "
                                    << all << " pixels of its card differ";
+}
+
+// A request to cue a count of loops is met by loops of as many kinds waiting for the bar together; two loops of one
+// kind take turns to wait. A child who cannot read its words taps the loops that its card pictures, and so meets it.
+TEST(Dj, ACueRequestsCardPicturesLoopsThatMeetIt) {
+    rig::Rig rig(Register);
+    ToAnEndlessGame(rig);
+    const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
+    const auto waitingCue = [&] {
+        return std::ranges::find_if(slots, [](const RequestSlot& slot) {
+            return slot.state == RequestSlot::State::WAITING &&
+                   slot.request->RequestData().requestType == RequestTypeEnum::CueLoops;
+        });
+    };
+    rig.RunUntil([&] { return waitingCue() != slots.end(); }, 240);
+    rig.Screenshot("dj-cue-request");
+    const RequestSlot& slot = *waitingCue();
+    const std::shared_ptr<IAudienceRequest> request = slot.request;
+    const std::string card = fmt::format("Request{}", std::distance(slots.data(), &slot) + 1);
+    const engine::Rect picture = rig::Sight::AreaOf(rig.Find(card + "GoalPicture")).value_or(engine::Rect{});
+    // A loop is pictured where a fair share of the picture shows its button's own colour.
+    constexpr float kPicturedShare = 0.05f;
+    const engine::Bitmap shown = rig.Pixels();
+    std::string pictured;
+    for (const LoopManager::Loop& loop : rig.Find<LoopManager>().Loops()) {
+        if (ShareOfColour(shown, picture, engine::Color32::From(loop.data.color)) < kPicturedShare) continue;
+        rig.Tap(loop.data.name + " Button");
+        pictured += (pictured.empty() ? "" : ", ") + loop.data.name;
+    }
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(slot.request == request && slot.success)
+        << "\"" << rig.TextOf(card + "GoalText") << "\" pictures " << pictured << ": tapped, they cue "
+        << request->Count() << " kinds of loop of " << request->Goal();
 }
 
 // A loop joins at the next bar. A story request's card runs out just after a bar begins, so that a child who answers

@@ -371,10 +371,15 @@ void AddStudio(content::Game& game) {
     picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
     picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);
     // On the wall below the HUD's right-hand buttons and the prompt of Tasks, and the plant and the yarn on the floor
-    // at either side: all inside the middle 1280 that every sideways screen shows before the picture is dragged.
+    // at either side: all inside the middle 1280 that every sideways screen shows before the picture is dragged. Held
+    // upright on a tablet, where Brisa stands small above the floor, the plant and the yarn come in on either side of
+    // her, above the prompt at the floor's foot, so that the floor is no plain band; a phone's floor has Brisa on it.
+    constexpr engine::Vec2 kPlant{-500, -170}, kYarn{480, -230};
     picture.Add(ui::Untouchable(ui::Icon("StudioFrame", "picture_frame", 160))).At(460, -60);
-    picture.Add(ui::Untouchable(ui::Icon("StudioPlant", "plant", 220))).At(-500, -170);
-    picture.Add(ui::Untouchable(ui::Icon("StudioYarn", "yarn", 120))).At(480, -230);
+    UprightOnATabletAndAPhone(picture.Add(ui::Untouchable(ui::Icon("StudioPlant", "plant", 220))).At(kPlant),
+                              {-260, -300}, 0.75f, kPlant, 1);
+    UprightOnATabletAndAPhone(picture.Add(ui::Untouchable(ui::Icon("StudioYarn", "yarn", 120))).At(kYarn), {250, -310},
+                              1, kYarn, 1);
     // Brisa stands clear of the choice of decorations, which takes the floor below the hotspots, and of the task list,
     // which slides in at the left: sideways a little smaller on the wall between the door and the picture frame; held
     // upright on a tablet, whose shorter screen leaves less floor, smaller below the door; on a phone below the

@@ -146,6 +146,15 @@ void ExpectTheSignClearOfTheSides(rig::Rig& rig, const char* sign, float width) 
     EXPECT_LT(area.x + area.width, width - margin) << sign << " runs to the screen's right side";
 }
 
+/// No band of plain wall, sky or floor takes a quarter of the place's height.
+void ExpectNoQuarterOfThePlaceBare(rig::Rig& rig, const char* place) {
+    const int height = rig.Pixels().height();
+    const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
+    EXPECT_LT(4 * bare.height(), height) << place << " is bare from " << bare.from << " to " << bare.to
+                                         << " pixels above the foot, " << 100 * bare.height() / height
+                                         << "% of its height";
+}
+
 TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     StartTheStoryInThePlaza(rig);
     rig.Screenshot(fmt::format("match3-plaza-{}x{}", GetParam().x, GetParam().y));
@@ -153,10 +162,7 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     ExpectTheSignClearOfTheSides(rig, "PlazaSign", GetParam().x);
     // Its sights stand round the dialogue's speakers at every shape, where a tall screen showed the plaza's middle, its
     // fountain under a wide band of plain sky.
-    const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
-    EXPECT_LT(4 * bare.height(), static_cast<int>(GetParam().y))
-        << "the plaza is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << static_cast<int>(100 * bare.height() / GetParam().y) << "% of its height";
+    ExpectNoQuarterOfThePlaceBare(rig, "the plaza");
     while (rig.IsShown("DialogueText")) {
         rig.Tap("Continue");
         rig.RunFor(0.2f);
@@ -169,6 +175,16 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     rig.Screenshot(fmt::format("match3-studio-picture-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the studio";
     ExpectTheSignClearOfTheSides(rig, "StudioSign", GetParam().x);
+    // Its opening dialogue over, the studio shows as a child first plays in it, with its HUD.
+    rig.RunUntilShown("DialogueText");
+    while (rig.IsShown("DialogueText")) {
+        rig.Tap("Continue");
+        rig.RunFor(0.2f);
+    }
+    rig.RunUntilShown("TaskListButton");
+    rig.RunFor(0.5f);
+    rig.Screenshot(fmt::format("match3-studio-open-{}x{}", GetParam().x, GetParam().y));
+    ExpectNoQuarterOfThePlaceBare(rig, "the studio");
     rig.Exit();
 }
 
