@@ -160,8 +160,9 @@ void AddTutorialPages(ScreenSet& screens) {
 
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    // Held upright Play and the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
-    constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
+    // Held upright Play and the corners' buttons grow. The buttons stand as far in from the sides and the foot as they
+    // do sideways, and the inner one of each pair keeps beside the grown outer one.
+    constexpr float kUprightCornerFirst = 530, kUprightCornerSecond = 380, kUprightCornerHeight = 110;
     // Held upright the logo grows too, where it stands.
     constexpr float kUprightLogo = 1.6f;
     Picture logo(720, 300);
@@ -175,7 +176,8 @@ void AddMenu(SampleGame& sample) {
     const std::array<std::array<const char*, 2>, 2> halves{{{"🧳", "✈️"}, {"📷", "🧭"}}};
     // Upright, in units from the top and from the foot: the logo's grown foot, the corners' grown buttons' tops, and
     // the grown heights of a half and of Play. What the screen holds besides them falls into four even gaps.
-    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo, kCornersTopAboveFoot = 70 + 48 * kUprightButtons;
+    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo,
+                    kCornersTopAboveFoot = kUprightCornerHeight + 48 * kUprightButtons;
     constexpr float kHalfHeight = 120 * kUprightLuggage, kPlayHeight = 130 * kUprightButtons;
     constexpr float kFilled = kLogoFootBelowTop + kCornersTopAboveFoot + 2 * kHalfHeight + kPlayHeight;
     // A part whose middle stands `above` units above the top of the first gap, and `gaps` of the four below it: its
@@ -207,13 +209,13 @@ void AddMenu(SampleGame& sample) {
         .Upright(playAt, kUprightButtons, playAnchor)
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright({-kUprightCornerFirst, kUprightCornerHeight}, kUprightButtons, 0)
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -290})
         .InCorner()
         .Upright({-kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0)
         .Button("mcGuiBtnDelete", IconFace("🗑️", kWhite, 96), {560, -290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright({kUprightCornerFirst, kUprightCornerHeight}, kUprightButtons, 0)
         .Button("mcGuiBtnTrophies", IconFace("🏆", kWhite, 96), {440, -290})
         .InCorner()
         .Upright({kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0);
