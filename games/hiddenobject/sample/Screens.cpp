@@ -29,6 +29,9 @@ const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 
 /// How much the menus' buttons at the edges grow upright.
 constexpr float kUprightButtons = 1.3f;
+/// Held upright, where a corner's grown button stands: its middle this far from the middle of the width and from the
+/// top or the foot, as far in from the edges as the ungrown one sideways.
+constexpr Vec2 kUprightCorner{530, 110};
 
 /// Held upright, a popup grows evenly round the screen's middle, its parts with it, so that its buttons keep a
 /// finger's size: `Upright(kUprightPopup, at)` gives a part that stands at `at` its place.
@@ -161,7 +164,7 @@ void AddTutorialPages(ScreenSet& screens) {
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     // Held upright Play and the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
-    constexpr float kUprightCornerSecond = 400, kUprightCornerHeight = 70;
+    constexpr float kUprightCornerSecond = 380, kUprightCornerHeight = kUprightCorner.y;
     // Held upright the logo grows too, where it stands.
     constexpr float kUprightLogo = 1.6f;
     Picture logo(720, 300);
@@ -175,7 +178,8 @@ void AddMenu(SampleGame& sample) {
     const std::array<std::array<const char*, 2>, 2> halves{{{"🧳", "✈️"}, {"📷", "🧭"}}};
     // Upright, in units from the top and from the foot: the logo's grown foot, the corners' grown buttons' tops, and
     // the grown heights of a half and of Play. What the screen holds besides them falls into four even gaps.
-    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo, kCornersTopAboveFoot = 70 + 48 * kUprightButtons;
+    constexpr float kLogoFootBelowTop = 210 + 150 * kUprightLogo,
+                    kCornersTopAboveFoot = kUprightCornerHeight + 48 * kUprightButtons;
     constexpr float kHalfHeight = 120 * kUprightLuggage, kPlayHeight = 130 * kUprightButtons;
     constexpr float kFilled = kLogoFootBelowTop + kCornersTopAboveFoot + 2 * kHalfHeight + kPlayHeight;
     // A part whose middle stands `above` units above the top of the first gap, and `gaps` of the four below it: its
@@ -207,13 +211,13 @@ void AddMenu(SampleGame& sample) {
         .Upright(playAt, kUprightButtons, playAnchor)
         .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright({-kUprightCorner.x, kUprightCornerHeight}, kUprightButtons, 0)
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -290})
         .InCorner()
         .Upright({-kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0)
         .Button("mcGuiBtnDelete", IconFace("🗑️", kWhite, 96), {560, -290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright({kUprightCorner.x, kUprightCornerHeight}, kUprightButtons, 0)
         .Button("mcGuiBtnTrophies", IconFace("🏆", kWhite, 96), {440, -290})
         .InCorner()
         .Upright({kUprightCornerSecond, kUprightCornerHeight}, kUprightButtons, 0);
@@ -323,12 +327,12 @@ void AddMetamap(SampleGame& sample) {
         .Upright({0, 130}, kUprightButtons, 0)
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright({-kUprightCorner.x, -kUprightCorner.y}, kUprightButtons, 1)
         .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {470, -160})
         .Upright({330, 130}, kUprightButtons, 0)
         .Button("uiqh_50", Emoji("⭐", 72), {560, 290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright({kUprightCorner.x, -kUprightCorner.y}, kUprightButtons, 1)
         .Content("mcFxClick_50", {560, 290});
     counted(map.Content("mcFxPanel", {470, -38}), {470, -38});
 }

@@ -162,16 +162,18 @@ Json LessonLevel(int id) {
     return level;
 }
 
-/// The endless level: the story's towers and the robot's four protocols.
+constexpr int kAddOnsLevel = 10;  ///< The first level to offer the add-ons.
+Json AddOnKinds() { return Json::Array({1, 2, 3, 4, 5, 6}); }
+
+/// The endless level: the story's towers, its add-ons and the robot's four protocols, so that a long run's energy
+/// still buys something once both pads' towers are upgraded.
 Json EndlessLevel() {
     Json level = Level(Kz9Tower::Constants::ENDLESS_LEVEL, Json::Array());
     level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
+    level.Set("modsAvailable", AddOnKinds());
     level.Set("hp", 5);
     return level;
 }
-
-constexpr int kAddOnsLevel = 10;  ///< The first level to offer the add-ons.
-Json AddOnKinds() { return Json::Array({1, 2, 3, 4, 5, 6}); }
 
 /// The level that brings the add-ons: their cards at its start open their pages of the help book, and with them the
 /// pages of the fusions that two of them make.

@@ -9,6 +9,8 @@
 
 #include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/LandEnemy.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/waves/EndlessWaveManager.h"
@@ -151,6 +153,35 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);
+}
+
+// A child who has won the story plays on with all it taught: past a tower's last upgrade, a long run's energy buys
+// the add-ons, as on the story's last levels.
+TEST(Endless, ATowerPastItsUpgradeTakesTheStorysAddOns) {
+    rig::Rig rig = Upright();
+    OpenTheMapWithTheStoryWon(rig);
+    rig.Tap("Node13/mcGuiBtn");
+    SkipTheCardIntoTheLevel(rig);
+    // The level's line goes first; its words hold the pads until Skip.
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilHidden("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    BuildBulletTowersOnBothPads(rig);
+    constexpr const char* kPad = "Tower_A_167_459";
+    BuyOnTower(rig, kPad, "towerUpgrade");
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Data().id == 1; }, kPatience);
+    rig.RunFor(1);
+    rig.Tap(OnScreen(kPad, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerMod1", kPatience);
+    const GameKZ9& game = *GameKZ9::instance();
+    const int energy = game.Energy();
+    rig.Tap("towerMod1");
+    rig.RunFor(0.3f);
+    rig.Tap("towerMod1");
+    EXPECT_EQ(game.Energy(), energy - 20) << "the endless level's add-on is locked: its energy buys nothing more";
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Mods() && TowerOn(kPad)->Mods()->GetModLevel(0) == 0; },
+                 kPatience);
 }
 
 /// The mean light of the screen's pixels over an area.

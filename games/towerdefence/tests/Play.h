@@ -140,6 +140,15 @@ inline void BuildBulletTowersOnBothPads(rig::Rig& rig) {
     }
 }
 
+/// Taps a build point's tower and a choice of its menu twice: the first shows, the second buys.
+inline void BuyOnTower(rig::Rig& rig, const char* point, const char* choice) {
+    rig.Tap(OnScreen(point, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown(choice, kPatience);
+    rig.Tap(choice);
+    rig.RunFor(0.3f);
+    rig.Tap(choice);
+}
+
 /// The screen pixels that the shown parts of a control take together; of a label, the lines that it is set in.
 inline engine::Rect InkOf(engine::SceneObject& control) {
     engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};

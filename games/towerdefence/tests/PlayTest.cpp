@@ -1250,15 +1250,6 @@ TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewal
     rig.RunUntil([&] { return !wall; }, kPatience);
 }
 
-/// Taps a build point's tower and a choice of its menu twice: the first shows, the second buys.
-void BuyOnTower(rig::Rig& rig, const char* point, const char* choice) {
-    rig.Tap(OnScreen(point, {1.8f, 0, -1.8f}));
-    rig.RunUntilShown(choice, kPatience);
-    rig.Tap(choice);
-    rig.RunFor(0.3f);
-    rig.Tap(choice);
-}
-
 // The ground is what a protocol aims at; an enemy that stands in the way of the tap is aimed through, at its feet.
 TEST(TowerDefence, ABombardAimedAtAWalkerLandsOnTheGroundUnderIt) {
     rig::Rig rig = Upright();
