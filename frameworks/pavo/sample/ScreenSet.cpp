@@ -136,6 +136,19 @@ ScreenSketch& ScreenSketch::Backdrop(Color top, Color bottom, const std::string&
     return Clip(name, backdrop.name());
 }
 
+ScreenSketch& ScreenSketch::Strewn(const std::string& pattern, const Art& art, Vec2 apart, Vec2 reach, float alpha) {
+    if (!file.Has(pattern)) {
+        sample::Clip& strewn = file.AddClip(pattern);
+        int row = 0, copies = 0;
+        for (float y = -reach.y; y <= reach.y; y += apart.y, ++row) {
+            const float stagger = row % 2 == 0 ? 0 : apart.x / 2;
+            for (float x = stagger - reach.x; x <= reach.x; x += apart.x)
+                strewn.Add(fmt::format("copy{}", copies++), art, {.at = {x, y}, .alpha = alpha});
+        }
+    }
+    return Clip(NextSceneryName(), pattern);
+}
+
 ScreenSketch& ScreenSketch::Shade() {
     const std::string name = NextSceneryName();
     file.AddClip(LinkFor(name)).Fill("shade", content::kShade, set.profile().app.referenceSize * kOverscan);

@@ -64,6 +64,11 @@ public:
     /// Covers the screen, however wide or tall. `name` gives it a name of its own, for a game that reads it.
     ScreenSketch& Backdrop(engine::Color top = content::kSky, engine::Color bottom = content::kCream,
                            const std::string& name = {});
+    /// Strews faint copies of `art` in staggered rows, `apart` from each other, as far as `reach` from the middle each
+    /// way: over a backdrop, so that a tall screen shows no wide plain band of it between the screen's parts. The clip
+    /// `pattern` is made once in the screen's file and shared by the screens that strew it.
+    ScreenSketch& Strewn(const std::string& pattern, const Art& art, engine::Vec2 apart, engine::Vec2 reach,
+                         float alpha = 0.22f);
     /// Dims what is behind, and keeps touches from it in games whose clip controls take touches.
     ScreenSketch& Shade();
     /// A raised box. `name` gives it a name of its own, for a part that follows an edge or a test that reads it.

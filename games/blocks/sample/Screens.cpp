@@ -47,8 +47,14 @@ void AddMenu(SampleGame& sample, FileGroup& group) {
         .Draw(PieceArt(kPieces[3], 64), {170, 110});
     group.AddTexture("gui_screens_mainmenu_logo", logo.Text("Blocks", {0, -70}, 150));
 
+    // Faint pieces strewn over the sky from edge to edge: a screen of another shape than the menu's own leaves it bare
+    // in wide bands above and below the logo and the buttons.
+    constexpr Vec2 kPiecesApart{200, 140};
+    constexpr Vec2 kPiecesReach{700, 1300};  // past the edges of a tablet and of the tallest phone
     ScreenSketch& menu = sample.screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 20});
-    menu.Backdrop().Content("mcGuiLogo", {0, 230});
+    menu.Backdrop()
+        .Strewn("menu_pieces", PieceArt(kPieces[4], 30), kPiecesApart, kPiecesReach)
+        .Content("mcGuiLogo", {0, 230});
     menu.Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -160}).Entering({0, -600});
     AddSoundButton(menu, {0, -340});
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "games/blocks/tests/Table.h"
+#include "testing/rig/BareBands.h"
 
 namespace BlockBoard {
 namespace {
@@ -48,6 +49,15 @@ TEST_P(Popups, LieWholeAndApart) {
     rig.RunFor(0.5f);
     Shot("score");
     rig::ExpectWholeAndApart(rig, {"SScreen_GuiPopupScoreCard/mcGuiTxtScoreNumber", "mcGuiBtnHome", "mcGuiBtnNext"});
+}
+
+// On a screen of another shape than the menu's own, the logo, Play and the sound button stood in a column in the
+// middle, with a fifth to a quarter of the height of plain sky above them or below them.
+TEST_P(Popups, TheMenuLeavesNoTallBareBand) {
+    Launch();
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(0.5f);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, Popups, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

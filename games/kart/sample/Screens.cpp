@@ -138,6 +138,14 @@ constexpr Vec2 kUprightCoins{420, -60}, kUprightDifficulty{-430, -60};
 /// in, so that none stands still before it can be pressed.
 constexpr Vec2 kButtonsRiseFrom{0, -160};
 
+/// The menus' sky, strewn with faint chequered flags from edge to edge. Held upright, a tall screen shows as much sky
+/// between a menu's parts as it has height to spare, and a plain gradient left wide bare bands there.
+ScreenSketch& MenuBackdrop(ScreenSketch& screen) {
+    constexpr Vec2 kApart{240, 130};
+    constexpr Vec2 kReach{860, 1600};  // past the edges of the widest screen sideways and of the tallest upright
+    return screen.Backdrop(kSky, kCream).Strewn("menu_pattern", Emoji("🏁", 72), kApart, kReach);
+}
+
 void AddLoader(ScreenSet& screens) {
     Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
     for (int frame = 0; frame <= 100; ++frame) {
@@ -226,8 +234,7 @@ void AddMenus(ScreenSet& screens) {
         .Clip("mcGuiBadges", "race_badges", {0, 40});
     screens.clips().Flipbook("race_badges", {Emoji("🏁", 56), Emoji("🏆", 56), Emoji("⏰", 56)});
 
-    screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
-        .Backdrop(kSky, kCream)
+    MenuBackdrop(screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12}))
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
         .AtTopOrBottom()
         .Content("mcGuiBtnGrandPrix", {-240, 70}, {420, 150})
@@ -355,7 +362,7 @@ void AddTrackSelect(ScreenSet& screens) {
     // Held upright, the card in front stands large in the upper half, and its arrows under it.
     constexpr UprightGroup kTrackCard{.middle = {0, 20}, .anchor = 0.6f, .scale = 1.4f};
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream)
+    MenuBackdrop(screen)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
@@ -450,7 +457,7 @@ void AddCharSelect(ScreenSet& screens) {
     constexpr UprightGroup kStats{.middle = {300, 20}, .anchor = 0.79f, .scale = 1.3f};
     constexpr UprightGroup kName{.middle = {-300, -170}, .anchor = 0.25f, .scale = 1.3f};
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCharacter", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream)
+    MenuBackdrop(screen)
         .Content("mcGuiVehicle", {0, 0}, {1280, 720})
         .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
         .AtTopOrBottom()
@@ -498,7 +505,7 @@ void AddTimeTrial(ScreenSet& screens) {
     // with a ghost brings the other.
     constexpr float kRaces = 1.3f, kSoloAnchor = 0.3f, kGhostAnchor = 0.21f;
     ScreenSketch& menu = screens.Add("mcGuiScreenTimeTrial", {.stopFrame = 6, .finishFrame = 12});
-    menu.Backdrop(kSky, kCream)
+    MenuBackdrop(menu)
         .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
@@ -577,7 +584,7 @@ void AddUpgrades(ScreenSet& screens) {
     clips.Still("upgrade_price", Panel(130, 56, kYellow, 28));
     clips.Still("upgrade_maxed", Panel(330, 50, {1, 0.85f, 0.2f, 0.6f}, 25));
     ScreenSketch& screen = screens.Add("mcGuiScreenUpgrades", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream)
+    MenuBackdrop(screen)
         .Text("mcTitle", "Upgrades", {0, 290}, {.size = 56, .box = {500, 80}})
         .AtTopOrBottom()
         .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
@@ -686,7 +693,7 @@ void AddTrophies(ScreenSet& screens) {
     clips.Flipbook("mcGuiAchievements_Lock", locked);
     clips.Still("gui_trophies_selector", Picture(170, 170).Ring({0, 0}, 80, kOrange, 8));
     ScreenSketch& screen = screens.Add("mcGuiScreenTrophies", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle).AtTopOrBottom();
+    MenuBackdrop(screen).Text("mcTitle", "Trophies", {0, 290}, kTitle).AtTopOrBottom();
     // Held upright, the icons stand in two rows of three, at their size, which the selector's ring keeps; the chosen
     // trophy's card grows under them, and Back stands at the foot.
     constexpr float kIconsApart = 300, kFirstRow = 0.68f, kSecondRow = 0.56f;
@@ -737,7 +744,7 @@ void AddLeaderboard(ScreenSet& screens) {
     constexpr UprightGroup kScrollBar{
         .middle = {520, -60}, .at = {kUprightScrollBarX, kList.at.y}, .anchor = kList.anchor, .scale = kList.scale};
     ScreenSketch& screen = screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream);
+    MenuBackdrop(screen);
     kTrack.Add(screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260}), {-590, 260});
     kTrack.Add(screen.Clip("mcGuiTrack", "track_thumbs", {-430, 260}), {-430, 260});
     kTrack.Add(screen.Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260}), {-270, 260});
@@ -806,7 +813,7 @@ void AddCupSelect(ScreenSet& screens) {
     constexpr UprightGroup kTracks{.middle = {0, -215}, .anchor = 0.235f, .scale = 1.75f};
     constexpr float kStarsAnchor = 0.45f, kArrowsBesideTheStars = 330, kCupArrows = 2;
     ScreenSketch& screen = screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12});
-    screen.Backdrop(kSky, kCream)
+    MenuBackdrop(screen)
         .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
         .AtTopOrBottom()
         .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})

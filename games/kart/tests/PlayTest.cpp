@@ -2547,6 +2547,8 @@ TEST_P(KartMenus, FillTheScreen) {
     rig.Screenshot(fmt::format("kart-modes-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnBack", "mcGuiBtnCharacter", "mcGuiBtnLeaderboard", "mcGuiBtnSettings"},
                                   {"mcTitle"});
+    // On a tablet held sideways too, the sky stood in plain bands between the title, the races and the buttons.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "\"Choose a race\"");
 
     // The racers on the carousel stand whole in its picture: none is cut by the picture's edge, which held upright
     // is the screen's.
@@ -2554,6 +2556,7 @@ TEST_P(KartMenus, FillTheScreen) {
     rig.RunUntilShown("mcGuiBarSpeed", 30);
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-characters-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "\"Choose a racer\"");
     engine::SceneObject& picture = rig.Find("CarouselRender");
     const engine::Rect frame = rig::InkedArea(picture), racers = DrawnPlaceOf(picture);
     ASSERT_GT(racers.width, 0);
@@ -2718,7 +2721,8 @@ void ExpectUprightLayout(rig::Rig& rig, const std::vector<std::string>& middle, 
 }
 
 // Held upright, "Choose a race", "Choose a racer" and the upgrades kept their sideways layout: a band across the
-// middle of the screen, with buttons of 65 to 90 pixels on a phone 1080 wide.
+// middle of the screen, with buttons of 65 to 90 pixels on a phone 1080 wide. Spread down the screen, they still left
+// bands of plain sky between their parts: above and below the racer in front, between the racer and its upgrades.
 TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
@@ -2730,6 +2734,7 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
     // Nor did the three races stand as a column in the middle, with bands of bare sky above and below them.
     rig::ExpectSpreadDownTheScreen(rig, "\"Choose a race\"");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "\"Choose a race\"");
     ToTheRacersOfAFreeRace();
     rig.Screenshot("kart-upright-characters-" + shape);
     ExpectUprightLayout(rig, {"mcStat0", "mcGuiBarWeight", "mcGuiTxtCharacterName"},
@@ -2737,6 +2742,7 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
                         {"mcTitle", "mcStat3", "mcGuiBarAcceleration", "mcGuiTxtCoins"});
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
     rig::ExpectSpreadDownTheScreen(rig, "\"Choose a racer\"");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "\"Choose a racer\"");
     // The racers in the carousel's picture stand clear of the stats above them and of the name under them.
     const engine::Rect racers = DrawnPlaceOf(rig.Find("CarouselRender"));
     ASSERT_GT(racers.width, 0);
@@ -2752,11 +2758,13 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
         {"mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04", "mcGuiBtnNext", "mcGuiBtnBack"},
         {"mcTitle", "mcGuiCoinsBase", "mcGuiTxtCoins", "mcGuiTxtCostSpeed", "mcGuiTxtCostWeight"});
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the upgrades");
 }
 
 // Held upright, the track select, the time trial's menu and its leaderboard kept their sideways layout too: a band
 // across the middle of the screen, with buttons of 60 to 85 pixels on a phone 1080 wide, and the leaderboard's Back
-// off the foot of the band.
+// off the foot of the band. Spread down the screen, the track select and the time trial's menu still left a quarter
+// of its height in plain sky above the track and below the races.
 TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
@@ -2767,6 +2775,7 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
                         {"mcGuiButtonScrollL", "mcGuiButtonScrollR", "mcGuiBtnNext", "mcGuiBtnBack"},
                         {"mcGuiTxtCupName", "mcGuiTxtCoins"});
     ExpectReadableWords(rig, {"mcGuiTxtCoins"});
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the track select");
 
     // A tap opens the next screen; once it is at rest, its picture is taken and its layout looked at.
     const auto openAndLookAt = [&](const char* button, const char* shows, const std::string& screen) {
@@ -2780,6 +2789,7 @@ TEST_P(KartUprightMenus, TheTracksTheTimeTrialAndItsBoardStandOverTheHeight) {
     ExpectUprightLayout(rig, {"mcGuiTrack", "mcGuiTxtTimeRecord", "mcGuiBtnSoloRace"},
                         {"mcGuiBtnSoloRace", "mcGuiBtnLeaderboard", "mcGuiBtnBack"},
                         {"mcGuiTrackName", "mcGuiTextLapTime01", "mcGuiTxtName", "mcGuiTxtGemsRecord"});
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the time trial's menu");
 
     openAndLookAt("mcGuiBtnLeaderboard", "mcGuiScrollBar", "leaderboard");
     SCOPED_TRACE("the leaderboard");
@@ -2864,6 +2874,7 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
         EXPECT_LT(static_cast<float>(band), height * kWidestBand)
             << "a plain band " << band << " pixels tall stands between " << gap.what << ", of " << height;
     }
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the cup select");
 }
 
 // Held upright, the trophies kept their sideways layout too: their row and the chosen one's card in a band across the
@@ -2875,6 +2886,7 @@ TEST_P(KartUprightMenus, TheTrophiesStandOverTheHeight) {
     ExpectUprightLayout(rig, {"mcGuiTrophy01", "mcGuiTrophy06", "mcGuiTxtTrophyName", "mcGuiTxtInfo"}, {"mcGuiBtnBack"},
                         {"mcTitle", "mcGuiTrophy03", "mcGuiTrophy04"});
     ExpectFingerSized(rig, {"mcGuiTCollision01", "mcGuiTCollision06"});
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the trophies");
     // A trophy of the second row is chosen by a tap.
     rig.Tap("mcGuiTCollision05");
     rig.RunFor(kAtRest);
