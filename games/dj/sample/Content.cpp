@@ -142,6 +142,36 @@ Picture NightPicture() {
     return picture;
 }
 
+/// The disco ball is drawn, not an emoji: the first screen and the title show it large, where a small picture would
+/// show soft. It hangs from its cord in the middle of its square, its mirror tiles catching the light at the upper
+/// left.
+Picture DiscoBallPicture() {
+    constexpr int kPixels = 512;
+    constexpr engine::Vec2 kCentre{0, -14};
+    constexpr float kRadius = 218, kTile = 36, kGap = 5;
+    constexpr engine::Color kDeep = engine::Color::Hex(0x5A6578), kSheen = engine::Color::Hex(0xE8F1FA);
+    constexpr engine::Vec2 kLight{-0.6f, 0.6f};  // towards the light, from the ball's centre
+    Picture picture(kPixels, kPixels);
+    picture.Box({0, kCentre.y + kRadius + 10}, {12, 48}, kInk, 4);
+    picture.Disc(kCentre, kRadius, kDeep);
+    // Only the tiles wholly on the ball: its dark rim closes the rows.
+    const int tilesAcross = static_cast<int>(kRadius / kTile);
+    for (int row = -tilesAcross; row <= tilesAcross; ++row) {
+        for (int column = -tilesAcross; column <= tilesAcross; ++column) {
+            const engine::Vec2 offset{column * kTile, row * kTile};
+            if (std::hypot(std::abs(offset.x) + kTile / 2, std::abs(offset.y) + kTile / 2) > kRadius - kGap) continue;
+            const float lit = 0.5f + 0.5f * (offset.x * kLight.x + offset.y * kLight.y) / kRadius;
+            // Every third tile reflects the room's colours.
+            const engine::Color mirror = (row * 7 + column * 3) % 5 == 0 ? ((row + column) % 2 ? kPink : kSky)
+                                                                         : engine::Lerp(kGrey, kSheen, lit);
+            picture.Box(kCentre + offset, {kTile - kGap, kTile - kGap}, mirror, 4);
+        }
+    }
+    picture.Ring(kCentre, kRadius, kInk.WithAlpha(0.5f), 6);
+    picture.Star(kCentre + 0.55f * kRadius * kLight, 46, kWhite);
+    return picture;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 Picture WithAMargin(const Picture& picture) {
     constexpr float kShare = 0.86f;
@@ -158,8 +188,8 @@ void AddPictures(Bundle& bundle) {
                      {"face_zella", "👧"},  {"face_farlo", "👦"}, {"face_kelby", "🧒"}, {"face_holta", "👵"},
                      {"face_triss", "👩"},  {"face_vikro", "👨"}, {"face_neela", "👸"}, {"face_tejul", "🧔"},
                      {"face_prisca", "🧕"}, {"star", "⭐"},       {"lock", "🔒"},       {"new", "🆕"},
-                     {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"disco", "🪩"},      {"round", "⚪"},
-                     {"dj", "🎧"},          {"saved", "✅"},      {"no_entry", "🚫"}};
+                     {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"round", "⚪"},      {"dj", "🎧"},
+                     {"saved", "✅"},       {"no_entry", "🚫"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
@@ -171,6 +201,7 @@ void AddPictures(Bundle& bundle) {
                                      .Box(kSecondLoop, {58, 58}, kBlue, 10)
                                      .Emoji("🎸", kSecondLoop, 44)
                                      .Emoji("👆", {-22, -36}, 52));
+    bundle.Add("disco", DiscoBallPicture());
     bundle.Add("level_warmup", WithAMargin(SunrisePicture())).Add("level_night", WithAMargin(NightPicture()));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))

@@ -1228,12 +1228,15 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     ExpectWholeApartAndClearOfTheEnds(rig, first);
     EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
     ExpectNoTallBareBand(rig, "the first screen");
+    // The disco ball is the largest picture of the first screen and the title: drawn from a small one, it shows soft.
+    rig::ExpectDrawnSharp(rig.Find("StubBall"), "the first screen's disco ball");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     const std::vector<std::string> title{"Ball", "Menu"};
     ExpectWholeApartAndClearOfTheEnds(rig, title);
     EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
     ExpectNoTallBareBand(rig, "the title");
+    rig::ExpectDrawnSharp(rig.Find("Ball"), "the title's disco ball");
     rig.Screenshot("dj-title-" + shape);
 
     rig.Tap("Play");
