@@ -65,6 +65,29 @@ public:
                 {"exitVOLines", Lines({"It was Dessa's puppy!"})}};
     }
 
+    Json SilentClock() {
+        const Json tower = {
+            {"levelType", MYSTERY_WORLDS::CLOCK_TOWER},
+            {"gameplayType", GameplayType::SPECIFIC},
+            {"entryVOLines", Lines({"The clock has stopped ticking.", "Let's find three clues!"})},
+            {"completionVOLines", Lines({"The footprints go down to the palace cellar!"})},
+            {"hiddenObjects", std::vector{Hidden("bolt", "🔩"), Hidden("steps", "👣"), Hidden("oilcan", "🛢")}}};
+        const Json cellar = {{"levelType", MYSTERY_WORLDS::PALACE_BASEMENT},
+                             {"gameplayType", GameplayType::SPECIFIC},
+                             {"entryVOLines", Lines({"It is dark down here. Look closely!"})},
+                             {"completionVOLines", Lines({"The old map shows a secret door!"})},
+                             {"hiddenObjects", std::vector{Hidden("lantern", "🏮"), Hidden("oldmap", "🗺")}}};
+        const Json hideaway = {{"levelType", MYSTERY_WORLDS::PALACE_SECRET_ROOM},
+                               {"gameplayType", GameplayType::SPECIFIC},
+                               {"entryVOLines", Lines({"A secret room! What is hidden here?"})},
+                               {"hiddenObjects", std::vector{Hidden("gear", "⚙"), Hidden("oldkey", "🗝")}}};
+        return {{"mysteryIndex", 2},
+                {"introVOLines", Lines({"The palace clock has gone silent!", "Let's find out why."})},
+                {"levels", std::vector{tower, cellar, hideaway}},
+                {"foundItem", Sprite("clock", "🕰")},
+                {"exitVOLines", Lines({"The clock's gear was in the secret room. Tick tock!"})}};
+    }
+
 private:
     std::vector<Json> Lines(std::initializer_list<std::string_view> texts) {
         std::vector<Json> lines;
@@ -109,6 +132,7 @@ void samples::Detective(Game& game) {
     Node& mysteries = stage.main.Add("Mysteries");
     mysteries.Add("MuddyPawPrints").With("NivraOstrell.MysteryScript", author.MuddyPawPrints());
     mysteries.Add("MissingCrown").With("NivraOstrell.MysteryScript", author.MissingCrown());
+    mysteries.Add("SilentClock").With("NivraOstrell.MysteryScript", author.SilentClock());
 
     // Each scene has its own screens, so the first scene's must not be found.
     const Node wipe = stage.main.Child("Screens").Inactive().Child("ScreenTransitionWipe");

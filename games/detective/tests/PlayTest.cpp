@@ -77,6 +77,26 @@ TEST_F(Play, AMysteryIsSolvedByTurningThePhone) {
     EXPECT_EQ(Mystery().inputType(), INPUT_TYPE::GYRO);
 }
 
+TEST_F(Play, TheSilentClockLeadsThroughTheCellarToTheSecretRoom) {
+    Launch("detective");
+    GoHome();
+    for (int page = 0; page < 3; ++page) Tap("Next");
+    RunFor(0.4f);
+    ASSERT_EQ(TextOf("ScreenHome/Case"), "The Silent Clock");
+    StartMystery(0);
+    const struct {
+        std::string_view scene;
+        int things;
+    } stages[] = {{"world_clocktower", 3}, {"world_palace_basement", 2}, {"world_palace_secretroom", 2}};
+    for (const auto& [scene, things] : stages) {
+        if (scene != stages[0].scene) WaitForSearch();
+        ASSERT_EQ(engine::Scenes::Active().name(), scene);
+        Screenshot(std::string(scene));
+        PickAll("special-item", things);
+    }
+    ReturnHome();
+}
+
 TEST_F(Play, ARandomMysteryHasThreeStagesWithSnacks) {
     Launch("detective");
     GoHome();
