@@ -47,10 +47,11 @@ inline BareBand TallestBareBand(const engine::Bitmap& picture, int fromX = 0, in
 }
 
 /// Fails when `picture` holds a bare band taller than an eighth of its height: a screen whose parts stand apart in a
-/// column down a tall screen draws something between them. `screen` names it in the failure ("the launcher").
-inline void ExpectNoTallBareBand(const engine::Bitmap& picture, std::string_view screen) {
+/// column down a tall screen draws something between them. `screen` names it in the failure ("the launcher"). With
+/// `fromX` and `toX`, only those columns are read, as the sky beside a row of parts across the middle.
+inline void ExpectNoTallBareBand(const engine::Bitmap& picture, std::string_view screen, int fromX = 0, int toX = -1) {
     constexpr int kMostBareShare = 8;  // an eighth of the height
-    const BareBand bare = TallestBareBand(picture);
+    const BareBand bare = TallestBareBand(picture, fromX, toX);
     EXPECT_LT(bare.height() * kMostBareShare, picture.height())
         << screen << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
         << 100 * bare.height() / picture.height() << "% of its height";

@@ -95,21 +95,26 @@ inline engine::Rect DrawnArea(Rig& rig, engine::SceneObject& object) {
 
 inline engine::Rect DrawnArea(Rig& rig, const std::string& name) { return DrawnArea(rig, rig.Find(name)); }
 
-/// The object's picture, a canvas image's or a sprite's, is drawn sharp: along its height at no more than
-/// `mostMagnified` screen pixels to each of its own, where a small picture magnified would show soft. `name` names it
-/// in the failure.
+/// The object's picture, a canvas image's or a sprite's, is drawn sharp: along its height and across its width at no
+/// more than `mostMagnified` screen pixels to each of its own, where a small picture magnified would show soft, as a
+/// picture laid on a floor does across its near end. Only what lies on the screen counts. `name` names it in the
+/// failure.
 inline void ExpectDrawnSharp(engine::SceneObject& object, std::string_view name, float mostMagnified = 2) {
     engine::Ref<engine::Sprite> picture;
     if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>()) picture = image->activeSprite();
     if (const engine::Ref<engine::SpriteRenderer> sprite = object.GetComponent<engine::SpriteRenderer>())
         picture = sprite->sprite;
     ASSERT_TRUE(picture) << name << " shows no picture";
-    const std::optional<engine::Rect> area = Sight::AreaOf(object);
+    std::optional<engine::Rect> area = Sight::AreaOf(object);
     ASSERT_TRUE(area) << name << " shows nothing";
-    const float pixels = picture->rect().height;
-    EXPECT_LE(area->height, mostMagnified * pixels)
-        << name << " is drawn " << area->height << " pixels tall from a picture " << pixels << " high, "
-        << area->height / pixels << " times its size";
+    area = area->Intersection(engine::Rect::MinMax({}, engine::Screen::Size()));
+    const engine::Rect pixels = picture->rect();
+    EXPECT_LE(area->height, mostMagnified * pixels.height)
+        << name << " is drawn " << area->height << " pixels tall from a picture " << pixels.height << " high, "
+        << area->height / pixels.height << " times its size";
+    EXPECT_LE(area->width, mostMagnified * pixels.width)
+        << name << " is drawn " << area->width << " pixels wide from a picture " << pixels.width << " wide, "
+        << area->width / pixels.width << " times its size";
 }
 
 /// The object's picture, a canvas image's, is drawn in its own shape: its width over its height on the screen within a

@@ -112,7 +112,7 @@ Node Around(Node node, float degrees, float distance, float height) {
         .Rotated(0, degrees, 0);
 }
 
-Node CloudRing(std::string_view cloud, float eyeHeight, const Json& spriteFields, int layer) {
+Node CloudRing(std::string_view cloud, float eyeHeight, const Json& spriteFields, int layer, std::string_view facing) {
     constexpr int kClouds = 12;
     constexpr float kDistance = 30;
     constexpr float kHeights[] = {11, 17};  // above the eye: about 20 and 30 degrees up
@@ -123,6 +123,7 @@ Node CloudRing(std::string_view cloud, float eyeHeight, const Json& spriteFields
                                         static_cast<float>(i) * 360 / kClouds, kDistance,
                                         eyeHeight + kHeights[i % std::size(kHeights)]));
         if (layer != 0) added.Layer(layer);
+        if (!facing.empty()) added.With(facing);
     }
     return clouds;
 }

@@ -44,8 +44,11 @@ Node Around(Node node, float degrees, float distance, float height);
 /// A node "Clouds": the bundle's sprite `cloud` all round the sky at two heights, about 20 and 30 degrees above the
 /// horizon of a viewer on the y axis `eyeHeight` up, so that a tall screen held upright shows something in its sky
 /// above the scenery along the horizon, rather than a wide bare band. `spriteFields` go to each cloud's renderer, and
-/// each cloud is on `layer`, for a camera that draws only some.
-Node CloudRing(std::string_view cloud, float eyeHeight = 0, const Json& spriteFields = {}, int layer = 0);
+/// each cloud is on `layer`, for a camera that draws only some. Given `facing`, each cloud carries a component of that
+/// type that turns it to face the viewer, for a view that walks far from the ring's middle, where the nearer clouds
+/// would otherwise be seen edge-on.
+Node CloudRing(std::string_view cloud, float eyeHeight = 0, const Json& spriteFields = {}, int layer = 0,
+               std::string_view facing = {});
 /// A centred "TextMesh" whose em is `height` units.
 Node WorldText(std::string name, std::string_view text, float height, engine::Color color = kInk,
                const Json& fields = {});

@@ -79,29 +79,36 @@ void AddUprightSceneryPictures(Bundle& bundle) {
 
 void AddUprightScenery(Node& canvas, UprightScenery scenery) {
     // Sideways a band keeps its picture's shape, wider than the widest phone, and only its edge nearest the middle
-    // shows, `reach` units of it: the hills' tops, the clouds' lowest.
+    // shows, `reach` units of it (`tabletReach` on a sideways tablet): the hills' tops, the clouds' lowest.
     constexpr float kSidewaysGrowth = 1.4f;
-    const auto sideways = [&](const char* name, const char* picture, Vec2 pixels, float edge, float reach) -> Node& {
+    const auto sideways = [&](const char* name, const char* picture, Vec2 pixels, float edge, float reach,
+                              float tabletReach) -> Node& {
         const Vec2 size = reach > 0 ? pixels * kSidewaysGrowth : Vec2{};
         const float towardsTheMiddle = edge > 0 ? -1.f : 1.f;
-        return canvas.Add(ui::Untouchable(ui::Image(name, picture, 0, 0)))
-            .Set("RectTransform", {{"anchorMin", Vec2{0.5f, edge}}, {"anchorMax", Vec2{0.5f, edge}}})
-            .Pivot(0.5f, 1 - edge)
-            .Size(size.x, size.y)
-            .At(0, towardsTheMiddle * reach);
+        Node& band = canvas.Add(ui::Untouchable(ui::Image(name, picture, 0, 0)))
+                         .Set("RectTransform", {{"anchorMin", Vec2{0.5f, edge}}, {"anchorMax", Vec2{0.5f, edge}}})
+                         .Pivot(0.5f, 1 - edge)
+                         .Size(size.x, size.y)
+                         .At(0, towardsTheMiddle * reach);
+        if (reach > 0 && tabletReach > 0) {
+            band.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
+                                       {"narrowAnchor", Vec2{0.5f, edge}},
+                                       {"narrowPosition", Vec2{0, towardsTheMiddle * tabletReach}}});
+        }
+        return band;
     };
     // Upright the hills hang from `hillsTop` across the width in their own shape, so that their trees stand as they
     // were painted, and the clouds fill the screen from `cloudsFrom` to its top.
-    sideways("Hills", "scenery-hills", kHillsPixels, 0, scenery.sidewaysHills)
+    sideways("Hills", "scenery-hills", kHillsPixels, 0, scenery.sidewaysHills, scenery.tabletHills)
         .With("AspectRatioFitter",
               {{"aspectMode", kWidthControlsHeight}, {"aspectRatio", kHillsPixels.x / kHillsPixels.y}})
-        .With("UprightLayout", {{"anchor", Vec2{0, scenery.hillsTop}},
-                                {"position", Vec2{}},
-                                {"scale", 1},
-                                {"anchorMax", Vec2{1, scenery.hillsTop}}});
-    sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds)
-        .With("UprightLayout",
-              {{"anchor", Vec2{0, scenery.cloudsFrom}}, {"position", Vec2{}}, {"scale", 1}, {"anchorMax", Vec2{1, 1}}});
+        .Set("UprightLayout", {{"anchor", Vec2{0, scenery.hillsTop}},
+                               {"position", Vec2{}},
+                               {"scale", 1},
+                               {"anchorMax", Vec2{1, scenery.hillsTop}}});
+    sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
+        .Set("UprightLayout",
+             {{"anchor", Vec2{0, scenery.cloudsFrom}}, {"position", Vec2{}}, {"scale", 1}, {"anchorMax", Vec2{1, 1}}});
 }
 
 }  // namespace content

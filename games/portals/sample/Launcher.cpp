@@ -42,8 +42,15 @@ constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
 /// The tiles' pictures are drawn in steps of half a canvas unit, whatever their pixels.
 constexpr float kStep = kPixelsAUnit / 2.0f;
 
-/// Held upright, the screen's length leaves sky above the tiles and below them: hills there, and clouds.
-constexpr UprightScenery kLauncherScenery{.hillsTop = 0.25f, .cloudsFrom = 0.64f};
+/// Held upright, the screen's length leaves sky above the tiles and below them: hills there, and clouds. Sideways low
+/// hills rise behind the dots, and the clouds hang down beside the tile to the names; a tablet's taller canvas stands
+/// the row higher, and the hills and the clouds with it.
+constexpr UprightScenery kLauncherScenery{.hillsTop = 0.25f,
+                                          .cloudsFrom = 0.64f,
+                                          .sidewaysHills = 180,
+                                          .sidewaysClouds = 610,
+                                          .tabletHills = 260,
+                                          .tabletClouds = 730};
 
 Picture CakePicture() {
     Picture cake(kTilePixels, kTilePixels);

@@ -395,8 +395,9 @@ void AddLobby(Bundle& bundle) {
     // The stage without AR, and its camera, which sleep while the room is seen through the phone.
     Node& stage = scene.Add("NonArLand");
     stage.Add(Ground("Grass", kGreen, {kLawnWidth, kLawnDepth}));
-    // The view stands level, its horizon across the middle of the screen: clouds fill the sky above it.
-    stage.Add(CloudRing("@cloud", kEyeHeight).At(0, 0, kLobbyZ));
+    // The view stands level, its horizon across the middle of the screen: clouds fill the sky above it. They show in
+    // the worlds' skies too, from far off the ring's middle, so they keep facing the view.
+    stage.Add(CloudRing("@cloud", kEyeHeight, {}, 0, Our("TimeRealityWarping.BillboardObject")).At(0, 0, kLobbyZ));
     // The hub's side of the door: the worlds behind it walk on their own floors.
     stage.Add(Fence("Fence", kLawnWidth / 2 - kFenceInset, kFenceInset - kLawnDepth / 2, 0));
     stage.Add(Rig());

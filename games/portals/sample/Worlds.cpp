@@ -139,10 +139,12 @@ Node SpriteBehindTheDoor(std::string name, std::string_view sprite, int sortingO
 // the rest of the world.
 
 /// Clouds all round a world's sky, lower than the hub's: the things along a world's horizon stand no taller than the
-/// eye, where the hub's door and trees reach well above it.
+/// eye, where the hub's door and trees reach well above it. Each cloud keeps facing the view, which the child may walk
+/// far from the ring's middle, where the nearer ones would otherwise show edge-on.
 Node CloudsBehindTheDoor() {
     constexpr float kLowerThanTheHubs = 2;
-    return CloudRing("@cloud", kEyeHeight - kLowerThanTheHubs, {{"material", "@portal-sprite"}})
+    return CloudRing("@cloud", kEyeHeight - kLowerThanTheHubs, {{"material", "@portal-sprite"}}, 0,
+                     Our("TimeRealityWarping.BillboardObject"))
         .At(0, 0, kThroughTheDoor);
 }
 
@@ -413,18 +415,26 @@ Node RoomWalls(float depth) {
 /// stands level, and the floor before the shelves fills the lower third of the screen or more.
 constexpr std::string_view kRug = "rug";
 
+/// The rug's picture has about as many pixels as its near end takes across the widest screen, where its stars would
+/// otherwise show soft.
+constexpr int kRugPixels = 1280;
+
 void AddRugPicture(Bundle& bundle) {
-    constexpr float kSize = 256;
-    Picture rug(static_cast<int>(kSize), static_cast<int>(kSize));
-    rug.Box({0, 0}, {kSize, kSize}, kTeal, 36).Frame({0, 0}, {kSize - 36, kSize - 36}, kCream, 10);
-    for (const Vec2 at : {Vec2{-52, -52}, Vec2{52, -52}, Vec2{-52, 52}, Vec2{52, 52}}) rug.Star(at, 26, kYellow);
-    rug.Disc({0, 0}, 34, kYellow);
+    // Drawn in steps of a 256th of its side, whatever its pixels.
+    constexpr float kStep = kRugPixels / 256.0f;
+    Picture rug(kRugPixels, kRugPixels);
+    rug.Box({0, 0}, Vec2{256, 256} * kStep, kTeal, 36 * kStep)
+        .Frame({0, 0}, Vec2{220, 220} * kStep, kCream, 10 * kStep);
+    for (const Vec2 at : {Vec2{-52, -52}, Vec2{52, -52}, Vec2{-52, 52}, Vec2{52, 52}}) {
+        rug.Star(at * kStep, 26 * kStep, kYellow);
+    }
+    rug.Disc({0, 0}, 34 * kStep, kYellow);
     bundle.Add(std::string(kRug), rug);
 }
 
 Node Rug() {
     constexpr float kWide = 4, kFrom = 1.5f, kTo = kShelfAhead + 0.4f;
-    constexpr float kPictureSide = 2.56f;  // 256 pixels at 100 a unit
+    constexpr float kPictureSide = kRugPixels / 100.0f;  // at 100 pixels a unit
     constexpr float kAboveTheFloor = 0.03f;
     Node rug = SpriteBehindTheDoor("Rug", kRug);
     // Laid face up, its picture's height along the way to the shelves.
@@ -564,9 +574,12 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     return door.With(Our("DoorOpen"), opening);
 }
 
-constexpr float kPuckHeight = 1.2f;
+// A puck beside the door is seen from the far end of the hub's lawn, so it is large, as a finger's tip on a phone's
+// screen, and stands above the eye, over the plants down the lawn.
+constexpr float kPuckHeight = 1.9f;
 constexpr float kPuckSlotZ = -1.5f;
-constexpr float kPuckDiameter = 0.9f;
+constexpr float kPuckDiameter = 2;
+constexpr float kLogoScale = kPuckDiameter * 2 / 3;  // its picture across most of the disc
 constexpr float kPuckThickness = 0.05f;
 
 /// A place beside the door where a puck rests, at the puck's height. It shows nothing itself, so that no empty disc
@@ -582,18 +595,18 @@ Node PuckSlot(const std::string& name, float x) {
 
 /// The post under a slot where a puck rests.
 Node PuckStand(float x) {
-    constexpr float kStandHeight = 0.7f;  // up to just under the puck
-    constexpr float kCylinderHeight = 2;  // of the primitive, at scale 1
+    constexpr float kStandHeight = kPuckHeight - kPuckDiameter / 2 - 0.05f;  // up to just under the puck
+    constexpr float kCylinderHeight = 2;                                     // of the primitive, at scale 1
     return Shape("Stand", Primitive::Cylinder, kBrown, {0.35f, kStandHeight / kCylinderHeight, 0.35f})
         .At(x, kStandHeight / 2, kPuckSlotZ);
 }
 
 Node Puck(const std::string& name, float x, std::string_view logo) {
     Node puck(name);
-    puck.At(x, 1.2f, -1.7f);
+    puck.At(x, kPuckHeight, -1.7f);
     puck.Add(Shape("Disc", Primitive::Cylinder, kYellow, {kPuckDiameter, kPuckThickness, kPuckDiameter}))
         .Rotated(90, 0, 0);
-    puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(0.6f));
+    puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(kLogoScale));
     return puck;
 }
 
@@ -652,7 +665,7 @@ Node CarouselPuck(const std::string& name, std::string_view logo) {
         .Add(Shape("Mesh", Primitive::Cylinder, kYellow, {kPuckDiameter, kPuckThickness, kPuckDiameter},
                    {{"materials", List({"@puck-geo", "@puck-albedo", "@puck-logo"})}}))
         .Rotated(90, 0, 0);
-    puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(0.6f));
+    puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(kLogoScale));
     return puck.Inactive();
 }
 
@@ -685,12 +698,12 @@ Node HubGrounds(bool spawnVolume) {
     lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
     // Sprouts and flowers down the lawn to the camera, off the way to the door: held upright, the view stands level
     // with the lawn over the lower half of the screen. The nearest is far enough that a phone held upright shows it
-    // whole, and that held sideways it stands above the door's hint.
+    // whole, and that held sideways it stands above the door's hint; the farthest stands out beside the puck.
     struct Plant {
         std::string_view sprite;
         Vec3 at;
     };
-    constexpr Plant kPlantsToTheCamera[] = {{"frame-1", {2.5f, 0.5f, -6}},
+    constexpr Plant kPlantsToTheCamera[] = {{"frame-1", {5.5f, 0.5f, -6}},
                                             {"frame-2", {-2, 0.6f, -10}},
                                             {"frame-1", {2, 0.5f, -12}},
                                             {"frame-2", {0.9f, 0.6f, -13}}};

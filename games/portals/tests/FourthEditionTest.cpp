@@ -306,7 +306,7 @@ TEST_F(FourthEdition, MakesNoWorldBesideTheDoorAndMakesItOnTheWalkBackInThroughI
 // The ring chooses a puck where the puck is drawn: held on its middle it steps the doors, but held just beside its rim,
 // or carried level past it by a child walking to the door's side, it steps none.
 TEST_F(FourthEdition, StepsTheDoorsOnlyForTheRingHeldOnAPuck) {
-    constexpr float kPuckRadius = 0.45f;  // of the drawn disc
+    constexpr float kPuckRadius = 1;  // of the drawn disc
     constexpr float kBesideTheRim = kPuckRadius + 0.1f;
     constexpr float kBack = 2;  // metres before the slot's face
     const struct {

@@ -570,6 +570,7 @@ TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWallsAndNoBareBand) {
     EnterTheTrophyRoomFromWorldOne();
     rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectNoTallBareBand(rig.Pixels(), "the Trophy Room");
+    rig::ExpectDrawnSharp(rig.Find("Rug"), "the Trophy Room's rug");
     const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
     for (const float x : {0.02f, 0.5f, 0.98f})
         EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
@@ -579,6 +580,48 @@ TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWallsAndNoBareBand) {
         TurnRound(look);
         rig.RunFor(0.5f);
         ExpectTheWallsStandApartFromTheCeiling(rig);
+    }
+}
+
+// Back from World 1 with its finds, the trophy puck beside the hub's door is drawn large enough for a finger to pick
+// out, and no plant on the lawn stands in front of it.
+TEST_P(AdventureOnScreens, BackFromWorldOneTheTrophyPuckStandsLargeAndClearOfThePlants) {
+    FindAllOfWorldOneAndGoBackToTheHub();
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("portals-hub-puck-{}x{}", GetParam().x, GetParam().y));
+    const Rect puck = rig::Sight::AreaOf(rig.Find("TrophyPuck/Disc")).value_or(Rect{});
+    constexpr float kLeastShareOfTheShorterSide = 0.08f;
+    const float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    EXPECT_GE(std::min(puck.width, puck.height), kLeastShareOfTheShorterSide * shorter)
+        << "the trophy puck is drawn " << puck.width << " by " << puck.height << " pixels, on a screen " << shorter
+        << " across";
+    for (const Ref<SceneObject>& plant : rig.FindAll("Lawn/Flowers")) {
+        const Vec3 at = plant->transform().position();
+        EXPECT_FALSE(rig::DrawnArea(rig, *plant).Overlaps(puck))
+            << "the plant at " << at.x << ", " << at.z << " stands in front of the trophy puck";
+    }
+}
+
+// In World 1, wherever the child turns, back toward the door too, the clouds in its sky show their faces: none is seen
+// edge-on, as a thin sliver taller than it is wide.
+TEST_P(AdventureOnScreens, WorldOnesCloudsShowTheirFacesAllRound) {
+    EnterWorldOne();
+    const Rect screen = Rect::MinMax({}, Screen::Size());
+    constexpr float kTurn = 60;
+    for (float turned = kTurn; turned <= 360; turned += kTurn) {
+        TurnRound(kTurn);
+        rig.RunFor(0.5f);
+        for (const Ref<SceneObject>& cloud : rig.FindAll("Cloud")) {
+            if (!rig::Sight::IsShown(*cloud)) continue;
+            const Rect drawn = rig::DrawnArea(rig, *cloud);
+            const bool whole =
+                drawn.x > 0 && drawn.y > 0 && drawn.xMax() < screen.xMax() && drawn.yMax() < screen.yMax();
+            if (drawn.width <= 0 || !whole) continue;
+            const Vec3 at = cloud->transform().position();
+            EXPECT_GE(drawn.width, drawn.height)
+                << "turned " << turned << " degrees, the cloud at " << at.x << ", " << at.z << " is drawn "
+                << drawn.width << " pixels wide and " << drawn.height << " tall";
+        }
     }
 }
 
