@@ -498,6 +498,44 @@ ScreenSketch& UprightSheet(ScreenSketch& popup) {
     return popup;
 }
 
+/// The party's bunting: a row of flags in the party's colours on a string that sags across the width.
+Picture Bunting() {
+    constexpr int kWidth = 1080, kHeight = 200, kFlags = 12;
+    constexpr float kSag = 70, kFlagWidth = 70, kFlagLength = 80, kTop = 85;
+    constexpr std::array<Color, 6> kFlagColours = {kRed, kYellow, kBlue, kGreen, kOrange, kPink};
+    const auto string = [&](float x) {
+        const float across = 2 * x / kWidth;
+        return kTop - kSag * (1 - across * across);
+    };
+    std::vector<Vec2> line;
+    for (float x = -kWidth / 2.f; x <= kWidth / 2.f; x += kWidth / 24.f) line.push_back({x, string(x)});
+    Picture bunting(kWidth, kHeight);
+    bunting.Line(line, kWhite, 6);
+    for (int flag = 0; flag < kFlags; ++flag) {
+        const float x = (static_cast<float>(flag) + 0.5f) * kWidth / kFlags - kWidth / 2.f;
+        const float left = x - kFlagWidth / 2, right = x + kFlagWidth / 2;
+        bunting.Polygon({{left, string(left)}, {right, string(right)}, {x, string(x) - kFlagLength}},
+                        kFlagColours[static_cast<std::size_t>(flag) % kFlagColours.size()]);
+    }
+    return bunting;
+}
+
+/// A row of balloons on their strings, in the party's colours, bobbing at two heights.
+Picture BalloonRow() {
+    constexpr int kWidth = 1080, kHeight = 150, kBalloons = 9;
+    constexpr Vec2 kBalloon{72, 90};
+    constexpr float kBob = 12, kFoot = -kHeight / 2.f;
+    constexpr std::array<Color, 6> kBalloonColours = {kOrange, kBlue, kYellow, kRed, kGreen, kPurple};
+    Picture balloons(kWidth, kHeight);
+    for (int balloon = 0; balloon < kBalloons; ++balloon) {
+        const float x = (static_cast<float>(balloon) + 0.5f) * kWidth / kBalloons - kWidth / 2.f;
+        const float y = kHeight / 2.f - kBalloon.y / 2 - (balloon % 2 == 0 ? 0 : kBob);
+        balloons.Line({{x, y - kBalloon.y / 2}, {x + 8, (y + kFoot) / 2}, {x, kFoot}}, kWhite, 3);
+        balloons.Ellipse({x, y}, kBalloon, kBalloonColours[static_cast<std::size_t>(balloon) % kBalloonColours.size()]);
+    }
+    return balloons;
+}
+
 /// The title's board for a screen held upright: a winding trail of the board's squares, the first four figures waiting
 /// along it. It stands tall behind Play, from under the logo to the buttons at the foot, where the sky lay bare.
 Picture TitleTrail() {
@@ -849,7 +887,15 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     constexpr UprightGroup kViewTitle = UprightTitle({0, 320});
+    // Held upright, the podiums' row, as wide as the screen, leaves bands of the backdrop above and below it: bunting
+    // hangs there under the title, and balloons float under the podiums. Sideways they stand below the screen, unseen.
+    constexpr Vec2 kUnseen{0, -1500};
+    constexpr float kTallBunting = 1.5f, kTallBalloons = 1.33f;
     view.Backdrop(kPurple, kPink)
+        .Image("bunting", Bunting(), kUnseen)
+        .Upright(UprightRow(kUnseen, 0, 1120, 1770, 1, kTallBunting), kUnseen)
+        .Image("balloons", BalloonRow(), kUnseen)
+        .Upright(UprightRow(kUnseen, 0, 371, 655, 1, kTallBalloons), kUnseen)
         // The board's badge keeps whole to the corner, above the second player's name. Upright it keeps its size:
         // grown with the corner buttons about its place, its picture reached the top edge.
         .Clip("mcGuiBgBoard", "board_badges", {400, 280})

@@ -76,6 +76,19 @@ const engine::MeshData& SmallRound() {
     return round;
 }
 
+/// A lawn of `size` along x and z, mown in stripes along its length, `greener` of the way from `lawn` to green, across
+/// `mownWidth` of its width round the middle: seen along the ground or from above, every row of the picture crosses
+/// stripes, where a plain lawn would leave bands of one colour across the screen. One mesh with the lawn.
+Model MownLawn(Color lawn, engine::Vec2 size, float mownWidth, float stripe, float greener = 0.35f) {
+    constexpr float kPlaneSide = 10;  // of the plane's mesh
+    constexpr float kStripeLift = 0.005f, kStripeDepth = 0.01f;
+    Model mown;
+    mown.Add(Primitive::Plane, lawn, {}, {size.x / kPlaneSide, 1, size.y / kPlaneSide});
+    for (float x = -mownWidth / 2 + stripe; x < mownWidth / 2; x += 2 * stripe)
+        mown.Add(Primitive::Box, Lerp(lawn, kGreen, greener), {x, kStripeLift, 0}, {stripe, kStripeDepth, size.y});
+    return mown;
+}
+
 /// The marks that make a figure read as its animal: ears, snout, stripes, a mane. Each stands on the head or the body,
 /// a ball of radius 0.5 in its own space, and the marks of a ball are one mesh, on an object "marks" of its own. A
 /// board figure is a head alone, seen from above and behind, so the marks that tell one animal from another stand on
@@ -638,8 +651,13 @@ void AddBoard(content::Game& game) {
     // Wide enough that the camera, which stands far back to keep the pieces near the one that it follows in the
     // picture, never sees past the grass. Held upright, or sideways on a tablet, it sees as wide as a wider screen,
     // so the top of its picture looks out nearly to the horizon, the farthest as it zooms out for the roulette.
-    constexpr float kGroundWidth = 480;
-    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {kGroundWidth, kGroundWidth}));
+    // Mown in stripes along its length, across the width that the camera sees round the board: a plain field left
+    // bands of bare grass across a tablet's taller picture, under the ring in a roll's close-up and above it upright.
+    // Faint, so that the squares and the banners' edges stand out from the grass as before.
+    constexpr float kGroundWidth = 480, kMownWidth = 90, kStripe = 0.75f, kFaintStripes = 0.2f;
+    scene.Add(ModelNode(
+        bundle, "Ground",
+        MownLawn(Lerp(kGreen, kCream, 0.4f), {kGroundWidth, kGroundWidth}, kMownWidth, kStripe, kFaintStripes)));
     for (int i = 0; i < kSquares; ++i) {
         const SquareType type = i == 0       ? SquareType::START
                                 : i == 10    ? SquareType::BIGGEM
@@ -993,11 +1011,12 @@ void AddCountReact(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("CountReact");
     scene.Add(Sun().Named("Light"));
-    // Held upright, the view looks far enough along the meadow that a field of this size would end under a band of sky:
-    // the meadow then reaches past the top of the picture.
-    constexpr float kUprightMeadowScale = 7;
+    // The meadow, mown in stripes, reaches past the top of the picture however the screen is held: a smaller field
+    // ended under a band of bare sky. Held upright, the view looks along it from higher up, and it stands smaller.
+    constexpr float kMeadow = 96, kUprightMeadow = 70, kStripe = 0.6f;
+    constexpr float kUprightMeadowScale = kUprightMeadow / kMeadow;
     scene.Add(
-        Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24})
+        ModelNode(bundle, "Ground", MownLawn(Lerp(kGreen, kCream, 0.5f), {kMeadow, kMeadow}, kMeadow, kStripe))
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
     scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.3f), {4.8f, 0.04f, 4.8f}));
@@ -2249,18 +2268,14 @@ void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("RollingBalls");
     scene.Add(Sun().Named("Light"));
+    // Clouds low over the lawn's far end: a tablet held sideways sees high into the sky above the row.
+    scene.Add(CloudySky(bundle));
     // Held upright, the camera looks steeply down on the row, and the lawn runs on past the top of the picture, mown
     // in stripes along its length, close enough that even the near lawn at the foot of the screen shows some: a row
     // seen from the side stood in a band across the middle, under bare sky.
-    const Color lawn = Lerp(kGreen, kCream, 0.4f);
-    constexpr float kLawn = 30, kUprightLawnScale = 4, kStripe = 0.3f, kStripesApart = 0.6f;
-    constexpr float kPlaneSide = 10;  // of the plane's mesh
-    Model mown;
-    mown.Add(engine::Primitive::Plane, lawn, {}, {kLawn / kPlaneSide, 1, kLawn / kPlaneSide});
-    for (float x = -kLawn / 2 + kStripe; x < kLawn / 2; x += kStripesApart)
-        mown.Add(engine::Primitive::Box, Lerp(lawn, kGreen, 0.35f), {x, 0.005f, 0}, {kStripe, 0.01f, kLawn});
+    constexpr float kLawn = 30, kUprightLawnScale = 4, kStripe = 0.3f;
     scene.Add(
-        ModelNode(bundle, "Ground", mown)
+        ModelNode(bundle, "Ground", MownLawn(Lerp(kGreen, kCream, 0.4f), {kLawn, kLawn}, kLawn, kStripe))
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightLawnScale, 1, kUprightLawnScale}}}}}));
     scene.Add("Params").With("QEL.RollingBalls.RollingBallsParams");

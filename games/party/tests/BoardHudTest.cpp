@@ -89,6 +89,18 @@ void PlayToTheHumansRoll(rig::Rig& rig) {
     ASSERT_TRUE(ReadyUntilTheHumansRoll(rig));
 }
 
+/// From the human's roll on the board, its tap, to the roll's close-up at rest.
+void OpenTheRoll(rig::Rig& rig) {
+    const auto dice = [] {
+        const engine::Ref<Pavo::SScreen> popup = GuiGame::instance()->popup();
+        return popup && popup.As<GuiPopupDice>();
+    };
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    for (int step = 0; step < 100 && !dice(); ++step) rig.RunFor(0.05f);
+    ASSERT_TRUE(dice());
+    rig.RunFor(1.5f);
+}
+
 /// The triangles of the meshes shown under each object `name`. Software GL shades and bins every one of them on the
 /// thread that draws, at each drawing, however small it stands.
 std::vector<std::size_t> TrianglesUnderEach(rig::Rig& rig, const std::string& name) {
@@ -1407,10 +1419,7 @@ TEST_P(UprightBoard, TheRollsFadeCoversTheScreenUnderItsTitle) {
     const engine::Vec2 screen = GetParam();
     PlayToTheHumansRoll(rig);
     const auto popup = [] { return GuiGame::instance()->popup(); };
-    rig.Tap("mcGuiBtnSinglePlayer1");
-    for (int step = 0; step < 100 && !popup().As<GuiPopupDice>(); ++step) rig.RunFor(0.05f);
-    ASSERT_TRUE(popup().As<GuiPopupDice>());
-    rig.RunFor(1.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenTheRoll(rig));
     rig.Screenshot(fmt::format("party-upright-roll-{}x{}", GetParam().x, GetParam().y));
     const FindPart find = PartsOf(*popup());
     const std::optional<engine::Rect> fade = PicturesArea(find("mcGuiBg1"));
@@ -1422,6 +1431,30 @@ TEST_P(UprightBoard, TheRollsFadeCoversTheScreenUnderItsTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightBoard, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
+/// The board's field on a tablet, held either way, while the child's roll waits and under the roll's close-up: the
+/// close-up of the first roll left the lower third of the sideways tablet plain grass under the ring.
+struct TabletBoard : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(TabletBoard, TheBoardAndTheRollsCloseUpLeaveNoTallBareBand) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    const std::string shape = rig::SizeName({GetParam(), 0});
+    PlayToTheHumansRoll(rig);
+    rig.RunFor(1);
+    rig.Screenshot("party-board-roll-" + shape);
+    {
+        SCOPED_TRACE("the board");
+        ExpectNoTallBareBand(rig);
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenTheRoll(rig));
+    rig.Screenshot("party-board-close-up-" + shape);
+    SCOPED_TRACE("the roll's close-up");
+    ExpectNoTallBareBand(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TabletBoard, testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 TEST(PartyWinner, BringsEachMedalForwardFromWhereItsClipStands) {

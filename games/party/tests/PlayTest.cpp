@@ -670,6 +670,26 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// The line-up before the party, on a tablet either way and on a phone held upright, leaves no tall band of bare
+/// backdrop: held upright, the podiums' row, as wide as the screen, stood across the middle, with bare bands above it
+/// and under it.
+struct LineUp : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(LineUp, LeavesNoTallBareBandAboveOrBelowThePodiums) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ScreenRig::OpenPartySetUp(rig);
+    ScreenRig::ChooseCharacterAndTapTheBoard(rig);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-lineup-" + rig::SizeName({GetParam(), 0}));
+    ExpectNoTallBareBand(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LineUp,
+                         testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}, engine::Vec2{1080, 2340}),
+                         rig::SizeName);
+
 /// The party's set-up, however the screen is held: the strip's arrows stand clear of the numbers that they turn.
 struct SetUpStrip : testing::TestWithParam<engine::Vec2> {};
 
@@ -1054,6 +1074,9 @@ struct FreeMinigame {
     /// The scene's parts, by a name with its player's number from 1, that stand clear of the clock and the buttons with
     /// the players there: where each lane begins and ends, under a nearer camera that spreads the lanes.
     std::vector<const char*> clearOfTheHud = {};
+    /// Held sideways, no band of bare sky or ground across the screen stands taller than an eighth of its height: a
+    /// view along the ground that a tablet's taller screen shows more of above and below.
+    bool sidewaysNoBareBand = false;
 };
 
 /// Every minigame of the ring. The obstacle course splits the screen, and players 2 and 4 run under its second camera,
@@ -1063,7 +1086,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {0, Global::MINIGAME_TIME_JUMP, "timejump", {0, 1, 2, 3}, true, 0.26f},
         {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
         {2, Global::MINIGAME_SHELL, "shell"},
-        {3, Global::MINIGAME_COUNTREACT, "countreact"},
+        {3, Global::MINIGAME_COUNTREACT, "countreact", {0, 1, 2, 3}, true, 0, {}, true},
         {4, Global::MINIGAME_BUMPERCUPS, "bumpercups"},
         {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
         {6, Global::MINIGAME_CLOSEGAP, "closegates"},
@@ -1081,7 +1104,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
         {-4, Global::MINIGAME_PIZZA, "pizza"},
         {-3, Global::MINIGAME_ZPW, "zpw"},
-        {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs"},
+        {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs", {0, 1, 2, 3}, true, 0, {}, true},
         {-1, Global::MINIGAME_OBSTACLECOURSE, "obstaclecourse", {0, 2}}};
     return minigames;
 }
@@ -1148,6 +1171,9 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
             EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
         }
+        // Rolling balls' row seen from the side stood under bare sky, on a tablet over nearly half the height; the
+        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width.
+        if (minigame.sidewaysNoBareBand && GetParam().x > GetParam().y) ExpectNoTallBareBand(rig);
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
             EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
                 << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";
