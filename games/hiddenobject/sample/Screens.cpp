@@ -344,6 +344,10 @@ void AddHud(SampleGame& sample) {
     constexpr Vec2 kStripAt{740, 320};
     constexpr float kUprightStrip = kUprightPopup.scale;
     constexpr Vec2 kUprightStripAt{640 + 100 * kUprightStrip, -40 * kUprightStrip};
+    // The pause button slides in by 140 of its holder's units; held upright, the grown holder stands so far beyond the
+    // left corner's place that the button, slid in, stands there, as the title's corner buttons do.
+    constexpr float kPauseSlide = 140;
+    constexpr Vec2 kUprightPauseAt{-kUprightCorner.x - kPauseSlide * kUprightButtons, -kUprightCorner.y};
     ScreenSet& screens = sample.screens;
     ClipFile& clips = screens.clips();
     // The strip's first cell stands 45 below the top of its window, so a cell keeps within 45 of its middle; the
@@ -360,7 +364,7 @@ void AddHud(SampleGame& sample) {
         .Upright(kUprightStripAt, kUprightStrip, 1)
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
-        .Upright(kUprightButtons);
+        .Upright(kUprightPauseAt, kUprightButtons, 1);
     screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
     // The strip's window shows four cells; the list holds more, so a dark arrow above the window and one below it, on
@@ -397,7 +401,7 @@ void AddHud(SampleGame& sample) {
         .Upright(kUprightStripAt, kUprightStrip, 1)
         .Content("mcGuiPause", {-720, 290})
         .InCorner()
-        .Upright(kUprightButtons)
+        .Upright(kUprightPauseAt, kUprightButtons, 1)
         .Content("mcGuiTime", {0, 440})
         .AtTopOrBottom();
     // A mini-game's strip, its cells 150 apart, has no panel of its own behind them: each cell's disc stands out on

@@ -2,7 +2,9 @@
 
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
+#include "platform/core/Screen.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace TrvHidden::testing {
 
@@ -57,6 +59,21 @@ void BringIntoView(rig::Rig& rig, const rig::Target& thing) {
                  0.4f);
         rig.RunFor(1.5f);
     }
+}
+
+void ExpectInFromTheEdges(rig::Rig& rig, const std::vector<std::string>& buttons, bool atTheFoot) {
+    constexpr float kInFromTheEdge = 0.03f;  // of the width
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float margin = screen.x * kInFromTheEdge;
+    for (const std::string& button : buttons) {
+        const engine::Rect area = rig::InkedArea(rig.Find(button));
+        const float side = std::min(area.x, screen.x - area.xMax());
+        const float end = atTheFoot ? area.y : screen.y - area.yMax();
+        EXPECT_GE(side, margin) << button << " stands " << side << " px from the screen's side, of " << screen.x;
+        EXPECT_GE(end, margin) << button << " stands " << end << " px from the screen's "
+                               << (atTheFoot ? "foot" : "top") << ", of " << screen.y;
+    }
+    rig::ExpectWholeAndApart(rig, buttons);
 }
 
 }  // namespace TrvHidden::testing

@@ -30,4 +30,8 @@ void AddSlots(HiddenInfo& info, const std::vector<std::string>& layers);
 /// Pans the level's world, by touch, until the object (or the first of that name) lies well inside the screen.
 void BringIntoView(rig::Rig& rig, const rig::Target& thing);
 
+/// Fails unless each of `buttons` stands whole and apart, in from the screen's sides and from its foot (or its top)
+/// by a few hundredths of the width, where a finger at the edge of a phone in the hand finds it whole.
+void ExpectInFromTheEdges(rig::Rig& rig, const std::vector<std::string>& buttons, bool atTheFoot);
+
 }  // namespace TrvHidden::testing

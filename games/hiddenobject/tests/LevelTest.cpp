@@ -1024,6 +1024,16 @@ TEST_P(UprightLevelShapes, TheShellsSpreadOverTheHeight) {
     rig::ExpectNoTallBareBand(rig.Pixels(), "the shells' stall");
 }
 
+// Held upright the level's pause button, slid in, stood against the top edge, and so did the mini-game's: it stands in
+// from the top and the side as the title's and the map's corner buttons do.
+TEST_P(UprightLevelShapes, ThePauseButtonStandsInFromTheCorner) {
+    OpenLevel();
+    testing::ExpectInFromTheEdges(rig, {"mcGuiBtnPause"}, false);
+    OpenMiniGame(MiniGame::TYPE_CHARACTER);
+    rig.RunFor(1);
+    testing::ExpectInFromTheEdges(rig, {"mcGuiBtnPause"}, false);
+}
+
 // Held upright the map's sky stood plain over its upper third, between the title and the globe: the country's
 // picture, the globe and the counts spread over the height.
 TEST_P(UprightLevelShapes, TheMapSpreadsOverTheHeight) {

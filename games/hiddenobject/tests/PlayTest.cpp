@@ -1059,26 +1059,12 @@ TEST_P(UprightShapes, TheTitlesLogoGrowsWithItsControl) {
 // them whole.
 TEST_P(UprightShapes, TheCornersButtonsOfTheTitleAndTheMapStandInFromTheEdges) {
     rig.host.landscape = false;
-    const engine::Vec2 screen = engine::Screen::Size();
-    constexpr float kInFromTheEdge = 0.03f;  // of the width
-    const float margin = screen.x * kInFromTheEdge;
-    const auto expectInFromTheEdges = [&](const std::vector<std::string>& buttons, bool atTheFoot) {
-        for (const std::string& button : buttons) {
-            const engine::Rect area = rig::InkedArea(rig.Find(button));
-            const float side = std::min(area.x, screen.x - area.xMax());
-            const float end = atTheFoot ? area.y : screen.y - area.yMax();
-            EXPECT_GE(side, margin) << button << " stands " << side << " px from the screen's side, of " << screen.x;
-            EXPECT_GE(end, margin) << button << " stands " << end << " px from the screen's "
-                                   << (atTheFoot ? "foot" : "top") << ", of " << screen.y;
-        }
-        rig::ExpectWholeAndApart(rig, buttons);
-    };
     LaunchToTheMap(rig);
-    expectInFromTheEdges({"mcGuiBtnMainmenu", "uiqh_50"}, false);
+    testing::ExpectInFromTheEdges(rig, {"mcGuiBtnMainmenu", "uiqh_50"}, false);
     rig.Tap("mcGuiBtnMainmenu");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(1);
-    expectInFromTheEdges({"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"}, true);
+    testing::ExpectInFromTheEdges(rig, {"mcGuiBtnMusic", "mcGuiBtnSound", "mcGuiBtnTrophies", "mcGuiBtnDelete"}, true);
 }
 
 // Held upright the title's logo keeps to the top and its corners' buttons to the foot: no wide empty band of sky parts
