@@ -91,7 +91,7 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
             .At(0, towardsTheMiddle * reach);
     };
     // Upright the hills hang from `hillsTop` across the width in their own shape, so that their trees stand as they
-    // were painted, and the clouds fill the screen from `cloudsFrom` to its top.
+    // were painted, and the clouds fill the screen from `cloudsFrom` to `cloudsTo`.
     sideways("Hills", "scenery-hills", kHillsPixels, 0, scenery.sidewaysHills)
         .With("AspectRatioFitter",
               {{"aspectMode", kWidthControlsHeight}, {"aspectRatio", kHillsPixels.x / kHillsPixels.y}})
@@ -100,8 +100,10 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
                                 {"scale", 1},
                                 {"anchorMax", Vec2{1, scenery.hillsTop}}});
     sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds)
-        .With("UprightLayout",
-              {{"anchor", Vec2{0, scenery.cloudsFrom}}, {"position", Vec2{}}, {"scale", 1}, {"anchorMax", Vec2{1, 1}}});
+        .With("UprightLayout", {{"anchor", Vec2{0, scenery.cloudsFrom}},
+                                {"position", Vec2{}},
+                                {"scale", 1},
+                                {"anchorMax", Vec2{1, scenery.cloudsTo}}});
 }
 
 }  // namespace content
