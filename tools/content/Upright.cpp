@@ -98,7 +98,7 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
         return band;
     };
     // Upright the hills hang from `hillsTop` across the width in their own shape, so that their trees stand as they
-    // were painted, and the clouds fill the screen from `cloudsFrom` to its top.
+    // were painted, and the clouds fill the screen from `cloudsFrom` to `cloudsTo`.
     sideways("Hills", "scenery-hills", kHillsPixels, 0, scenery.sidewaysHills, scenery.tabletHills)
         .With("AspectRatioFitter",
               {{"aspectMode", kWidthControlsHeight}, {"aspectRatio", kHillsPixels.x / kHillsPixels.y}})
@@ -107,8 +107,10 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
                                {"scale", 1},
                                {"anchorMax", Vec2{1, scenery.hillsTop}}});
     sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
-        .Set("UprightLayout",
-             {{"anchor", Vec2{0, scenery.cloudsFrom}}, {"position", Vec2{}}, {"scale", 1}, {"anchorMax", Vec2{1, 1}}});
+        .Set("UprightLayout", {{"anchor", Vec2{0, scenery.cloudsFrom}},
+                               {"position", Vec2{}},
+                               {"scale", 1},
+                               {"anchorMax", Vec2{1, scenery.cloudsTo}}});
 }
 
 }  // namespace content

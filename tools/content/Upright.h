@@ -32,13 +32,14 @@ Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine:
                   std::optional<engine::Vec2> uprightAnchor = {});
 
 /// Held upright, hills across the foot of a screen, up to `hillsTop` of its height, and clouds with a sun from
-/// `cloudsFrom` to its top, so that a tall screen's parts do not stand apart in bare sky. Sideways the hills' tops
-/// rise `sidewaysHills` units above the foot and the clouds hang `sidewaysClouds` units below the top, none where 0;
-/// on a sideways tablet, whose canvas is taller, `tabletHills` and `tabletClouds` units where they are not 0.
+/// `cloudsFrom` up to `cloudsTo` of it, so that a tall screen's parts do not stand apart in bare sky. Sideways the
+/// hills' tops rise `sidewaysHills` units above the foot and the clouds hang `sidewaysClouds` units below the top, none
+/// where 0; on a sideways tablet, whose canvas is taller, `tabletHills` and `tabletClouds` units where they are not 0.
 struct UprightScenery {
     float hillsTop, cloudsFrom;
     float sidewaysHills = 0, sidewaysClouds = 0;
     float tabletHills = 0, tabletClouds = 0;
+    float cloudsTo = 1;  ///< Below 1, the sky above stays clear for what stands there, as corner buttons.
 };
 /// Adds the scenery's pictures, "scenery-hills" and "scenery-clouds", to `bundle`.
 void AddUprightSceneryPictures(Bundle& bundle);

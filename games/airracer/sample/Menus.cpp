@@ -164,10 +164,13 @@ void AddLevelSelect(Bundle& bundle) {
         .Add("raceLocked", Panel(140, 72, kGrey).Text("Locked", {}, 28, kWhite));
     Node& canvas = MenuScene(bundle, "LevelSelect").Child("Canvas");
     canvas.Add(ui::Shade("Backdrop", kWhite));
-    // Held upright, clouds round the cups and hills under the races, over the cup's own colour, so that the tall
-    // screen shows no wide plain band between the parts; sideways the screen has no room for them.
+    // Held upright, clouds above the cups and hills under the races, over the cup's own colour, so that the tall
+    // screen shows no wide plain band between the parts; sideways the screen has no room for them. The clouds keep
+    // between the cups and the corner buttons: behind them, the sun peeped out round Home and a cloud showed through
+    // the pale arrow of a cup that has no page before it.
+    constexpr float kCloudsFrom = 0.68f, kCloudsTo = 0.91f;
     AddUprightSceneryPictures(bundle);
-    AddUprightScenery(canvas, {.hillsTop = 0.24f, .cloudsFrom = 0.66f});
+    AddUprightScenery(canvas, {.hillsTop = 0.24f, .cloudsFrom = kCloudsFrom, .cloudsTo = kCloudsTo});
     std::vector<Node> cups;
     for (const char* cup : {"Cup1", "Cup2"}) {
         cups.push_back(ui::Group(cup)
@@ -182,8 +185,8 @@ void AddLevelSelect(Bundle& bundle) {
     // Held upright, the cups, their name, the races and the footer grow and stand at shares of the screen's height, so
     // that on a long phone they reach down the screen as it grows, rather than leave a wide band of backdrop below the
     // footer and above the cups; on a tablet they stay below the corner buttons, which its screen brings close. The
-    // name and the races stand close between the clouds and the hills, the footer on the meadow.
-    constexpr float kCupsRow = 0.79f, kNameRow = 0.58f, kRacesRow = 0.4f, kFooterRow = 0.15f;
+    // cups stand under the clouds, the name and the races close between them and the hills, the footer on the meadow.
+    constexpr float kCupsRow = 0.655f, kNameRow = 0.565f, kRacesRow = 0.4f, kFooterRow = 0.15f;
     const struct {
         const char* part;
         float x, row;

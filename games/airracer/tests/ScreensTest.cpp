@@ -412,6 +412,31 @@ TEST_P(RacerHeldUpright, GivesTheMenusCornerButtonsAFingersSize) {
     expectFingerSized("pause", {"Leave", "Paused/Home", "Paused/Help"}, {"Paused/Title", "Paused/Advice"});
 }
 
+// Held upright, the level select's clouds and sun fill the sky round the cups, but none of them shows behind a button:
+// the sun peeped out round Home, and a cloud showed through the pale "<" that stands for the first cup's page. Hiding
+// the clouds changes no pixel in any button's place.
+TEST_P(RacerHeldUpright, KeepsTheLevelSelectsCloudsClearOfItsButtons) {
+    Launch("airracer");
+    SceneController::LoadScene(SceneName::LevelSelect);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("level-clouds");
+    const Bitmap with = Pixels();
+    Transform& clouds = Find("Clouds").transform();
+    const Vec3 scale = clouds.localScale();
+    clouds.SetLocalScale({0, 0, 0});
+    const Bitmap without = Pixels();
+    clouds.SetLocalScale(scale);
+    for (const char* button : {"Back", "Home", "CupsPrevious", "CupsNext"}) {
+        const Rect area = rig::InkedArea(Find(button));
+        int behind = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+                behind += with.Contains(x, y) && with.GetPixel(x, y) != without.GetPixel(x, y);
+        EXPECT_EQ(behind, 0) << "the clouds show in " << behind << " pixels of " << button << "'s place";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

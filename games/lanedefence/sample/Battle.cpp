@@ -39,41 +39,6 @@ constexpr float kFrenzyMeterX = -35;     // The frenzy meter's bar, in its own u
 constexpr int kMiddleLeft = 3;           // A layout's alignment of its children.
 constexpr int kMiddleCenter = 4;
 
-/// What stands about the board in each place, away from its lanes.
-constexpr std::pair<const char*, const char*> kSurroundings[] = {{"house", "🏡"}, {"tree", "🌳"},   {"tulip", "🌷"},
-                                                                 {"palm", "🌴"},  {"temple", "🏛️"}, {"cactus", "🌵"}};
-
-/// A level's backdrop, with the place's things standing pale in rows above and below the board, clear of the lanes
-/// and of what is thrown onto them: held upright, where the lanes' width bounds the board, the screen above and below
-/// it showed a plain band of colour. They stand beyond what a screen held sideways or a tablet shows, where the HUD
-/// lies over the top and the bottom of the view. Upright the rows stand nearer the board: on a tablet, whose view is
-/// the shortest upright, the nearest stood behind the HUD and under the board a quarter of the screen lay plain.
-Node BoardBackground(std::string name, std::string_view backdrop, std::array<std::string_view, 3> things) {
-    constexpr float kBackdropScale = 1.2f, kNearestRow = 5.3f, kBetweenRows = 2.2f, kBetweenThings = 3.6f;
-    constexpr float kStagger = 0.9f, kSize = 0.8f, kUprightNearer = 2.7f;
-    constexpr int kRowsEachSide = 5, kThingsInARow = 3;
-    const Json pale = {{"color", engine::Color{1, 1, 1, 0.5f}}};
-    Node background(std::move(name));
-    background.Add(WorldSprite("Backdrop", backdrop, 1000).Scaled(kBackdropScale));
-    Node& above = background.Add(Node("Above").With("UprightView", {{"movesBy", engine::Vec3{0, -kUprightNearer, 0}}}));
-    Node& below = background.Add(Node("Below").With("UprightView", {{"movesBy", engine::Vec3{0, kUprightNearer, 0}}}));
-    int next = 0;
-    for (int row = 0; row < kRowsEachSide; ++row) {
-        for (const float side : {1.f, -1.f}) {
-            const float y = side * (kNearestRow + kBetweenRows * static_cast<float>(row));
-            const float stagger = (row % 2 ? -kStagger : kStagger) * side;
-            for (int column = 0; column < kThingsInARow; ++column) {
-                const float x = (static_cast<float>(column) - (kThingsInARow - 1) / 2.f) * kBetweenThings + stagger;
-                const std::string_view thing = things[static_cast<std::size_t>(next) % things.size()];
-                (side > 0 ? above : below)
-                    .Add(WorldSprite("Thing" + std::to_string(next), thing, 1001, pale).At(x, y).Scaled(kSize));
-                ++next;
-            }
-        }
-    }
-    return background;
-}
-
 /// A hero's special, charging: sparkles of the hero's colour rise about it until the special is aimed.
 std::string ChargeVisual(Bundle& bundle, const std::string& hero, engine::Color color) {
     const std::string name = hero + "Charge";
@@ -120,7 +85,6 @@ void AddBattleArt(Bundle& bundle) {
     // Tall enough for the view held upright.
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 1000), {{"pixelsPerUnit", 40}});
     bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 1000), {{"pixelsPerUnit", 40}});
-    for (const auto& [name, emoji] : kSurroundings) bundle.Add(name, Emoji(emoji, 128), {{"pixelsPerUnit", 110}});
     bundle.Add("tileSideSand", Panel(86, 86, kCream, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
@@ -182,8 +146,12 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
                {{"_rotationObject", "Arrow"}, {"_activationEffect", "Whoosh"}, {"_duration", 0.5f}});
     bundle.AddTemplate(slide);
     bundle.AddTemplate(WorldSprite("CentreTile", "@centre", 3001));
-    bundle.AddTemplate(BoardBackground("TownBackground", "@battleBackground", {"@house", "@tree", "@tulip"}));
-    bundle.AddTemplate(BoardBackground("TempleBackground", "@templeBackground", {"@palm", "@temple", "@cactus"}));
+    // The board's things stand beyond what a screen held sideways or a tablet shows, where the HUD lies over the top
+    // and the bottom of the view. Upright they stand nearer the board: on a tablet, whose view is the shortest upright,
+    // the nearest stood behind the HUD and under the board a quarter of the screen lay plain.
+    constexpr PlaceRows kAboutTheBoard{.nearestAbove = 5.3f, .nearestBelow = 5.3f, .uprightNearer = 2.7f};
+    bundle.AddTemplate(PlaceBackground("TownBackground", "@battleBackground", kTownThings, kAboutTheBoard));
+    bundle.AddTemplate(PlaceBackground("TempleBackground", "@templeBackground", kTempleThings, kAboutTheBoard));
 
     Node pop = WorldText("ScorePop", "+1", 0.5f, kWhite).Set("TextMesh", {{"sortingOrder", 9900}});
     // It swells and fades away, and goes once it has faded.
@@ -1289,6 +1257,42 @@ void AddTeam(Bundle& bundle) {
                     {"_projectile", "@Spark"},
                     {"_attackFrame", 0}});
     AddRakkle(bundle);
+}
+
+void AddSurroundings(Bundle& bundle) {
+    constexpr std::pair<const char*, const char*> kSurroundings[] = {
+        {"house", "🏡"}, {"tree", "🌳"}, {"tulip", "🌷"}, {"palm", "🌴"}, {"temple", "🏛️"}, {"cactus", "🌵"}};
+    for (const auto& [name, emoji] : kSurroundings) bundle.Add(name, Emoji(emoji, 128), {{"pixelsPerUnit", 110}});
+}
+
+Node PlaceBackground(std::string name, std::string_view backdrop, std::array<std::string_view, 3> things,
+                     PlaceRows rows) {
+    constexpr float kBackdropScale = 1.2f, kBetweenRows = 2.2f, kBetweenThings = 3.6f;
+    constexpr float kStagger = 0.9f, kSize = 0.8f;
+    constexpr int kRowsEachSide = 5, kThingsInARow = 3;
+    const Json pale = {{"color", engine::Color{1, 1, 1, 0.5f}}};
+    Node background(std::move(name));
+    background.Add(WorldSprite("Backdrop", backdrop, 1000).Scaled(kBackdropScale));
+    Node& above =
+        background.Add(Node("Above").With("UprightView", {{"movesBy", engine::Vec3{0, -rows.uprightNearer, 0}}}));
+    Node& below =
+        background.Add(Node("Below").With("UprightView", {{"movesBy", engine::Vec3{0, rows.uprightNearer, 0}}}));
+    int next = 0;
+    for (int row = 0; row < kRowsEachSide; ++row) {
+        for (const float side : {1.f, -1.f}) {
+            const float nearest = side > 0 ? rows.nearestAbove : rows.nearestBelow;
+            const float y = side * (nearest + kBetweenRows * static_cast<float>(row));
+            const float stagger = (row % 2 ? -kStagger : kStagger) * side;
+            for (int column = 0; column < kThingsInARow; ++column) {
+                const float x = (static_cast<float>(column) - (kThingsInARow - 1) / 2.f) * kBetweenThings + stagger;
+                const std::string_view thing = things[static_cast<std::size_t>(next) % things.size()];
+                (side > 0 ? above : below)
+                    .Add(WorldSprite("Thing" + std::to_string(next), thing, 1001, pale).At(x, y).Scaled(kSize));
+                ++next;
+            }
+        }
+    }
+    return background;
 }
 
 void AddBattle(Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,23 @@ void AddRigArt(Bundle& bundle);
 
 /// The hero, its attack and its special, which the map and the battle both know.
 void AddHeroData(Bundle& bundle);
+
+/// The pictures of the things that stand about each place, "house", "tree" and "tulip" in town and "palm", "temple"
+/// and "cactus" at the temple, which the map and the battle both show.
+void AddSurroundings(Bundle& bundle);
+inline constexpr std::array<std::string_view, 3> kTownThings{"@house", "@tree", "@tulip"};
+inline constexpr std::array<std::string_view, 3> kTempleThings{"@palm", "@temple", "@cactus"};
+
+/// Where a place's things stand about what is played on it, in world units from its middle: the nearest row above
+/// and below, and how much nearer both stand held upright.
+struct PlaceRows {
+    float nearestAbove, nearestBelow, uprightNearer;
+};
+/// A place's backdrop, with its things standing pale in rows above and below what is played on it, clear of it: held
+/// upright, where the width of what is played on bounds the view, the screen above and below it would show a plain
+/// band of colour.
+Node PlaceBackground(std::string name, std::string_view backdrop, std::array<std::string_view, 3> things,
+                     PlaceRows rows);
 void AddTeam(Bundle& bundle);
 void AddMap(Game& game);
 void AddBattle(Game& game);

@@ -97,6 +97,7 @@ void samples::Lanedefence(Game& game) {
     AddLevels(main);
     AddHeroData(main);
     AddTeam(main);
+    AddSurroundings(main);
     AddSounds(main);
     Scene& loading = game.MainScene(main, "Loading");
     loading.Add(Camera2D(4, kSky));

@@ -500,7 +500,10 @@ void AddMap(Game& game) {
     Scene& scene = bundle.AddScene("SagaMap");
     // Held upright, the view keeps the width of the markers' ground and shows more of the path above and below.
     scene.Add(Camera2D(4, kGreen)).Set("Camera", {{"keepsWidthBelowAspect", kMapKeptAspect}});
-    scene.Add(WorldSprite("Background", "@mapBackground", 1000).Scaled(1.2f));
+    // The town's things stand about the path beyond what a screen held sideways sees, and nearer held upright, where
+    // the markers stood in a band between thirds of plain field.
+    constexpr PlaceRows kAboutThePath{.nearestAbove = 5.2f, .nearestBelow = 4.9f, .uprightNearer = 1.5f};
+    scene.Add(PlaceBackground("Background", "@mapBackground", kTownThings, kAboutThePath));
     // The path from level to level: one stretch of three spline points a level, its dots filled in up to the
     // progress.
     std::vector<engine::Vec3> points;

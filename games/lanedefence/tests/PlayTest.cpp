@@ -512,14 +512,19 @@ TEST(LaneDefence, ShowsEveryMarkerAndTheWholeLanesOnEveryShape) {
     });
 }
 
-// Held upright, where the lanes' width bounds the board, the place about the board fills the screen above and below
-// it: the battle stood in the middle of a plain band of colour, on a phone and on a tablet alike.
-TEST(LaneDefence, ShowsThePlaceAboveAndBelowTheBoardHeldUpright) {
+// Held upright, where the width of the markers' ground and of the lanes bounds the view, the place about the map's
+// path and about the board fills the screen above and below them: the battle stood in the middle of a plain band of
+// colour, on a phone and on a tablet alike, and the map's three markers in a band between thirds of plain field.
+TEST(LaneDefence, ShowsThePlaceAboveAndBelowTheMapsPathAndTheBoardHeldUpright) {
     for (const engine::Vec2 size : rig::UprightScreens()) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         rig::Rig rig(Register, rig::ScreenOf(size));
         rig.host.landscape = false;
         rig.Launch("lanedefence");
+        OpenMap(rig);
+        rig.RunFor(1);
+        rig.Screenshot("lanedefence-upright-map-" + std::to_string(static_cast<int>(size.x)));
+        rig::ExpectSpreadDownTheScreen(rig, "the map");
         ChooseLevel(rig, "LevelMarker - 1");
         rig.RunUntil([&] { return !rig.Find<LaneSystem>().GetLanes().empty(); }, kPatience);
         rig.RunFor(1);
