@@ -1,6 +1,7 @@
 #include "frameworks/appshell/sample/ShellScenes.h"
 
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::shell {
@@ -24,11 +25,22 @@ constexpr float kMascotSize = 220;
 constexpr engine::Vec2 kMenu{0, -150};
 constexpr float kMenuGrowth = 1.2f;
 constexpr float kUprightMascotGrowth = kUprightMascotSize / kMascotSize;
+/// Held upright, hills under the menu and clouds over the mascot, so that the tall screen's sky is not bare round them.
+constexpr UprightScenery kTitleScenery{.hillsTop = 0.24f, .cloudsFrom = 0.8f};
 
-/// Where the node stands while the screen is upright: `position` from the point of the screen `height` up its middle.
-Node& Upright(Node& node, float height, engine::Vec2 position, float scale) {
-    return node.With("UprightLayout",
-                     {{"anchor", engine::Vec2{0.5f, height}}, {"position", position}, {"scale", scale}});
+/// On a phone held upright, slimmer than a tablet, the mascot's row stands lower and the menu higher, `kSlimCloser`
+/// units each, so that the long screen's sky between them is no wide band.
+constexpr float kSlimmerThan = 0.6f, kSlimCloser = 78;
+
+/// Where the node stands while the screen is upright: `position` from the point of the screen `height` up its middle,
+/// and on a slim phone `slimRise` units higher.
+Node& Upright(Node& node, float height, engine::Vec2 position, float scale, float slimRise) {
+    return node.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, height}},
+                                       {"position", position},
+                                       {"scale", scale},
+                                       {"slimmerThan", kSlimmerThan},
+                                       {"slimPosition", position + engine::Vec2{0, slimRise}},
+                                       {"slimScale", scale}});
 }
 
 /// The asset variable kit, in the copy that the selfie app's scenes name.
@@ -107,11 +119,11 @@ void BindTheMascot(Node& screen, Node& mascot, Node& canvas) {
     constexpr float kUprightBeside = kUprightMascot.x - (kUprightMascotSize / 2 + kGap);
     for (const auto& [name, words] : {std::pair{"Greeting", "Tap the fox!"}, {"Wave", "Hello!"}})
         Upright(canvas.Add(ui::Label(name, words, kWords, kPurple).Pivot(1, 0.5f).At(kBesideTheMascot, kMascot.y)),
-                kUprightMascotHeight, {kUprightBeside, 0}, 1);
+                kUprightMascotHeight, {kUprightBeside, 0}, 1, -kSlimCloser);
     // At the mascot's upper right; upright, inside the narrow screen beside the grown mascot.
     constexpr engine::Vec2 kSparkle{kMascotSize / 2 + 45, 85}, kUprightSparkle{190, 140};
     Upright(canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(kMascot + kSparkle)), kUprightMascotHeight,
-            kUprightMascot + kUprightSparkle, 1)
+            kUprightMascot + kUprightSparkle, 1, -kSlimCloser)
         .Inactive();
 }
 
@@ -129,12 +141,14 @@ void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene
     play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
     Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kSky, kCream));
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, kTitleScenery);
     const engine::Vec2 upright = kit == TitleKit::Bound ? kUprightMascot : engine::Vec2{};
     Node& mascot = Upright(canvas.Add(ui::Icon("Mascot", "fox", kMascotSize).At(kMascot)), kUprightMascotHeight,
-                           upright, kUprightMascotGrowth);
+                           upright, kUprightMascotGrowth, -kSlimCloser);
     if (kit == TitleKit::Bound) BindTheMascot(screen, mascot, canvas);
     Upright(canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(kMenu).Scaled(kMenuGrowth),
-            kUprightMenuHeight, {}, kUprightMenuGrowth);
+            kUprightMenuHeight, {}, kUprightMenuGrowth, kSlimCloser);
 }
 
 }  // namespace samples::shell

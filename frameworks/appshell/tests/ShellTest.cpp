@@ -74,12 +74,13 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     EXPECT_GT(greeting.x, margin);
     EXPECT_LT(greeting.xMax(), GetParam().x - margin);
     // The mascot and the menu stand over the height rather than in a band across its middle: held sideways the
-    // menu stood high, over a bare foot of a fifth of the screen. Upright, a long phone leaves more room than the
-    // mascot and the menu fill at the screen's width.
-    {
-        const float mostBare = GetParam().y > GetParam().x ? 1 / 4.f : 1 / 6.f;  // of the height
+    // menu stood high, over a bare foot of a fifth of the screen. Upright, hills and clouds fill the tall sky round
+    // them.
+    if (GetParam().y > GetParam().x) {
+        rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
+    } else {
         const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
-        EXPECT_LT(static_cast<float>(bare.height()), mostBare * GetParam().y)
+        EXPECT_LT(static_cast<float>(bare.height()), GetParam().y / 6)
             << "the title is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
             << 100 * bare.height() / static_cast<int>(GetParam().y) << "% of its height";
     }

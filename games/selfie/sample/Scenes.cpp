@@ -1844,6 +1844,7 @@ void AddPictureModes(Bundle& bundle, Scene& scene, Node& view, Node& capture) {
                                                     {"m_memeManager", "PictureSteps"}}));
     Node& choice = tools.Add(ui::Group("ChooseBackground"));
     choice.Add(ui::Shade("ChoiceShade", kCream));
+    choice.Add(Confetti());
     choice.Add(ui::RoundButton("ChoiceBack", "<", {}, kOrange)
                    .At(kBackX, -560)
                    .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));

@@ -111,6 +111,20 @@ TEST_P(SelfieScreens, TheMenusLeaveNoTallBareBand) {
     rig::ExpectNoTallBareBand(rig.Pixels(), "the gallery");
 }
 
+// The meme's and the scene's choices, over their shade, leave no tall band of it plain either.
+TEST_P(SelfieScreens, ThePictureChoicesLeaveNoTallBareBand) {
+    OpenTheHubsModes();
+    for (const char* mode : {"MakeAMeme", "MakeAScene"}) {
+        rig.RunUntilShown(mode);
+        rig.Tap(mode);
+        rig.RunUntilShown("UsePicture");
+        rig.RunFor(0.5f);
+        rig::ExpectNoTallBareBand(rig.Pixels(), rig.TextOf("PicturePrompt"));
+        // Back to the hub, its modes still open.
+        rig.Tap("ChoiceBack");
+    }
+}
+
 // The title, the hub and the selfie screen keep their controls on the screen and clear of each other, whatever the
 // phone's shape.
 TEST_P(SelfieScreens, LieWholeAndApart) {
