@@ -28,6 +28,9 @@ inline constexpr Piece kPieces[] = {
     {"+", content::kRed, "🍓", ".#./###/.#.", "1UDLR 2L 3R 4D 5U A BRLD CULD DURL EURD FRD GUL HUR ILD JLR KUD"},
 };
 
+/// The piece's cells drawn `cell` pixels apart, as in the preview.
+content::Picture PieceArt(const Piece& piece, float cell);
+
 struct Hazard {
     const char* letter;
     const char* face;

@@ -2,6 +2,21 @@
 #include "platform/core/Strings.h"
 
 namespace samples::blocks {
+
+content::Picture PieceArt(const Piece& piece, float cell) {
+    using engine::Vec2;
+    const std::vector<std::string> rows = engine::Strings::Split(piece.shape, '/');
+    const Vec2 size{static_cast<float>(rows[0].size()), static_cast<float>(rows.size())};
+    content::Picture art(static_cast<int>(size.x * cell), static_cast<int>(size.y * cell));
+    for (int row = 0; row < size.y; ++row) {
+        for (int col = 0; col < size.x; ++col) {
+            const Vec2 at{col + 0.5f - size.x / 2, size.y / 2 - row - 0.5f};
+            if (rows[row][col] == '#') art.Box(at * cell, Vec2::One * (cell * 0.92f), piece.color, cell / 5);
+        }
+    }
+    return art;
+}
+
 namespace {
 
 using namespace content;
@@ -11,19 +26,6 @@ using engine::Vec2;
 constexpr float kSideX = 298;
 constexpr float kBarHeight = 360;
 constexpr engine::Color kPromptShade{0, 0, 0, 0.35f};
-
-Picture PieceArt(const Piece& piece, float cell) {
-    const std::vector<std::string> rows = engine::Strings::Split(piece.shape, '/');
-    const Vec2 size{static_cast<float>(rows[0].size()), static_cast<float>(rows.size())};
-    Picture art(static_cast<int>(size.x * cell), static_cast<int>(size.y * cell));
-    for (int row = 0; row < size.y; ++row) {
-        for (int col = 0; col < size.x; ++col) {
-            const Vec2 at{col + 0.5f - size.x / 2, size.y / 2 - row - 0.5f};
-            if (rows[row][col] == '#') art.Box(at * cell, Vec2::One * (cell * 0.92f), piece.color, cell / 5);
-        }
-    }
-    return art;
-}
 
 ScreenSketch& AddSoundButton(ScreenSketch& screen, Vec2 at) {
     return screen.OnOffButton("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), at);

@@ -38,6 +38,24 @@ void AddScenery(Bundle& bundle, Node& stage) {
         stage.Add(WorldSprite(name, name + "_art", kBack)).Scaled(400, kBackdropStretch);
     }
 
+    // Faint pieces strewn in staggered rows over the sky, as on the menu, so that the spare height of a tall phone
+    // above the HUD is not a plain band.
+    constexpr Vec2 kApart{3.6f, 2.8f};
+    constexpr Vec2 kReach{12, 20};  // past the edges of a tablet and of the tallest phone
+    constexpr float kFaint = 0.22f;
+    bundle.Add("strewn_piece", PieceArt(kPieces[4], 40));
+    Node& strewn = stage.Add("Frame_pieces");
+    int row = 0, copies = 0;
+    for (float y = -kReach.y; y <= kReach.y; y += kApart.y, ++row) {
+        const float stagger = row % 2 == 0 ? 0 : kApart.x / 2;
+        for (float x = stagger - kReach.x; x <= kReach.x; x += kApart.x) {
+            strewn
+                .Add(WorldSprite("Piece" + std::to_string(copies++), "strewn_piece", kBack + 1,
+                                 {{"color", kWhite.WithAlpha(kFaint)}}))
+                .At(x, y);
+        }
+    }
+
     // At half the tiles' resolution, around the origin.
     Picture well(520, 1120);
     well.Box({0, 25}, {474, 924}, kWhite, 18).Box({0, 25}, {454, 904}, kInk, 10);

@@ -52,12 +52,17 @@ TEST_P(Popups, LieWholeAndApart) {
 }
 
 // On a screen of another shape than the menu's own, the logo, Play and the sound button stood in a column in the
-// middle, with a fifth to a quarter of the height of plain sky above them or below them.
-TEST_P(Popups, TheMenuLeavesNoTallBareBand) {
+// middle, with a fifth to a quarter of the height of plain sky above them or below them. On the tallest phones the
+// board's screen showed a plain band of its sky above the HUD.
+TEST_P(Popups, TheMenuAndTheBoardLeaveNoTallBareBand) {
     Launch();
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(0.5f);
     rig::ExpectNoTallBareBand(rig.Pixels(), "the menu");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    rig.RunFor(0.5f);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the board's screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, Popups, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
