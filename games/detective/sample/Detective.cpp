@@ -88,6 +88,29 @@ public:
                 {"exitVOLines", Lines({"The clock's gear was in the secret room. Tick tock!"})}};
     }
 
+    Json RunawayBicycle() {
+        const Json shop = {{"levelType", MYSTERY_WORLDS::BIKESHOP},
+                           {"gameplayType", GameplayType::SPECIFIC},
+                           {"entryVOLines", Lines({"A bicycle rolled away from the shop!", "Let's find two clues!"})},
+                           {"completionVOLines", Lines({"The tracks go into the alley!"})},
+                           {"hiddenObjects", std::vector{Hidden("bell", "🔔"), Hidden("pump", "🔧")}}};
+        const Json alley = {
+            {"levelType", MYSTERY_WORLDS::MARKET_ALLEY},
+            {"gameplayType", GameplayType::SPECIFIC},
+            {"entryVOLines", Lines({"The alley is narrow. Look all around!"})},
+            {"completionVOLines", Lines({"Someone saw it roll to the polo field!"})},
+            {"hiddenObjects", std::vector{Hidden("cap", "🧢"), Hidden("apple", "🍎"), Hidden("balloon", "🎈")}}};
+        const Json field = {{"levelType", MYSTERY_WORLDS::POLOFIELD},
+                            {"gameplayType", GameplayType::SPECIFIC},
+                            {"entryVOLines", Lines({"The polo field! Is the bicycle here?"})},
+                            {"hiddenObjects", std::vector{Hidden("ribbon", "🎀"), Hidden("carrot", "🥕")}}};
+        return {{"mysteryIndex", 3},
+                {"introVOLines", Lines({"Oh no, a bicycle has run away!", "Let's follow it."})},
+                {"levels", std::vector{shop, alley, field}},
+                {"foundItem", Sprite("bicycle", "🚲")},
+                {"exitVOLines", Lines({"The bicycle was resting by the polo field!"})}};
+    }
+
 private:
     std::vector<Json> Lines(std::initializer_list<std::string_view> texts) {
         std::vector<Json> lines;
@@ -133,6 +156,7 @@ void samples::Detective(Game& game) {
     mysteries.Add("MuddyPawPrints").With("NivraOstrell.MysteryScript", author.MuddyPawPrints());
     mysteries.Add("MissingCrown").With("NivraOstrell.MysteryScript", author.MissingCrown());
     mysteries.Add("SilentClock").With("NivraOstrell.MysteryScript", author.SilentClock());
+    mysteries.Add("RunawayBicycle").With("NivraOstrell.MysteryScript", author.RunawayBicycle());
 
     // Each scene has its own screens, so the first scene's must not be found.
     const Node wipe = stage.main.Child("Screens").Inactive().Child("ScreenTransitionWipe");

@@ -14,6 +14,28 @@ using OrvantContainer::AssetBundles::AssetBundleManagement;
 using StageKit::ScreenManager;
 
 struct Play : Sleuth {
+    struct Stage {
+        std::string_view scene;
+        int things;
+    };
+
+    /// Plays the authored case on home's `page` through its stages, picking each stage's things, to the reward.
+    void SolveFromPage(int page, std::string_view title, std::initializer_list<Stage> stages) {
+        Launch("detective");
+        GoHome();
+        for (int next = 0; next < page; ++next) Tap("Next");
+        RunFor(0.4f);
+        ASSERT_EQ(TextOf("ScreenHome/Case"), title);
+        StartMystery(0);
+        for (const auto& [scene, things] : stages) {
+            if (scene != stages.begin()->scene) WaitForSearch();
+            ASSERT_EQ(engine::Scenes::Active().name(), scene);
+            Screenshot(std::string(scene));
+            PickAll("special-item", things);
+        }
+        ReturnHome();
+    }
+
     void SolveTheMissingCrown() {
         Launch("detective");
         GoHome();
@@ -78,23 +100,12 @@ TEST_F(Play, AMysteryIsSolvedByTurningThePhone) {
 }
 
 TEST_F(Play, TheSilentClockLeadsThroughTheCellarToTheSecretRoom) {
-    Launch("detective");
-    GoHome();
-    for (int page = 0; page < 3; ++page) Tap("Next");
-    RunFor(0.4f);
-    ASSERT_EQ(TextOf("ScreenHome/Case"), "The Silent Clock");
-    StartMystery(0);
-    const struct {
-        std::string_view scene;
-        int things;
-    } stages[] = {{"world_clocktower", 3}, {"world_palace_basement", 2}, {"world_palace_secretroom", 2}};
-    for (const auto& [scene, things] : stages) {
-        if (scene != stages[0].scene) WaitForSearch();
-        ASSERT_EQ(engine::Scenes::Active().name(), scene);
-        Screenshot(std::string(scene));
-        PickAll("special-item", things);
-    }
-    ReturnHome();
+    SolveFromPage(3, "The Silent Clock",
+                  {{"world_clocktower", 3}, {"world_palace_basement", 2}, {"world_palace_secretroom", 2}});
+}
+
+TEST_F(Play, TheRunawayBicycleLeadsThroughTheAlleyToThePoloField) {
+    SolveFromPage(4, "The Runaway Bicycle", {{"world_bikeshop", 2}, {"world_market_alley", 3}, {"world_polofield", 2}});
 }
 
 TEST_F(Play, ARandomMysteryHasThreeStagesWithSnacks) {
