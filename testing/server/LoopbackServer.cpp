@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,10 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr int kThreads = 8;
+/// A launch asks for all of a game's bundles at once, a thousand connections in one test. The library listens with a
+/// backlog of five, which lets a busy machine drop most of them, and a dropped connection waits out the kernel's
+/// growing retries, past a request's stall limit.
+constexpr int kBacklog = SOMAXCONN;
 constexpr std::chrono::milliseconds kDripPause{200};
 constexpr std::size_t kSlowPieces = 10;
 constexpr std::chrono::milliseconds kSlowPause{30};
@@ -67,9 +72,13 @@ public:
         http.Get(".*", handler).Post(".*", handler);
         http.set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
         http.set_tcp_nodelay(true);
-        http.set_socket_options([](auto) {});  // By default it shares ports, also with the servers of other tests.
+        // By default it shares ports, also with the servers of other tests. The one socket that it is given is the
+        // listening one, whose backlog is widened once it listens.
+        http.set_socket_options([this](auto socket) { listening = socket; });
         port = http.bind_to_any_port(kHost);
         if (port < 0) throw std::runtime_error("The loopback server found no port");
+        if (::listen(listening, kBacklog) != 0)
+            throw std::runtime_error("The loopback server cannot widen its backlog");
         listener = std::thread([this] {
             // Its workers inherit the name, by which leak checks tell them from the module's threads.
             pthread_setname_np(pthread_self(), "loopback");
@@ -94,6 +103,7 @@ public:
     }
 
     int port = 0;
+    int listening = -1;  ///< The socket that accepts.
 
     std::mutex mutex;  ///< Guards what follows.
     std::map<std::string, std::string> folders;
