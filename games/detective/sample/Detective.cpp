@@ -19,13 +19,10 @@ public:
     explicit Author(stagekit::Stage& stage) : stage(stage) {}
 
     Json MissingCrown() {
-        const Json market = {
-            {"levelType", MYSTERY_WORLDS::MARKET},
-            {"gameplayType", GameplayType::SPECIFIC},
-            {"entryVOLines", Lines({"The crown was last seen at the market.", "Let's find three clues!"})},
-            {"completionVOLines", Lines({"These clues lead to the park!"})},
-            {"hiddenObjects", std::vector{Hidden("feather", "🪶"), Hidden("gem", "💎"), Boxed("ribbon", "🎀")}},
-            {"distractorObjects", std::vector{Hidden("melon", "🍉")}}};
+        Json market = Searched(
+            MYSTERY_WORLDS::MARKET, {"The crown was last seen at the market.", "Let's find three clues!"},
+            {"These clues lead to the park!"}, {Hidden("feather", "🪶"), Hidden("gem", "💎"), Boxed("ribbon", "🎀")});
+        market.Set("distractorObjects", std::vector{Hidden("melon", "🍉")});
         const Json quiz = {
             {"objectName", "Who took the crown?"},
             {"objects", std::vector{Sprite("cat", "🐈"), Sprite("parrot", "🦜"), Sprite("turtle", "🐢")}},
@@ -33,13 +30,10 @@ public:
             {"introVOLines", Lines({"Who has feathers and builds a nest?"})},
             {"failVOLines", Lines({"Not that one. Try again!"})},
             {"exitVOLines", Lines({"Yes, it was the parrot!"})}};
-        const Json park = {{"levelType", MYSTERY_WORLDS::PARK_1},
-                           {"gameplayType", GameplayType::SPECIFIC},
-                           {"entryVOLines", Lines({"Somebody is building a nest here."})},
-                           {"completionVOLines", Lines({"The crown was in the nest all along!"})},
-                           {"hiddenObjects", std::vector{Hidden("egg", "🥚"), Hidden("twig", "🌿")}},
-                           {"endingType", LevelEndType::QUIZ},
-                           {"quiz", quiz}};
+        Json park = Searched(MYSTERY_WORLDS::PARK_1, {"Somebody is building a nest here."},
+                             {"The crown was in the nest all along!"}, {Hidden("egg", "🥚"), Hidden("twig", "🌿")});
+        park.Set("endingType", LevelEndType::QUIZ);
+        park.Set("quiz", quiz);
         return {{"mysteryIndex", 0},
                 {"introVOLines", Lines({"Prince Oskel has lost his crown!", "Let's help him find it."})},
                 {"levels", std::vector{market, park}},
@@ -66,21 +60,15 @@ public:
     }
 
     Json SilentClock() {
-        const Json tower = {
-            {"levelType", MYSTERY_WORLDS::CLOCK_TOWER},
-            {"gameplayType", GameplayType::SPECIFIC},
-            {"entryVOLines", Lines({"The clock has stopped ticking.", "Let's find three clues!"})},
-            {"completionVOLines", Lines({"The footprints go down to the palace cellar!"})},
-            {"hiddenObjects", std::vector{Hidden("bolt", "🔩"), Hidden("steps", "👣"), Hidden("oilcan", "🛢")}}};
-        const Json cellar = {{"levelType", MYSTERY_WORLDS::PALACE_BASEMENT},
-                             {"gameplayType", GameplayType::SPECIFIC},
-                             {"entryVOLines", Lines({"It is dark down here. Look closely!"})},
-                             {"completionVOLines", Lines({"The old map shows a secret door!"})},
-                             {"hiddenObjects", std::vector{Hidden("lantern", "🏮"), Hidden("oldmap", "🗺")}}};
-        const Json hideaway = {{"levelType", MYSTERY_WORLDS::PALACE_SECRET_ROOM},
-                               {"gameplayType", GameplayType::SPECIFIC},
-                               {"entryVOLines", Lines({"A secret room! What is hidden here?"})},
-                               {"hiddenObjects", std::vector{Hidden("gear", "⚙"), Hidden("oldkey", "🗝")}}};
+        const Json tower =
+            Searched(MYSTERY_WORLDS::CLOCK_TOWER, {"The clock has stopped ticking.", "Let's find three clues!"},
+                     {"The footprints go down to the palace cellar!"},
+                     {Hidden("bolt", "🔩"), Hidden("steps", "👣"), Hidden("oilcan", "🛢")});
+        const Json cellar =
+            Searched(MYSTERY_WORLDS::PALACE_BASEMENT, {"It is dark down here. Look closely!"},
+                     {"The old map shows a secret door!"}, {Hidden("lantern", "🏮"), Hidden("oldmap", "🗺")});
+        const Json hideaway = Searched(MYSTERY_WORLDS::PALACE_SECRET_ROOM, {"A secret room! What is hidden here?"}, {},
+                                       {Hidden("gear", "⚙"), Hidden("oldkey", "🗝")});
         return {{"mysteryIndex", 2},
                 {"introVOLines", Lines({"The palace clock has gone silent!", "Let's find out why."})},
                 {"levels", std::vector{tower, cellar, hideaway}},
@@ -89,21 +77,14 @@ public:
     }
 
     Json RunawayBicycle() {
-        const Json shop = {{"levelType", MYSTERY_WORLDS::BIKESHOP},
-                           {"gameplayType", GameplayType::SPECIFIC},
-                           {"entryVOLines", Lines({"A bicycle rolled away from the shop!", "Let's find two clues!"})},
-                           {"completionVOLines", Lines({"The tracks go into the alley!"})},
-                           {"hiddenObjects", std::vector{Hidden("bell", "🔔"), Hidden("pump", "🔧")}}};
-        const Json alley = {
-            {"levelType", MYSTERY_WORLDS::MARKET_ALLEY},
-            {"gameplayType", GameplayType::SPECIFIC},
-            {"entryVOLines", Lines({"The alley is narrow. Look all around!"})},
-            {"completionVOLines", Lines({"Someone saw it roll to the polo field!"})},
-            {"hiddenObjects", std::vector{Hidden("cap", "🧢"), Hidden("apple", "🍎"), Hidden("balloon", "🎈")}}};
-        const Json field = {{"levelType", MYSTERY_WORLDS::POLOFIELD},
-                            {"gameplayType", GameplayType::SPECIFIC},
-                            {"entryVOLines", Lines({"The polo field! Is the bicycle here?"})},
-                            {"hiddenObjects", std::vector{Hidden("ribbon", "🎀"), Hidden("carrot", "🥕")}}};
+        const Json shop =
+            Searched(MYSTERY_WORLDS::BIKESHOP, {"A bicycle rolled away from the shop!", "Let's find two clues!"},
+                     {"The tracks go into the alley!"}, {Hidden("bell", "🔔"), Hidden("pump", "🔧")});
+        const Json alley = Searched(MYSTERY_WORLDS::MARKET_ALLEY, {"The alley is narrow. Look all around!"},
+                                    {"Someone saw it roll to the polo field!"},
+                                    {Hidden("cap", "🧢"), Hidden("apple", "🍎"), Hidden("balloon", "🎈")});
+        const Json field = Searched(MYSTERY_WORLDS::POLOFIELD, {"The polo field! Is the bicycle here?"}, {},
+                                    {Hidden("ribbon", "🎀"), Hidden("carrot", "🥕")});
         return {{"mysteryIndex", 3},
                 {"introVOLines", Lines({"Oh no, a bicycle has run away!", "Let's follow it."})},
                 {"levels", std::vector{shop, alley, field}},
@@ -112,6 +93,17 @@ public:
     }
 
 private:
+    /// A stage searched for its things, `found`: the lines said on entering it and on finding them all, none where
+    /// `completion` is empty.
+    Json Searched(MYSTERY_WORLDS world, std::initializer_list<std::string_view> entry,
+                  std::initializer_list<std::string_view> completion, std::vector<Json> found) {
+        Json searched = {
+            {"levelType", world}, {"gameplayType", GameplayType::SPECIFIC}, {"entryVOLines", Lines(entry)}};
+        if (completion.size() > 0) searched.Set("completionVOLines", Lines(completion));
+        searched.Set("hiddenObjects", std::move(found));
+        return searched;
+    }
+
     std::vector<Json> Lines(std::initializer_list<std::string_view> texts) {
         std::vector<Json> lines;
         for (const std::string_view text : texts) {
