@@ -16,8 +16,12 @@ namespace {
 /// along the top of theirs, on a meadow that runs on far below them: held upright the picture hangs in its own shape
 /// from the band's top, as wide as the screen, and however tall the band the meadow reaches the foot.
 constexpr Vec2 kHillsPixels{1280, 1792}, kCloudsPixels{1280, 800};
-constexpr float kHillsHeight = 640;  ///< The hills themselves, with their trees, at the top of their picture.
-constexpr int kWidthControlsHeight = 1;
+constexpr float kHillsHeight = 640;         ///< The hills themselves, with their trees, at the top of their picture.
+constexpr float kTreesOverTheMiddle = 124;  ///< Of the hills' own part.
+constexpr int kWidthControlsHeight = 1, kHeightControlsWidth = 2;
+/// The sun at the clouds' upper right: its middle across and its foot and top up the clouds' picture. It is a picture
+/// of its own, kept round, while the clouds stretch to their band's shape.
+constexpr float kSunAcross = 0.92f, kSunFoot = 0.8f, kSunTop = 0.95f;
 
 Picture HillsPicture() {
     Picture hills(static_cast<int>(kHillsPixels.x), static_cast<int>(kHillsPixels.y));
@@ -36,7 +40,9 @@ Picture HillsPicture() {
             hills.Emoji(kFlowers[flower++ % std::size(kFlowers)], {x + shift / 2, y}, kFlowerSize);
         }
     }
-    for (const float x : {-520.f, -180.f, 300.f, 560.f}) hills.Emoji("🌳", middle + Vec2{x, -120}, 150);
+    // The trees stand on the hills' faces, high in the picture: a screen as wide as a tablet held upright hangs the
+    // picture taller from the band's top, and trees down on the meadow fell below its foot there.
+    for (const float x : {-520.f, -180.f, 300.f, 560.f}) hills.Emoji("🌳", middle + Vec2{x, kTreesOverTheMiddle}, 150);
     return hills;
 }
 
@@ -56,7 +62,7 @@ Picture CloudsPicture() {
             .Disc(at + engine::Vec2{-50, 40} * size, 70 * size, kWhite)
             .Disc(at + engine::Vec2{50, 55} * size, 85 * size, kWhite);
     }
-    return clouds.Disc({540, 300}, 60, kYellow);
+    return clouds;
 }
 
 }  // namespace
@@ -74,7 +80,9 @@ Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine:
 }
 
 void AddUprightSceneryPictures(Bundle& bundle) {
-    bundle.Add("scenery-hills", HillsPicture()).Add("scenery-clouds", CloudsPicture());
+    bundle.Add("scenery-hills", HillsPicture())
+        .Add("scenery-clouds", CloudsPicture())
+        .Add("scenery-sun", Disc(128, kYellow));
 }
 
 void AddUprightScenery(Node& canvas, UprightScenery scenery) {
@@ -106,11 +114,14 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
                                {"position", Vec2{}},
                                {"scale", 1},
                                {"anchorMax", Vec2{1, scenery.hillsTop}}});
-    sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
-        .Set("UprightLayout", {{"anchor", Vec2{0, scenery.cloudsFrom}},
-                               {"position", Vec2{}},
-                               {"scale", 1},
-                               {"anchorMax", Vec2{1, scenery.cloudsTo}}});
+    Node& clouds = sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
+                       .Set("UprightLayout", {{"anchor", Vec2{0, scenery.cloudsFrom}},
+                                              {"position", Vec2{}},
+                                              {"scale", 1},
+                                              {"anchorMax", Vec2{1, scenery.cloudsTo}}});
+    clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
+        .Set("RectTransform", {{"anchorMin", Vec2{kSunAcross, kSunFoot}}, {"anchorMax", Vec2{kSunAcross, kSunTop}}})
+        .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}});
 }
 
 }  // namespace content

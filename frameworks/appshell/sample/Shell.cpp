@@ -1,6 +1,7 @@
 #include "frameworks/appshell/sample/ShellScenes.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples {
@@ -12,9 +13,16 @@ using shell::TypeOf;
 
 /// As wide as a menu with its mascot, so that a phone held upright shows them as large as one held sideways.
 constexpr engine::Vec2 kMenuScreen{720, 720};
+/// The playsets' menu stands grown in the middle, between hills and clouds, so that the screen is no small card
+/// between wide bands of bare sky, however it is held: sideways the hills' tops rise to the card's foot and the
+/// clouds hang down to its top.
+constexpr float kBrandsGrowth = 1.5f, kUprightBrandsGrowth = 1.4f;
+constexpr UprightScenery kPlaysetsScenery{
+    .hillsTop = 0.3f, .cloudsFrom = 0.64f, .sidewaysHills = 150, .sidewaysClouds = 330};
 
 void AddPlaysets(Game& game, const Bundle& shared) {
-    Scene& playsets = SceneOfItsOwn(game, shared, "Playsets", "playsets");
+    const std::string bundleName = "playsets";
+    Scene& playsets = SceneOfItsOwn(game, shared, "Playsets", bundleName);
     playsets.Add("Playsets")
         .With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Title"}})
         .With(TypeOf("AnalyticCallerComponent"));
@@ -22,7 +30,11 @@ void AddPlaysets(Game& game, const Bundle& shared) {
     back.On("Button", "onClick", Call("Playsets", "LoadSceneOnClick"));
     Node& canvas = playsets.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kTeal, kCream));
-    canvas.Add(ui::Menu("Brands", "Playsets", {std::move(back)}));
+    AddUprightSceneryPictures(game.AddBundle(shell::kPrefix + bundleName));
+    AddUprightScenery(canvas, kPlaysetsScenery);
+    canvas.Add(ui::Menu("Brands", "Playsets", {std::move(back)}))
+        .Scaled(kBrandsGrowth)
+        .With("UprightLayout", {{"scale", kUprightBrandsGrowth}});
 }
 
 }  // namespace

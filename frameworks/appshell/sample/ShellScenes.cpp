@@ -18,15 +18,16 @@ constexpr float kUprightMascotSize = 288, kUprightMenuGrowth = 1.4f;
 /// Upright a mascot with words beside it stands right of the middle, so that its words keep clear of the narrow
 /// screen's side; one without words stands over the middle.
 constexpr engine::Vec2 kUprightMascot{90, 0};
-/// Held sideways, the mascot stands over the middle and the menu under it, grown, so that the menu does not stand high
-/// over a bare foot of the screen.
+/// Held sideways, the mascot stands over the middle and the menu close under it, grown, with the hills' tops behind
+/// the menu's foot, so that neither the sky between them nor the foot of the screen is a bare band.
 constexpr engine::Vec2 kMascot{0, 190};
 constexpr float kMascotSize = 220;
-constexpr engine::Vec2 kMenu{0, -150};
+constexpr engine::Vec2 kMenu{0, -115};
 constexpr float kMenuGrowth = 1.2f;
 constexpr float kUprightMascotGrowth = kUprightMascotSize / kMascotSize;
-/// Held upright, hills under the menu and clouds over the mascot, so that the tall screen's sky is not bare round them.
-constexpr UprightScenery kTitleScenery{.hillsTop = 0.24f, .cloudsFrom = 0.8f};
+/// Held upright, hills under the menu and clouds over the mascot, so that the tall screen's sky is not bare round them;
+/// sideways the hills' tops rise behind the menu's foot.
+constexpr UprightScenery kTitleScenery{.hillsTop = 0.24f, .cloudsFrom = 0.8f, .sidewaysHills = 150};
 
 /// On a phone held upright, slimmer than a tablet, the mascot's row stands lower and the menu higher, `kSlimCloser`
 /// units each, so that the long screen's sky between them is no wide band.

@@ -73,23 +73,17 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     const float margin = 0.02f * GetParam().x;
     EXPECT_GT(greeting.x, margin);
     EXPECT_LT(greeting.xMax(), GetParam().x - margin);
-    // The mascot and the menu stand over the height rather than in a band across its middle: held sideways the
-    // menu stood high, over a bare foot of a fifth of the screen. Upright, hills and clouds fill the tall sky round
-    // them.
-    if (GetParam().y > GetParam().x) {
-        rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
-    } else {
-        const rig::BareBand bare = rig::TallestBareBand(rig.Pixels());
-        EXPECT_LT(static_cast<float>(bare.height()), GetParam().y / 6)
-            << "the title is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-            << 100 * bare.height() / static_cast<int>(GetParam().y) << "% of its height";
-    }
+    // The mascot and the menu stand over the height rather than in a band across its middle, and hills and clouds
+    // fill the sky round them: held sideways the menu stood high, over a bare foot of a fifth of the screen, and then
+    // a tablet's sky between the mascot and the menu stood bare.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
     // The sparkle that a tap on the mascot shows stands whole on the screen.
     rig.Tap("Mascot");
     rig::ExpectWholeAndApart(rig, {"Mascot", "Menu", "Wave", "Sparkle"});
 }
 
-// Held upright, the menus take the screen's width as they take its height held sideways.
+// Held upright, the menus take the screen's width as they take its height held sideways, and the screen that Play
+// opens, like the title, is no small menu between wide bare bands of sky.
 TEST_P(TitleScreens, ShowTheirButtonsLarge) {
     const float shorterSide = std::min(GetParam().x, GetParam().y);
     rig::Rig rig(RegisterShellSample, rig::ScreenOf(GetParam()));
@@ -100,6 +94,7 @@ TEST_P(TitleScreens, ShowTheirButtonsLarge) {
     rig.Tap("Play");
     rig.RunUntilShown("Back");
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("Back"))->width, 0.35f * shorterSide);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the playsets screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TitleScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

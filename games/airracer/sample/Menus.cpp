@@ -185,8 +185,9 @@ void AddLevelSelect(Bundle& bundle) {
     // Held upright, the cups, their name, the races and the footer grow and stand at shares of the screen's height, so
     // that on a long phone they reach down the screen as it grows, rather than leave a wide band of backdrop below the
     // footer and above the cups; on a tablet they stay below the corner buttons, which its screen brings close. The
-    // cups stand under the clouds, the name and the races close between them and the hills, the footer on the meadow.
-    constexpr float kCupsRow = 0.655f, kNameRow = 0.565f, kRacesRow = 0.4f, kFooterRow = 0.15f;
+    // cups stand under the clouds, the name and the races close between them and the hills, the footer on the hills'
+    // face, above the trees that stand on it.
+    constexpr float kCupsRow = 0.655f, kNameRow = 0.565f, kRacesRow = 0.4f, kFooterRow = 0.2f;
     const struct {
         const char* part;
         float x, row;

@@ -437,6 +437,54 @@ TEST_P(RacerHeldUpright, KeepsTheLevelSelectsCloudsClearOfItsButtons) {
     }
 }
 
+/// Where hiding `name` takes pixels of `colour` off the screen, and how many: what of the object's own picture shows in
+/// that colour, whatever stands over it.
+struct TakenOff {
+    Rect area;
+    int pixels = 0;
+};
+TakenOff TakenOffByHiding(AirRacer& racer, const std::string& name, Color32 colour) {
+    const Bitmap with = racer.Pixels();
+    Transform& hidden = racer.Find(name).transform();
+    const Vec3 scale = hidden.localScale();
+    hidden.SetLocalScale({0, 0, 0});
+    const Bitmap without = racer.Pixels();
+    hidden.SetLocalScale(scale);
+    TakenOff taken;
+    Vec2 low{static_cast<float>(with.width()), static_cast<float>(with.height())}, high;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.GetPixel(x, y) == without.GetPixel(x, y) || !rig::detail::Near(with.GetPixel(x, y), colour))
+                continue;
+            ++taken.pixels;
+            low = {std::min(low.x, static_cast<float>(x)), std::min(low.y, static_cast<float>(y))};
+            high = {std::max(high.x, x + 1.f), std::max(high.y, y + 1.f)};
+        }
+    if (taken.pixels > 0) taken.area = Rect::MinMax(low, high);
+    return taken;
+}
+
+// Held upright, the level select's sky and hills show as they were painted, however wide the screen: the sun round,
+// where a tablet's wider band of clouds drew it as an oval, and the trees on the hills whole, trunks and all, where a
+// tablet hung the hills so tall from their band's top that only the trees' crowns showed over the screen's foot.
+TEST_P(RacerHeldUpright, ShowsTheLevelSelectsSunRoundAndItsTreesWhole) {
+    constexpr Color32 kSunYellow{0xFF, 0xD5, 0x4F, 0xFF}, kTrunkBrown{0x86, 0x5B, 0x50, 0xFF};
+    constexpr float kMostStretch = 0.1f;
+    constexpr int kTreesTrunks = 4, kTrunksLeast = 20;  // pixels of each, on the smallest screen
+    Launch("airracer");
+    SceneController::LoadScene(SceneName::LevelSelect);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("level-scenery");
+    const TakenOff sun = TakenOffByHiding(*this, "Clouds", kSunYellow);
+    ASSERT_GT(sun.pixels, 0) << "the level select shows no sun";
+    EXPECT_NEAR(sun.area.width / sun.area.height, 1, kMostStretch)
+        << "the sun is drawn " << sun.area.width << " pixels wide and " << sun.area.height << " tall";
+    const TakenOff trunks = TakenOffByHiding(*this, "Hills", kTrunkBrown);
+    EXPECT_GE(trunks.pixels, kTreesTrunks * kTrunksLeast)
+        << "the hills' trees show " << trunks.pixels << " pixels of their trunks over the screen's foot";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RacerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

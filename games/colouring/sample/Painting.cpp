@@ -700,6 +700,39 @@ void AddFranchisePainting(Game& game, Bundle& painting) {
     bundle.AddTemplate(Style("stamp_rocket", "rocket", "", {{"texture", "@rocket"}, {"icon", "@rocket"}}));
 }
 
+/// Held upright on a phone, whose long screen leaves bands of the desk bare above the page and between the colours and
+/// the tools, a few pale painting things lie in them, behind the controls: a rainbow above the page and crayons
+/// below the colours. A tablet's screen, and a sideways one, leave no such band, and there they do not show.
+void AddUprightDesk(Bundle& bundle, Node& canvas) {
+    // From the middle of the screen, and from its top and foot: the page's top, the colours' foot, the foot of the row
+    // of Back and Done and the top of the row of tools.
+    constexpr float kSeenPageHeight = ui::kLandscape.x * kPageHeight / kUprightSeenWidth;
+    constexpr float kPageTop = kUprightPageFoot + kSeenPageHeight, kColoursFoot = -600;
+    constexpr float kTopRowFoot = 200, kToolRowTop = 220;
+    constexpr float kDeskWidth = 1200;
+    constexpr engine::Color kPale{1, 1, 1, 0.45f};
+    bundle.Add("desk_rainbow", Emoji("🌈", 256)).Add("desk_crayon", Emoji("🖍️", 192));
+    const auto band = [&](const char* name, engine::Vec2 from, engine::Vec2 to, float lower, float upper) -> Node& {
+        return canvas.Add(Node(name).Anchor(0.5f, 0.5f).Size(0, 0).Scaled(0, 0, 1))
+            .With("UprightLayout", {{"anchor", from},
+                                    {"anchorMax", to},
+                                    {"position", engine::Vec2{0, (lower + upper) / 2}},
+                                    {"size", engine::Vec2{kDeskWidth, upper - lower}},
+                                    {"scale", 0},
+                                    {"slimmerThan", kSlimmerThan},
+                                    {"slimPosition", engine::Vec2{0, (lower + upper) / 2}},
+                                    {"slimScale", 1}});
+    };
+    band("DeskAbove", {0.5f, 0.5f}, {0.5f, 1}, kPageTop, -kTopRowFoot)
+        .Add(ui::Untouchable(ui::Icon("Rainbow", "desk_rainbow", 300)).Set("Image", {{"color", kPale}}));
+    Node& below = band("DeskBelow", {0.5f, 0}, {0.5f, 0.5f}, kToolRowTop, kColoursFoot);
+    constexpr float kCrayonsApart = 380;
+    for (const int i : {-1, 0, 1})
+        below.Add(ui::Untouchable(ui::Icon("Crayon" + std::to_string(i + 2), "desk_crayon", 200))
+                      .At(static_cast<float>(i) * kCrayonsApart, 0)
+                      .Set("Image", {{"color", kPale}}));
+}
+
 }  // namespace
 
 void AddPainting(Game& game) {
@@ -727,6 +760,7 @@ void AddPainting(Game& game) {
     AddFranchisePainting(game, bundle);
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
+    AddUprightDesk(bundle, canvas);
     // The page's controls keep their places by the page, which lies in the middle of a phone's screen; upright, Back
     // and Done stand under the screen's top. Sideways Back keeps under the top as well, above the tools' column.
     UprightUnderTheTop(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)

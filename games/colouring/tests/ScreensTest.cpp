@@ -7,6 +7,7 @@
 #include "games/colouring/tests/Book.h"
 #include "platform/core/Screen.h"
 #include "platform/core/ScreenShape.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace VelmoraColoring {
@@ -234,11 +235,14 @@ TEST_P(ColouringScreens, ThePageIsLargeAndTheControlsKeepOffIt) {
     if (screen.y > screen.x) apart.push_back("ColorButton");
     rig::ExpectWholeAndApart(book.rig, apart);
     // Held upright the page takes the width and leaves room above and below it: Back, the tool button and Done stand
-    // near the top and the other tools along the foot, rather than in a band round the page.
-    if (screen.y > screen.x)
+    // near the top and the other tools along the foot, rather than in a band round the page, and the room between them
+    // is no wide bare band of the desk, as a phone's was above the page.
+    if (screen.y > screen.x) {
         rig::ExpectMenuFillsTheScreen(book.rig,
                                       {"UndoButton", "WandButton", "EraserButton", "RegionToggle", "ZoomToggle"},
                                       {"BackButton", "ToolButton", "DoneButton", "ColorButton", "Swatch"});
+        rig::ExpectNoTallBareBand(book.rig.Pixels(), "the painting screen");
+    }
     if (screen.y > screen.x) return;
     // Sideways, Back and Done stand in the margins beside the page, in from the screen's sides; where the screen leaves
     // room above the page, as a tablet's does, Back stands up in it, well clear of the tools' column.
