@@ -5,6 +5,7 @@
 #include "tools/content/Media.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Tweens.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace MusicVideo::Sample {
@@ -63,23 +64,36 @@ void AddFadeIn(const Kit& kit, Node& canvas) {
     canvas.With(kit.Type("LastScene"), {{"faderGO", "FadeIn"}, {"faderColor", kPurple}, {"sceneNames", kMain}});
 }
 
+// The screens before the song stand between hills at the foot and clouds at the top, and held upright the landing's
+// title and Play button stand up and down the tall screen, so that neither leaves a band of bare backdrop.
+constexpr UprightScenery kScenery{.hillsTop = 0.24f,
+                                  .cloudsFrom = 0.72f,
+                                  .sidewaysHills = 240,
+                                  .sidewaysClouds = 560,
+                                  .tabletHills = 330,
+                                  .tabletClouds = 700};
+constexpr engine::Vec2 kUprightTitle{0.5f, 0.68f}, kUprightPlay{0.5f, 0.3f};
+
 void AddLandingScene(const Kit& kit) {
     Scene& scene = kit.bundle.AddScene("Landing");
     AddBackdrop(kit, scene);
     scene.Add(ParticleCanvas());
     Node& canvas = scene.Add(ui::Canvas());
+    AddUprightScenery(canvas, kScenery);
     // Upright the bookends lie beside the middle, the title above them and Play below.
-    canvas.Add(GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 430}, kUprightGrowth));
-    canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50}, {0, 290},
-                            kUprightGrowth));
+    canvas.Add(
+        GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 0}, kUprightGrowth, kUprightTitle));
+    canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50},
+                            {0, -140}, kUprightGrowth, kUprightTitle));
     canvas.Add(Bookend(kit, "LeftBookend", kAngles[0].dancer, false));
     canvas.Add(Bookend(kit, "RightBookend", kAngles[1].dancer, true));
 
     kit.bundle.Add("pop", Melody({0, 7, 12}));
     scene.Add(SoundSource("Pop")).With(kit.Type("PlayAudio"), {{"clips", Json::Array({"pop"})}});
-    Node& play =
-        canvas.Add(GrownUpright(kit.TextButton("Play", "Play", kGreen), kMiddle, {0, -120}, {0, -300}, kUprightGrowth))
-            .Child("Play");
+    Node& play = canvas
+                     .Add(GrownUpright(kit.TextButton("Play", "Play", kGreen), kMiddle, {0, -120}, {0, 0},
+                                       kUprightGrowth, kUprightPlay))
+                     .Child("Play");
     kit.Sparkling(play, kit.Burst("PlayBurst", kYellow, 260), {{"WaitForDelay", true}, {"secondsToWait", 0.5f}})
         .With(kit.Type("GoToScene"), {{"target", kHowToPlay}})
         .On("Button", "onClick", Call(".", "BlowUp"))
@@ -93,6 +107,7 @@ void AddHowToPlayScene(const Kit& kit) {
     AddBackdrop(kit, scene);
     scene.Add("Redirect").With(kit.Type("Redirect"), {{"target", kMain}});
     Node& canvas = scene.Add(ui::Canvas());
+    AddUprightScenery(canvas, kScenery);
     canvas.Add(GrownUpright(ui::Menu("Rules", "How to play",
                                      {ui::Label("FlipRule", "Tap the video to see another dancer."),
                                       ui::Label("TrackRule", "Tap the note to hear another tune."),
@@ -121,6 +136,7 @@ void BuildSong(Game& game, const Copy& copy, int segments) {
     }
 
     const Kit kit{game.bundle(), copy};
+    AddUprightSceneryPictures(kit.bundle);
     AddPreloadScene(kit, game.MainScene(kit.bundle, "Preload"), clips);
     AddLandingScene(kit);
     AddHowToPlayScene(kit);

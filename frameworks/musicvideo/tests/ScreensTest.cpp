@@ -81,7 +81,8 @@ void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
 }
 
 // Each way of placing the bookends: by a share of the screen's width as the newest version does, by the bookend's
-// own width, at the inner edge, at the edge on a tablet, at a fixed place, and as the version 1 songs do.
+// own width, at the inner edge, at the edge on a tablet, at a fixed place, and as the version 1 songs do. With them
+// the landing stands down the screen, leaving no tall band of bare backdrop above the title or below Play.
 TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
     for (const char* sample :
          {"musicvideo", "musicvideo-numbers", "musicvideo-jig", "musicvideo-plrn", "musicvideo-1", "musicvideo-kite"}) {
@@ -92,6 +93,7 @@ TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
         Shot(sample, "landing");
         rig::ExpectWholeAndApart(rig, {"Logo", "Tagline", "Play", "LeftBookend", "RightBookend"});
         ExpectFingerSizedUpright(rig, {"Play"});
+        rig::ExpectSpreadDownTheScreen(rig, "the landing");
         rig.Exit();
     }
 }
@@ -104,6 +106,7 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     Shot("musicvideo", "rules");
     rig::ExpectWholeAndApart(rig, {"Rules"});
     ExpectFingerSizedUpright(rig, {"Start"});
+    rig::ExpectSpreadDownTheScreen(rig, "the rules");
 
     rig.Tap("Start");
     rig.RunUntilShown("Answer");
