@@ -119,6 +119,7 @@ constexpr float kReplayBannerSize = 48;  ///< Sideways, short of the level dots 
 /// The replay's record, nearly as tall as the loops' two rows, sideways and upright; the banner below it, clear of the
 /// crowd's back row.
 constexpr float kReplayRecordSize = 200, kReplayBannerY = -70;
+constexpr float kNarrowReplayBannerY = -100, kNarrowReplayBannerScale = 1.3f;
 /// Held upright: the record's gap above the DJ, the foot of the header that a replay shows (the clock and the beat
 /// counter at its swell), from the top, and how much narrower than the screen the record's room is.
 constexpr float kReplayRecordGap = 40, kUprightReplayHeaderFoot = 250, kUprightReplayRecordMargin = 460;
@@ -525,6 +526,8 @@ void AddGame(Game& game, const Bundle& shared) {
     // Held upright the record takes the room from above the DJ up to the header's foot, as large as it fits, and no
     // wider than most of the screen.
     constexpr float kAboveTheDj = kUprightAvatar.offset + kUprightAvatarHeight / 2 + kReplayRecordGap;
+    // Sideways on a tablet, whose canvas is taller, the record grows as the loops do, and the banner below it grows
+    // and stands lower, nearer the crowd.
     Node& record =
         replay.Add(Node("ReplayRecord").Size(kReplayRecordSize, kReplayRecordSize))
             .Anchor(0.5f, 1)
@@ -534,11 +537,14 @@ void AddGame(Game& game, const Bundle& shared) {
                    {"anchorMax", engine::Vec2{1, 1}},
                    {"position", engine::Vec2{0, (kAboveTheDj - kUprightReplayHeaderFoot) / 2}},
                    {"size", engine::Vec2{-kUprightReplayRecordMargin, -kAboveTheDj - kUprightReplayHeaderFoot}}});
+    Narrow(record, {0.5f, 1}, {0, -kDeckFromTop - kNarrowDeckScale * kReplayRecordSize / 2}, kNarrowDeckScale);
     Pulses(record.Add(ui::Untouchable(ui::Icon("ReplayRecordPicture", "record", kReplayRecordSize)))
                .Stretch()
                .With("AspectRatioFitter", {{"aspectMode", kFitInParent}, {"aspectRatio", 1}}));
-    Upright(replay.Add(ui::Title("ReplayBanner", "Replaying your jam", kReplayBannerSize)).At(0, kReplayBannerY),
-            {0, kUprightEffects.offset + kUprightReplayBannerRise}, kUprightSlideScale, {0.5f, kUprightEffects.share});
+    Narrow(Upright(replay.Add(ui::Title("ReplayBanner", "Replaying your jam", kReplayBannerSize)).At(0, kReplayBannerY),
+                   {0, kUprightEffects.offset + kUprightReplayBannerRise}, kUprightSlideScale,
+                   {0.5f, kUprightEffects.share}),
+           {0.5f, 0.5f}, {0, kNarrowReplayBannerY}, kNarrowReplayBannerScale);
     replay.Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
     constexpr float kBeyondTheScreen = 4000;
