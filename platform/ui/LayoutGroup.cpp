@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ScreenShape.h"
+
 namespace engine {
 namespace {
 
@@ -66,6 +68,7 @@ std::vector<LayoutGroup::Slot> LinearLayoutGroup::MeasuredChildren() const {
 }
 
 Vec2 LinearLayoutGroup::Extent(const std::vector<Slot>& slots) const {
+    const int along = Along();
     Vec2 extent;
     for (const Slot& slot : slots) {
         extent[along] += slot.size[along] + spacing;
@@ -78,6 +81,7 @@ Vec2 LinearLayoutGroup::Extent(const std::vector<Slot>& slots) const {
 Vec2 LinearLayoutGroup::PreferredSize() const { return Extent(MeasuredChildren()) + PaddingSize(); }
 
 std::vector<LayoutGroup::Slot> LinearLayoutGroup::Arrange(Vec2 room) const {
+    const int along = Along();
     std::vector<Slot> slots = MeasuredChildren();
     const int across = 1 - along;
     const Vec2 alignment = Alignment();
@@ -104,6 +108,8 @@ std::vector<LayoutGroup::Slot> LinearLayoutGroup::Arrange(Vec2 room) const {
     }
     return slots;
 }
+
+int TurningLayoutGroup::Along() const { return ShapeOfScreen() == ScreenShape::Upright ? 1 : 0; }
 
 void GridLayoutGroup::Describe(Type<GridLayoutGroup>& type) {
     type.Base<LayoutGroup>()

@@ -55,7 +55,10 @@ public:
     bool childForceExpandHeight = false;
 
 protected:
-    explicit LinearLayoutGroup(int axis) : along(axis) {}
+    explicit LinearLayoutGroup(int axis) : direction(axis) {}
+
+    /// 0 lines the children up in a row, 1 in a column.
+    virtual int Along() const { return direction; }
 
 private:
     std::vector<Slot> Arrange(Vec2 room) const override;
@@ -64,7 +67,7 @@ private:
     bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool Expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
 
-    int along;
+    int direction;
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
@@ -75,6 +78,16 @@ public:
 class VerticalLayoutGroup final : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}
+};
+
+/// A row while the screen is sideways and a column while it stands upright: a row of large buttons that fills a wide
+/// screen stands small across the middle of a tall one, and a column of them fills it. It turns as the screen does.
+class TurningLayoutGroup final : public LinearLayoutGroup {
+public:
+    TurningLayoutGroup() : LinearLayoutGroup(0) {}
+
+private:
+    int Along() const override;
 };
 
 /// Cells of one size, filled row by row.

@@ -30,7 +30,7 @@ namespace engine {
 void RegisterUi(TypeRegistry& types) {
     types.Add<Canvas, CanvasScaler, CanvasGroup, Mask, RectMask, SoftMask>()
         .Add<Image, RawImage, Text, Shadow, Outline>()
-        .Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement>()
+        .Add<HorizontalLayoutGroup, VerticalLayoutGroup, TurningLayoutGroup, GridLayoutGroup, LayoutElement>()
         .Add<ContentSizeFitter, AspectRatioFitter, CoverFitter, FitInsideFitter, UprightLayout, SafeAreaFitter>()
         .Add<GraphicRaycaster, PhysicsRaycaster, Physics2DRaycaster, EventTrigger, DragToMove, TwistToRotate>()
         .Add<Selectable, Button, Toggle, ToggleGroup, Slider, InputField, Dropdown>()

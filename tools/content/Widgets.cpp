@@ -242,6 +242,10 @@ Node Column(std::string name, std::vector<Node> children, float spacing) {
     return Lined(std::move(name), "VerticalLayoutGroup", std::move(children), {{"spacing", spacing}});
 }
 
+Node TurningRow(std::string name, std::vector<Node> children, float spacing) {
+    return Lined(std::move(name), "TurningLayoutGroup", std::move(children), {{"spacing", spacing}});
+}
+
 Node Grid(std::string name, int columns, Vec2 cellSize, std::vector<Node> children, float spacing) {
     return Lined(std::move(name), "GridLayoutGroup", std::move(children),
                  {{"columns", columns}, {"cellSize", cellSize}, {"spacing", Vec2{spacing, spacing}}});

@@ -82,6 +82,8 @@ Node Stick(std::string name, float size = 220);
 Node Row(std::string name, std::vector<Node> children = {}, float spacing = 24);
 Node Column(std::string name, std::vector<Node> children = {}, float spacing = 20);
 Node Grid(std::string name, int columns, engine::Vec2 cellSize, std::vector<Node> children = {}, float spacing = 16);
+/// A row while the screen is sideways, and a column while it stands upright.
+Node TurningRow(std::string name, std::vector<Node> children = {}, float spacing = 24);
 
 /// A "ScrollView" over a row (if it is wider than high) or a column. The items are in "Viewport/Content".
 Node ScrollView(std::string name, float width, float height, std::vector<Node> items = {});

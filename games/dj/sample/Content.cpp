@@ -172,6 +172,32 @@ Picture DiscoBallPicture() {
     return picture;
 }
 
+/// A record on the decks, for the replay of a jam, which shows no loops: drawn, as the replay shows it large.
+/// Its grooves catch the light in two arcs, and its label is the room's pink.
+Picture RecordPicture() {
+    constexpr int kPixels = 512;
+    constexpr float kRadius = 240, kLabel = 84, kHole = 12;
+    constexpr float kFirstGroove = 110, kGrooveStep = 22;
+    constexpr engine::Color kVinyl = engine::Color::Hex(0x23252E), kGroove = engine::Color::Hex(0x3A3D4A);
+    const engine::Color sheen = kWhite.WithAlpha(0.14f);
+    Picture picture(kPixels, kPixels);
+    picture.Disc({}, kRadius, kVinyl);
+    for (float groove = kFirstGroove; groove < kRadius - 10; groove += kGrooveStep)
+        picture.Ring({}, groove, kGroove, 3);
+    // The shine: two pale wedges across from each other, as a lamp above lights a record.
+    const auto wedge = [&](float from) {
+        std::vector<engine::Vec2> corners{{0, 0}};
+        AddArc(corners, {}, kRadius - 6, from, from + 0.35f);
+        picture.Polygon(corners, sheen);
+    };
+    wedge(0.6f);
+    wedge(0.6f + std::numbers::pi_v<float>);
+    picture.Disc({}, kLabel, kPink);
+    picture.Ring({}, kLabel - 14, kCream, 5);
+    picture.Disc({}, kHole, kInk);
+    return picture;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 Picture WithAMargin(const Picture& picture) {
     constexpr float kShare = 0.86f;
@@ -202,6 +228,7 @@ void AddPictures(Bundle& bundle) {
                                      .Emoji("🎸", kSecondLoop, 44)
                                      .Emoji("👆", {-22, -36}, 52));
     bundle.Add("disco", DiscoBallPicture());
+    bundle.Add("record", RecordPicture());
     bundle.Add("level_warmup", WithAMargin(SunrisePicture())).Add("level_night", WithAMargin(NightPicture()));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))
         .Add("stage_diner", Backdrop(kOrange, kYellow))

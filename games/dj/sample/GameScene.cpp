@@ -6,6 +6,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Tweens.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::dj {
@@ -115,6 +116,16 @@ constexpr engine::Vec2 kBeatCounter{288, -225}, kUprightBeatCounter{392, -100};
 /// clock's reach, the captions and the request cards below them.
 constexpr float kUprightBeatCounterScale = 1;
 constexpr float kReplayBannerSize = 48;  ///< Sideways, short of the level dots left of it.
+/// The replay's record, nearly as tall as the loops' two rows, sideways and upright; the banner below it, clear of the
+/// crowd's back row.
+constexpr float kReplayRecordSize = 200, kReplayBannerY = -70;
+constexpr float kNarrowReplayBannerY = -100, kNarrowReplayBannerScale = 1.3f;
+/// Held upright: the record's gap above the DJ, the foot of the header that a replay shows (the clock and the beat
+/// counter at its swell), from the top, and how much narrower than the screen the record's room is.
+constexpr float kReplayRecordGap = 40, kUprightReplayHeaderFoot = 250, kUprightReplayRecordMargin = 460;
+/// Held upright, the banner stands this much above the effects' middle: midway between the DJ and the crowd.
+constexpr float kUprightReplayBannerRise = 40;
+constexpr int kFitInParent = 3;
 
 /// Held sideways on a screen narrower than a phone's, a tablet's, the canvas is taller than this layout: the loops grow
 /// and hang a little lower, below the beat counter's swell and into the band that the crowd leaves them, and the DJ
@@ -507,11 +518,34 @@ void AddGame(Game& game, const Bundle& shared) {
     // A coming song's panel is filled and measured here, out of sight.
     canvas.Add(column("LoopDeckOffscreen").At(10'000, -kDeckFromTop)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
-    // A replay takes no taps, and its loops stand out of sight: held upright, the banner grows where they would stand.
-    // It goes with the clock, which leaves at the results, so that the end card stands alone.
-    Upright(clock.Add(ui::Title("ReplayBanner", "Replaying your jam", kReplayBannerSize).At(0, -20)),
-            {0, kUprightDeck.offset - kUprightDeckHeight / 2}, kUprightSlideScale, {0.5f, kUprightDeck.share})
-        .Inactive();
+    // A replay takes no taps, its loops stand out of sight and its effects are hidden: a record swells gently where the
+    // loops would stand, and the banner says what plays below it; held upright, where the effects' band would be bare
+    // too, the banner grows there. Both go with the clock, which leaves at the results, so that the end card stands
+    // alone.
+    Node& replay = clock.Add(ui::Group("ReplayDeck"));
+    // Held upright the record takes the room from above the DJ up to the header's foot, as large as it fits, and no
+    // wider than most of the screen.
+    constexpr float kAboveTheDj = kUprightAvatar.offset + kUprightAvatarHeight / 2 + kReplayRecordGap;
+    // Sideways on a tablet, whose canvas is taller, the record grows as the loops do, and the banner below it grows
+    // and stands lower, nearer the crowd.
+    Node& record =
+        replay.Add(Node("ReplayRecord").Size(kReplayRecordSize, kReplayRecordSize))
+            .Anchor(0.5f, 1)
+            .At(0, -kDeckFromTop - kReplayRecordSize / 2)
+            .With("UprightLayout",
+                  {{"anchor", engine::Vec2{0, kUprightAvatar.share}},
+                   {"anchorMax", engine::Vec2{1, 1}},
+                   {"position", engine::Vec2{0, (kAboveTheDj - kUprightReplayHeaderFoot) / 2}},
+                   {"size", engine::Vec2{-kUprightReplayRecordMargin, -kAboveTheDj - kUprightReplayHeaderFoot}}});
+    Narrow(record, {0.5f, 1}, {0, -kDeckFromTop - kNarrowDeckScale * kReplayRecordSize / 2}, kNarrowDeckScale);
+    Pulses(record.Add(ui::Untouchable(ui::Icon("ReplayRecordPicture", "record", kReplayRecordSize)))
+               .Stretch()
+               .With("AspectRatioFitter", {{"aspectMode", kFitInParent}, {"aspectRatio", 1}}));
+    Narrow(Upright(replay.Add(ui::Title("ReplayBanner", "Replaying your jam", kReplayBannerSize)).At(0, kReplayBannerY),
+                   {0, kUprightEffects.offset + kUprightReplayBannerRise}, kUprightSlideScale,
+                   {0.5f, kUprightEffects.share}),
+           {0.5f, 0.5f}, {0, kNarrowReplayBannerY}, kNarrowReplayBannerScale);
+    replay.Inactive();
     // Over the loops and the effects while an effect is on; the header, with its pause button, stays free.
     constexpr float kBeyondTheScreen = 4000;
     Upright(canvas.Add(ui::Box("FooterBlock", kBeyondTheScreen, kBeyondTheScreen, {0, 0, 0, 0})
@@ -546,7 +580,7 @@ void AddGame(Game& game, const Bundle& shared) {
                                                     {"m_beatCounterText", "BeatCounter"},
                                                     {"m_effectParent", "EffectPanel"},
                                                     {"m_lineRenderer", "Trail"},
-                                                    {"m_playbackParent", "ReplayBanner"}});
+                                                    {"m_playbackParent", "ReplayDeck"}});
     scene.Add("HUD").With(DjType("GameplayHUD"), {{"m_requestsParent", "RequestHolder"},
                                                   {"m_footerParent", "Footer"},
                                                   {"m_timeParent", "TimeHolder"},

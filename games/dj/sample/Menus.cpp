@@ -307,15 +307,20 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
 }
 
+/// Held upright, the column of three stages, 740 high, fills the menus' column between its heading and Back; on a
+/// phone, whose screen is longer than that column, the heading and Back stand this far from the middle, and the stages
+/// grow to fill the room between them.
+constexpr float kUprightStagesGrowth = 1.75f, kPhoneStagesGrowth = 2.1f, kPhoneStagesReach = 1080;
+
 void AddVenues(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Venue");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     Node& column = UprightColumn(canvas);
-    // Upright the row is bound by the width, so the heading, the row and Back share out the column's height evenly:
-    // on a tablet, whose column is shrunk to its shorter screen, nearer the row; on a phone at the column's ends.
-    UprightOnATabletAndAPhone(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 650}, {0, 850},
-                              kHeadingGrowth);
+    // Upright the stages stand in a column down the middle, the heading above them and Back below: on a tablet at the
+    // menus' column's ends, on a phone's longer screen beyond them, and the stages grown further.
+    UprightOnATabletAndAPhone(column.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270)), {0, 850},
+                              {0, kPhoneStagesReach}, kHeadingGrowth);
     Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(DjType("VenueButton"),
@@ -324,11 +329,12 @@ void AddVenues(Game& game, const Bundle& shared) {
                 {"m_buttonImage", "VenueTemplate"},
                 {"m_button", "VenueTemplate"},
                 {"m_new", "VenueNew"}});
-    // Held upright the row grows to the width, its outer stages a twentieth of it in from the screen's sides.
-    Upright(column.Add(ui::Row("Venues", {std::move(venue)}, 40)), {0, 20}, 1.5f);
+    // A row across a sideways screen; held upright, a column that grows to the height between the heading and Back.
+    UprightOnATabletAndAPhone(column.Add(ui::TurningRow("Venues", {std::move(venue)}, 40)), {0, 40},
+                              kUprightStagesGrowth, {0, 0}, kPhoneStagesGrowth);
     UprightOnATabletAndAPhone(
-        column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -620},
-        {0, -750}, kBackGrowth)
+        column.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280)), {0, -750},
+        {0, -kPhoneStagesReach}, kBackGrowth)
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
     scene.Add("VenueGallery")
         .With(DjType("VenueGallery"), {{"m_venueButton", "VenueTemplate"},

@@ -1327,16 +1327,22 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
 }
 
 // Held upright, the stage choice stands its heading, its stages and Back in a column, each stage grown to the width
-// and the outer ones clear of the screen's sides.
+// and the outer ones clear of the screen's sides: a row of the three across the middle left a fifth of the screen bare
+// above it and below it.
 TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     const engine::Vec2 screen = GetParam();
     ToTheStageChoice(rig, "[3,2]");
     rig.RunUntilShown("Holi");
+    rig.RunFor(0.5f);
     const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, stages);
     EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
-    if (screen.y > screen.x)
+    if (screen.y > screen.x) {
+        rig::ExpectNoTallBareBand(rig.Pixels(), "the stage choice");
         EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * UprightWidthShare(screen) * screen.x) << "a stage";
+        const engine::Rect first = rig::InkedArea(rig.Find("Restuarant")), second = rig::InkedArea(rig.Find("Holi"));
+        EXPECT_GT(first.y, second.yMax()) << "upright the stages stand in a row, not one above another";
+    }
     for (const char* side : {"Restuarant", "GrooveHall"}) ExpectInFromTheSides(rig, side);
     rig.Screenshot(fmt::format("dj-stages-{}x{}", screen.x, screen.y));
     rig.Exit();
@@ -1393,6 +1399,8 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     rig::ExpectWholeAndApart(rig, {"ReplayBanner", "Stage0Avatar", "TimeText", "PauseButton"});
     if (screen.y > screen.x) EXPECT_GT(rig::InkedArea(rig.Find("ReplayBanner")).width, 0.5f * screen.x) << "the banner";
     rig.Screenshot(fmt::format("dj-replay-{}x{}", screen.x, screen.y));
+    // With the loops out of sight, the stage still fills the screen between the header and the crowd.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the replay");
 
     // At the replay's end the banner leaves with the clock, and shows neither round nor over the end card.
     rig.RunUntilShown("Replay", kJamSeconds + 5);

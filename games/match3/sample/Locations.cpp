@@ -354,9 +354,15 @@ Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspot
 
 void AddStudio(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("brisas_studio"));
+    // A rug lies over most of the floor's height: a sideways tablet shows the whole floor, which left plain was a
+    // quarter of the screen.
+    constexpr engine::Vec2 kRug{0, -390}, kRugSize{1100, 150};
     bundle.Add("picture",
                Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
-                   .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1}));
+                   .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
+                   .Ellipse(kRug, kRugSize, {0.45f, 0.62f, 0.72f, 1})
+                   .Ellipse(kRug, kRugSize * 0.78f, {0.58f, 0.74f, 0.8f, 1})
+                   .Ellipse(kRug, kRugSize * 0.5f, {0.95f, 0.8f, 0.55f, 1}));
     bundle.Add("picture_frame", Emoji("🖼️", 160))
         .Add("plant", Emoji("🪴", 220))
         .Add("yarn", Emoji("🧶", 120))
@@ -367,9 +373,14 @@ void AddStudio(content::Game& game) {
     // width, so the palette hangs on the wall below the window.
     Upright(picture.Add(ui::Untouchable(ui::Icon("StudioPalette", "palette", 100))).At(-270, 195), {-150, -170},
             kUprightSignScale);
-    // Near the middle, so that both are in sight held upright too, before the picture is dragged.
-    picture.Add(Hotspot(1, "window", true, 190)).At(-125, 40);
-    picture.Add(Hotspot(2, "door", false, 190)).At(125, -40);
+    // Near the middle, so that both are in sight held upright too, before the picture is dragged: on a phone, whose
+    // narrow screen shows less of the wall's width, smaller and closer, clear of its sides.
+    constexpr engine::Vec2 kWindow{-125, 40}, kDoor{125, -40}, kPhoneWindow{-95, 40}, kPhoneDoor{95, -40};
+    constexpr float kPhoneHotspotScale = 0.85f;
+    UprightOnATabletAndAPhone(picture.Add(Hotspot(1, "window", true, 190)).At(kWindow), kWindow, 1, kPhoneWindow,
+                              kPhoneHotspotScale);
+    UprightOnATabletAndAPhone(picture.Add(Hotspot(2, "door", false, 190)).At(kDoor), kDoor, 1, kPhoneDoor,
+                              kPhoneHotspotScale);
     // On the wall below the HUD's right-hand buttons and the prompt of Tasks, and the plant and the yarn on the floor
     // at either side: all inside the middle 1280 that every sideways screen shows before the picture is dragged. Held
     // upright on a tablet, where Brisa stands small above the floor, the plant and the yarn come in on either side of

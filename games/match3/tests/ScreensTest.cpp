@@ -137,13 +137,14 @@ void StartTheStoryInThePlaza(rig::Rig& rig) {
 
 using EveryShape = Screens;
 
-/// A place's sign keeps a twentieth of the screen's width clear on either side, as a title on a page does.
-void ExpectTheSignClearOfTheSides(rig::Rig& rig, const char* sign, float width) {
+/// A place's sign, or a part of the place that a task decorates, keeps a twentieth of the screen's width clear on
+/// either side, as a title on a page does.
+void ExpectClearOfTheSides(rig::Rig& rig, const char* part, float width) {
     constexpr float kShareOfWidthFromTheSide = 0.05f;
     const float margin = kShareOfWidthFromTheSide * width;
-    const engine::Rect area = rig::InkedArea(rig.Find(sign));
-    EXPECT_GT(area.x, margin) << sign << " runs to the screen's left side";
-    EXPECT_LT(area.x + area.width, width - margin) << sign << " runs to the screen's right side";
+    const engine::Rect area = rig::InkedArea(rig.Find(part));
+    EXPECT_GT(area.x, margin) << part << " runs to the screen's left side";
+    EXPECT_LT(area.x + area.width, width - margin) << part << " runs to the screen's right side";
 }
 
 /// No band of plain wall, sky or floor takes a quarter of the place's height.
@@ -159,7 +160,7 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     StartTheStoryInThePlaza(rig);
     rig.Screenshot(fmt::format("match3-plaza-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the plaza";
-    ExpectTheSignClearOfTheSides(rig, "PlazaSign", GetParam().x);
+    ExpectClearOfTheSides(rig, "PlazaSign", GetParam().x);
     // Its sights stand round the dialogue's speakers at every shape, where a tall screen showed the plaza's middle, its
     // fountain under a wide band of plain sky.
     ExpectNoQuarterOfThePlaceBare(rig, "the plaza");
@@ -174,7 +175,7 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("match3-studio-picture-{}x{}", GetParam().x, GetParam().y));
     EXPECT_EQ(SkyAtTheEdges(rig), 0) << "the studio";
-    ExpectTheSignClearOfTheSides(rig, "StudioSign", GetParam().x);
+    ExpectClearOfTheSides(rig, "StudioSign", GetParam().x);
     // Its opening dialogue over, the studio shows as a child first plays in it, with its HUD.
     rig.RunUntilShown("DialogueText");
     while (rig.IsShown("DialogueText")) {
@@ -185,6 +186,10 @@ TEST_P(EveryShape, ThePlazaAndTheStudioCoverTheScreenAndKeepTheirSignsInIt) {
     rig.RunFor(0.5f);
     rig.Screenshot(fmt::format("match3-studio-open-{}x{}", GetParam().x, GetParam().y));
     ExpectNoQuarterOfThePlaceBare(rig, "the studio");
+    // Its floor is no plain band either, nor its wall, at an eighth of the height.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the studio");
+    // The window and the door, which the tasks decorate, stand whole and clear of the screen's sides.
+    for (const char* hotspot : {"Hotspot1", "Hotspot2"}) ExpectClearOfTheSides(rig, hotspot, GetParam().x);
     rig.Exit();
 }
 

@@ -1,5 +1,8 @@
 #include <functional>
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -128,6 +131,39 @@ TEST_F(UiLayout, ARowThatControlsWidthsSharesSpareRoomEquallyAndAShortageInPropo
         EXPECT_NEAR(left.x, Where("Row").x, 0.01) << first << " and " << second;
         EXPECT_NEAR(right.x, left.xMax() + spacing, 0.01) << first << " and " << second;
         for (const Ref<SceneObject>& root : roots) DestroyNow(root);
+    }
+}
+
+// Three stages of a menu stand in a row across a sideways screen and in a column down an upright one, and the group
+// asks for the room of the line it makes, so that a fitter sizes it to match.
+TEST_F(UiLayout, ATurningGroupIsARowSidewaysAndAColumnUpright) {
+    canvas.Add("Stages")
+        .Size(0, 0)
+        .With("ContentSizeFitter", {{"fitsWidth", true}, {"fitsHeight", true}})
+        .With("TurningLayoutGroup", {{"spacing", 10}})
+        .Holding({ui::Box("A", 100, 50, kRed), ui::Box("B", 100, 50, kRed), ui::Box("C", 100, 50, kRed)});
+    Show();
+    const struct {
+        Vec2 screen, step, size;
+    } cases[] = {
+        {{1280, 720}, {110, 0}, {320, 50}},
+        {{720, 1280}, {0, -60}, {100, 170}},
+        {{2400, 1080}, {110, 0}, {320, 50}},
+    };
+    for (const auto& [screen, step, size] : cases) {
+        Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Step();
+        Step();
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        const Rect group = Where("Stages"), first = Where("Stages/A");
+        const float unit = first.width / 100;  // pixels a unit of the canvas
+        EXPECT_NEAR(group.width, size.x * unit, 0.5f) << shape;
+        EXPECT_NEAR(group.height, size.y * unit, 0.5f) << shape;
+        EXPECT_NEAR(first.x, group.x, 0.5f) << shape;
+        EXPECT_NEAR(first.yMax(), group.yMax(), 0.5f) << shape;
+        const Rect second = Where("Stages/B"), third = Where("Stages/C");
+        for (const auto& [before, after] : {std::pair{first, second}, std::pair{second, third}})
+            EXPECT_LT(Distance(after.min() - before.min(), step * unit), 0.5f) << shape;
     }
 }
 
