@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "games/flyingrunner/levels/LaneData.h"
 #include "games/flyingrunner/sample/Pieces.h"
 #include "platform/particles/ParticleSettings.h"
 #include "tools/content/Colliders.h"
@@ -59,6 +64,32 @@ Node Grabber() {
                                                       Box("Tip", kGrey, {0.2f, 0.2f, 0.5f}).At(0.25f, 0, 0.3f)})});
 }
 
+/// A thin ring round each lane, a little ahead of the flyer, which carries the guide along: a child sees which lane the
+/// flyer is in, and which lanes the things coming up are in as they pass through the rings. The rings face the camera
+/// that follows the flyer, and show nothing to the cameras that look back at it in the cutscenes.
+Node LaneGuide(Bundle& bundle) {
+    constexpr float kAhead = 10;
+    constexpr Vec2 kLaneSpacing{3, 4};
+    constexpr float kRadius = 1.1f;
+    constexpr int kPieces = 20;
+    Model ring;
+    for (int i = 0; i < kPieces; ++i) {
+        const float degrees = 360.f * float(i) / kPieces;
+        const float radians = degrees * engine::Math::kDegToRad;
+        ring.Add(Primitive::Quad, kWhite, {kRadius * std::cos(radians), kRadius * std::sin(radians), 0},
+                 {0.08f, 2 * engine::Math::kPi * kRadius / kPieces, 1}, {0, 0, degrees});
+    }
+    Node guide("LaneTemplate");
+    // Lanes are numbered from the top left, row by row.
+    for (int lane = 0; lane < 9; ++lane) {
+        const Vec2 place = Vec2{float(lane % 3 - 1), float(1 - lane / 3)} * kLaneSpacing;
+        guide.Add(ModelNode(bundle, "LaneRing", ring))
+            .Named(fmt::format("Lane{}", lane + 1))
+            .At(place.x, place.y + LaneData::kCenterHeight, kAhead);
+    }
+    return guide;
+}
+
 }  // namespace
 
 void AddFlyer(Bundle& bundle, Scene& scene) {
@@ -77,6 +108,7 @@ void AddFlyer(Bundle& bundle, Scene& scene) {
                       .Rotated(-110, 0, 0),
                   ParticleBurst(bundle, "PlayerSpeedBoostRing", kWhite, 2.5f, kWaitsToBePlayed)});
 
+    scene.Add(LaneGuide(bundle));
     Body(TriggerBox(scene.Add("MagnetCollider").At(0, 8, -20), {12, 18, 4}), kKinematic).With("Jetvane.MagnetCollider");
     const Json streaks = {
         {"playOnEnable", false},      {"loop", false}, {"duration", 5}, {"shape", engine::EmitterShape::Box},

@@ -8,8 +8,10 @@
 #include "frameworks/qzv/sound/SoundManager.h"
 #include "games/flyingrunner/Register.h"
 #include "games/flyingrunner/app/Names.h"
+#include "games/flyingrunner/levels/LaneData.h"
 #include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
+#include "platform/render/Camera.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Jetvane {
@@ -247,6 +249,25 @@ TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
             }
         }
     }
+}
+
+// The flyer carries a ring round each of the nine lanes just ahead of it, so that a child sees which lane it is in and
+// which lanes the things coming up are in: each ring shows whole, round its own lane and clear of the pause button.
+TEST_P(RunnerOnEveryScreen, RingsEachLaneJustAheadOfTheFlyer) {
+    pilot.TakeOff();
+    rig.RunFor(1);
+    const engine::SceneObject& guide = rig.Find("LaneTemplate");
+    for (LANE lane = LANE::TOP_LEFT; lane <= LANE::BOTTOM_RIGHT; lane = LANE(int(lane) + 1)) {
+        const std::string ring = fmt::format("LaneTemplate/Lane{}", int(lane));
+        rig::ExpectModelWholeAndClear(rig, ring, {"Pause"});
+        const std::optional<engine::Rect> area = rig::ModelsArea(rig.Find(ring));
+        ASSERT_TRUE(area);
+        const engine::Vec3 centre = LaneData::GetPositionForLane(lane).WithZ(rig.Find(ring).transform().position().z);
+        const engine::Vec3 seen = engine::Camera::Main()->WorldToScreenPoint(centre);
+        EXPECT_TRUE(area->Contains({seen.x, seen.y})) << ring << " does not ring its lane";
+    }
+    EXPECT_LT(std::abs(guide.transform().position().z - pilot.player().transform().position().z), 1.f)
+        << "the guide is left behind";
 }
 
 // The driver who brings a power-up is seen close up as the flyer comes onto its tile, and stays a car on the road:
