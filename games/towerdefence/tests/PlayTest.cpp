@@ -258,6 +258,17 @@ void TapTheFieldToZoomIn(rig::Rig& rig) {
     }
 }
 
+/// Level 1's lesson's first steps by touches: a look round, then a tap on the field, which zooms in; the lesson then
+/// asks for a slide along the rail.
+void LookRoundAndZoomIn(rig::Rig& rig) {
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
+    rig.RunFor(1.5f);
+    TapTheFieldToZoomIn(rig);
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1.5f);
+    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE_ZOOMED);
+}
+
 void ZoomIn(rig::Rig& rig) {
     rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
     TapTheFieldToZoomIn(rig);
@@ -516,12 +527,7 @@ TEST(TowerDefence, LevelOnesSecondBuildPointsAtTheOtherPadWhenTheFirstWasBuiltBe
     rig::Rig rig = Upright();
     EnterLevelOne(rig);
     rig.RunFor(2.5f);
-    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
-    rig.RunFor(1.5f);
-    TapTheFieldToZoomIn(rig);
-    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
-    rig.RunFor(1.5f);
-    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE_ZOOMED);
+    ASSERT_NO_FATAL_FAILURE(LookRoundAndZoomIn(rig));
     rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerLaser", kPatience);
     rig.RunFor(0.3f);
@@ -2197,12 +2203,7 @@ TEST(TowerDefence, TheLessonsSwipingHandsSlideTheWayTheyPoint) {
     EnterLevelOne(rig);
     rig.RunFor(2.5f);
     ExpectSlidingTowards(rig, "KINETRA_mcTutorialSwipeRight/art", 1);
-    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
-    rig.RunFor(1.5f);
-    TapTheFieldToZoomIn(rig);
-    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
-    rig.RunFor(1.5f);
-    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE_ZOOMED);
+    ASSERT_NO_FATAL_FAILURE(LookRoundAndZoomIn(rig));
     ExpectSlidingTowards(rig, "KINETRA_mcTutorialSwipeLeft/art", -1);
 }
 
