@@ -346,6 +346,10 @@ void AddTemplates(Bundle& common) {
     AddCutsceneModel(common, "Minion", "face_minion", kPurple, 2.2f);
     Clip().Scale({{0, 0}, {0.3f, 1.3f, engine::Ease::OutQuad}, {0.5f, 1}}).AddTo(common, "EnemyTeleport");
 
+    // The endless level's heavier walkers, faced as the help book shows them.
+    for (const auto& [name, emoji, color] : {std::tuple{"Cricket", "🦗", kGreen}, std::tuple{"Snail", "🐌", kBrown},
+                                             std::tuple{"Scorpion", "🦂", kOrange}, std::tuple{"Digger", "🪲", kTeal}})
+        common.AddTemplate(Crawler(common, name, std::string("face_") + name, emoji, color, 3, kGroundPaths));
     // The weaver, which opens the shortcut, and the walker that takes it once open.
     for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}})
         common.AddTemplate(Crawler(common, name, std::string("face_") + name, emoji, color, 3, kGroundAndShortcut));

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/gui/GuiSoundButton.h"
@@ -938,10 +940,17 @@ void AddStrings(ScreenSet& screens) {
     const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The runner", "The burster",
                              "The beetle", "The cricket", "The digger", "The snail",  "The scorpion",
                              "The gnat",   "The snake",   "The minion", "The boss"};
+    // The endless level's walkers, by their numbers in the book, say what stops them.
+    const std::pair<int, const char*> heavy[] = {{7, "It hops quickly to the sheep. Stop it before it gets there!"},
+                                                 {8, "Its hard back turns bullets. Lasers stop it best."},
+                                                 {9, "It creeps slowly, its shell turning bombs and lasers."},
+                                                 {10, "It is tough, and its armour turns lasers. Try bullets!"}};
     for (int n = 1; n <= 14; ++n) {
         const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        const auto known = std::ranges::find(heavy, n, &std::pair<int, const char*>::first);
         screens.String("STR_HELP_ENEMY_TITLE" + number, enemies[n - 1]);
-        screens.String("STR_HELP_ENEMY_DESCRIPTION" + number, "It walks to the sheep. Build towers on its way!");
+        screens.String("STR_HELP_ENEMY_DESCRIPTION" + number,
+                       known != std::end(heavy) ? known->second : "It walks to the sheep. Build towers on its way!");
     }
     const char* towers[] = {"Bullets",        "Bullets, stronger", "Two barrels",  "Bounce",
                             "Bombs",          "Bombs, stronger",   "Shock wave",   "Drone",

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
@@ -17,6 +18,11 @@ constexpr int kLessonLevels[] = {2, 3, 5, 7, 8};  ///< The levels that teach, be
 constexpr int kFlier = 1;
 constexpr int kWeaver = 2;
 constexpr int kRunner = 3;
+// The endless level's heavier walkers, which the story never sends: they grow its waves harder tier by tier.
+constexpr int kCricket = 5;          ///< Quick and light.
+constexpr int kSnail = 6;            ///< Slow, with a hard shell against bombs and lasers.
+constexpr int kScorpion = 7;         ///< Tough, its armour turning half of every laser.
+constexpr int kDigger = 8;           ///< Armoured against bullets.
 constexpr int kBoomer = 12;          ///< The enemy id of the bug that bursts, which level 3's lesson sends.
 constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
 constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
@@ -283,17 +289,31 @@ Json Boomer() {
     return row;
 }
 
+/// A walker of the endless level: its hit points, speed and armour against each damage.
+Json HeavyWalker(const char* name, const char* prefab, int maxHp, float speed,
+                 std::initializer_list<std::pair<const char*, float>> armour) {
+    Json row = Enemy(name, prefab, maxHp);
+    row.Set("moveSpeed", speed);
+    for (const auto& [key, share] : armour) row.Set(key, share);
+    return row;
+}
+
 /// The bug at id 0, the flier at 1, the weaver that opens the boss level's shortcut at 2 and the runner that takes
-/// it at 3, the bursting bug of level 3's lesson at 12, the flier of level 7's at 13, the boss's minion at 14; the
-/// kinds between are walkers of the bug's look, which no wave of the sample brings.
+/// it at 3, the endless level's cricket, snail, scorpion and digger at 5 to 8, the bursting bug of level 3's lesson at
+/// 12, the flier of level 7's at 13, the boss's minion at 14; the kinds between are walkers of the bug's look, which no
+/// wave of the sample brings.
 Json Enemies() {
     Json weaver = Enemy("weaver", "Weaver", 30);
     weaver.Set("path", 2);
     weaver.Set("defilerWait", 3);
     Json runner = Enemy("runner", "Runner", 20);
     runner.Set("path", 1);
-    Json rows = Json::Array({Enemy(), Flier(), std::move(weaver), std::move(runner)});
-    for (int id = 4; id < kBoomer; ++id) rows.Add(Enemy());
+    Json rows = Json::Array({Enemy(), Flier(), std::move(weaver), std::move(runner), Enemy()});
+    rows.Add(HeavyWalker("cricket", "Cricket", 30, 5, {}));
+    rows.Add(HeavyWalker("snail", "Snail", 200, 1.5f, {{"bombArmor", 0.5f}, {"laserArmor", 0.5f}}));
+    rows.Add(HeavyWalker("scorpion", "Scorpion", 120, 3, {{"laserArmor", 0.5f}}));
+    rows.Add(HeavyWalker("digger", "Digger", 80, 2.5f, {{"kineticArmor", 0.5f}}));
+    for (int id = kDigger + 1; id < kBoomer; ++id) rows.Add(Enemy());
     rows.Add(Boomer());
     rows.Add(Flier());
     rows.Add(Enemy("minion", "Minion", 30));
@@ -319,13 +339,23 @@ Json TowerHelp() {
 /// The ratings of every kind of enemy.
 Json EnemyHelp() {
     // The first bug has no armour: it resists nothing, and the lesson's first towers fell it best.
-    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 4}, {"idWeak", 1}}});
-    for (int id = 1; id < 16; ++id)
-        rows.Add(Json{{"idHealth", 1 + id % 5},
-                      {"idSpeed", 1 + (id + 2) % 5},
-                      {"idSize", 1 + (id + 1) % 5},
-                      {"idResist", 1 + id % 3},
-                      {"idWeak", 1 + (id + 1) % 3}});
+    const auto help = [](int health, int speed, int size, int resists, int weakTo) {
+        return Json{
+            {"idHealth", health}, {"idSpeed", speed}, {"idSize", size}, {"idResist", resists}, {"idWeak", weakTo}};
+    };
+    constexpr int kBullets = 1, kBombs = 2, kLasers = 3, kNothing = 4;
+    // The endless level's walkers resist what their armour turns.
+    const std::pair<int, Json> heavy[] = {{kCricket, help(1, 5, 1, kNothing, kBullets)},
+                                          {kSnail, help(5, 1, 3, kBombs, kBullets)},
+                                          {kScorpion, help(4, 3, 3, kLasers, kBullets)},
+                                          {kDigger, help(3, 2, 2, kBullets, kLasers)}};
+    Json rows = Json::Array({help(2, 3, 1, kNothing, kBullets)});
+    for (int id = 1; id < 16; ++id) {
+        const auto known = std::ranges::find(heavy, id, &std::pair<int, Json>::first);
+        rows.Add(known != std::end(heavy)
+                     ? known->second
+                     : help(1 + id % 5, 1 + (id + 2) % 5, 1 + (id + 1) % 5, 1 + id % 3, 1 + (id + 1) % 3));
+    }
     return rows;
 }
 
@@ -470,18 +500,44 @@ Json Config() {
     return config;
 }
 
-/// Tier n sends n bugs, in one of two waves: quick, or slow with a pause. The table's first waves are light; past it,
-/// each wave is heavier by two, and every tenth brings the boss that attacks towers.
+/// A tier's wave: each group of walkers after the one before, a walker every `gap` milliseconds; the last closes it.
+Json TierWave(std::initializer_list<std::pair<int, int>> groups, int gap) {
+    Json wave = Json::Array();
+    int left = static_cast<int>(groups.size());
+    for (const auto& [enemy, amount] : groups) wave.Add(Item(amount, 500, gap, --left == 0, -1, enemy));
+    return wave;
+}
+
+/// Tier n weighs n: its waves are worth n light bugs, its higher tiers sending the heavier walkers closer together, so
+/// that the weight that grows by two a wave past the table brings more of them at once, each harder to stop. Of a pool
+/// of several waves the last is never drawn: each pool ends with its first again. The table's first waves are light;
+/// past it, every tenth brings the boss that attacks towers.
 Json Endless() {
+    using Group = std::pair<int, int>;  // an enemy id, and how many
+    constexpr int kBug = 0;
+    const Json pools[][2] = {
+        {TierWave({Group{kBug, 1}}, 800), TierWave({Group{kCricket, 1}}, 800)},
+        {TierWave({Group{kBug, 2}}, 800), TierWave({Group{kCricket, 2}}, 700)},
+        {TierWave({Group{kCricket, 3}}, 600), TierWave({Group{kDigger, 1}, Group{kBug, 1}}, 700)},
+        {TierWave({Group{kDigger, 2}}, 600), TierWave({Group{kBug, 2}, Group{kCricket, 2}}, 500)},
+        {TierWave({Group{kScorpion, 1}, Group{kDigger, 1}}, 500), TierWave({Group{kCricket, 5}}, 400)},
+        {TierWave({Group{kSnail, 1}, Group{kScorpion, 1}}, 500), TierWave({Group{kDigger, 3}}, 400)},
+        {TierWave({Group{kScorpion, 1}, Group{kDigger, 2}}, 400),
+         TierWave({Group{kSnail, 1}, Group{kCricket, 4}}, 400)},
+    };
     Json endless = Json::Object();
-    for (int tier = 1; tier <= 7; ++tier)
-        endless.Set("tier" + std::to_string(tier),
-                    Json::Array({Item(tier, 500, 800, true), Item(tier, 1500, 1500, true)}));
+    for (std::size_t tier = 0; tier < std::size(pools); ++tier) {
+        // A pool is its waves' items in a row, each wave closed by its last.
+        Json pool = Json::Array();
+        for (const Json* wave : {&pools[tier][0], &pools[tier][1], &pools[tier][0]})
+            for (const Json& item : wave->items()) pool.Add(item);
+        endless.Set("tier" + std::to_string(tier + 1), std::move(pool));
+    }
     const auto row = [](int weight, int boss) {
         return Json{{"tierWeight", weight},        {"delay", 6000}, {"bothSpawnPoints", false}, {"bossType", boss},
                     {"bossHp", boss < 0 ? -1 : 2}, {"targets", 1}};
     };
-    endless.Set("endlessWaves", Json::Array({row(1, -1), row(2, -1), row(3, 1)}));
+    endless.Set("endlessWaves", Json::Array({row(2, -1), row(4, -1), row(7, -1), row(10, -1), row(13, 1)}));
     return endless;
 }
 

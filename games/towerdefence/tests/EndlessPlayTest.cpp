@@ -155,18 +155,22 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     EXPECT_EQ(SaveManager::instance()->EndlessRecord(), reached);
 }
 
-// A child who has won the story plays on with all it taught: past a tower's last upgrade, a long run's energy buys
-// the add-ons, as on the story's last levels.
-TEST(Endless, ATowerPastItsUpgradeTakesTheStorysAddOns) {
-    rig::Rig rig = Upright();
+/// From the map with the story won into the endless level, past its line, whose words hold the pads until Skip.
+void EnterTheEndlessLevel(rig::Rig& rig) {
     OpenTheMapWithTheStoryWon(rig);
     rig.Tap("Node13/mcGuiBtn");
     SkipTheCardIntoTheLevel(rig);
-    // The level's line goes first; its words hold the pads until Skip.
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.Tap("mcGuiBtnSkip");
     rig.RunUntilHidden("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);
+}
+
+// A child who has won the story plays on with all it taught: past a tower's last upgrade, a long run's energy buys
+// the add-ons, as on the story's last levels.
+TEST(Endless, ATowerPastItsUpgradeTakesTheStorysAddOns) {
+    rig::Rig rig = Upright();
+    EnterTheEndlessLevel(rig);
     BuildBulletTowersOnBothPads(rig);
     constexpr const char* kPad = "Tower_A_167_459";
     BuyOnTower(rig, kPad, "towerUpgrade");
@@ -182,6 +186,30 @@ TEST(Endless, ATowerPastItsUpgradeTakesTheStorysAddOns) {
     EXPECT_EQ(game.Energy(), energy - 20) << "the endless level's add-on is locked: its energy buys nothing more";
     rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Mods() && TowerOn(kPad)->Mods()->GetModLevel(0) == 0; },
                  kPatience);
+}
+
+// The endless level grows hard, as each wave's weight grows: both pads' towers upgraded, which kept every sheep for 23
+// waves of the table's one bug, hold the flock for some waves but lose it before wave 20.
+TEST(Endless, ItsWavesGrowUntilTwoUpgradedTowersLoseTheFlock) {
+    constexpr int kHeldAtLeast = 8, kLostBy = 20;  ///< Waves, 1-based.
+    rig::Rig rig = Upright();
+    EnterTheEndlessLevel(rig);
+    BuildBulletTowersOnBothPads(rig);
+    for (const char* pad : {"Tower_A_167_459", "Tower_B_263_549"}) {
+        BuyOnTower(rig, pad, "towerUpgrade");
+        rig.RunUntil([&] { return TowerOn(pad) && TowerOn(pad)->Data().id == 1; }, kPatience);
+        rig.RunFor(1);
+    }
+    // A child keen to go on calls each wave as soon as its button shows.
+    while (!rig.IsShown("mcGuiBtnTryagain") && Global::Current().endlessWave < kLostBy) {
+        if (rig.IsShown("mcGuiBtnAlert")) rig.Tap("mcGuiBtnAlert");
+        rig.RunFor(1);
+    }
+    const int reached = Global::Current().endlessWave;
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnTryagain"))
+        << "wave " << reached << " came with " << rig.TextOf("mcGuiTxtSheepCounter")
+        << " sheep kept by two upgraded towers";
+    EXPECT_GE(reached, kHeldAtLeast) << "two upgraded towers lost the flock by wave " << reached;
 }
 
 /// The mean light of the screen's pixels over an area.

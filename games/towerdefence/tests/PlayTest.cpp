@@ -258,6 +258,17 @@ void TapTheFieldToZoomIn(rig::Rig& rig) {
     }
 }
 
+/// Level 1's lesson's first steps by touches: a look round, then a tap on the field, which zooms in; the lesson then
+/// asks for a slide along the rail.
+void LookRoundAndZoomIn(rig::Rig& rig) {
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
+    rig.RunFor(1.5f);
+    TapTheFieldToZoomIn(rig);
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1.5f);
+    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE_ZOOMED);
+}
+
 void ZoomIn(rig::Rig& rig) {
     rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
     TapTheFieldToZoomIn(rig);
@@ -509,6 +520,24 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
 
 INSTANTIATE_TEST_SUITE_P(Upright, LevelOneOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
                          rig::SizeName);
+
+// A child who builds on the first pad while still asked to slide along the rail skips on to the second build, whose
+// finger then points at the other pad: it pointed at the pad being built on, where the robot was still on its way.
+TEST(TowerDefence, LevelOnesSecondBuildPointsAtTheOtherPadWhenTheFirstWasBuiltBeforeTheAsk) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(2.5f);
+    ASSERT_NO_FATAL_FAILURE(LookRoundAndZoomIn(rig));
+    rig.Tap(OnScreen("Tower_A_167_459"));
+    rig.RunUntilShown("towerLaser", kPatience);
+    rig.RunFor(0.3f);
+    rig.Tap("towerLaser");
+    rig.Tap("towerLaser");
+    rig.RunUntil([] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
+    rig.RunFor(1.5f);
+    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_BUILD_TAP2);
+    ExpectTouching(rig, "Tower_B_263_549");
+}
 
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
 // A child who does nothing in level 1's lesson is waited for: no bug comes while the lesson asks for a look round, and
@@ -2174,12 +2203,7 @@ TEST(TowerDefence, TheLessonsSwipingHandsSlideTheWayTheyPoint) {
     EnterLevelOne(rig);
     rig.RunFor(2.5f);
     ExpectSlidingTowards(rig, "KINETRA_mcTutorialSwipeRight/art", 1);
-    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
-    rig.RunFor(1.5f);
-    TapTheFieldToZoomIn(rig);
-    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
-    rig.RunFor(1.5f);
-    ASSERT_EQ(LevelTutorial().Index(), FirstTutorial::TUT_SWIPE_ZOOMED);
+    ASSERT_NO_FATAL_FAILURE(LookRoundAndZoomIn(rig));
     ExpectSlidingTowards(rig, "KINETRA_mcTutorialSwipeLeft/art", -1);
 }
 

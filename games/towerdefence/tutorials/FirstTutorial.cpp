@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr const char* kFirstPoint = "Tower_A_167_459";
 constexpr const char* kSecondPoint = "Tower_B_263_549";
 constexpr float kConfirmDelay = 100;
+
+/// Whether a tower stands on the point, or the robot is on its way to build one there: a build confirmed before the
+/// lesson asked for it skips to the second build while the robot still flies to the first.
+bool IsTaken(const TowerPoint& point) {
+    if (point.CurrentTower()) return true;
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<GorvikActor> robot = game && game->world() ? game->world()->gorvik() : nullptr;
+    return robot && !robot->CanOpenTowerMenu(point);
+}
 
 }  // namespace
 
@@ -57,7 +67,7 @@ void FirstTutorial::NextTutorial(int id, std::vector<SequenceData>& next) {
         case TUT_BUILD_TAP2: {
             const engine::Ref<TowerPoint> first = TowerPointNamed(kFirstPoint);
             m_activeTutorial =
-                tapStep(TUT_BUILD_TAP, first && !first->CurrentTower() ? first : TowerPointNamed(kSecondPoint));
+                tapStep(TUT_BUILD_TAP, first && !IsTaken(*first) ? first : TowerPointNamed(kSecondPoint));
             break;
         }
         case TUT_BUILD_CONFIRM2: m_activeTutorial = confirmStep(TUT_BUILD_CONFIRM, "STR_HINT_3_3"); break;
