@@ -468,7 +468,10 @@ engine::MeshData PodiumStar() {
 /// little above the one under it, so that no edge of theirs shows in the grass.
 Model PodiumLawn() {
     constexpr float kStandRadius = 1.6f;
-    constexpr float kStripe = 3, kStripesAcross = 120, kFar = 200, kNear = 30;  ///< The camera stands at z 11.
+    constexpr float kStripe = 3, kStripesAcross = 120, kNear = 30;  ///< The camera stands at z 11.
+    // Behind the stand, short of the track, which would see them on its horizon: beyond, the ground is too thin to
+    // tell.
+    constexpr float kFar = 60;
     constexpr float kCarpetWidth = 2.4f, kEdge = 0.15f;
     constexpr float kSheetSide = 10;  ///< Of a plane at scale 1.
     constexpr auto kMown = engine::Color::Hex(0x7BCB79), kCarpet = engine::Color::Hex(0xC8402A);
