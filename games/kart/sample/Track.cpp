@@ -462,6 +462,32 @@ engine::MeshData PodiumStar() {
     return star;
 }
 
+/// The podium's ground, round a stand of radius `kStandRadius` at its middle: stripes of paler grass that run away
+/// from the cutscene's camera, so that the meadow shows its mowing from the screen's foot to the horizon rather than
+/// one flat green, and a red carpet edged in gold from behind the camera up to the stand. They are flat sheets, each a
+/// little above the one under it, so that no edge of theirs shows in the grass.
+Model PodiumLawn() {
+    constexpr float kStandRadius = 1.6f;
+    constexpr float kStripe = 3, kStripesAcross = 120, kNear = 30;  ///< The camera stands at z 11.
+    // Behind the stand, short of the track, which would see them on its horizon: beyond, the ground is too thin to
+    // tell.
+    constexpr float kFar = 60;
+    constexpr float kCarpetWidth = 2.4f, kEdge = 0.15f;
+    constexpr float kSheetSide = 10;  ///< Of a plane at scale 1.
+    constexpr auto kMown = engine::Color::Hex(0x7BCB79), kCarpet = engine::Color::Hex(0xC8402A);
+    Model lawn;
+    const auto sheet = [&](engine::Color color, float x, float y, float fromZ, float toZ, float width) {
+        lawn.Add(Primitive::Plane, color, {x, y, (fromZ + toZ) / 2},
+                 {width / kSheetSide, 1, (toZ - fromZ) / kSheetSide});
+    };
+    for (float x = -kStripesAcross + kStripe / 2; x < kStripesAcross; x += 2 * kStripe)
+        sheet(kMown, x, -0.03f, -kFar, kNear, kStripe);
+    sheet(kCarpet, 0, -0.01f, kStandRadius, kNear, kCarpetWidth);
+    for (const float side : {-1.f, 1.f})
+        sheet(kYellow, side * (kCarpetWidth + kEdge) / 2, -0.01f, kStandRadius, kNear, kEdge);
+    return lawn;
+}
+
 /// The podium, far off the track: one round stand, on which the child's racer stands alone whatever its place, the
 /// racers' places on top, the stars of the place above it, and the cutscene's camera. A winner's cutscene lasts a
 /// little longer.
@@ -505,10 +531,12 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     Model steps;
     steps.Add(Primitive::Cylinder, kWhite, {0, 1, 0}, {3.2f, 1, 3.2f})
         .Add(Primitive::Box, kYellow, {0, 1.2f, 1.62f}, {0.8f, 0.8f, 0.05f});
-    // Beyond the track's meadow: the podium stands on a meadow of its own, out to the cutscene's horizon.
+    // Beyond the track's meadow: the podium stands on a meadow of its own, out to the cutscene's horizon, mown in
+    // stripes for the day, with a red carpet up to the stand.
     scene.Add(Ground("PodiumMeadow", kGreen, {kPodiumMeadow, kPodiumMeadow}))
         .At(podium.x, podium.y - 0.05f, podium.z)
         .Layer(kTrackLayer);
+    scene.Add(ModelNode(bundle, "PodiumLawn", PodiumLawn())).At(podium.x, podium.y, podium.z).Layer(kTrackLayer);
     Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
     // The stars of the place won glow gold, as the cup's end draws them, so that they read as stars and not as the
     // track's coins.

@@ -3421,6 +3421,9 @@ TEST_P(KartCupWon, TheWinnerStandsInTheMiddleBesideACupUntilTheCardComesBesideTh
     rig.RunFor(1);
     rig.Screenshot(fmt::format("kart-podium-won-{}x{}", GetParam().x, GetParam().y));
     ASSERT_FALSE(rig.IsShown("mcGuiTextMessage"));
+    // Until the card comes, the podium's ground fills the screen under the stand: held upright, a plain field stood
+    // there for a few seconds.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the podium before the card");
 
     const std::string id = SaveManager::instance()->RacerId();
     engine::SceneObject& place = *Below(rig.Find("CharacterPositions"), id);
