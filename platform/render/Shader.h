@@ -30,7 +30,9 @@ public:
     static constexpr std::string_view kLit = "Lit";              ///< Opaque, with lights, "_EmissionColor" and fog.
     static constexpr std::string_view kLitTransparent = "Lit/Transparent";
     static constexpr std::string_view kSkyGradient = "Sky/Gradient";  ///< "_SkyColor", "_HorizonColor", "_GroundColor".
-    static constexpr std::string_view kSkyPanorama = "Sky/Panorama";  ///< "_MainTex" all round, turned by "_Rotation".
+    /// "_MainTex" all round, turned by "_Rotation", spanning up the degrees that "_Band" holds (from straight down to
+    /// straight up unless set), the edge rows' colours beyond it.
+    static constexpr std::string_view kSkyPanorama = "Sky/Panorama";
     /// What a `Projector` casts: "_MainTex" times "_Color" over the faces that face it, blended.
     static constexpr std::string_view kProjector = "Projector";
     /// Texture times colour, blended, with its alpha times that of "_SoftMaskTex" at the fragment's place in a

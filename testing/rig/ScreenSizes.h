@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "platform/core/Screen.h"
+#include "platform/core/math/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -115,6 +120,28 @@ inline void ExpectDrawnSharp(engine::SceneObject& object, std::string_view name,
     EXPECT_LE(area->width, mostMagnified * pixels.width)
         << name << " is drawn " << area->width << " pixels wide from a picture " << pixels.width << " wide, "
         << area->width / pixels.width << " times its size";
+}
+
+/// The sky that the camera draws, its environment's panorama picture, is drawn sharp at the middle of the screen: up
+/// and across at no more than `mostMagnified` screen pixels to each of its own, where a picture spread thin round the
+/// whole sky shows its clouds soft. The picture spans a whole turn across, and up the band of degrees that its
+/// material's "_Band" holds. `name` names it in the failure.
+inline void ExpectDrawnSharp(const engine::Camera& camera, std::string_view name, float mostMagnified = 2) {
+    const engine::Ref<engine::Material> sky = engine::Environment::Current().skybox;
+    ASSERT_TRUE(sky && sky->mainTexture()) << name << " shows no picture";
+    constexpr float kTurn = 360;
+    const engine::Vec4 band = sky->GetVector("_Band");
+    const float halfView = engine::Math::kDegToRad * camera.drawnFieldOfView() / 2;
+    const float screenPerDegree = camera.pixelHeight() / 2.f / std::tan(halfView) * engine::Math::kDegToRad;
+    const engine::Texture& picture = *sky->mainTexture();
+    const float up = screenPerDegree / (picture.height() / (band.y - band.x));
+    const float across = screenPerDegree / (picture.width() / kTurn);
+    EXPECT_LE(up, mostMagnified) << name << " is drawn " << screenPerDegree << " pixels a degree up from a picture "
+                                 << picture.height() << " high over " << band.y - band.x << " degrees, " << up
+                                 << " times its size";
+    EXPECT_LE(across, mostMagnified) << name << " is drawn " << screenPerDegree
+                                     << " pixels a degree across from a picture " << picture.width()
+                                     << " wide round the sky, " << across << " times its size";
 }
 
 /// The object's picture, a canvas image's, is drawn in its own shape: its width over its height on the screen within a

@@ -22,17 +22,27 @@ Node MainCamera(Json defaults, const Json& fields) {
     return Carrying("Main Camera", "Camera", std::move(defaults), fields).Tag("MainCamera");
 }
 
-/// The sky all round, laid out as the panorama sky reads it: across, a whole turn about the vertical; up, from straight
-/// down to straight up, the horizon across the middle. As the gradient sky it fades from the horizon's colour to the
-/// top's by 30 degrees up, the horizon's colour below; clouds float from 1 to 12 degrees up.
+/// The band of the sky that its picture spans, in degrees up from the horizon: from a little below it to a little
+/// above where the fade reaches the top's colour. The panorama sky keeps the band's edge rows beyond it.
+constexpr float kSkyBandFrom = -2, kSkyBandTo = 32;
+
+/// The sky all round, laid out as the panorama sky reads it: across, a whole turn about the vertical; up, the band, at
+/// as many pixels a degree as a tablet's screen shows at the middle, so that the clouds stay sharp. As the gradient
+/// sky it fades from the horizon's colour to the top's by 30 degrees up, the horizon's colour below; clouds float from
+/// 1 to 12 degrees up.
 Picture CloudySkyPicture(Color top, Color horizon) {
-    constexpr int kWide = 2048, kHigh = kWide / 2;
-    constexpr float kPerDegree = kHigh / 180.f;  // across as well as up
+    constexpr float kPerDegree = 16;  // across as well as up
+    constexpr int kWide = static_cast<int>(360 * kPerDegree);
+    constexpr int kHigh = static_cast<int>((kSkyBandTo - kSkyBandFrom) * kPerDegree);
     constexpr float kFadeDegrees = 30;
-    const float fade = kFadeDegrees * kPerDegree, above = kHigh / 2.f - fade;
+    // Where a point so many degrees round the turn and up stands in the picture, from its middle.
+    const auto at = [](float turn, float up) {
+        return Vec2{(turn - 180) * kPerDegree, (up - (kSkyBandFrom + kSkyBandTo) / 2) * kPerDegree};
+    };
     Picture sky(kWide, kHigh, horizon);
-    sky.Draw(Picture(kWide, static_cast<int>(fade)).Gradient(top, horizon), {0, fade / 2});
-    sky.Box({0, fade + above / 2}, {kWide, above}, top);
+    sky.Draw(Picture(kWide, static_cast<int>(kFadeDegrees * kPerDegree)).Gradient(top, horizon),
+             at(180, kFadeDegrees / 2));
+    sky.Box(at(180, (kFadeDegrees + kSkyBandTo) / 2), {kWide, (kSkyBandTo - kFadeDegrees) * kPerDegree}, top);
     struct Cloud {
         float turn, degreesUp, size;
     };
@@ -40,11 +50,11 @@ Picture CloudySkyPicture(Color top, Color horizon) {
     constexpr Cloud kClouds[] = {{20, 4, 1},        {55, 2.5f, 0.8f}, {95, 5, 1.1f},  {135, 3, 0.9f}, {170, 4.5f, 1},
                                  {210, 2.5f, 0.8f}, {250, 5, 1.2f},   {290, 3, 0.9f}, {325, 4.5f, 1}};
     for (const Cloud& cloud : kClouds) {
-        const Vec2 at{(cloud.turn - 180) * kPerDegree, cloud.degreesUp * kPerDegree};
+        const Vec2 middle = at(cloud.turn, cloud.degreesUp);
         const float degree = cloud.size * kPerDegree;
-        sky.Ellipse(at, Vec2{16, 3.5f} * degree, kWhite)
-            .Disc(at + Vec2{-3, 1.5f} * degree, 2.5f * degree, kWhite)
-            .Disc(at + Vec2{2.5f, 2} * degree, 3 * degree, kWhite);
+        sky.Ellipse(middle, Vec2{16, 3.5f} * degree, kWhite)
+            .Disc(middle + Vec2{-3, 1.5f} * degree, 2.5f * degree, kWhite)
+            .Disc(middle + Vec2{2.5f, 2} * degree, 3 * degree, kWhite);
     }
     return sky;
 }
@@ -75,7 +85,8 @@ Node CloudySky(Bundle& bundle, Color top, Color horizon, const Json& fields) {
     const std::string name = fmt::format("cloudy-sky-{}-{}", top.ToHex().substr(1), horizon.ToHex().substr(1));
     constexpr int kRepeat = 0;  // round the turn
     bundle.Add(name, CloudySkyPicture(top, horizon), {{"wrap", kRepeat}});
-    AddMaterial(bundle, name, "Sky/Panorama", {}, {{"_MainTex", name}});
+    AddMaterial(bundle, name, "Sky/Panorama", {{"_Band", engine::Vec4{kSkyBandFrom, kSkyBandTo, 0, 0}}},
+                {{"_MainTex", name}});
     return Carrying("Environment", "Environment", {{"skybox", name}, {"fogColor", horizon}}, fields);
 }
 

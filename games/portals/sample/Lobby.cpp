@@ -9,6 +9,8 @@ namespace samples::portals {
 namespace {
 
 constexpr int kTraySlots = 3;
+/// Width over height of a phone held upright, slimmer than a tablet, where parts of play stand elsewhere.
+constexpr float kSlimmerThan = 0.6f;
 constexpr float kCompanionAway = 690;
 constexpr float kPanelAway = 2000;  ///< Below the screen held either way, on the tallest phones too.
 constexpr float kLawnWidth = 40;
@@ -188,8 +190,12 @@ Node RoundPanels() {
     panels.Add(ui::Panel("Congratulations", 600, 200).Scaled(0).Inactive())
         .Holding({ui::Title("Text", "Congratulations!", 56)});
     // The panel slides in to its place above this holder: over the ring, under the top edge, and clear of the tray of
-    // finds along the bottom, which a second visit shows.
-    panels.Add(ui::Group("ObjectsFoundHolder").At(0, 75))
+    // finds along the bottom, which a second visit shows. It stays until OK, in the hub too, where a slim phone held
+    // upright draws the pucks beside the door large just above the ring: there it stands higher, clear of them.
+    constexpr Vec2 kObjectsFoundAt{0, 75}, kSlimObjectsFoundAt{0, 215};
+    panels.Add(ui::Group("ObjectsFoundHolder").At(kObjectsFoundAt))
+        .With("UprightLayout",
+              {{"position", kObjectsFoundAt}, {"slimmerThan", kSlimmerThan}, {"slimPosition", kSlimObjectsFoundAt}})
         .Add(ui::Panel("ObjectsFound", 640, 230).Inactive())
         .Holding({ui::Label("FinalMessage", "Every treasure of this world is yours!", 30).At(0, 20).Inactive(),
                   ui::Label("Text", "You found them all!", 44).At(0, 70),
@@ -204,7 +210,7 @@ Node DoubleTapHint() {
     Node hint = ui::Panel("Hint", 460, 90).Anchor(0.5f, 0).At(0, 170);
     // Held upright on a phone it stands above the grown stick and the tray's place. An upright tablet's shorter
     // canvas would put it there over the door's foot and the plants by it: it stands lower, just above the stick.
-    constexpr float kUprightHintHeight = 720, kUprightTabletHintHeight = 500, kSlimmerThan = 0.6f;
+    constexpr float kUprightHintHeight = 720, kUprightTabletHintHeight = 500;
     Upright(hint, {0.5f, 0}, {0, kUprightTabletHintHeight})
         .Set("UprightLayout", {{"slimmerThan", kSlimmerThan},
                                {"slimPosition", Vec2{0, kUprightHintHeight}},

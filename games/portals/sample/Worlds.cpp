@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "games/portals/sample/Content.h"
 #include "tools/content/Colliders.h"
@@ -835,16 +837,34 @@ Node Fence(std::string name, float halfWidth, float fromZ, float toZ) {
     return fence;
 }
 
+/// The clouds hang large in the sky, up to seven times an emoji's pixels on a tablet: theirs is drawn in shapes, at
+/// four times an emoji's pixels, and stands as large as one in the world. Puffs over a wide foot, white over the pale
+/// grey of their undersides.
+constexpr int kEmojiPixels = 128, kCloudPixels = 4 * kEmojiPixels;
+Picture CloudPicture() {
+    constexpr Color kUnderside = Color::Hex(0xC3D2DC), kPuff = Color::Hex(0xEEF2F6);
+    constexpr Vec2 kShadowBelow{0, -24};
+    Picture cloud(kCloudPixels, kCloudPixels);
+    for (const auto& [offset, color] : {std::pair{kShadowBelow, kUnderside}, std::pair{Vec2{}, kPuff}}) {
+        cloud.Ellipse(Vec2{0, -70} + offset, {470, 170}, color)
+            .Disc(Vec2{-125, -15} + offset, 95, color)
+            .Disc(Vec2{35, 45} + offset, 130, color)
+            .Disc(Vec2{165, -35} + offset, 85, color);
+    }
+    return cloud;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"}, {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
-        {"bush", "🌳"},     {"tree", "🌲"},   {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
-        {"sparkles", "✨"}, {"pause", "⏸️"},   {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
-        {"frame-3", "🌻"},  {"grab", "✋"},   {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
-        {"again", "🔄"},    {"cloud", "☁️"},   {"lantern", "🏮"},
+        {"door", "🚪"},     {"camera", "📷"},  {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
+        {"bush", "🌳"},     {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
+        {"sparkles", "✨"}, {"pause", "⏸️"},    {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
+        {"frame-3", "🌻"},  {"grab", "✋"},    {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
+        {"again", "🔄"},    {"lantern", "🏮"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
+    bundle.Add("cloud", CloudPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const std::pair<const char*, const char*> finds[] = {
         {"crown", "👑"}, {"apple", "🍎"}, {"shell", "🐚"}, {"pear", "🍐"}};

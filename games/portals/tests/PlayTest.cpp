@@ -130,13 +130,13 @@ protected:
         }
     }
 
-    /// From World 1's first sight: finds both of its things, closes "You found them all!", turns to the door and goes
-    /// back through it to the hub.
-    void FindAllOfWorldOneAndGoBackToTheHub() {
+    /// From World 1's first sight: finds both of its things, closes "You found them all!" unless `leavesItOpen`,
+    /// turns to the door and goes back through it to the hub.
+    void FindAllOfWorldOneAndGoBackToTheHub(bool leavesItOpen = false) {
         EnterWorldOne();
         AimAtEveryHidingPlace();
         rig.RunUntilShown("OK");
-        rig.Tap("OK");
+        if (!leavesItOpen) rig.Tap("OK");
         rig.RunFor(1);
         TurnRound(180 + kFindDegrees);
         DoubleTapDoor();
@@ -602,9 +602,32 @@ TEST_P(AdventureOnScreens, BackFromWorldOneTheTrophyPuckStandsLargeAndClearOfThe
     }
 }
 
+// A child who walks back to the hub without closing "You found them all!" finds it still there, as it stays until OK,
+// and standing clear of the pucks beside the door, the new one among them.
+TEST_P(AdventureOnScreens, YouFoundThemAllLeftOpenStandsClearOfTheHubsPucks) {
+    FindAllOfWorldOneAndGoBackToTheHub(true);
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("portals-hub-found-them-all-{}x{}", GetParam().x, GetParam().y));
+    ASSERT_TRUE(rig.IsShown("ObjectsFound")) << "\"You found them all!\" has gone without OK";
+    const Rect panel = rig::InkedArea(rig.Find("ObjectsFound"));
+    int pucks = 0;
+    for (const char* name : {"TrophyPuck/Disc", "WorldPuck/Disc"}) {
+        for (const Ref<SceneObject>& puck : rig.FindAll(name)) {
+            const std::optional<Rect> drawn = rig::Sight::AreaOf(*puck);
+            if (!drawn || drawn->width <= 0) continue;
+            ++pucks;
+            EXPECT_FALSE(panel.Overlaps(*drawn))
+                << "\"You found them all!\", from " << panel.y << " to " << panel.yMax() << " pixels up, stands over "
+                << name << ", drawn from " << drawn->y << " to " << drawn->yMax();
+        }
+    }
+    EXPECT_GT(pucks, 0) << "no puck is drawn beside the door";
+}
+
 // In World 1, wherever the child turns, back toward the door too, the clouds in its sky show their faces: none is seen
-// edge-on, as a thin sliver taller than it is wide.
-TEST_P(AdventureOnScreens, WorldOnesCloudsShowTheirFacesAllRound) {
+// edge-on, as a thin sliver taller than it is wide, and none soft, as a small picture magnified. The hub's clouds are
+// the same picture.
+TEST_P(AdventureOnScreens, WorldOnesCloudsShowTheirFacesAllRoundAndSharp) {
     EnterWorldOne();
     const Rect screen = Rect::MinMax({}, Screen::Size());
     constexpr float kTurn = 60;
@@ -621,6 +644,7 @@ TEST_P(AdventureOnScreens, WorldOnesCloudsShowTheirFacesAllRound) {
             EXPECT_GE(drawn.width, drawn.height)
                 << "turned " << turned << " degrees, the cloud at " << at.x << ", " << at.z << " is drawn "
                 << drawn.width << " pixels wide and " << drawn.height << " tall";
+            rig::ExpectDrawnSharp(*cloud, fmt::format("turned {} degrees, a cloud", turned));
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "platform/core/math/Math.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -2090,6 +2091,24 @@ TEST_F(Ride, HeldUprightOnAPhoneTheChaseViewShowsTheRoadAheadAndTheCarClearOfThe
                 << " under the stick at " << stick.x << "," << stick.y << " " << stick.width << "x" << stick.height;
         }
         rig.Screenshot(fmt::format("ride-chase-upright-{}x{}", shape.x, shape.y));
+    }
+    rig.Release();
+}
+
+// However the phone or tablet is held, the race's sky is drawn from a picture fine enough for its screen: the clouds
+// above the meadow show sharp, not soft as a picture spread thin round the whole sky.
+TEST_F(Ride, TheRacesSkyIsDrawnSharpAtEveryShape) {
+    ToTheDrive();
+    rig.Press("SingleStick");
+    rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
+    for (const Vec2 shape :
+         {Vec2{2340, 1080}, Vec2{2400, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}, Vec2{1536, 2048}, Vec2{2732, 2048}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        rig.host.landscape = shape.x > shape.y;
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("ride-race-sky-{}x{}", shape.x, shape.y));
+        rig::ExpectDrawnSharp(*rig.Find("ExploreCamera").GetComponent<Camera>(), "the race's sky");
     }
     rig.Release();
 }

@@ -240,13 +240,16 @@ Node MemePicture(Bundle& brand, const std::string& name, const std::string& pict
     // The photo's world is as tall as the screen, so the tallest phone shows 524 of its units across: the card stays
     // within that, and clear of the camera button below it.
     constexpr float kCardScale = 0.8f;
-    Node meme = ui::Group(name).Size(600, 760).Scaled(kCardScale);
+    constexpr float kCardWidth = 600, kCardHeight = 760, kCardCorner = 40, kRim = 14;
+    Node meme = ui::Group(name).Size(kCardWidth, kCardHeight).Scaled(kCardScale);
     meme.With(Own("MemeScene"), {{"m_faceSpots", Json::Array({"Spot"})},
                                  {"m_objsToHideOnSelectScreen", Json::Array({"MemeBackdrop", "Caption"})}});
     // Chosen, the picture fills the tallest screen, so that the camera's picture shows neither round it nor in the
     // photo.
     meme.Add(ui::Box("MemeBackdrop", 1600, 3200, kSky).Inactive());
-    meme.Add(ui::Box("Card", 600, 760, kCream, 40));
+    // On offer the card lies on the choice's cream shade, so a rim shows where it ends.
+    meme.Add(ui::Box("CardRim", kCardWidth + 2 * kRim, kCardHeight + 2 * kRim, kYellow, kCardCorner + kRim));
+    meme.Add(ui::Box("Card", kCardWidth, kCardHeight, kCream, kCardCorner));
     meme.Add(ui::Icon("Picture", picture, 560).At(0, 40));
     // The face photo fills the round spot, cut to it.
     Node& spot = meme.Add(ui::Box("Spot", 220, 220, kCream, 110).At(face).With("Mask", {{"showMaskGraphic", false}}));

@@ -34,6 +34,36 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
         EXPECT_FALSE(area.Overlaps(rig::InkedArea(rig.Find(other))))
             << name << " touches " << other << " on " << Shape();
     }
+    /// Each meme picture on offer shows its card's edges against the choice's shade behind it, so that the specks
+    /// strewn over the shade end at a card rather than round a plain place that looks cut out of them.
+    void ExpectTheMemeCardsStandOut() {
+        constexpr float kAcrossTheEdge = 4;  // Pixels on either side of it.
+        constexpr int kLeastDifference = 40;
+        int cards = 0;
+        for (const engine::Ref<engine::Transform>& option : rig.Find("Options").transform().Children()) {
+            const engine::Ref<engine::Transform> card = option->Find("Card");
+            if (!card || !rig::Sight::IsShown(card->object())) continue;
+            ++cards;
+            // Beside the picture's lower body, and below it: the card's plain margin.
+            const engine::Rect area = rig::InkedArea(card->object());
+            const float low = area.y + area.height / 4;
+            const struct {
+                const char* side;
+                engine::Vec2 edge, outward;
+            } edges[] = {{"left", {area.x, low}, {-1, 0}},
+                         {"right", {area.xMax(), low}, {1, 0}},
+                         {"foot", {area.center().x, area.y}, {0, -1}}};
+            for (const auto& [side, edge, outward] : edges) {
+                const engine::Color32 in = rig.PixelAt(edge - outward * kAcrossTheEdge);
+                const engine::Color32 out = rig.PixelAt(edge + outward * kAcrossTheEdge);
+                EXPECT_GE(std::abs(in.r - out.r) + std::abs(in.g - out.g) + std::abs(in.b - out.b), kLeastDifference)
+                    << option->object().name() << "'s card does not show its " << side << " edge: it is drawn "
+                    << in.ToColor().ToHex() << " and the shade beyond it " << out.ToColor().ToHex() << " on "
+                    << Shape();
+            }
+        }
+        EXPECT_GT(cards, 0) << "no meme picture is on offer";
+    }
     static constexpr float kGapShareOfWidth = 0.015f;
     /// Of the screen's width: how far a control stands in from the screen's sides, where a child's finger slips off.
     static constexpr float kFromTheSide = 0.05f;
@@ -111,7 +141,8 @@ TEST_P(SelfieScreens, TheMenusLeaveNoTallBareBand) {
     rig::ExpectNoTallBareBand(rig.Pixels(), "the gallery");
 }
 
-// The meme's and the scene's choices, over their shade, leave no tall band of it plain either.
+// The meme's and the scene's choices, over their shade, leave no tall band of it plain either, and the meme's pictures
+// stand out from it on their cards.
 TEST_P(SelfieScreens, ThePictureChoicesLeaveNoTallBareBand) {
     OpenTheHubsModes();
     for (const char* mode : {"MakeAMeme", "MakeAScene"}) {
@@ -119,7 +150,9 @@ TEST_P(SelfieScreens, ThePictureChoicesLeaveNoTallBareBand) {
         rig.Tap(mode);
         rig.RunUntilShown("UsePicture");
         rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("selfie-{}-{}", mode, Shape()));
         rig::ExpectNoTallBareBand(rig.Pixels(), rig.TextOf("PicturePrompt"));
+        if (std::string_view(mode) == "MakeAMeme") ExpectTheMemeCardsStandOut();
         // Back to the hub, its modes still open.
         rig.Tap("ChoiceBack");
     }

@@ -47,13 +47,19 @@ constexpr std::string_view kSkyGradient = R"(
     }
 )";
 
+// "_Band" holds the degrees up, from the horizon, of the picture's foot and top: the sky below its foot takes the
+// colour of its lowest row, and above its top that of its highest. A picture of the band where the clouds float can so
+// stay sharp all round without paying for the plain sky overhead.
 constexpr std::string_view kSkyPanorama = R"(
     #pragma blend opaque
     uniform float _Rotation;
+    uniform vec2 _Band = vec2(-90.0, 90.0);
     vec4 Shade(Surface s) {
         vec3 to = ViewDirection(s);
         vec2 angles = degrees(vec2(atan(to.x, to.z), asin(to.y)));
-        vec2 uv = vec2(fract((angles.x + _Rotation) / 360.0 + 0.5), angles.y / 180.0 + 0.5);
+        float halfRow = 0.5 / float(textureSize(_MainTex, 0).y);
+        float up = clamp((angles.y - _Band.x) / (_Band.y - _Band.x), halfRow, 1.0 - halfRow);
+        vec2 uv = vec2(fract((angles.x + _Rotation) / 360.0 + 0.5), up);
         return textureLod(_MainTex, uv, 0.0) * s.color;
     }
 )";

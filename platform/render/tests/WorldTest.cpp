@@ -105,6 +105,31 @@ TEST_F(World, TheSkyFillsTheScreenOfAViewKeptAboveTheBottom) {
     }
 }
 
+// A panorama sky of only a band of degrees: its picture spans the band, and beyond it the sky keeps the colour of the
+// picture's edge rows. The whole sky's picture, without a band, lays the same rows from straight down to straight up.
+TEST_F(World, APanoramaSkyOfABandKeepsItsEdgeRowsAboveAndBelow) {
+    constexpr float kView = 120;  // Degrees up and down: from 60 below the horizon to 60 above.
+    scene.Add(Camera3D({0, 0, 0}, {0, 0, 1}, {{"fieldOfView", kView}}));
+    // Blue in its lowest quarter, red across its middle, green in its highest quarter.
+    art.Add("rows",
+            content::Picture(8, 8, Color::Blue).Box({0, 0}, {8, 4}, Color::Red).Box({0, 3}, {8, 2}, Color::Green));
+    AddMaterial(art, "band", Shader::kSkyPanorama, {{"_Band", Vec4{0, 20, 0, 0}}}, {{"_MainTex", "rows"}});
+    scene.Add(content::Node("Sky").With("Environment", {{"skybox", "band"}}));
+    LoadContent();
+    Screen::Resize(100, 100);
+    const auto seen = [&](float degreesUp) { return At(Vec3{0, std::tan(degreesUp * Math::kDegToRad), 1} * 5); };
+    Shoot();
+    EXPECT_THAT(seen(-40), Shows(Color::Blue)) << "below the band";
+    EXPECT_THAT(seen(10), Shows(Color::Red)) << "the band's middle";
+    EXPECT_THAT(seen(50), Shows(Color::Green)) << "above the band";
+
+    Environment::Current().skybox->SetVector("_Band", {-90, 90, 0, 0});
+    Shoot();
+    EXPECT_THAT(seen(-30), Shows(Color::Red)) << "the whole sky's picture, below the horizon";
+    EXPECT_THAT(seen(10), Shows(Color::Red)) << "the whole sky's picture, above the horizon";
+    EXPECT_THAT(seen(60), Shows(Color::Green)) << "the whole sky's picture, high up";
+}
+
 TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
     scene.Add(Camera3D({0, 0, -5}, {}, {{"backgroundColor", Color::Black}}));
     scene.Add(Sun({{"intensity", 0.5f}})).Rotated(0, 0, 0);
