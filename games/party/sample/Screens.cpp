@@ -1725,11 +1725,19 @@ void AddGamePopups(ScreenSet& screens) {
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage, each lower than the
     // one before: on a screen no wider than the stage, the outer steps stay on it. Held upright they stand the same,
     // grown to the width, higher on a taller screen; their names and gems grow more. Each step stands on a pillar that
-    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen: a fill of
-    // one colour, which costs next to nothing to load however tall it is. The first step's pillar is a paler gold, told
-    // from the yellow ground.
-    constexpr float kStepApart = 245, kStepWidth = 180, kPillarBelow = 1400, kPillarUnderLip = 4;
-    constexpr Color kFirstPillar = Lerp(kYellow, kWhite, 0.55f);
+    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen: a stack of
+    // blocks in two shades, fills of one colour each, which cost next to nothing to load however tall they reach, and
+    // held upright, where the pillars run down the lower half, no plain posts. The first step's pillar is a paler
+    // gold, told from the yellow ground.
+    constexpr float kStepApart = 245, kStepWidth = 180, kPillarBelow = 1400, kPillarUnderLip = 4, kBlock = 100;
+    constexpr std::array<Color, 2> kFirstPillar = {Lerp(kYellow, kWhite, 0.55f), Lerp(kYellow, kWhite, 0.75f)},
+                                   kPillar = {kWhite, Lerp(kWhite, kSky, 0.45f)};
+    const auto pillar = [&](ScreenSketch& podium, const std::array<Color, 2>& shades, float top) -> ScreenSketch& {
+        for (int block = 0; block * kBlock < kPillarBelow; ++block)
+            podium.Fill(fmt::format("pillar{}", block), shades[static_cast<std::size_t>(block) % shades.size()],
+                        {kStepWidth, kBlock}, kNested + Vec2{0, top - (static_cast<float>(block) + 0.5f) * kBlock});
+        return podium;
+    };
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
     constexpr UprightGroup kUprightPodium = UprightRow({0, -70}, 0, 824, 1500, 1.05f, 1.05f);
@@ -1748,9 +1756,7 @@ void AddGamePopups(ScreenSet& screens) {
             const float height = 240.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
-            podium
-                .Fill("pillar", place == 1 ? kFirstPillar : kWhite, {kStepWidth, kPillarBelow},
-                      kNested + Vec2{0, -height - kPillarBelow / 2 + kPillarUnderLip})
+            pillar(podium, place == 1 ? kFirstPillar : kPillar, -height + kPillarUnderLip)
                 .Panel(kNested + Vec2{0, -height / 2}, {kStepWidth, height}, place == 1 ? kYellow : kWhite)
                 .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
                       {.size = 56, .box = {100, 70}})

@@ -1077,6 +1077,9 @@ struct FreeMinigame {
     /// Held sideways, no band of bare sky or ground across the screen stands taller than an eighth of its height: a
     /// view along the ground that a tablet's taller screen shows more of above and below.
     bool sidewaysNoBareBand = false;
+    /// Held upright, none either: a round arena seen from above, as wide as the screen, leaves its floor above and
+    /// below it.
+    bool uprightNoBareBand = false;
 };
 
 /// Every minigame of the ring. The obstacle course splits the screen, and players 2 and 4 run under its second camera,
@@ -1087,7 +1090,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
         {2, Global::MINIGAME_SHELL, "shell"},
         {3, Global::MINIGAME_COUNTREACT, "countreact", {0, 1, 2, 3}, true, 0, {}, true},
-        {4, Global::MINIGAME_BUMPERCUPS, "bumpercups"},
+        {.turns = 4, .id = Global::MINIGAME_BUMPERCUPS, .name = "bumpercups", .uprightNoBareBand = true},
         {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
         {6, Global::MINIGAME_CLOSEGAP, "closegates"},
         {7, Global::MINIGAME_FISHING, "fishing"},
@@ -1172,8 +1175,10 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
         }
         // Rolling balls' row seen from the side stood under bare sky, on a tablet over nearly half the height; the
-        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width.
-        if (minigame.sidewaysNoBareBand && GetParam().x > GetParam().y) ExpectNoTallBareBand(rig);
+        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width; held
+        // upright, the bumper cups' floor lay bare above and below the arena.
+        if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
+            ExpectNoTallBareBand(rig);
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
             EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
                 << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";
