@@ -1075,7 +1075,7 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     constexpr float kFloor = 100, kStripedFloor = 40, kBoard = 0.5f;
     scene.Add(ModelNode(
         bundle, "Ground",
-        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.3f), {kFloor, kFloor}, kStripedFloor, kBoard)));
+        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.48f), {kFloor, kFloor}, kStripedFloor, kBoard)));
     scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
     scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
     scene.Add(Bots("QEL.BumperCups.BumperCupsAIParams"));

@@ -718,6 +718,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SetUpStrip,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The ring of choices of the party's set-up and of free play's, however the screen is held: in the middle of the tray
+/// that it turns on.
+struct SetUpRing : testing::TestWithParam<engine::Vec2> {};
+
+// Held upright on the tall phone, free play's ring of minigames, which keeps its size there, kept its place while its
+// tray grew and moved down: the ring stood across the tray's top edge over an empty lower half.
+TEST_P(SetUpRing, StandsInTheMiddleOfItsTray) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    constexpr float kMostOffMiddle = 0.1f;  // of the tray's height
+    for (const auto& [page, what] : {std::pair{1, "the party's set-up"}, {2, "free play's set-up"}}) {
+        SCOPED_TRACE(what);
+        if (page == 1) {
+            OpenSetUp(rig, page);
+        } else {
+            rig.Relaunch();
+            ScreenRig::OpenSetUpFromTitle(rig, page);
+        }
+        rig.RunFor(1.5f);
+        rig.Screenshot(fmt::format("party-setup-ring-{}-{}x{}", page, GetParam().x, GetParam().y));
+        const std::optional<engine::Rect> ring = ScreenRig::PicturesArea(rig.Find("mcGuiContentSetup")),
+                                          tray = ScreenRig::PicturesArea(rig.Find("tray"));
+        ASSERT_TRUE(ring && tray) << "the ring or its tray is not shown";
+        EXPECT_NEAR(ring->center().y, tray->center().y, kMostOffMiddle * tray->height)
+            << "the ring at " << ScreenRig::Describe(*ring) << " stands off the middle of its tray at "
+            << ScreenRig::Describe(*tray);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SetUpRing,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 // Each player's row stands on a base of the player's colour, the colour that the game gives the player's things: the
 // third and fourth players' rows were another colour than their pieces.
 TEST(Results, StandEachRowOnItsPlayersColour) {
