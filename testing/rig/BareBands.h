@@ -16,27 +16,20 @@ struct BareBand {
     [[nodiscard]] int height() const { return to - from; }
 };
 
-/// The tallest band of rows across `picture` each of which is one colour from end to end: the bare backdrop that a
-/// screen whose parts stand in a small panel across the middle leaves above it or below it. With `fromX` and `toX`,
-/// the rows are read only between those columns, as across a sheet that stands over the screen with the backdrop at
-/// its sides.
-inline BareBand TallestBareBand(const engine::Bitmap& picture, int fromX = 0, int toX = -1) {
+namespace bands {
+
+/// Two pixels that the eye takes for one colour.
+inline bool Alike(engine::Color32 a, engine::Color32 b) {
     constexpr int kSameColour = 6;  // of 255, in every channel
-    const int from = std::clamp(fromX, 0, picture.width() - 1);
-    const int to = toX < 0 ? picture.width() : std::clamp(toX, from + 1, picture.width());
-    const auto bare = [&](int row) {
-        const engine::Color32 first = picture.GetPixel(from, row);
-        for (int x = from + 1; x < to; ++x) {
-            const engine::Color32 pixel = picture.GetPixel(x, row);
-            if (std::max({std::abs(pixel.r - first.r), std::abs(pixel.g - first.g), std::abs(pixel.b - first.b)}) >
-                kSameColour)
-                return false;
-        }
-        return true;
-    };
-    BareBand tallest, run;
-    for (int row = 0; row < picture.height(); ++row) {
-        if (!bare(row)) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kSameColour;
+}
+
+/// The tallest run of rows of `picture`, from the row `first` up, for which `plain(row)` holds.
+template <typename Plain>
+BareBand TallestRun(const engine::Bitmap& picture, int first, Plain plain) {
+    BareBand tallest, run{first, first};
+    for (int row = first; row < picture.height(); ++row) {
+        if (!plain(row)) {
             run = {row + 1, row + 1};
             continue;
         }
@@ -44,6 +37,34 @@ inline BareBand TallestBareBand(const engine::Bitmap& picture, int fromX = 0, in
         if (run.height() > tallest.height()) tallest = run;
     }
     return tallest;
+}
+
+}  // namespace bands
+
+/// The tallest band of rows across `picture` each of which is one colour from end to end: the bare backdrop that a
+/// screen whose parts stand in a small panel across the middle leaves above it or below it. With `fromX` and `toX`,
+/// the rows are read only between those columns, as across a sheet that stands over the screen with the backdrop at
+/// its sides.
+inline BareBand TallestBareBand(const engine::Bitmap& picture, int fromX = 0, int toX = -1) {
+    const int from = std::clamp(fromX, 0, picture.width() - 1);
+    const int to = toX < 0 ? picture.width() : std::clamp(toX, from + 1, picture.width());
+    return bands::TallestRun(picture, 0, [&](int row) {
+        const engine::Color32 first = picture.GetPixel(from, row);
+        for (int x = from + 1; x < to; ++x)
+            if (!bands::Alike(picture.GetPixel(x, row), first)) return false;
+        return true;
+    });
+}
+
+/// The tallest band of rows across `picture` each of which repeats the row beneath it, pixel by pixel: plain posts or
+/// pillars standing over a bare backdrop break every row into a few runs of one colour, so that no row is bare, and
+/// yet nothing is drawn down them. A bare band is still too, where its colour changes slowly down the screen.
+inline BareBand TallestStillBand(const engine::Bitmap& picture) {
+    return bands::TallestRun(picture, 1, [&](int row) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (!bands::Alike(picture.GetPixel(x, row), picture.GetPixel(x, row - 1))) return false;
+        return true;
+    });
 }
 
 /// Fails when `picture` holds a bare band taller than an eighth of its height: a screen whose parts stand apart in a

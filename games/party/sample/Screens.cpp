@@ -143,6 +143,21 @@ constexpr float kTallPhoneBeyond = 2340.f / 1080 - 4.f / 3;
 /// The heights, in units, of the squarest upright screen and of the tall phone held upright.
 constexpr float kSquarestUprightHeight = 1080.f * 4 / 3, kTallUprightHeight = 1080 * (4.f / 3 + kTallPhoneBeyond);
 
+/// Held upright, a part laid out sideways at `sideways` stands at its own `scale` where `group` places that point, on
+/// every upright shape: as the group grows on a taller phone, the part keeps its size and moves with it, as a ring of
+/// choices wider than the screen does with the tray that it turns on.
+constexpr UprightGroup MovingWith(const UprightGroup& group, Vec2 sideways, float scale) {
+    constexpr float kUprightWidth = 1080;  // units
+    const Vec2 at = group.Of(sideways);
+    // The group's growth moves the point away from the group's place by as much for each width of height beyond the
+    // squarest screen; an anchor that much lower does the same.
+    const float anchor = group.anchor + (at.y - group.at.y) * group.tallGrowth / group.scale / kUprightWidth;
+    return {.middle = sideways,
+            .at = {at.x, at.y + (group.anchor - anchor) * kSquarestUprightHeight},
+            .anchor = anchor,
+            .scale = scale};
+}
+
 /// Held upright, a part laid out sideways at `sideways` stands with its middle `x` from the middle of the width and
 /// `squarest` units above the foot of the squarest upright screen, `tall` above the tall phone's, and in between on
 /// the shapes between; it grows by `scale` on the squarest and by `tallScale` on the tall phone. A screen of few parts
@@ -408,15 +423,19 @@ ScreenSketch& UprightPlayers(ScreenSketch& setup) {
 ScreenSketch& UprightStrip(ScreenSketch& setup, float arrowX, float choices = kUprightStrip.scale, int arrowSize = 90) {
     constexpr Vec2 kStrip{0, -80};
     const Vec2 upright = kUprightStrip.Of(kStrip);
-    // A ring of choices wider than the screen keeps its size on a tall phone, with its tiles beside the front one
-    // whole.
-    const auto strip = [&](float scale = kUprightStrip.scale) {
-        setup.Upright(upright, scale, kUprightStrip.anchor);
-        if (scale == kUprightStrip.scale) GrowsWith(setup, kUprightStrip, scale);
+    const auto strip = [&] {
+        setup.Upright(upright, kUprightStrip.scale, kUprightStrip.anchor);
+        GrowsWith(setup, kUprightStrip, kUprightStrip.scale);
     };
     strip();
     setup.Content("mcGuiContentSetup", kStrip);
-    strip(choices);
+    // A ring of choices wider than the screen keeps its size on a tall phone, with its tiles beside the front one
+    // whole, in the middle of its tray.
+    if (choices == kUprightStrip.scale) {
+        strip();
+    } else {
+        setup.Upright(MovingWith(kUprightStrip, kStrip, choices), kStrip);
+    }
     setup.Clip("mcGuiCollisionScroll", "hit_strip", kStrip);
     strip();
     for (const auto& [name, emoji, side] :
@@ -634,7 +653,7 @@ void AddMenus(SampleGame& sample) {
         .Upright(kUprightGoalGrowing, {380, 170})
         .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
         .Upright(kUprightStrip, {0, 40})
-        .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f});
+        .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f}, "tray");
     // Sideways, the arrows stand beyond the tiles beside the front one, inside the panel's ends.
     UprightStrip(setup, 250);
     ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
@@ -645,7 +664,7 @@ void AddMenus(SampleGame& sample) {
     UprightPlayers(free)
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
         .Upright(kUprightGoal, {270, 170})
-        .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f});
+        .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f}, "tray");
     // Sideways, the arrows stand between the tiles beside the front one and the next ones out, a little smaller than
     // the set-up's, so that on a tablet, whose width ends before the next ones out, they keep off its sides. Upright,
     // the ring of minigames, which is wider than the screen, keeps the tiles beside the front one and the next ones
@@ -1725,11 +1744,19 @@ void AddGamePopups(ScreenSet& screens) {
     // Evenly apart, figures and all, 2, 1, 3 and 4 from the left, about the middle of the stage, each lower than the
     // one before: on a screen no wider than the stage, the outer steps stay on it. Held upright they stand the same,
     // grown to the width, higher on a taller screen; their names and gems grow more. Each step stands on a pillar that
-    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen: a fill of
-    // one colour, which costs next to nothing to load however tall it is. The first step's pillar is a paler gold, told
-    // from the yellow ground.
-    constexpr float kStepApart = 245, kStepWidth = 180, kPillarBelow = 1400, kPillarUnderLip = 4;
-    constexpr Color kFirstPillar = Lerp(kYellow, kWhite, 0.55f);
+    // reaches below the foot of the screen, so that the stage stands on the ground however tall the screen: a stack of
+    // blocks in two shades, fills of one colour each, which cost next to nothing to load however tall they reach, and
+    // held upright, where the pillars run down the lower half, no plain posts. The first step's pillar is a paler
+    // gold, told from the yellow ground.
+    constexpr float kStepApart = 245, kStepWidth = 180, kPillarBelow = 1400, kPillarUnderLip = 4, kBlock = 100;
+    constexpr std::array<Color, 2> kFirstPillar = {Lerp(kYellow, kWhite, 0.55f), Lerp(kYellow, kWhite, 0.75f)},
+                                   kPillar = {kWhite, Lerp(kWhite, kSky, 0.45f)};
+    const auto pillar = [&](ScreenSketch& podium, const std::array<Color, 2>& shades, float top) -> ScreenSketch& {
+        for (int block = 0; block * kBlock < kPillarBelow; ++block)
+            podium.Fill(fmt::format("pillar{}", block), shades[static_cast<std::size_t>(block) % shades.size()],
+                        {kStepWidth, kBlock}, kNested + Vec2{0, top - (static_cast<float>(block) + 0.5f) * kBlock});
+        return podium;
+    };
     const Vec2 places[] = {
         {-kStepApart / 2, -20}, {-kStepApart * 3 / 2, -60}, {kStepApart / 2, -90}, {kStepApart * 3 / 2, -120}};
     constexpr UprightGroup kUprightPodium = UprightRow({0, -70}, 0, 824, 1500, 1.05f, 1.05f);
@@ -1748,9 +1775,7 @@ void AddGamePopups(ScreenSet& screens) {
             const float height = 240.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
-            podium
-                .Fill("pillar", place == 1 ? kFirstPillar : kWhite, {kStepWidth, kPillarBelow},
-                      kNested + Vec2{0, -height - kPillarBelow / 2 + kPillarUnderLip})
+            pillar(podium, place == 1 ? kFirstPillar : kPillar, -height + kPillarUnderLip)
                 .Panel(kNested + Vec2{0, -height / 2}, {kStepWidth, height}, place == 1 ? kYellow : kWhite)
                 .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
                       {.size = 56, .box = {100, 70}})

@@ -76,17 +76,22 @@ const engine::MeshData& SmallRound() {
     return round;
 }
 
-/// A lawn of `size` along x and z, mown in stripes along its length, `greener` of the way from `lawn` to green, across
-/// `mownWidth` of its width round the middle: seen along the ground or from above, every row of the picture crosses
-/// stripes, where a plain lawn would leave bands of one colour across the screen. One mesh with the lawn.
-Model MownLawn(Color lawn, engine::Vec2 size, float mownWidth, float stripe, float greener = 0.35f) {
+/// A ground of `size` along x and z in `ground`, striped along its length in `stripes` across `stripedWidth` of its
+/// width round the middle: seen along the ground or from above, every row of the picture crosses stripes, where a
+/// plain ground would leave bands of one colour across the screen. One mesh with the ground.
+Model StripedGround(Color ground, Color stripes, engine::Vec2 size, float stripedWidth, float stripe) {
     constexpr float kPlaneSide = 10;  // of the plane's mesh
     constexpr float kStripeLift = 0.005f, kStripeDepth = 0.01f;
-    Model mown;
-    mown.Add(Primitive::Plane, lawn, {}, {size.x / kPlaneSide, 1, size.y / kPlaneSide});
-    for (float x = -mownWidth / 2 + stripe; x < mownWidth / 2; x += 2 * stripe)
-        mown.Add(Primitive::Box, Lerp(lawn, kGreen, greener), {x, kStripeLift, 0}, {stripe, kStripeDepth, size.y});
-    return mown;
+    Model striped;
+    striped.Add(Primitive::Plane, ground, {}, {size.x / kPlaneSide, 1, size.y / kPlaneSide});
+    for (float x = -stripedWidth / 2 + stripe; x < stripedWidth / 2; x += 2 * stripe)
+        striped.Add(Primitive::Box, stripes, {x, kStripeLift, 0}, {stripe, kStripeDepth, size.y});
+    return striped;
+}
+
+/// A lawn mown in stripes `greener` of the way from `lawn` to green, across `mownWidth` of its width.
+Model MownLawn(Color lawn, engine::Vec2 size, float mownWidth, float stripe, float greener = 0.35f) {
+    return StripedGround(lawn, Lerp(lawn, kGreen, greener), size, mownWidth, stripe);
 }
 
 /// The marks that make a figure read as its animal: ears, snout, stripes, a mane. Each stands on the head or the body,
@@ -1065,7 +1070,12 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_bumpercups_scene");
     Scene& scene = bundle.AddScene("BumperCups");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kPink, kCream, 0.6f), {100, 100}));
+    // The fairground's boards, striped, round the arena: held upright, the round arena as wide as the screen leaves
+    // the ground above and below it, where a plain floor lay bare across the screen.
+    constexpr float kFloor = 100, kStripedFloor = 40, kBoard = 0.5f;
+    scene.Add(ModelNode(
+        bundle, "Ground",
+        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.48f), {kFloor, kFloor}, kStripedFloor, kBoard)));
     scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
     scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
     scene.Add(Bots("QEL.BumperCups.BumperCupsAIParams"));

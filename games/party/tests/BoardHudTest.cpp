@@ -1370,8 +1370,10 @@ TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) 
     rig.Screenshot("party-upright-podium-" + shape);
     {
         SCOPED_TRACE("the podium");
-        // The steps stood in a band across the middle, over a bare sky and a bare lower third.
+        // The steps stood in a band across the middle, over a bare sky and a bare lower third; then on plain pillars
+        // down the lower half.
         ExpectNoTallBareBand(rig);
+        ExpectNoTallStillBand(rig);
         const FindPart find = PartsOf(*popup());
         constexpr float kNearTheTop = 0.85f;  // of the height
         for (const engine::Rect& part : ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBtnHome"}, find))

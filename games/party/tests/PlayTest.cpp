@@ -718,6 +718,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SetUpStrip,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The ring of choices of the party's set-up and of free play's, however the screen is held: in the middle of the tray
+/// that it turns on.
+struct SetUpRing : testing::TestWithParam<engine::Vec2> {};
+
+// Held upright on the tall phone, free play's ring of minigames, which keeps its size there, kept its place while its
+// tray grew and moved down: the ring stood across the tray's top edge over an empty lower half.
+TEST_P(SetUpRing, StandsInTheMiddleOfItsTray) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    constexpr float kMostOffMiddle = 0.1f;  // of the tray's height
+    for (const auto& [page, what] : {std::pair{1, "the party's set-up"}, {2, "free play's set-up"}}) {
+        SCOPED_TRACE(what);
+        if (page == 1) {
+            OpenSetUp(rig, page);
+        } else {
+            rig.Relaunch();
+            ScreenRig::OpenSetUpFromTitle(rig, page);
+        }
+        rig.RunFor(1.5f);
+        rig.Screenshot(fmt::format("party-setup-ring-{}-{}x{}", page, GetParam().x, GetParam().y));
+        const std::optional<engine::Rect> ring = ScreenRig::PicturesArea(rig.Find("mcGuiContentSetup")),
+                                          tray = ScreenRig::PicturesArea(rig.Find("tray"));
+        ASSERT_TRUE(ring && tray) << "the ring or its tray is not shown";
+        EXPECT_NEAR(ring->center().y, tray->center().y, kMostOffMiddle * tray->height)
+            << "the ring at " << ScreenRig::Describe(*ring) << " stands off the middle of its tray at "
+            << ScreenRig::Describe(*tray);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SetUpRing,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 // Each player's row stands on a base of the player's colour, the colour that the game gives the player's things: the
 // third and fourth players' rows were another colour than their pieces.
 TEST(Results, StandEachRowOnItsPlayersColour) {
@@ -1077,6 +1110,9 @@ struct FreeMinigame {
     /// Held sideways, no band of bare sky or ground across the screen stands taller than an eighth of its height: a
     /// view along the ground that a tablet's taller screen shows more of above and below.
     bool sidewaysNoBareBand = false;
+    /// Held upright, none either: a round arena seen from above, as wide as the screen, leaves its floor above and
+    /// below it.
+    bool uprightNoBareBand = false;
 };
 
 /// Every minigame of the ring. The obstacle course splits the screen, and players 2 and 4 run under its second camera,
@@ -1087,7 +1123,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
         {2, Global::MINIGAME_SHELL, "shell"},
         {3, Global::MINIGAME_COUNTREACT, "countreact", {0, 1, 2, 3}, true, 0, {}, true},
-        {4, Global::MINIGAME_BUMPERCUPS, "bumpercups"},
+        {.turns = 4, .id = Global::MINIGAME_BUMPERCUPS, .name = "bumpercups", .uprightNoBareBand = true},
         {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
         {6, Global::MINIGAME_CLOSEGAP, "closegates"},
         {7, Global::MINIGAME_FISHING, "fishing"},
@@ -1172,8 +1208,10 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
         }
         // Rolling balls' row seen from the side stood under bare sky, on a tablet over nearly half the height; the
-        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width.
-        if (minigame.sidewaysNoBareBand && GetParam().x > GetParam().y) ExpectNoTallBareBand(rig);
+        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width; held
+        // upright, the bumper cups' floor lay bare above and below the arena.
+        if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
+            ExpectNoTallBareBand(rig);
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
             EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
                 << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -168,19 +169,31 @@ inline std::vector<engine::Rect> ExpectPartsWholeAndApart(const std::vector<std:
     return areas;
 }
 
+/// `band`, in a picture `height` pixels tall, is no taller than an eighth of it. `what` says what fills it.
+inline void ExpectShortBand(const rig::BareBand& band, int height, std::string_view what) {
+    constexpr float kMostBare = 1 / 8.f;  // of the height
+    EXPECT_LT(static_cast<float>(band.height()), static_cast<float>(height) * kMostBare)
+        << "the screen is " << what << " from " << band.from << " to " << band.to << " pixels above the foot, "
+        << 100 * band.height() / height << "% of its height";
+}
+
 /// Held upright, the screen's parts, from the title to the buttons at the foot, leave no band across it bare taller
 /// than an eighth of its height. With `sheet`, a popup's sheet over the height, only the rows across the sheet are
 /// read, since the dimmed screen at its sides is never bare.
 inline void ExpectNoTallBareBand(rig::Rig& rig, std::optional<engine::Rect> sheet = {}) {
-    constexpr float kMostBare = 1 / 8.f;  // of the height
-    constexpr int kSheetEdge = 4;         // pixels in from the sheet's sides, clear of their smoothing
+    constexpr int kSheetEdge = 4;  // pixels in from the sheet's sides, clear of their smoothing
     const engine::Bitmap picture = rig.Pixels();
     const rig::BareBand bare = sheet ? rig::TallestBareBand(picture, static_cast<int>(sheet->x) + kSheetEdge,
                                                             static_cast<int>(sheet->xMax()) - kSheetEdge)
                                      : rig::TallestBareBand(picture);
-    EXPECT_LT(static_cast<float>(bare.height()), static_cast<float>(picture.height()) * kMostBare)
-        << "the screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << 100 * bare.height() / picture.height() << "% of its height";
+    ExpectShortBand(bare, picture.height(), "bare");
+}
+
+/// Nor does it leave a band taller than an eighth of its height down which nothing is drawn, however plain posts or
+/// pillars break its rows.
+inline void ExpectNoTallStillBand(rig::Rig& rig) {
+    const engine::Bitmap picture = rig.Pixels();
+    ExpectShortBand(rig::TallestStillBand(picture), picture.height(), "still");
 }
 
 /// The sheet that a popup held upright stands on, from its top to its foot.
