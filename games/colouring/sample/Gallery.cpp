@@ -5,6 +5,7 @@
 
 #include "games/colouring/sample/Screens.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace content::colouring {
@@ -47,6 +48,15 @@ constexpr float kUprightEditAndDeleteScale = 1.2f;
 constexpr float kLongPhoneShape = 2;
 /// In the row, as tall as Save to photos, so that neither stands nearer the screen's foot.
 constexpr engine::Vec2 kInRowSize{180, 70};
+/// Behind a painting shown whole: upright the clouds end under the corners' buttons, and sideways only a tablet's
+/// taller canvas, or the sky that a phone's leaves beside the painting, shows them.
+constexpr UprightScenery kAroundAPainting{.hillsTop = 0.22f,
+                                          .cloudsFrom = 0.72f,
+                                          .sidewaysHills = 60,
+                                          .sidewaysClouds = 60,
+                                          .tabletHills = 160,
+                                          .tabletClouds = 230,
+                                          .cloudsTo = 0.93f};
 
 // On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
 // larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
@@ -90,6 +100,7 @@ Node BesidePainting(Node button, float besideHeight, float inRow, float inUprigh
 
 void AddGallery(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_gallery");
+    AddUprightSceneryPictures(bundle);
     bundle.Add("frame", Picture(290, 180, kWhite).Emoji("🖼️", {0, 0}, 90));
     // Drawn over each slot, so that a painting loaded into it keeps the frame of an empty one. Its four sides meet in
     // square corners, as a painting's are, so that none pokes out past them.
@@ -118,6 +129,9 @@ void AddGallery(Game& game) {
     // round it and behind its buttons through a shade. It holds what acts on that painting alone, clear of it: the
     // close button and saving to the photos.
     Node& block = items.Add(ui::Shade("Block", kSky).Set("Image", {{"bottomColor", kCream}}).Stretch().Inactive());
+    // Round the painting, where a long screen held upright or a tablet's taller canvas leaves plain sky above it and
+    // under its buttons, clouds hang and hills rise.
+    AddUprightScenery(block, kAroundAPainting);
     block.Add(Upright(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
                           .Anchor(0.5f, 0.5f)
                           .At(490, 270)

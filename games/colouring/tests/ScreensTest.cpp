@@ -108,6 +108,8 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     // Shown whole, the painting keeps clear of the gallery's title, and held upright it takes most of the width.
     rig::ExpectWholeAndApart(
         book.rig, {"Slot1", "Title", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+    // The backdrop round it is no wide bare band of sky, as an upright phone's was above it and under its buttons.
+    rig::ExpectNoTallBareBand(book.rig.Pixels(), "the painting shown whole");
     // What acts on it keeps in from the screen's sides, where a tablet's narrower canvas stood Edit and Delete against
     // its right edge, and from its top and foot, where a phone held sideways stood Save to photos under the painting
     // against the foot.

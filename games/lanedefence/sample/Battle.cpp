@@ -146,10 +146,12 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
                {{"_rotationObject", "Arrow"}, {"_activationEffect", "Whoosh"}, {"_duration", 0.5f}});
     bundle.AddTemplate(slide);
     bundle.AddTemplate(WorldSprite("CentreTile", "@centre", 3001));
-    // The board's things stand beyond what a screen held sideways or a tablet shows, where the HUD lies over the top
-    // and the bottom of the view. Upright they stand nearer the board: on a tablet, whose view is the shortest upright,
-    // the nearest stood behind the HUD and under the board a quarter of the screen lay plain.
-    constexpr PlaceRows kAboutTheBoard{.nearestAbove = 5.3f, .nearestBelow = 5.3f, .uprightNearer = 2.7f};
+    // Sideways the things above the board stand beyond the view, where the HUD lies over its top, and the nearest row
+    // below stands between the lanes and the words and buttons at the foot, where a quarter to a third of the screen
+    // lay plain; the next stands beyond the view. Upright they stand nearer the board above: on a tablet, whose view
+    // is the shortest upright, the nearest stood behind the HUD and under the board a quarter of the screen lay plain.
+    constexpr PlaceRows kAboutTheBoard{
+        .nearestAbove = 5.3f, .nearestBelow = 2.f, .uprightAbove = 2.6f, .uprightBelow = 2.6f, .apart = 3.2f};
     bundle.AddTemplate(PlaceBackground("TownBackground", "@battleBackground", kTownThings, kAboutTheBoard));
     bundle.AddTemplate(PlaceBackground("TempleBackground", "@templeBackground", kTempleThings, kAboutTheBoard));
 
@@ -1267,21 +1269,21 @@ void AddSurroundings(Bundle& bundle) {
 
 Node PlaceBackground(std::string name, std::string_view backdrop, std::array<std::string_view, 3> things,
                      PlaceRows rows) {
-    constexpr float kBackdropScale = 1.2f, kBetweenRows = 2.2f, kBetweenThings = 3.6f;
+    constexpr float kBackdropScale = 1.2f, kBetweenThings = 3.6f;
     constexpr float kStagger = 0.9f, kSize = 0.8f;
     constexpr int kRowsEachSide = 5, kThingsInARow = 3;
     const Json pale = {{"color", engine::Color{1, 1, 1, 0.5f}}};
     Node background(std::move(name));
     background.Add(WorldSprite("Backdrop", backdrop, 1000).Scaled(kBackdropScale));
-    Node& above =
-        background.Add(Node("Above").With("UprightView", {{"movesBy", engine::Vec3{0, -rows.uprightNearer, 0}}}));
-    Node& below =
-        background.Add(Node("Below").With("UprightView", {{"movesBy", engine::Vec3{0, rows.uprightNearer, 0}}}));
+    Node& above = background.Add(
+        Node("Above").With("UprightView", {{"movesBy", engine::Vec3{0, rows.uprightAbove - rows.nearestAbove, 0}}}));
+    Node& below = background.Add(
+        Node("Below").With("UprightView", {{"movesBy", engine::Vec3{0, rows.nearestBelow - rows.uprightBelow, 0}}}));
     int next = 0;
     for (int row = 0; row < kRowsEachSide; ++row) {
         for (const float side : {1.f, -1.f}) {
             const float nearest = side > 0 ? rows.nearestAbove : rows.nearestBelow;
-            const float y = side * (nearest + kBetweenRows * static_cast<float>(row));
+            const float y = side * (nearest + rows.apart * static_cast<float>(row));
             const float stagger = (row % 2 ? -kStagger : kStagger) * side;
             for (int column = 0; column < kThingsInARow; ++column) {
                 const float x = (static_cast<float>(column) - (kThingsInARow - 1) / 2.f) * kBetweenThings + stagger;

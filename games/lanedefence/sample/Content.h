@@ -38,9 +38,11 @@ inline constexpr std::array<std::string_view, 3> kTownThings{"@house", "@tree", 
 inline constexpr std::array<std::string_view, 3> kTempleThings{"@palm", "@temple", "@cactus"};
 
 /// Where a place's things stand about what is played on it, in world units from its middle: the nearest row above
-/// and below, and how much nearer both stand held upright.
+/// and below, sideways and held upright, and how far apart the rows stand.
 struct PlaceRows {
-    float nearestAbove, nearestBelow, uprightNearer;
+    float nearestAbove, nearestBelow;
+    float uprightAbove, uprightBelow;
+    float apart = 2.2f;
 };
 /// A place's backdrop, with its things standing pale in rows above and below what is played on it, clear of it: held
 /// upright, where the width of what is played on bounds the view, the screen above and below it would show a plain

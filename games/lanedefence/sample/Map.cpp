@@ -502,7 +502,8 @@ void AddMap(Game& game) {
     scene.Add(Camera2D(4, kGreen)).Set("Camera", {{"keepsWidthBelowAspect", kMapKeptAspect}});
     // The town's things stand about the path beyond what a screen held sideways sees, and nearer held upright, where
     // the markers stood in a band between thirds of plain field.
-    constexpr PlaceRows kAboutThePath{.nearestAbove = 5.2f, .nearestBelow = 4.9f, .uprightNearer = 1.5f};
+    constexpr PlaceRows kAboutThePath{
+        .nearestAbove = 5.2f, .nearestBelow = 4.9f, .uprightAbove = 3.7f, .uprightBelow = 3.4f};
     scene.Add(PlaceBackground("Background", "@mapBackground", kTownThings, kAboutThePath));
     // The path from level to level: one stretch of three spline points a level, its dots filled in up to the
     // progress.

@@ -64,6 +64,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -531,6 +532,25 @@ TEST(LaneDefence, ShowsThePlaceAboveAndBelowTheMapsPathAndTheBoardHeldUpright) {
         rig.Screenshot("lanedefence-upright-board-" + std::to_string(static_cast<int>(size.x)));
         rig::ExpectSpreadDownTheScreen(rig, "the battle");
     }
+}
+
+// Held sideways, on a phone and on a tablet, the place stands about the map's path and about the lanes too: the
+// battle's field lay plain for a quarter to a third of the screen under its lanes, and the tablet's map plain between
+// its first marker and its footer.
+TEST(LaneDefence, ShowsThePlaceAboutTheMapsPathAndTheLanesHeldSideways) {
+    constexpr Shape kSideways[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {2732, 2048}};
+    AtEachShape(kSideways, [](rig::Rig& rig, int width, int) {
+        rig.Launch("lanedefence");
+        OpenMap(rig);
+        rig.RunFor(1);
+        rig.Screenshot("lanedefence-sideways-map-" + std::to_string(width));
+        rig::ExpectNoTallBareBand(rig.Pixels(), "the map");
+        ChooseLevel(rig, "LevelMarker - 1");
+        rig.RunUntil([&] { return !rig.Find<LaneSystem>().GetLanes().empty(); }, kPatience);
+        rig.RunFor(1);
+        rig.Screenshot("lanedefence-sideways-board-" + std::to_string(width));
+        rig::ExpectNoTallBareBand(rig.Pixels(), "the battle");
+    });
 }
 
 /// The clouds, which a test takes away and brings back to see what they cover.
