@@ -121,8 +121,13 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Text("mcGuiLoading", "Loading", {0, 200}, kTitle)
         .Clip("mcGuiBar", "loader_bar", {0, 0});
     AddTitleLogos(sample.Group("media_content"));
+    // The meadow under the title is strewn with faint daisies from edge to edge: a tall phone shows as much of it
+    // above the logo and below the buttons as it has height to spare, and a plain gradient left bare bands there.
+    constexpr Vec2 kDaisiesApart{200, 140};
+    constexpr Vec2 kDaisiesReach{700, 1300};  // past the edges of the widest tablet and of the tallest phone
     screens.Add("mcGuiScreenMainMenu", kMenuTiming)
         .Backdrop(kSky, kGreen)
+        .Strewn("menu_daisies", Emoji("🌼", 64), kDaisiesApart, kDaisiesReach)
         .Content("mcGuiLogo", {0, 300})
         .Content("mcGuiGamename", {0, 90})
         .Content("mcGuiLogoShort", {0, -40})

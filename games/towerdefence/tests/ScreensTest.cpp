@@ -14,6 +14,7 @@
 #include "games/towerdefence/tests/Play.h"
 #include "platform/assets/Bundle.h"
 #include "platform/scene/Scenes.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -96,6 +97,7 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     Shot("title");
     rig::ExpectWholeAndApart(rig, {"Localized_mcGuiLogo", "Localized_mcGuiGamename", "Localized_mcGuiShortFilmLogo",
                                    "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy", "mcGuiBtnReset"});
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
     rig.Tap("mcGuiBtnTrophy");
     rig.RunUntilShown("mcGuiTrophy1", kPatience);
     rig.RunFor(1);
