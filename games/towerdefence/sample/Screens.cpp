@@ -113,6 +113,14 @@ void AddTitleLogos(FileGroup& files) {
                                                .Text("The film", {30, 0}, 40, kInk));
 }
 
+/// Strews faint daisies over a full screen from edge to edge. A tall phone shows as much of a screen above and below
+/// its pictures and buttons as it has height to spare, and a plain gradient leaves bare bands there.
+ScreenSketch& StrewDaisies(ScreenSketch& screen) {
+    constexpr Vec2 kDaisiesApart{200, 140};
+    constexpr Vec2 kDaisiesReach{700, 1300};  // past the edges of the widest tablet and of the tallest phone
+    return screen.Strewn("menu_daisies", Emoji("🌼", 64), kDaisiesApart, kDaisiesReach);
+}
+
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
@@ -121,13 +129,7 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Text("mcGuiLoading", "Loading", {0, 200}, kTitle)
         .Clip("mcGuiBar", "loader_bar", {0, 0});
     AddTitleLogos(sample.Group("media_content"));
-    // The meadow under the title is strewn with faint daisies from edge to edge: a tall phone shows as much of it
-    // above the logo and below the buttons as it has height to spare, and a plain gradient left bare bands there.
-    constexpr Vec2 kDaisiesApart{200, 140};
-    constexpr Vec2 kDaisiesReach{700, 1300};  // past the edges of the widest tablet and of the tallest phone
-    screens.Add("mcGuiScreenMainMenu", kMenuTiming)
-        .Backdrop(kSky, kGreen)
-        .Strewn("menu_daisies", Emoji("🌼", 64), kDaisiesApart, kDaisiesReach)
+    StrewDaisies(screens.Add("mcGuiScreenMainMenu", kMenuTiming).Backdrop(kSky, kGreen))
         .Content("mcGuiLogo", {0, 300})
         .Content("mcGuiGamename", {0, 90})
         .Content("mcGuiLogoShort", {0, -40})
@@ -252,8 +254,7 @@ void AddStory(ScreenSet& screens) {
          Picture(560, 420).Box({0, 0}, {560, 420}, kYellow, 30).Emoji("🤖", {-120, 0}, 150).Emoji("🎉", {120, 0}, 150),
          Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("❤️", {120, 0}, 120)});
     // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
-    screens.Add("mcGuiScreenCutscene", kMenuTiming)
-        .Backdrop(kSky, kCream)
+    StrewDaisies(screens.Add("mcGuiScreenCutscene", kMenuTiming).Backdrop(kSky, kCream))
         .Control("mcGuiBackground", {{"type", "button"}, {"link", HitClip(screens.clips(), "story_page_tap", kScreen)}},
                  {0, 0}, kScreen)
         .Clip("mcGuiCutsceneImage", "story_pictures", {0, 220})

@@ -108,7 +108,12 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    ToTheMap(rig);
+    rig.Tap("mcGuiBtnResume");  // A fresh save opens the story's film first.
+    rig.RunUntilShown("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose", kPatience);
+    rig.RunFor(1);
+    Shot("film");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the film");
+    rig.Tap("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose");
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     Shot("map");
