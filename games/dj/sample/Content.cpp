@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -210,13 +211,13 @@ Picture HostFacePicture(Hair hair, engine::Color hairColour, engine::Color phone
     constexpr engine::Color kSkin = engine::Color::Hex(0xF6C9A0), kCheek = engine::Color::Hex(0xF39A9A);
     Picture picture(kPixels, kPixels);
     if (hair == Hair::Bunches) {
-        picture.Disc({-190, -10}, 70, hairColour).Disc({190, -10}, 70, hairColour);
+        picture.Disc({-180, -10}, 66, hairColour).Disc({180, -10}, 66, hairColour);
         picture.Ellipse({0, 40}, {400, 420}, hairColour);
     }
     picture.Disc({0, -10}, kFace, kSkin);
     if (hair == Hair::Bunches) {
         picture.Ellipse({0, 120}, {330, 150}, hairColour);
-        picture.Disc({-190, -10}, 26, kPink).Disc({190, -10}, 26, kPink);
+        picture.Disc({-200, -10}, 24, kPink).Disc({200, -10}, 24, kPink);
     } else {
         picture.Ellipse({0, 118}, {350, 170}, hairColour);
         picture.Box({0, 150}, {300, 90}, phones, 44).Box({150, 130}, {110, 34}, phones, 17);
@@ -230,7 +231,15 @@ Picture HostFacePicture(Hair hair, engine::Color hairColour, engine::Color phone
         picture.Disc(eye + engine::Vec2{7, 4}, 7, kWhite);
         picture.Disc({side * 104, -52}, 26, kCheek.WithAlpha(0.6f));
     }
-    picture.Line({{-62, -70}, {-34, -100}, {0, -110}, {34, -100}, {62, -70}}, kInk, 12);
+    // The smile, a curve down and up again under the cheeks.
+    constexpr int kSmilePoints = 12;
+    constexpr float kSmileWidth = 64, kSmileDepth = 40, kSmileY = -72;
+    std::vector<engine::Vec2> smile;
+    for (int i = 0; i <= kSmilePoints; ++i) {
+        const float across = 2.f * i / kSmilePoints - 1;
+        smile.push_back({kSmileWidth * across, kSmileY - kSmileDepth * (1 - across * across)});
+    }
+    picture.Line(smile, kInk, 12);
     return picture;
 }
 
