@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -198,6 +199,50 @@ Picture RecordPicture() {
     return picture;
 }
 
+/// What tells the two hosts apart on their drawn faces: Zella's long hair in two bunches, Farlo's short crop with a
+/// cap turned back.
+enum class Hair { Bunches, Cap };
+
+/// A host's face, drawn, not an emoji: the first run's slides and the cutscene show it large, where a small picture
+/// would show soft. A round face with dark hair, big eyes that look at the child and a wide smile under headphones.
+Picture HostFacePicture(Hair hair, engine::Color hairColour, engine::Color phones) {
+    constexpr int kPixels = 512;
+    constexpr float kFace = 170, kEyeApart = 66, kEyeY = 10;
+    constexpr engine::Color kSkin = engine::Color::Hex(0xF6C9A0), kCheek = engine::Color::Hex(0xF39A9A);
+    Picture picture(kPixels, kPixels);
+    if (hair == Hair::Bunches) {
+        picture.Disc({-180, -10}, 66, hairColour).Disc({180, -10}, 66, hairColour);
+        picture.Ellipse({0, 40}, {400, 420}, hairColour);
+    }
+    picture.Disc({0, -10}, kFace, kSkin);
+    if (hair == Hair::Bunches) {
+        picture.Ellipse({0, 120}, {330, 150}, hairColour);
+        picture.Disc({-200, -10}, 24, kPink).Disc({200, -10}, 24, kPink);
+    } else {
+        picture.Ellipse({0, 118}, {350, 170}, hairColour);
+        picture.Box({0, 150}, {300, 90}, phones, 44).Box({150, 130}, {110, 34}, phones, 17);
+    }
+    // Headphones over the head, their cups at the ears.
+    picture.Line({{-176, 0}, {-150, 150}, {-70, 222}, {70, 222}, {150, 150}, {176, 0}}, kInk, 22);
+    picture.Box({-176, -10}, {56, 110}, phones, 22).Box({176, -10}, {56, 110}, phones, 22);
+    for (const float side : {-1.f, 1.f}) {
+        const engine::Vec2 eye{side * kEyeApart, kEyeY};
+        picture.Ellipse(eye, {54, 66}, kWhite).Disc(eye + engine::Vec2{0, -4}, 20, kInk);
+        picture.Disc(eye + engine::Vec2{7, 4}, 7, kWhite);
+        picture.Disc({side * 104, -52}, 26, kCheek.WithAlpha(0.6f));
+    }
+    // The smile, a curve down and up again under the cheeks.
+    constexpr int kSmilePoints = 12;
+    constexpr float kSmileWidth = 64, kSmileDepth = 40, kSmileY = -72;
+    std::vector<engine::Vec2> smile;
+    for (int i = 0; i <= kSmilePoints; ++i) {
+        const float across = 2.f * i / kSmilePoints - 1;
+        smile.push_back({kSmileWidth * across, kSmileY - kSmileDepth * (1 - across * across)});
+    }
+    picture.Line(smile, kInk, 12);
+    return picture;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 Picture WithAMargin(const Picture& picture) {
     constexpr float kShare = 0.86f;
@@ -210,12 +255,11 @@ void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"icon_drums", "🥁"},  {"icon_bass", "🎸"},  {"icon_hit", "📯"},   {"icon_effect", "🎛️"},
-                     {"face_zella", "👧"},  {"face_farlo", "👦"}, {"face_kelby", "🧒"}, {"face_holta", "👵"},
-                     {"face_triss", "👩"},  {"face_vikro", "👨"}, {"face_neela", "👸"}, {"face_tejul", "🧔"},
-                     {"face_prisca", "🧕"}, {"star", "⭐"},       {"lock", "🔒"},       {"new", "🆕"},
-                     {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"}, {"round", "⚪"},      {"dj", "🎧"},
-                     {"saved", "✅"},       {"no_entry", "🚫"}};
+    } kPictures[] = {{"icon_drums", "🥁"}, {"icon_bass", "🎸"},  {"icon_hit", "📯"},    {"icon_effect", "🎛️"},
+                     {"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
+                     {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
+                     {"lock", "🔒"},       {"new", "🆕"},        {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"},
+                     {"round", "⚪"},      {"dj", "🎧"},         {"saved", "✅"},       {"no_entry", "🚫"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
@@ -228,6 +272,8 @@ void AddPictures(Bundle& bundle) {
                                      .Emoji("🎸", kSecondLoop, 44)
                                      .Emoji("👆", {-22, -36}, 52));
     bundle.Add("disco", DiscoBallPicture());
+    bundle.Add("face_zella", HostFacePicture(Hair::Bunches, engine::Color::Hex(0x5B3A29), kPink))
+        .Add("face_farlo", HostFacePicture(Hair::Cap, engine::Color::Hex(0x2E2420), kBlue));
     bundle.Add("record", RecordPicture());
     bundle.Add("level_warmup", WithAMargin(SunrisePicture())).Add("level_night", WithAMargin(NightPicture()));
     bundle.Add("stage_room", Backdrop(kPurple, kPink))

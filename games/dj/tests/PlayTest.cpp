@@ -1287,12 +1287,15 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     ExpectWholeApartAndClearOfTheEnds(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
     ExpectNoTallBareBand(rig, "the first slide");
+    // The faces are the slides' largest pictures: drawn from small ones, they show soft where they grow.
+    rig::ExpectDrawnSharp(rig.Find("SlideZellaFace"), "Zella's face");
     rig.Tap("SlideZellaNext");
     // The longest line keeps clear of the screen's sides.
     rig.RunUntilShown("SlideFarloNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
     ExpectNoTallBareBand(rig, "Farlo's slide");
+    rig::ExpectDrawnSharp(rig.Find("SlideFarloFace"), "Farlo's face");
     constexpr float kMargin = 0.03f;
     const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
     EXPECT_GT(farlo.x, kMargin * screen.x) << "Farlo's line";
@@ -1490,6 +1493,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunFor(0.5f);
     spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
     ExpectNoTallBareBand(rig, "the cutscene");
+    rig::ExpectDrawnSharp(rig.Find("Comic1Face"), "the cutscene's first face");
     if (upright)
         EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)
             << "the cutscene's column";
@@ -1498,6 +1502,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("Comic2Next");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"Comic2Face", "Comic2Line", "Comic2Next"});
+    rig::ExpectDrawnSharp(rig.Find("Comic2Face"), "the cutscene's second face");
     const engine::Rect line = rig::InkedArea(rig.Find("Comic2Line"));
     constexpr float kMargin = 0.03f;
     EXPECT_GT(line.x, kMargin * screen.x) << "the cutscene's second line";

@@ -6,6 +6,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace {
@@ -288,10 +289,15 @@ void AddStub(Game& game) {
 }
 
 void AddHome(Game& game) {
-    Scene& scene = game.AddBundle(BundleName("home")).AddScene("__HomeScene");
+    content::Bundle& bundle = game.AddBundle(BundleName("home"));
+    Scene& scene = bundle.AddScene("__HomeScene");
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
+    // Held upright, a tall screen's sky would stand bare between the name, the level and Play: hills rise at its foot
+    // and clouds drift above.
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, {.hillsTop = 0.18f, .cloudsFrom = 0.3f});
     // Sideways the name stands a quarter of the height from the top, Play a quarter from the foot and the level
     // between, all grown, so that no wide band of sky is left above or below them. Held upright: the name in the top
     // third, the level in the middle and Play in the bottom third, grown more, each a like stretch of sky from the
