@@ -10,7 +10,8 @@ namespace samples::ride {
 namespace {
 
 constexpr float kMeadow = 40;
-constexpr Color kFields = Color::Hex(0x9ACD68);  ///< Beyond the meadow's fence.
+/// Beyond the meadow's fence, strips of two crops run away from it.
+constexpr Color kFields = Color::Hex(0x9ACD68), kOtherCrop = Color::Hex(0xC2DB72);
 constexpr Vec3 kCarSize{1, 0.5f, 1.6f};
 constexpr float kCarStartHeight = 0.5f;  ///< Above the ground, where the car's rays find it.
 // A little behind the middle, where the world was put in the room: a phone looking straight down at the largest world
@@ -93,17 +94,37 @@ void AddPlaceables(Bundle& bundle) {
                    {{"name", "Tree"}, {"price", 2}, {"template", "@Tree"}, {"trayImage", "tree"}});
 }
 
+/// The fields round the meadow, out to the sky's edge: strips of two crops, each running away from the fence, so that a
+/// view over the far fence shows rows that meet in the distance and not one plain green up to the horizon. Before and
+/// behind the meadow the strips run the whole width of the land, beside it only as wide as the meadow.
+void AddFields(Model& land) {
+    constexpr float kFieldsReach = 800;  // Inside the cameras' far plane.
+    constexpr float kFieldsWide = kFieldsReach - kMeadow / 2;
+    constexpr float kFieldsMiddle = (kFieldsReach + kMeadow / 2) / 2;
+    constexpr float kStrip = 8;
+    constexpr Vec3 kFlat{90, 0, 0};  // A quad turned to face up.
+    const auto strip = [&](int index, Vec3 centre, Vec3 scale) {
+        land.Add(engine::Primitive::Quad, index % 2 == 0 ? kFields : kOtherCrop, centre, scale, kFlat);
+    };
+    constexpr int kAcross = static_cast<int>(2 * kFieldsReach / kStrip), kBeside = static_cast<int>(kMeadow / kStrip);
+    for (const float side : {-1.f, 1.f}) {
+        for (int index = 0; index < kAcross; ++index)
+            strip(index, {-kFieldsReach + (static_cast<float>(index) + 0.5f) * kStrip, 0, side * kFieldsMiddle},
+                  {kStrip, kFieldsWide, 1});
+        for (int index = 0; index < kBeside; ++index)
+            strip(index, {side * kFieldsMiddle, 0, -kMeadow / 2 + (static_cast<float>(index) + 0.5f) * kStrip},
+                  {kFieldsWide, kStrip, 1});
+    }
+}
+
 void AddMeadow(Bundle& bundle) {
     Node world("Meadow");
     // The play controller hides the scene's "Ground" in the AR god view, where the room's floor shows instead, with
     // the meadow's edge marked on it.
-    // Beyond the fence fields reach to the sky's edge, a paler green than the meadow, so that a view past the car by
+    // Beyond the fence fields reach to the sky's edge, paler greens than the meadow, so that a view past the car by
     // the far fence still shows land there, and the horizon lies level across the screen however the view is turned.
     // They are one mesh with the meadow, and so hide with it.
-    constexpr float kPlaneSide = 10;     // A plane's, at scale 1.
-    constexpr float kFieldsReach = 800;  // Inside the cameras' far plane.
-    constexpr float kFieldsWide = kFieldsReach - kMeadow / 2;
-    constexpr float kFieldsMiddle = (kFieldsReach + kMeadow / 2) / 2;
+    constexpr float kPlaneSide = 10;  // A plane's, at scale 1.
     Model land;
     land.Add(engine::Primitive::Plane, kGreen, {}, {kMeadow / kPlaneSide, 1, kMeadow / kPlaneSide});
     // Mown stripes along the meadow, a paler green, so that the grass that a chase view held upright shows under the
@@ -116,12 +137,7 @@ void AddMeadow(Bundle& bundle) {
         land.Add(engine::Primitive::Plane, kMown, {x, kStripeUp, 0},
                  {kStripeWide / kPlaneSide, 1, kMeadow / kPlaneSide});
     }
-    for (const float side : {-1.f, 1.f}) {
-        land.Add(engine::Primitive::Plane, kFields, {0, 0, side * kFieldsMiddle},
-                 {2 * kFieldsReach / kPlaneSide, 1, kFieldsWide / kPlaneSide});
-        land.Add(engine::Primitive::Plane, kFields, {side * kFieldsMiddle, 0, 0},
-                 {kFieldsWide / kPlaneSide, 1, kMeadow / kPlaneSide});
-    }
+    AddFields(land);
     Node ground = ModelNode(bundle, "Ground", land);
     SolidBox(ground, {kMeadow, 0.02f, kMeadow});
     ground.With(Our("Ground"));

@@ -2044,7 +2044,7 @@ float SkyShare(rig::Rig& rig) {
 
 // A race driven straight on ends with the car by the far fence, and the god view then stands over it and looks on
 // past it as it did before the race: at every shape it shows land beyond the meadow, not an empty sky over half the
-// screen.
+// screen, and that land is not one plain colour over a tall band of the screen either.
 class RideAfterRace : public Ride, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(RideAfterRace, ByTheFarFenceTheGodViewShowsLandBeyondTheMeadow) {
@@ -2063,6 +2063,7 @@ TEST_P(RideAfterRace, ByTheFarFenceTheGodViewShowsLandBeyondTheMeadow) {
     ASSERT_GT(rig.Find<VehicleController>().transform().position().z, 15) << "by the far fence";
     rig.Screenshot("ride-after-race-far-fence");
     EXPECT_LE(SkyShare(rig), kMostSky) << "after the race the god view shows sky over so much of the screen";
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the god view by the far fence");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RideAfterRace, testing::Values(Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}),
