@@ -57,6 +57,10 @@ constexpr UprightScenery kAroundAPainting{.hillsTop = 0.22f,
                                           .tabletHills = 160,
                                           .tabletClouds = 230,
                                           .cloudsTo = 0.93f};
+/// Round the grid of slots: upright the hills end under the lowest row, which a 16:9 phone's canvas stands at 0.17 of
+/// its height, and the clouds start over the highest; sideways the hills rise into the strip under the lowest row.
+constexpr UprightScenery kAroundTheSlots{
+    .hillsTop = 0.15f, .cloudsFrom = 0.72f, .sidewaysHills = 110, .cloudsTo = 0.93f};
 
 // On a tablet held sideways, whose screen is taller for its width than a phone's, the slots stand in three columns of
 // larger frames down its height, the last alone in the middle of its row, under the full gallery's prompt. A painting
@@ -114,6 +118,7 @@ void AddGallery(Game& game) {
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));
     canvas.Add(ui::Background(kSky, kCream));
+    AddUprightScenery(canvas, kAroundTheSlots);
     // Clear above a painting shown whole, whose top stands 90 under the screen's.
     canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -42), {0, -90}, kUprightControlsScale,
                        {0.5f, 1}));

@@ -101,6 +101,8 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.RunUntilScene("Gallery");
     book.rig.RunUntilShown("Slot1");
     book.rig.RunFor(0.5f);
+    // The grid of slots stands on no wide bare band of sky either, as an upright phone's did above and below it.
+    rig::ExpectNoTallBareBand(book.rig.Pixels(), "the gallery's grid");
     const engine::Rect listed = rig::InkedArea(book.rig.Find("Slot1"));
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("EditButton");
