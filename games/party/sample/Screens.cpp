@@ -617,7 +617,12 @@ void AddMenus(SampleGame& sample) {
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
         .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
     ScreenSketch& modes = screens.Add("mcGuiScreenSelectMode", kMenu);
+    // Faint dice strewn over the sky: on a tablet held sideways the card and its words leave a fifth of the height
+    // under them, which lay bare.
+    constexpr Vec2 kDiceApart{240, 130};
+    constexpr Vec2 kDiceReach{1300, 1600};  // past the edges of the widest screen sideways and of the tallest upright
     modes.Backdrop(kBlue, kSky)
+        .Strewn("modes_dice", Emoji("🎲", 72), kDiceApart, kDiceReach)
         .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
         .AtTopOrBottom()
         .Upright(kUprightModeTitle)

@@ -1951,7 +1951,12 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("LightingGemShop");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kInk, kSky, 0.55f), {24, 24}));
+    // The slate laid in strips of two shades along the board's columns: held upright, the board as wide as the screen
+    // leaves the ground above and below it, where a plain slate lay bare across the screen.
+    constexpr float kGround = 24, kFlag = kGap / 2;
+    scene.Add(
+        ModelNode(bundle, "Ground",
+                  StripedGround(Lerp(kInk, kSky, 0.55f), Lerp(kInk, kSky, 0.43f), {kGround, kGround}, kGround, kFlag)));
     scene.Add("Params").With("QEL.GemsHop.LightingGemsHopParams");
     scene.Add(Bots("QEL.GemsHop.LightingGemsHopAIParams"));
     Node board("PlatformGenerator");

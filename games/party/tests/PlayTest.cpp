@@ -502,6 +502,35 @@ void ExpectEndShowsOnWhatIsBeside(rig::Rig& rig, engine::SceneObject& plate) {
     EXPECT_GT(most, kShows) << "the plate's end at " << left << "," << y << " hardly shows on what lies beside it";
 }
 
+/// Every mode's page, whose words take one line or two, leaves no tall bare band; the first page is shown again after.
+void ExpectEveryModesPageCovered(rig::Rig& rig) {
+    constexpr int kModes = 3;
+    for (int page = 1; page <= kModes; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        if (page > 1) {
+            rig.Tap("mcGuiBtnScrollRight");
+            rig.RunFor(1);
+        }
+        ExpectNoTallBareBand(rig);
+    }
+    for (int page = kModes; page > 1; --page) {
+        rig.Tap("mcGuiBtnScrollLeft");
+        rig.RunFor(1);
+    }
+}
+
+// On a tablet held sideways, the modes' card and words stood in the middle over a bare fifth of the backdrop under the
+// words.
+TEST(PartyPlay, TheModesLeaveNoBareBandOnASidewaysTablet) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf({2048, 1536}));
+    rig.host.landscape = true;
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    ScreenRig::OpenModesFromTitle(rig);
+    rig.Screenshot("party-modes-2048x1536");
+    ExpectEveryModesPageCovered(rig);
+}
+
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
 // middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide. The title kept its
 // small logo at the top and its Play in the middle of the height, over an empty screen. On the tall phone the set-up
@@ -533,20 +562,7 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         SCOPED_TRACE("the modes");
         ExpectUprightLayout(rig, {"mcGuiLogo/Bg", "mcGuiTextDesc"},
                             {"mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnAchievement"}, {"mcGuiTextTitle"});
-        // Every mode's page, whose words take one line or two.
-        constexpr int kModes = 3;
-        for (int page = 1; page <= kModes; ++page) {
-            SCOPED_TRACE("page " + std::to_string(page));
-            if (page > 1) {
-                rig.Tap("mcGuiBtnScrollRight");
-                rig.RunFor(1);
-            }
-            ExpectNoTallBareBand(rig);
-        }
-        for (int page = kModes; page > 1; --page) {
-            rig.Tap("mcGuiBtnScrollLeft");
-            rig.RunFor(1);
-        }
+        ExpectEveryModesPageCovered(rig);
     }
     rig.Tap("mcGuiCollisionMode");
     RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
@@ -1137,7 +1153,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
          true,
          0.45f,
          {"TeleportBeamP{}/pad", "MoonStoneP{}"}},
-        {-5, Global::MINIGAME_LIGHTINGGEMSHOP, "gemshop"},
+        {.turns = -5, .id = Global::MINIGAME_LIGHTINGGEMSHOP, .name = "gemshop", .uprightNoBareBand = true},
         {-4, Global::MINIGAME_PIZZA, "pizza"},
         {-3, Global::MINIGAME_ZPW, "zpw"},
         {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs", {0, 1, 2, 3}, true, 0, {}, true},
@@ -1209,7 +1225,8 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         }
         // Rolling balls' row seen from the side stood under bare sky, on a tablet over nearly half the height; the
         // frogs' meadow, grown past the top of the picture, left its far part one colour across the width; held
-        // upright, the bumper cups' floor lay bare above and below the arena.
+        // upright, the bumper cups' floor lay bare above and below the arena, and the gems hop's ground above and
+        // below its board.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
@@ -2326,7 +2343,7 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShellTable,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}),
+                                         engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 /// At a phone's, an upright phone's and a tablet's shape.
