@@ -257,15 +257,16 @@ Picture PaintedFlower() {
 /// apart, opens stretches of plain wood above the things, between the rows and below them, and they spread with the
 /// rows; the right side keeps its top clear for the strip.
 void AddStallDecor(Pavo::sample::Clip& world, Vec2 origin) {
-    constexpr float kLeft = 130, kRight = 1120;
+    // The flowers stand further out on the left than the pennants, clear of the first friend, whose figure is wide.
+    constexpr float kLeft = 130, kLeftOfTheFriends = 75, kRight = 1120;
     const struct {
         const char* layer;
         Vec2 at;
         bool onTheWall;
     } decor[] = {
         {"wallpennants_1", {kLeft, 160}, true},    {"wallpennants_2", {kLeft, 270}, true},
-        {"wallpennants_3", {kRight, 330}, true},   {"counterflower_1", {kLeft, 470}, false},
-        {"counterflower_2", {kRight, 530}, false}, {"counterflower_3", {kLeft, 650}, false},
+        {"wallpennants_3", {kRight, 330}, true},   {"counterflower_1", {kLeftOfTheFriends, 470}, false},
+        {"counterflower_2", {kRight, 530}, false}, {"counterflower_3", {kLeftOfTheFriends, 650}, false},
         {"counterflower_4", {kRight, 680}, false},
     };
     const Picture pennants = Pennants(), flower = PaintedFlower();
