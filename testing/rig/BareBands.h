@@ -67,15 +67,43 @@ inline BareBand TallestStillBand(const engine::Bitmap& picture) {
     });
 }
 
+/// The tallest band of rows across `picture` in each of which the backdrop shows from end to end: every pixel of the
+/// row differs from the same row of `withoutBackdrop`, the same screen drawn with its backdrop hidden. A backdrop
+/// painted in a pattern, planks or tiles, breaks every row into runs of a few colours, so that no row is one colour,
+/// and yet nothing stands on it there.
+inline BareBand TallestBandOfBackdrop(const engine::Bitmap& picture, const engine::Bitmap& withoutBackdrop) {
+    EXPECT_TRUE(picture.width() == withoutBackdrop.width() && picture.height() == withoutBackdrop.height())
+        << "the two pictures differ in size";
+    return bands::TallestRun(picture, 0, [&](int row) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (bands::Alike(picture.GetPixel(x, row), withoutBackdrop.GetPixel(x, row))) return false;
+        return true;
+    });
+}
+
+namespace bands {
+
+inline void ExpectShort(const BareBand& bare, int height, std::string_view screen) {
+    constexpr int kMostBareShare = 8;  // an eighth of the height
+    EXPECT_LT(bare.height() * kMostBareShare, height)
+        << screen << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
+        << 100 * bare.height() / height << "% of its height";
+}
+
+}  // namespace bands
+
 /// Fails when `picture` holds a bare band taller than an eighth of its height: a screen whose parts stand apart in a
 /// column down a tall screen draws something between them. `screen` names it in the failure ("the launcher"). With
 /// `fromX` and `toX`, only those columns are read, as the sky beside a row of parts across the middle.
 inline void ExpectNoTallBareBand(const engine::Bitmap& picture, std::string_view screen, int fromX = 0, int toX = -1) {
-    constexpr int kMostBareShare = 8;  // an eighth of the height
-    const BareBand bare = TallestBareBand(picture, fromX, toX);
-    EXPECT_LT(bare.height() * kMostBareShare, picture.height())
-        << screen << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << 100 * bare.height() / picture.height() << "% of its height";
+    bands::ExpectShort(TallestBareBand(picture, fromX, toX), picture.height(), screen);
+}
+
+/// The same, where the screen's backdrop is a pattern: `withoutBackdrop` is the screen drawn again with its backdrop
+/// hidden, and a bare row is one where the backdrop shows from end to end.
+inline void ExpectNoTallBareBand(const engine::Bitmap& picture, const engine::Bitmap& withoutBackdrop,
+                                 std::string_view screen) {
+    bands::ExpectShort(TallestBandOfBackdrop(picture, withoutBackdrop), picture.height(), screen);
 }
 
 }  // namespace rig

@@ -75,21 +75,26 @@ HiddenActor& HiddenWorld::Add(engine::Owned<HiddenActor> actor) {
     return *m_actors.emplace_back(std::move(actor));
 }
 
-// A mini-game's world is laid out for the design's height. Where the screen shows more of it, as upright, its things
-// and slots above and below the row of characters stand further from that row by as much, so that they spread over the
-// screen as they do sideways. What stands within the row, the characters and anything over them, keeps its place.
+// A mini-game's world is laid out for the design's height. Where the screen shows more of it, as upright, what stands
+// above and below the row of characters stands further from that row by as much, so that it spreads over the screen as
+// it does sideways: its things and slots, and the pictures drawn as they are, such as its décor. What stands within
+// the row, the characters and anything over them, keeps its place, and so does the backdrop, which is painted to fill
+// the screen at every shape.
 void HiddenWorld::SpreadOverTheHeight() {
     const float spread = static_cast<float>(AppScreen::RealHeight()) / AppScreen::PixelsPerUnit() / AppScreen::height();
     if (spread <= 1) return;
+    const engine::Vec2 design{AppScreen::width(), AppScreen::height()};
+    const auto isBackdrop = [&](const DisplayObject& layer) {
+        const std::optional<LayerPicture> picture = PictureOf(layer);
+        return picture && picture->size.x >= design.x && picture->size.y >= design.y;
+    };
     std::vector<engine::Ref<DisplayObject>> placed;
     std::optional<std::pair<float, float>> row;  // the top and the foot of the characters' places
     for (int index = 0; index < m_clip->GetTotalLayers(); ++index) {
         const engine::Ref<DisplayObject> layer = m_clip->GetLayerFromIndex(index);
-        if (!layer) continue;
-        const std::string key = KeyOf(layer->name());
-        if (!IsSlotLayer(key) && !SApplication::ExistsAnimation(key + "_stand")) continue;
+        if (!layer || isBackdrop(*layer)) continue;
         placed.push_back(layer);
-        if (!key.starts_with(Slot::TYPE_CHARACTER)) continue;
+        if (!KeyOf(layer->name()).starts_with(Slot::TYPE_CHARACTER)) continue;
         const float y = layer->y();
         row = row ? std::pair{std::min(row->first, y), std::max(row->second, y)} : std::pair{y, y};
     }

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/sample/Content.h"
 #include "tools/content/Samples.h"
@@ -215,6 +218,61 @@ void AddDishSign(Pavo::sample::Clip& world, Vec2 at) {
     Place(world, std::string(kDish) + "sign_1", sign, at);
 }
 
+/// A swag of pennants hung on the stall's wall, in soft colours, so that it reads as the stall's own and not as a
+/// thing to find.
+Picture Pennants() {
+    const engine::Color string = engine::Color::Hex(0x8A5A34);
+    const engine::Color flags[] = {engine::Color::Hex(0xE9806F), engine::Color::Hex(0x7FB3DE),
+                                   engine::Color::Hex(0x8CC57F)};
+    constexpr int kFlags = 5;
+    constexpr float kHalfWidth = 86, kHang = 30, kSag = 16, kFlagWidth = 26, kFlag = 40;
+    const auto along = [&](float x) { return kHang - kSag * (1 - (x / kHalfWidth) * (x / kHalfWidth)); };
+    Picture swag(180, 80);
+    std::vector<Vec2> line;
+    for (float x = -kHalfWidth; x <= kHalfWidth; x += kHalfWidth / 4) line.push_back({x, along(x)});
+    swag.Line(line, string, 3);
+    for (int i = 0; i < kFlags; ++i) {
+        const float x = kHalfWidth * (static_cast<float>(2 * i + 1) / kFlags - 1), top = along(x);
+        swag.Polygon({{x - kFlagWidth / 2, top}, {x + kFlagWidth / 2, top}, {x, top - kFlag}},
+                     flags[static_cast<std::size_t>(i) % std::size(flags)]);
+    }
+    return swag;
+}
+
+/// A flower painted on the counter's front, in colours as soft as the pennants'.
+Picture PaintedFlower() {
+    const engine::Color petal = engine::Color::Hex(0xF2DDB5), heart = engine::Color::Hex(0xE89A4A);
+    constexpr int kPetals = 6;
+    constexpr float kReach = 22, kPetalRadius = 15, kHeartRadius = 13;
+    Picture flower(90, 90);
+    for (int i = 0; i < kPetals; ++i) {
+        const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPetals;
+        flower.Disc({kReach * std::cos(turn), kReach * std::sin(turn)}, kPetalRadius, petal);
+    }
+    return flower.Disc({0, 0}, kHeartRadius, heart);
+}
+
+/// The stall's painted décor, at either side beyond the things, pennants on the wall and flowers on the counter's
+/// front, from the screen's top-left corner. They stand at the heights where a tall screen, whose rows of things spread
+/// apart, opens stretches of plain wood above the things, between the rows and below them, and they spread with the
+/// rows; the right side keeps its top clear for the strip.
+void AddStallDecor(Pavo::sample::Clip& world, Vec2 origin) {
+    // The flowers stand further out on the left than the pennants, clear of the first friend, whose figure is wide.
+    constexpr float kLeft = 130, kLeftOfTheFriends = 75, kRight = 1120;
+    const struct {
+        const char* layer;
+        Vec2 at;
+        bool onTheWall;
+    } decor[] = {
+        {"wallpennants_1", {kLeft, 160}, true},    {"wallpennants_2", {kLeft, 270}, true},
+        {"wallpennants_3", {kRight, 330}, true},   {"counterflower_1", {kLeftOfTheFriends, 470}, false},
+        {"counterflower_2", {kRight, 530}, false}, {"counterflower_3", {kLeftOfTheFriends, 650}, false},
+        {"counterflower_4", {kRight, 680}, false},
+    };
+    const Picture pennants = Pennants(), flower = PaintedFlower();
+    for (const auto& [layer, at, onTheWall] : decor) Place(world, layer, onTheWall ? pennants : flower, at - origin);
+}
+
 /// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
 /// The mini-game screen puts the world's origin in the middle of the screen beside the strip, so points are given
 /// from the screen's top-left corner and moved by that much.
@@ -239,6 +297,7 @@ void AddMiniGameMap(ClipFile& clips, int type) {
     for (float x = -kPainted.x / 2 + kPlank / 2; x < kPainted.x / 2; x += kPlank)
         stall.Box({x, 0}, {kSeam, kPainted.y}, kSeamShade);
     world.Add("background", {stall, {0, 0}}, {.at = -kOrigin - kBleed});
+    AddStallDecor(world, kOrigin);
     // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover. The three
     // friends stand on one row, so that the shells' covers, which stand over them and trade places, keep to it, and far
     // enough from the screen's side that a cover at the end of the row stays whole on a tablet and upright.

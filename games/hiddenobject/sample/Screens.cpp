@@ -194,8 +194,11 @@ void AddMenu(SampleGame& sample) {
     for (std::size_t half = 0; half < halves.size(); ++half)
         for (std::size_t thing = 0; thing < halves[half].size(); ++thing)
             luggage[half].Emoji(halves[half][thing], {-70 + 140 * static_cast<float>(thing), 0}, 100);
+    // Faint clouds over the sky from edge to edge, so that no shape shows a wide band of it between the logo and Play.
+    constexpr Vec2 kCloudsApart{220, 120}, kCloudsReach{900, 1450};  // past the widest phone's and the tallest's edges
     screens.Add("mcGuiScreenMainMenu", kMenuTiming)
         .Backdrop(kSky, kCream)
+        .Strewn("menu_clouds", Emoji("☁️", 80), kCloudsApart, kCloudsReach)
         .Content("mcGuiLogo", {0, 150})
         .AtTopOrBottom()
         .Upright(kUprightLogo)

@@ -881,6 +881,14 @@ TEST_P(LevelShapes, EveryStarOfTheStreetCanBeDraggedClearOfTheList) {
     EXPECT_GT(stars, 0);
 }
 
+// Sideways on a tablet the title left a band of plain sky between its logo and Play, a fifth of the height.
+TEST_P(LevelShapes, TheTitleLeavesNoTallBandOfPlainSky) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
+}
+
 INSTANTIATE_TEST_SUITE_P(, LevelShapes,
                          ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
                                            engine::Vec2{2048, 1536}),

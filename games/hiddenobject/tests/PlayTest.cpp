@@ -35,6 +35,7 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -685,6 +686,20 @@ void ExpectTheThingsSpreadOverTheHeight(const HiddenWorld& world, const std::str
                                        << screen.y;
 }
 
+/// No tall band of a mini-game's screen shows nothing but its stall's painted wood: the rows are read against the same
+/// screen drawn with the stall's backdrop hidden, since the planks' seams break every row into runs of two colours.
+void ExpectNoTallBandOfBareStall(rig::Rig& rig, const HiddenWorld& world, const std::string& what) {
+    engine::SceneObject* backdrop = nullptr;
+    for (const engine::Ref<engine::Transform>& layer : world.clip()->gameObject()->transform().Children())
+        if (layer->object().name() == "background") backdrop = &layer->object();
+    ASSERT_TRUE(backdrop) << what << " has no backdrop";
+    const engine::Bitmap shown = rig.Pixels();
+    backdrop->SetActive(false);
+    const engine::Bitmap withoutBackdrop = rig.Pixels();
+    backdrop->SetActive(true);
+    rig::ExpectNoTallBareBand(shown, withoutBackdrop, what);
+}
+
 /// The strip's panel draws nothing far below the cells in view: a strip of one friend is not a tall empty panel.
 void ExpectTheStripEndsAtItsCells(GuiContentPanel& panel, const std::string& what) {
     const auto& cells = panel.itemList();
@@ -740,6 +755,8 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
         ExpectThePictureCoversTheScreen(*GuiMiniGame::Instance()->game()->world(), "mini-game " + std::to_string(type));
         ExpectTheThingsSpreadOverTheHeight(*GuiMiniGame::Instance()->game()->world(),
                                            "mini-game " + std::to_string(type));
+        ExpectNoTallBandOfBareStall(rig, *GuiMiniGame::Instance()->game()->world(),
+                                    "mini-game " + std::to_string(type));
         if (type == MiniGame::TYPE_CHARACTER) ExpectAtTheTop(rig, "mcGuiClock", "the clock");
         ExpectTheStripEndsAtItsCells(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(),
                                      "mini-game " + std::to_string(type));

@@ -47,11 +47,29 @@ struct AreaLook {
     const char* name;
     engine::Color top, bottom;
     const char* scenery;  ///< A large picture behind the nodes.
+    bool starry = false;  ///< Faint stars strewn over an area whose one node leaves its sky bare.
 };
 const AreaLook kAreaLooks[kAreas] = {{"Meadow", kSky, kGreen, "🌳"},
                                      {"Hills", engine::Color::Hex(0xFFE3A3), engine::Color::Hex(0x9BCB5F), "⛰️"},
                                      {"Mountain", engine::Color::Hex(0xC9C3E6), engine::Color::Hex(0x8E8AA8), "🏔️"},
-                                     {"EndlessField", kPurple, kInk, "🌈"}};
+                                     {"EndlessField", kPurple, kInk, "🌈", true}};
+
+/// Strews a small picture faintly over the whole screenful of its backdrop, every other row shifted by half a
+/// step, behind its node and path.
+void StrewOver(Node& backdrop, const std::string& picture) {
+    constexpr Vec2 kApart{180, 160};
+    constexpr float kSize = 44, kFaint = 0.3f;
+    const int columns = static_cast<int>(kArea.x / kApart.x), rows = static_cast<int>(kArea.y / kApart.y);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const float shift = row % 2 == 0 ? -kApart.x / 4 : kApart.x / 4;
+            const Vec2 at{-kArea.x / 2 + kApart.x * (static_cast<float>(column) + 0.5f) + shift,
+                          -kArea.y / 2 + kApart.y * (static_cast<float>(row) + 0.5f)};
+            backdrop.Add(ui::Icon("Strewn" + std::to_string(row * columns + column), picture, kSize))
+                .At(at.x, at.y)
+                .Set("Image", {{"color", kWhite.WithAlpha(kFaint)}, {"raycastTarget", false}});
+        }
+}
 
 /// The camera stands this far in front of the map, so that one area fills the screen from bottom to top.
 float CameraDistance() { return kArea.y * kMapUnit / 2 / std::tan(kFieldOfView / 2 * std::numbers::pi_v<float> / 180); }
@@ -102,6 +120,7 @@ void AddBranches(Bundle& bundle, Node& canvas) {
 }
 
 void AddAreas(Bundle& bundle, Node& canvas) {
+    bundle.Add("map_star", Picture(64, 64).Star({0, 0}, 30, kWhite));
     for (int area = 0; area < kAreas; ++area) {
         const AreaLook& look = kAreaLooks[area];
         const std::string scenery = std::string("map_scenery_") + look.name;
@@ -111,6 +130,7 @@ void AddAreas(Bundle& bundle, Node& canvas) {
                 .Size(kArea.x * kOverscan, kArea.y)
                 .At(0, AreaY(area))
                 .With("Image", {{"color", look.top}, {"bottomColor", look.bottom}, {"raycastTarget", false}}));
+        if (look.starry) StrewOver(backdrop, "map_star");
         backdrop.Add(ui::Icon("Scenery", scenery, 300)).At(0, 40).Set("Image", {{"color", kWhite.WithAlpha(0.35f)}});
     }
 }

@@ -124,8 +124,7 @@ ScreenSketch& StrewDaisies(ScreenSketch& screen) {
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
-    screens.Add("mcGuiScreenLoader", kStill)
-        .Backdrop(kSky, kCream)
+    StrewDaisies(screens.Add("mcGuiScreenLoader", kStill).Backdrop(kSky, kCream))
         .Text("mcGuiLoading", "Loading", {0, 200}, kTitle)
         .Clip("mcGuiBar", "loader_bar", {0, 0});
     AddTitleLogos(sample.Group("media_content"));

@@ -16,6 +16,7 @@
 #include "games/towerdefence/waves/EndlessWaveManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -87,6 +88,7 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
     // The map opens the endless node: its button takes its open form, with no record yet to show.
     OpenTheMapWithTheStoryWon(rig);
     rig.Screenshot("towerdefence-map-endless");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the endless field");
     EXPECT_TRUE(SaveManager::instance()->EndlessUnlocked());
     EXPECT_FALSE(rig.IsShown("Node13/mcGuiTxtWave"));
     // With no record to show, the node's button stands alone: nothing empty waits beside it for the words.

@@ -108,7 +108,10 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");  // A fresh save opens the story's film first.
+    rig.Tap("mcGuiBtnResume");  // A fresh save opens the story's film first, behind the loader.
+    rig.RunUntilShown("mcGuiLoading", kPatience);
+    Shot("loader");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the loader");
     rig.RunUntilShown("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose", kPatience);
     rig.RunFor(1);
     Shot("film");
