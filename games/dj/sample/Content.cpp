@@ -259,7 +259,8 @@ void AddPictures(Bundle& bundle) {
                      {"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
                      {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
                      {"lock", "🔒"},       {"new", "🆕"},        {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"},
-                     {"round", "⚪"},      {"dj", "🎧"},         {"saved", "✅"},       {"no_entry", "🚫"}};
+                     {"round", "⚪"},      {"dj", "🎧"},         {"saved", "✅"},       {"no_entry", "🚫"},
+                     {"note", "🎵"},       {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the

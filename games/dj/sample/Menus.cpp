@@ -73,6 +73,25 @@ constexpr float kUprightTitleBallGrowth = 2.8f, kUprightTitleMenuGrowth = 2.4f;
 // Held upright the main menu's card grows nearly to the phone's width, so that no band is left bare above or below it.
 constexpr float kUprightMainMenuGrowth = 2.6f;
 
+/// Faint notes strewn in staggered rows over a menu's backdrop, from its foot to its top at every shape: a screen of a
+/// few parts, such as a row of stages on a sideways screen or two jams on an upright phone, leaves no tall band of its
+/// plain gradient between them. They take no touches.
+Node StrewnNotes() {
+    constexpr int kRows = 9, kAcross = 5;
+    constexpr float kNoteSize = 56, kFaint = 0.3f;
+    const std::string faint = kWhite.WithAlpha(kFaint).ToHex();
+    Node notes = ui::Group("Notes");
+    for (int row = 0; row < kRows; ++row) {
+        const float stagger = row % 2 ? 0.75f : 0.25f;
+        for (int column = 0; column < kAcross; ++column)
+            notes.Add(ui::Icon(fmt::format("Note{}", row * kAcross + column), (row + column) % 2 ? "notes" : "note",
+                               kNoteSize)
+                          .Set("Image", {{"color", faint}})
+                          .Anchor((column + stagger) / kAcross, (row + 0.5f) / kRows));
+    }
+    return notes;
+}
+
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
     loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(Shell("SetTextUsingManifest"));
@@ -316,6 +335,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Venue");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     // Upright the stages stand in a column down the middle, the heading above them and Back below: on a tablet at the
     // menus' column's ends, on a phone's longer screen beyond them, and the stages grown further.
@@ -439,6 +459,7 @@ void AddGallery(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     // Held upright the jams grow to a child's tiles, midway between the heading and Back, which on a tablet stand
     // nearer them, as the stages' do: a few jams leave no tall band bare.

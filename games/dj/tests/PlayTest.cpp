@@ -1340,8 +1340,8 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, stages);
     EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the stage choice");
     if (screen.y > screen.x) {
-        rig::ExpectNoTallBareBand(rig.Pixels(), "the stage choice");
         EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * UprightWidthShare(screen) * screen.x) << "a stage";
         const engine::Rect first = rig::InkedArea(rig.Find("Restuarant")), second = rig::InkedArea(rig.Find("Holi"));
         EXPECT_GT(first.y, second.yMax()) << "upright the stages stand in a row, not one above another";
@@ -1374,7 +1374,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, gallery);
     EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
-    ExpectNoTallBareBand(rig, "the gallery of two jams");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the gallery of two jams");
     if (screen.y > screen.x)
         EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * UprightWidthShare(screen) * screen.x) << "a jam";
     rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));

@@ -336,6 +336,8 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_LT(static_cast<float>(bareHub.height()), kMostBare * screen.y)
         << "the hub is bare from " << bareHub.from << " to " << bareHub.to << " pixels above the foot, "
         << static_cast<int>(100 * bareHub.height() / screen.y) << "% of its height";
+    // Held upright, a phone's longer screen left its sky plain between the title and the card.
+    if (screen.y > screen.x) rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
     rig.Screenshot("match3-hub-" + shape);
 
     rig.Tap("CardPicture");
@@ -560,7 +562,8 @@ TEST_P(EveryShape, TheStartPopupsGoalsStandMidwayDownTheCard) {
 }
 
 // Held upright, the choice of a decoration kept its sideways size over fewer pixels, and lay over the hotspots; it
-// grows to a finger's size below them, as it stands sideways. At every shape it leaves Brisa's face in sight.
+// grows to a finger's size below them, as it stands sideways. At every shape it leaves Brisa's face in sight, and the
+// wall above the sign, bare of the HUD while it shows, is no plain band.
 TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     constexpr float kFingerPixels = 100;
     EnterTheStudioBeforeTheBoardLesson(rig);
@@ -578,6 +581,8 @@ TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     rig::ExpectWholeAndApart(rig, {"ChoiceMenu", "Hotspot1", "Hotspot2", "StudioBrisa"});
     for (const char* button : {"Option1", "Option2", "Option3", "ConfirmChoice"})
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
+    // The choice hides the HUD, whose buttons stood on the wall above the sign: the wall is no plain band without them.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the studio with its choice open");
     rig.Exit();
 }
 
