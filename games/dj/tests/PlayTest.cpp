@@ -990,6 +990,8 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Tap("IntroCard");
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("dj-big-night-{}x{}", GetParam().x, GetParam().y));
+    // Its one row of loops left the stage plain between them and the DJ, a fifth of an upright tablet.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "Big Night's show");
     rig::ExpectWholeAndApart(
         rig, {"TimeText", "BeatCounter", "ScoreText", "RequestCount", "PauseButton", "Request1", "Loop Tick Button",
               "Loop Hop Button", "Horn Button", "FilterToggle", "LooperToggle", "ScratchToggle", "Stage3Avatar"});

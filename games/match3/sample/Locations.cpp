@@ -413,8 +413,9 @@ void AddStudio(content::Game& game) {
     Upright(picture.Add(ui::Untouchable(ui::Icon("StudioPalette", "palette", 100))).At(-270, 195), {-150, -170},
             kUprightSignScale);
     // Near the middle, so that both are in sight held upright too, before the picture is dragged: on a phone, whose
-    // narrow screen shows less of the wall's width, smaller and closer, clear of its sides.
-    constexpr engine::Vec2 kWindow{-125, 40}, kDoor{125, -40}, kPhoneWindow{-95, 40}, kPhoneDoor{95, -40};
+    // narrow screen shows less of the wall's width, smaller and closer, clear of its sides. Sideways the door stands
+    // high enough that the choice of a decoration, below it, does not touch its panel.
+    constexpr engine::Vec2 kWindow{-125, 40}, kDoor{125, -10}, kPhoneWindow{-95, 40}, kPhoneDoor{95, -40};
     constexpr float kPhoneHotspotScale = 0.85f;
     UprightOnATabletAndAPhone(picture.Add(Hotspot(1, "window", true, 190)).At(kWindow), kWindow, 1, kPhoneWindow,
                               kPhoneHotspotScale);

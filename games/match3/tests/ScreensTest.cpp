@@ -581,6 +581,10 @@ TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     rig::ExpectWholeAndApart(rig, {"ChoiceMenu", "Hotspot1", "Hotspot2", "StudioBrisa"});
     for (const char* button : {"Option1", "Option2", "Option3", "ConfirmChoice"})
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
+    // The door's panel stands a little above the choice: touching it, the two read as one card.
+    const engine::Rect menu = rig::InkedArea(rig.Find("ChoiceMenu")), door = rig::InkedArea(rig.Find("Hotspot2"));
+    EXPECT_GT(door.y - menu.yMax(), kFingerPixels / 4)
+        << "the choice, up to " << menu.yMax() << " pixels, touches the door's panel from " << door.y;
     // The choice hides the HUD, whose buttons stood on the wall above the sign: the wall is no plain band without them.
     rig::ExpectNoTallBareBand(rig.Pixels(), "the studio with its choice open");
     rig.Exit();
