@@ -446,9 +446,28 @@ void AddStudio(content::Game& game) {
 /// The last place, open once every other is finished: a view over the town, with no tasks of its own.
 void AddOverlook(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("overlook"));
-    bundle.Add("picture", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, static_cast<int>(kPictureWidth),
-                                   static_cast<int>(kPictureHeight))
-                              .Box({0, -380}, {kPictureWidth, 220}, {0.55f, 0.75f, 0.5f, 1}));
+    constexpr float kGrassMiddle = -380, kGrassHeight = 220;
+    Picture overlook = Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, static_cast<int>(kPictureWidth),
+                                static_cast<int>(kPictureHeight));
+    // Far hills rise behind the grass, up to the friends' heads: held upright the sky stood plain between them and the
+    // sights above.
+    constexpr float kHillsTallest = 180;
+    const float grassTop = kGrassMiddle + kGrassHeight / 2;
+    for (const float x : {-700.f, -100.f, 500.f})
+        overlook.Ellipse({x, grassTop}, {700, 2 * kHillsTallest}, {0.68f, 0.82f, 0.62f, 1});
+    overlook.Box({0, kGrassMiddle}, {kPictureWidth, kGrassHeight}, {0.55f, 0.75f, 0.5f, 1});
+    // Flowers in staggered rows down the grass: held upright the grass takes the lowest fifth of the screen, which
+    // left plain was a bare band.
+    constexpr float kFlowerRowsApart = 70, kFlowersAcross = 150, kFlowerSize = 48;
+    constexpr const char* kFlowers[] = {"🌼", "🌷", "🌸"};
+    int flower = 0;
+    for (int row = 0; row < 3; ++row) {
+        const float y = kGrassMiddle + kFlowerRowsApart * (1 - row);
+        const float shift = row % 2 ? kFlowersAcross / 2 : 0;
+        for (float x = -kPictureWidth / 2 + kFlowersAcross / 4 + shift; x < kPictureWidth / 2; x += kFlowersAcross)
+            overlook.Emoji(kFlowers[flower++ % std::size(kFlowers)], {x, y}, kFlowerSize);
+    }
+    bundle.Add("picture", overlook);
     bundle.Add("telescope", Emoji("🔭", 220)).Add("town", Emoji("🏘️", 260)).Add("fireworks", Emoji("🎆", 180));
     Node& picture = AddLocation(bundle, "OVERLOOK", Json::Array());
     Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);

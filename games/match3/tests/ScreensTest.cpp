@@ -658,6 +658,8 @@ void ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig::Rig& rig, engi
         rig, {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign", "OverlookTelescope",
               "OverlookTown", "OverlookFireworks", "OverlookVeska", "OverlookBrisa"});
     rig.Screenshot(fmt::format("match3-overlook-{}x{}", screen.x, screen.y));
+    // Its sky and its grass are no plain band between the sights and the friends, or below them.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the overlook");
 
     // Panned to either end, the sky's fireworks pass under none of the HUD's controls.
     const engine::Vec2 middle = screen / 2.0f;
