@@ -112,6 +112,7 @@ void AddStart(Game& game, const Bundle& shared) {
     // Held upright, its parts grow and stand in a column over the height, as the title's do.
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
+    stubCanvas.Add(StrewnNotes());
     Node& stubColumn = UprightColumn(stubCanvas);
     OnASidewaysTablet(
         Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 640}, kUprightStartGrowth), {0, 270},
@@ -138,6 +139,7 @@ void AddStart(Game& game, const Bundle& shared) {
                             {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     OnASidewaysTablet(Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 520}, kUprightTitleBallGrowth),
                       {0, 260}, kSidewaysTabletGrowth);
@@ -194,6 +196,7 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     column.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
     column.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
@@ -257,6 +260,7 @@ void AddMainMenu(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     Upright(column.Add(ui::Menu(
                 "Menu", "Tunzel DJ",
@@ -305,6 +309,7 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     Upright(column.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270)), {0, 850}, 1.6f);
     Node& grid = Upright(
@@ -370,6 +375,7 @@ void AddCutscene(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Cutscene");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kInk, kPurple));
+    canvas.Add(StrewnNotes());
     Node& comic = canvas.Add(ui::Group("NightComic"));
     const struct {
         const char* face;
@@ -408,6 +414,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     Upright(column.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
     // The middle slot and the strip that slides through it grow together, so that each picture comes to the slot: the

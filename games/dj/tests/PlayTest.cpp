@@ -1206,18 +1206,6 @@ float UprightWidthShare(engine::Vec2 screen) {
     return screen.y < kPhoneShape * screen.x ? kOnATablet : 1;
 }
 
-/// A screen's parts leave no band across it bare, above them, between them or below them, taller than a quarter of
-/// its height: held upright on a tablet a column laid out for a phone left a third of the screen bare between the
-/// title's ball and its menu, and sideways on a tablet the title's card left its lower third bare.
-void ExpectNoTallBareBand(rig::Rig& rig, const std::string& screenName) {
-    constexpr float kMostBare = 1 / 4.f;  // of the height
-    const engine::Bitmap picture = rig.Pixels();
-    const rig::BareBand bare = rig::TallestBareBand(picture);
-    EXPECT_LT(static_cast<float>(bare.height()), static_cast<float>(picture.height()) * kMostBare)
-        << screenName << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << 100 * bare.height() / picture.height() << "% of its height";
-}
-
 // Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
 // height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
 // stars it lacks.
@@ -1229,7 +1217,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
     ExpectWholeApartAndClearOfTheEnds(rig, first);
     EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
-    ExpectNoTallBareBand(rig, "the first screen");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the first screen");
     // The disco ball is the largest picture of the first screen and the title: drawn from a small one, it shows soft.
     rig::ExpectDrawnSharp(rig.Find("StubBall"), "the first screen's disco ball");
     rig.Tap("Start");
@@ -1237,7 +1225,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const std::vector<std::string> title{"Ball", "Menu"};
     ExpectWholeApartAndClearOfTheEnds(rig, title);
     EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
-    ExpectNoTallBareBand(rig, "the title");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
     rig::ExpectDrawnSharp(rig.Find("Ball"), "the title's disco ball");
     rig.Screenshot("dj-title-" + shape);
 
@@ -1245,7 +1233,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     rig.RunUntilShown("Performance");
     ExpectWholeApartAndClearOfTheEnds(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
     EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
-    ExpectNoTallBareBand(rig, "the main menu");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the main menu");
     rig.Screenshot("dj-main-menu-" + shape);
 
     rig.Tap("Performance");
@@ -1270,7 +1258,7 @@ TEST_P(MenuScreens, TheVenueGallerySpreadsOverTheScreen) {
     rig.RunUntilShown("Venues");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", "Venues", "Back"});
-    ExpectNoTallBareBand(rig, "the venue gallery");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the venue gallery");
     rig.Screenshot(fmt::format("dj-venues-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
@@ -1288,7 +1276,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
     ExpectWholeApartAndClearOfTheEnds(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
-    ExpectNoTallBareBand(rig, "the first slide");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the first slide");
     // The faces are the slides' largest pictures: drawn from small ones, they show soft where they grow.
     rig::ExpectDrawnSharp(rig.Find("SlideZellaFace"), "Zella's face");
     rig.Tap("SlideZellaNext");
@@ -1296,7 +1284,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunUntilShown("SlideFarloNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
-    ExpectNoTallBareBand(rig, "Farlo's slide");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "Farlo's slide");
     rig::ExpectDrawnSharp(rig.Find("SlideFarloFace"), "Farlo's face");
     constexpr float kMargin = 0.03f;
     const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
@@ -1327,7 +1315,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunUntilShown("SlideAllSetNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideAllSetFace", "SlideAllSetLine", "SlideAllSetNext"});
-    ExpectNoTallBareBand(rig, "the last slide");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the last slide");
     rig.Screenshot(fmt::format("dj-intro-all-set-{}x{}", screen.x, screen.y));
 }
 
@@ -1494,7 +1482,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("Comic1Next");
     rig.RunFor(0.5f);
     spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
-    ExpectNoTallBareBand(rig, "the cutscene");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the cutscene");
     rig::ExpectDrawnSharp(rig.Find("Comic1Face"), "the cutscene's first face");
     if (upright)
         EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)
