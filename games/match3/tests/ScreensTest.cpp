@@ -318,8 +318,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_LT(static_cast<float>(bare.height()), kMostBare * screen.y)
         << "the home screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
         << static_cast<int>(100 * bare.height() / screen.y) << "% of its height";
-    // Held upright on a tablet the column is short beside the screen, and its sky stood plain between the lines.
-    if (IsATabletHeldUpright(screen)) rig::ExpectNoTallBareBand(rig.Pixels(), "the home screen");
+    // On a tablet the column is short beside the screen, and its sky stood plain between the lines, held upright and
+    // sideways.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the home screen");
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
