@@ -244,6 +244,23 @@ Picture HostFacePicture(Hair hair, engine::Color hairColour, engine::Color phone
 }
 
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
+/// A stage's backdrop in its colours, lit by faint beams that fan down from above the middle to its floor: held upright
+/// only the backdrop's middle shows, and a song of one row of loops left it plain between the loops and the DJ.
+Picture StagePicture(engine::Color top, engine::Color bottom) {
+    constexpr float kHalfWidth = 640, kHalfHeight = 360, kHalfSource = 30, kHalfPool = 150, kFaint = 0.12f;
+    constexpr float kPools[] = {-460, 0, 460};  // where each beam meets the floor, across
+    Picture stage = Backdrop(top, bottom, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight));
+    for (const float pool : kPools) {
+        const float source = pool / 4;
+        stage.Polygon({{source - kHalfSource, kHalfHeight},
+                       {source + kHalfSource, kHalfHeight},
+                       {pool + kHalfPool, -kHalfHeight},
+                       {pool - kHalfPool, -kHalfHeight}},
+                      kWhite.WithAlpha(kFaint));
+    }
+    return stage;
+}
+
 Picture WithAMargin(const Picture& picture) {
     constexpr float kShare = 0.86f;
     Picture framed(kLevelPicturePixels, kLevelPicturePixels);
@@ -259,7 +276,8 @@ void AddPictures(Bundle& bundle) {
                      {"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
                      {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
                      {"lock", "🔒"},       {"new", "🆕"},        {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"},
-                     {"round", "⚪"},      {"dj", "🎧"},         {"saved", "✅"},       {"no_entry", "🚫"}};
+                     {"round", "⚪"},      {"dj", "🎧"},         {"saved", "✅"},       {"no_entry", "🚫"},
+                     {"note", "🎵"},       {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
@@ -276,10 +294,10 @@ void AddPictures(Bundle& bundle) {
         .Add("face_farlo", HostFacePicture(Hair::Cap, engine::Color::Hex(0x2E2420), kBlue));
     bundle.Add("record", RecordPicture());
     bundle.Add("level_warmup", WithAMargin(SunrisePicture())).Add("level_night", WithAMargin(NightPicture()));
-    bundle.Add("stage_room", Backdrop(kPurple, kPink))
-        .Add("stage_diner", Backdrop(kOrange, kYellow))
-        .Add("stage_holi", Backdrop(kPink, kTeal))
-        .Add("stage_hall", Backdrop(kInk, kPurple));
+    bundle.Add("stage_room", StagePicture(kPurple, kPink))
+        .Add("stage_diner", StagePicture(kOrange, kYellow))
+        .Add("stage_holi", StagePicture(kPink, kTeal))
+        .Add("stage_hall", StagePicture(kInk, kPurple));
     // The venue gallery's pictures: each stage's colours, with what stands there and its name.
     const struct {
         const char* name;

@@ -73,6 +73,25 @@ constexpr float kUprightTitleBallGrowth = 2.8f, kUprightTitleMenuGrowth = 2.4f;
 // Held upright the main menu's card grows nearly to the phone's width, so that no band is left bare above or below it.
 constexpr float kUprightMainMenuGrowth = 2.6f;
 
+/// Faint notes strewn in staggered rows over a menu's backdrop, from its foot to its top at every shape: a screen of a
+/// few parts, such as a row of stages on a sideways screen or two jams on an upright phone, leaves no tall band of its
+/// plain gradient between them. They take no touches.
+Node StrewnNotes() {
+    constexpr int kRows = 9, kAcross = 5;
+    constexpr float kNoteSize = 56, kFaint = 0.3f;
+    const std::string faint = kWhite.WithAlpha(kFaint).ToHex();
+    Node notes = ui::Group("Notes");
+    for (int row = 0; row < kRows; ++row) {
+        const float stagger = row % 2 ? 0.75f : 0.25f;
+        for (int column = 0; column < kAcross; ++column)
+            notes.Add(ui::Icon(fmt::format("Note{}", row * kAcross + column), (row + column) % 2 ? "notes" : "note",
+                               kNoteSize)
+                          .Set("Image", {{"color", faint}})
+                          .Anchor((column + stagger) / kAcross, (row + 0.5f) / kRows));
+    }
+    return notes;
+}
+
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
     loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(Shell("SetTextUsingManifest"));
@@ -93,6 +112,7 @@ void AddStart(Game& game, const Bundle& shared) {
     // Held upright, its parts grow and stand in a column over the height, as the title's do.
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
+    stubCanvas.Add(StrewnNotes());
     Node& stubColumn = UprightColumn(stubCanvas);
     OnASidewaysTablet(
         Upright(stubColumn.Add(ui::Icon("StubBall", "disco", 200).At(0, 220)), {0, 640}, kUprightStartGrowth), {0, 270},
@@ -119,6 +139,7 @@ void AddStart(Game& game, const Bundle& shared) {
                             {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
     Node& canvas = title.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     OnASidewaysTablet(Upright(column.Add(ui::Icon("Ball", "disco", 180).At(0, 220)), {0, 520}, kUprightTitleBallGrowth),
                       {0, 260}, kSidewaysTabletGrowth);
@@ -175,6 +196,7 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     column.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
     column.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
@@ -238,6 +260,7 @@ void AddMainMenu(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     Upright(column.Add(ui::Menu(
                 "Menu", "Tunzel DJ",
@@ -286,6 +309,7 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     Upright(column.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270)), {0, 850}, 1.6f);
     Node& grid = Upright(
@@ -316,6 +340,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Venue");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     // Upright the stages stand in a column down the middle, the heading above them and Back below: on a tablet at the
     // menus' column's ends, on a phone's longer screen beyond them, and the stages grown further.
@@ -350,6 +375,7 @@ void AddCutscene(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Cutscene");
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kInk, kPurple));
+    canvas.Add(StrewnNotes());
     Node& comic = canvas.Add(ui::Group("NightComic"));
     const struct {
         const char* face;
@@ -388,6 +414,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     Upright(column.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 300)), {0, 850}, 1.6f);
     // The middle slot and the strip that slides through it grow together, so that each picture comes to the slot: the
@@ -439,6 +466,7 @@ void AddGallery(Game& game, const Bundle& shared) {
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(StrewnNotes());
     Node& column = UprightColumn(canvas);
     // Held upright the jams grow to a child's tiles, midway between the heading and Back, which on a tablet stand
     // nearer them, as the stages' do: a few jams leave no tall band bare.

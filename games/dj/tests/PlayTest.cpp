@@ -990,6 +990,8 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Tap("IntroCard");
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("dj-big-night-{}x{}", GetParam().x, GetParam().y));
+    // Its one row of loops left the stage plain between them and the DJ, a fifth of an upright tablet.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "Big Night's show");
     rig::ExpectWholeAndApart(
         rig, {"TimeText", "BeatCounter", "ScoreText", "RequestCount", "PauseButton", "Request1", "Loop Tick Button",
               "Loop Hop Button", "Horn Button", "FilterToggle", "LooperToggle", "ScratchToggle", "Stage3Avatar"});
@@ -1204,18 +1206,6 @@ float UprightWidthShare(engine::Vec2 screen) {
     return screen.y < kPhoneShape * screen.x ? kOnATablet : 1;
 }
 
-/// A screen's parts leave no band across it bare, above them, between them or below them, taller than a quarter of
-/// its height: held upright on a tablet a column laid out for a phone left a third of the screen bare between the
-/// title's ball and its menu, and sideways on a tablet the title's card left its lower third bare.
-void ExpectNoTallBareBand(rig::Rig& rig, const std::string& screenName) {
-    constexpr float kMostBare = 1 / 4.f;  // of the height
-    const engine::Bitmap picture = rig.Pixels();
-    const rig::BareBand bare = rig::TallestBareBand(picture);
-    EXPECT_LT(static_cast<float>(bare.height()), static_cast<float>(picture.height()) * kMostBare)
-        << screenName << " is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
-        << 100 * bare.height() / picture.height() << "% of its height";
-}
-
 // Held upright, the first screen, the title, the main menu and the level select stand their parts in a column over the
 // height, where the sideways layout left them small in a band across the middle. Each level shows the places of the
 // stars it lacks.
@@ -1227,7 +1217,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const std::vector<std::string> first{"StubBall", "StubTitle", "Start"};
     ExpectWholeApartAndClearOfTheEnds(rig, first);
     EXPECT_GT(rig::InkedArea(rig, first).height, 0.5f * screen.y) << "the first screen";
-    ExpectNoTallBareBand(rig, "the first screen");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the first screen");
     // The disco ball is the largest picture of the first screen and the title: drawn from a small one, it shows soft.
     rig::ExpectDrawnSharp(rig.Find("StubBall"), "the first screen's disco ball");
     rig.Tap("Start");
@@ -1235,7 +1225,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     const std::vector<std::string> title{"Ball", "Menu"};
     ExpectWholeApartAndClearOfTheEnds(rig, title);
     EXPECT_GT(rig::InkedArea(rig, title).height, 0.5f * screen.y) << "the title";
-    ExpectNoTallBareBand(rig, "the title");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
     rig::ExpectDrawnSharp(rig.Find("Ball"), "the title's disco ball");
     rig.Screenshot("dj-title-" + shape);
 
@@ -1243,7 +1233,7 @@ TEST_P(MenuScreens, TheTitleTheMainMenuAndTheLevelSelectSpreadOverTheScreen) {
     rig.RunUntilShown("Performance");
     ExpectWholeApartAndClearOfTheEnds(rig, {"Performance", "Endless", "Freestyle", "Gallery"});
     EXPECT_GT(rig::InkedArea(rig.Find("Menu")).height, 0.3f * screen.y) << "the main menu";
-    ExpectNoTallBareBand(rig, "the main menu");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the main menu");
     rig.Screenshot("dj-main-menu-" + shape);
 
     rig.Tap("Performance");
@@ -1268,7 +1258,7 @@ TEST_P(MenuScreens, TheVenueGallerySpreadsOverTheScreen) {
     rig.RunUntilShown("Venues");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"Heading", "Venues", "Back"});
-    ExpectNoTallBareBand(rig, "the venue gallery");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the venue gallery");
     rig.Screenshot(fmt::format("dj-venues-{}x{}", GetParam().x, GetParam().y));
     rig.Exit();
 }
@@ -1286,7 +1276,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const std::vector<std::string> zella{"SlideZellaFace", "SlideZellaLine", "SlideZellaNext"};
     ExpectWholeApartAndClearOfTheEnds(rig, zella);
     EXPECT_GT(rig::InkedArea(rig, zella).height, spread * screen.y) << "the first slide";
-    ExpectNoTallBareBand(rig, "the first slide");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the first slide");
     // The faces are the slides' largest pictures: drawn from small ones, they show soft where they grow.
     rig::ExpectDrawnSharp(rig.Find("SlideZellaFace"), "Zella's face");
     rig.Tap("SlideZellaNext");
@@ -1294,7 +1284,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunUntilShown("SlideFarloNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideFarloFace", "SlideFarloLine", "SlideFarloNext"});
-    ExpectNoTallBareBand(rig, "Farlo's slide");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "Farlo's slide");
     rig::ExpectDrawnSharp(rig.Find("SlideFarloFace"), "Farlo's face");
     constexpr float kMargin = 0.03f;
     const engine::Rect farlo = rig::InkedArea(rig.Find("SlideFarloLine"));
@@ -1325,7 +1315,7 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     rig.RunUntilShown("SlideAllSetNext");
     rig.RunFor(0.5f);
     ExpectWholeApartAndClearOfTheEnds(rig, {"SlideAllSetFace", "SlideAllSetLine", "SlideAllSetNext"});
-    ExpectNoTallBareBand(rig, "the last slide");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the last slide");
     rig.Screenshot(fmt::format("dj-intro-all-set-{}x{}", screen.x, screen.y));
 }
 
@@ -1340,8 +1330,8 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     const std::vector<std::string> stages{"Heading", "Restuarant", "Holi", "GrooveHall", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, stages);
     EXPECT_GT(rig::InkedArea(rig, stages).height, 0.55f * screen.y) << "the stage choice";
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the stage choice");
     if (screen.y > screen.x) {
-        rig::ExpectNoTallBareBand(rig.Pixels(), "the stage choice");
         EXPECT_GT(rig::InkedArea(rig.Find("Holi")).width, 0.25f * UprightWidthShare(screen) * screen.x) << "a stage";
         const engine::Rect first = rig::InkedArea(rig.Find("Restuarant")), second = rig::InkedArea(rig.Find("Holi"));
         EXPECT_GT(first.y, second.yMax()) << "upright the stages stand in a row, not one above another";
@@ -1374,7 +1364,7 @@ TEST_P(MenuScreens, TheGalleryAndAJamsPanelSpreadOverTheScreen) {
     const std::vector<std::string> gallery{"Heading", "Session 1", "Session 2", "Back"};
     ExpectWholeApartAndClearOfTheEnds(rig, gallery);
     EXPECT_GT(rig::InkedArea(rig, gallery).height, 0.55f * screen.y) << "the gallery";
-    ExpectNoTallBareBand(rig, "the gallery of two jams");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the gallery of two jams");
     if (screen.y > screen.x)
         EXPECT_GT(rig::InkedArea(rig.Find("Session 1")).width, 0.4f * UprightWidthShare(screen) * screen.x) << "a jam";
     rig.Screenshot(fmt::format("dj-gallery-{}x{}", screen.x, screen.y));
@@ -1492,7 +1482,7 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("Comic1Next");
     rig.RunFor(0.5f);
     spreads("Comic1Line", {"Comic1Face", "Comic1Line", "Comic1Next"}, "cutscene");
-    ExpectNoTallBareBand(rig, "the cutscene");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the cutscene");
     rig::ExpectDrawnSharp(rig.Find("Comic1Face"), "the cutscene's first face");
     if (upright)
         EXPECT_GT(rig::InkedArea(rig, {"Comic1Face", "Comic1Line", "Comic1Next"}).height, 0.5f * screen.y)

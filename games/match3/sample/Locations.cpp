@@ -1,3 +1,6 @@
+#include <iterator>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "games/match3/sample/SampleParts.h"
@@ -8,6 +11,7 @@
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Tweens.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace match3sample {
@@ -270,9 +274,16 @@ void AddHub(content::Game& game) {
     Scene& scene = bundle.AddScene("LocationHub");
     Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
     canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
-    // Held upright: the title, the card grown to most of the width and the arrows stand in a column.
-    Upright(canvas.Add(ui::Title("HubTitle", "Where to?", 60)).Anchor(0.5f, 1).At(0, -70), {0, -380}, 1.5f, {0.5f, 1});
-    Upright(canvas.Add(Node("Cards").Size(640, 360).At(0, -10)), {0, 0}, 2)
+    // Held upright, hills at the foot, below the arrows, whose sky stood plain there; no clouds, which a tall screen
+    // would stretch out of their shape.
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, {.hillsTop = 0.18f, .cloudsFrom = 1});
+    // Held upright: the title, the card grown to most of the width and the arrows stand in a column. A phone's longer
+    // screen left a fifth of plain sky between the title and the card: there the title stands lower, the card grows
+    // further and stands higher, and the arrows come up towards it.
+    UprightOnATabletAndAPhone(canvas.Add(ui::Title("HubTitle", "Where to?", 60)).Anchor(0.5f, 1).At(0, -70), {0, -380},
+                              1.5f, {0, -480}, 1.5f, {0.5f, 1});
+    UprightOnATabletAndAPhone(canvas.Add(Node("Cards").Size(640, 360).At(0, -10)), {0, 0}, 2, {0, 200}, 2.6f)
         .Add(Node("Strip").Size(640, 360))
         .With("AudioSource", {{"playOnAwake", false}})
         .With(Type("LocationSelectionUI"),
@@ -283,8 +294,8 @@ void AddHub(content::Game& game) {
                {"m_audiosource", "Strip"},
                {"m_swipeclip", "@swipe"},
                {"m_clickSfx", "@click"}});
-    // On a phone's longer screen the arrows stand lower, leaving no tall band of sky at its foot.
-    constexpr float kArrowsDownOnATablet = -560, kArrowsDownOnAPhone = -780;
+    // On a phone the arrows stand nearer the grown card, above the hills.
+    constexpr float kArrowsDownOnATablet = -560, kArrowsDownOnAPhone = -514;
     UprightOnATabletAndAPhone(
         canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275),
         {-200, kArrowsDownOnATablet}, 1.6f, {-200, kArrowsDownOnAPhone}, 1.6f);
@@ -300,6 +311,28 @@ namespace {
 
 /// What every location has: its icons and sounds, and the scene's picture, which can be dragged and which a tap sets
 /// a firework off on, the HUD, the task list, the choice menu, the dialogue and the glossary of its hotspots.
+/// Hangs a garland of flags across the width of `wall`, a location's picture: its string sags from `ends` high at the
+/// sides to `middle` at the centre, in the picture's pixels up from its middle.
+void HangBunting(Picture& wall, float ends, float middle) {
+    constexpr float kFlagsApart = 80, kHalfFlag = 28, kFlagLength = 50, kStringThickness = 4;
+    constexpr engine::Color kFlags[] = {
+        {0.95f, 0.45f, 0.55f, 1}, {1, 0.8f, 0.3f, 1}, {0.3f, 0.7f, 0.75f, 1}, {0.6f, 0.45f, 0.85f, 1}};
+    const float half = kPictureWidth / 2;
+    const auto height = [&](float x) {
+        const float along = x / half;
+        return middle + (ends - middle) * along * along;
+    };
+    std::vector<engine::Vec2> string;
+    for (float x = -half; x <= half; x += kFlagsApart / 4) string.push_back({x, height(x)});
+    wall.Line(string, {0.45f, 0.32f, 0.25f, 1}, kStringThickness);
+    int flag = 0;
+    for (float x = -half + kFlagsApart / 2; x < half; x += kFlagsApart) {
+        const float y = height(x);
+        wall.Polygon({{x - kHalfFlag, y}, {x + kHalfFlag, y}, {x, y - kFlagLength}},
+                     kFlags[flag++ % std::size(kFlags)]);
+    }
+}
+
 Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspots) {
     AddCharacterArt(bundle);
     AddHotspotArt(bundle);
@@ -357,12 +390,18 @@ void AddStudio(content::Game& game) {
     // A rug lies over most of the floor's height: a sideways tablet shows the whole floor, which left plain was a
     // quarter of the screen.
     constexpr engine::Vec2 kRug{0, -390}, kRugSize{1100, 150};
-    bundle.Add("picture",
-               Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
-                   .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
-                   .Ellipse(kRug, kRugSize, {0.45f, 0.62f, 0.72f, 1})
-                   .Ellipse(kRug, kRugSize * 0.78f, {0.58f, 0.74f, 0.8f, 1})
-                   .Ellipse(kRug, kRugSize * 0.5f, {0.95f, 0.8f, 0.55f, 1}));
+    Picture studio =
+        Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight));
+    studio.Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
+        .Ellipse(kRug, kRugSize, {0.45f, 0.62f, 0.72f, 1})
+        .Ellipse(kRug, kRugSize * 0.78f, {0.58f, 0.74f, 0.8f, 1})
+        .Ellipse(kRug, kRugSize * 0.5f, {0.95f, 0.8f, 0.55f, 1});
+    // Two garlands of flags on the wall above the sign, one along its top and one sagging lower across the middle: the
+    // HUD, which stood there, hides while a decoration is chosen, and then the wall was a plain band a fifth of the
+    // height.
+    HangBunting(studio, 465, 465);
+    HangBunting(studio, 440, 330);
+    bundle.Add("picture", studio);
     bundle.Add("picture_frame", Emoji("🖼️", 160))
         .Add("plant", Emoji("🪴", 220))
         .Add("yarn", Emoji("🧶", 120))
@@ -374,8 +413,9 @@ void AddStudio(content::Game& game) {
     Upright(picture.Add(ui::Untouchable(ui::Icon("StudioPalette", "palette", 100))).At(-270, 195), {-150, -170},
             kUprightSignScale);
     // Near the middle, so that both are in sight held upright too, before the picture is dragged: on a phone, whose
-    // narrow screen shows less of the wall's width, smaller and closer, clear of its sides.
-    constexpr engine::Vec2 kWindow{-125, 40}, kDoor{125, -40}, kPhoneWindow{-95, 40}, kPhoneDoor{95, -40};
+    // narrow screen shows less of the wall's width, smaller and closer, clear of its sides. Sideways the door stands
+    // high enough that the choice of a decoration, below it, does not touch its panel.
+    constexpr engine::Vec2 kWindow{-125, 40}, kDoor{125, -10}, kPhoneWindow{-95, 40}, kPhoneDoor{95, -40};
     constexpr float kPhoneHotspotScale = 0.85f;
     UprightOnATabletAndAPhone(picture.Add(Hotspot(1, "window", true, 190)).At(kWindow), kWindow, 1, kPhoneWindow,
                               kPhoneHotspotScale);
@@ -406,9 +446,28 @@ void AddStudio(content::Game& game) {
 /// The last place, open once every other is finished: a view over the town, with no tasks of its own.
 void AddOverlook(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("overlook"));
-    bundle.Add("picture", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, static_cast<int>(kPictureWidth),
-                                   static_cast<int>(kPictureHeight))
-                              .Box({0, -380}, {kPictureWidth, 220}, {0.55f, 0.75f, 0.5f, 1}));
+    constexpr float kGrassMiddle = -380, kGrassHeight = 220;
+    Picture overlook = Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, static_cast<int>(kPictureWidth),
+                                static_cast<int>(kPictureHeight));
+    // Far hills rise behind the grass, up to the friends' heads: held upright the sky stood plain between them and the
+    // sights above.
+    constexpr float kHillsTallest = 180;
+    const float grassTop = kGrassMiddle + kGrassHeight / 2;
+    for (const float x : {-700.f, -100.f, 500.f})
+        overlook.Ellipse({x, grassTop}, {700, 2 * kHillsTallest}, {0.68f, 0.82f, 0.62f, 1});
+    overlook.Box({0, kGrassMiddle}, {kPictureWidth, kGrassHeight}, {0.55f, 0.75f, 0.5f, 1});
+    // Flowers in staggered rows down the grass: held upright the grass takes the lowest fifth of the screen, which
+    // left plain was a bare band.
+    constexpr float kFlowerRowsApart = 70, kFlowersAcross = 150, kFlowerSize = 48;
+    constexpr const char* kFlowers[] = {"🌼", "🌷", "🌸"};
+    int flower = 0;
+    for (int row = 0; row < 3; ++row) {
+        const float y = kGrassMiddle + kFlowerRowsApart * (1 - row);
+        const float shift = row % 2 ? kFlowersAcross / 2 : 0;
+        for (float x = -kPictureWidth / 2 + kFlowersAcross / 4 + shift; x < kPictureWidth / 2; x += kFlowersAcross)
+            overlook.Emoji(kFlowers[flower++ % std::size(kFlowers)], {x, y}, kFlowerSize);
+    }
+    bundle.Add("picture", overlook);
     bundle.Add("telescope", Emoji("🔭", 220)).Add("town", Emoji("🏘️", 260)).Add("fireworks", Emoji("🎆", 180));
     Node& picture = AddLocation(bundle, "OVERLOOK", Json::Array());
     Upright(picture.Add(ui::Title("OverlookSign", "The Overlook", 56)).At(40, 220), {0, 220}, kUprightSignScale);

@@ -295,15 +295,21 @@ void AddHome(Game& game) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
     // Held upright, a tall screen's sky would stand bare between the name, the level and Play: hills rise at its foot
-    // and clouds drift above.
+    // and clouds drift above. Sideways the clouds' lowest hang behind the name and the hills' tops rise below Play,
+    // where the sky above the one and below the other stood plain.
     AddUprightSceneryPictures(bundle);
-    AddUprightScenery(canvas, {.hillsTop = 0.18f, .cloudsFrom = 0.3f});
-    // Sideways the name stands a quarter of the height from the top, Play a quarter from the foot and the level
+    AddUprightScenery(canvas, {.hillsTop = 0.18f,
+                               .cloudsFrom = 0.3f,
+                               .sidewaysHills = 150,
+                               .sidewaysClouds = 400,
+                               .tabletHills = 200,
+                               .tabletClouds = 560});
+    // Sideways the name stands a quarter of the height from the top, Play nearly a third from the foot and the level
     // between, all grown, so that no wide band of sky is left above or below them. Held upright: the name in the top
     // third, the level in the middle and Play in the bottom third, grown more, each a like stretch of sky from the
     // next; a tablet's shorter screen brings them nearer its ends.
     constexpr float kSidewaysGrowth = 1.3f, kSidewaysLevelGrowth = 1.2f, kSidewaysLevelHeight = 20;
-    constexpr float kSidewaysQuarterFromTheTop = 0.75f, kSidewaysQuarterFromTheFoot = 0.25f;
+    constexpr float kSidewaysQuarterFromTheTop = 0.75f, kSidewaysPlayFromTheFoot = 0.33f;
     constexpr float kUprightGrowth = 2;
     constexpr float kFromTheEndsOnATablet = 380, kFromTheEndsOnAPhone = 700;
     UprightOnATabletAndAPhone(canvas.Add(ui::Title("Name", "Mirrow Garden", 72))
@@ -329,7 +335,7 @@ void AddHome(Game& game) {
             {kNumberBegins * kUprightGrowth, 40}, kUprightGrowth)
         .With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
     UprightOnATabletAndAPhone(canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")))
-                                  .Anchor(0.5f, kSidewaysQuarterFromTheFoot)
+                                  .Anchor(0.5f, kSidewaysPlayFromTheFoot)
                                   .Scaled(kSidewaysGrowth),
                               {0, kFromTheEndsOnATablet}, kUprightGrowth, {0, kFromTheEndsOnAPhone}, kUprightGrowth,
                               {0.5f, 0})

@@ -318,8 +318,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_LT(static_cast<float>(bare.height()), kMostBare * screen.y)
         << "the home screen is bare from " << bare.from << " to " << bare.to << " pixels above the foot, "
         << static_cast<int>(100 * bare.height() / screen.y) << "% of its height";
-    // Held upright on a tablet the column is short beside the screen, and its sky stood plain between the lines.
-    if (IsATabletHeldUpright(screen)) rig::ExpectNoTallBareBand(rig.Pixels(), "the home screen");
+    // On a tablet the column is short beside the screen, and its sky stood plain between the lines, held upright and
+    // sideways.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the home screen");
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
@@ -336,6 +337,8 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_LT(static_cast<float>(bareHub.height()), kMostBare * screen.y)
         << "the hub is bare from " << bareHub.from << " to " << bareHub.to << " pixels above the foot, "
         << static_cast<int>(100 * bareHub.height() / screen.y) << "% of its height";
+    // Held upright, a phone's longer screen left its sky plain between the title and the card.
+    if (screen.y > screen.x) rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
     rig.Screenshot("match3-hub-" + shape);
 
     rig.Tap("CardPicture");
@@ -560,7 +563,8 @@ TEST_P(EveryShape, TheStartPopupsGoalsStandMidwayDownTheCard) {
 }
 
 // Held upright, the choice of a decoration kept its sideways size over fewer pixels, and lay over the hotspots; it
-// grows to a finger's size below them, as it stands sideways. At every shape it leaves Brisa's face in sight.
+// grows to a finger's size below them, as it stands sideways. At every shape it leaves Brisa's face in sight, and the
+// wall above the sign, bare of the HUD while it shows, is no plain band.
 TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     constexpr float kFingerPixels = 100;
     EnterTheStudioBeforeTheBoardLesson(rig);
@@ -578,6 +582,12 @@ TEST_P(EveryShape, TheChoiceMenuKeepsAFingersSizeClearOfTheHotspots) {
     rig::ExpectWholeAndApart(rig, {"ChoiceMenu", "Hotspot1", "Hotspot2", "StudioBrisa"});
     for (const char* button : {"Option1", "Option2", "Option3", "ConfirmChoice"})
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, kFingerPixels) << button;
+    // The door's panel stands a little above the choice: touching it, the two read as one card.
+    const engine::Rect menu = rig::InkedArea(rig.Find("ChoiceMenu")), door = rig::InkedArea(rig.Find("Hotspot2"));
+    EXPECT_GT(door.y - menu.yMax(), kFingerPixels / 4)
+        << "the choice, up to " << menu.yMax() << " pixels, touches the door's panel from " << door.y;
+    // The choice hides the HUD, whose buttons stood on the wall above the sign: the wall is no plain band without them.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the studio with its choice open");
     rig.Exit();
 }
 
@@ -649,6 +659,8 @@ void ExpectTheOverlooksSightsClearOfItsControlsAndOfItsIntro(rig::Rig& rig, engi
         rig, {"BackButton", "SpellsCounter", "Match3Button", "TaskListButton", "OverlookSign", "OverlookTelescope",
               "OverlookTown", "OverlookFireworks", "OverlookVeska", "OverlookBrisa"});
     rig.Screenshot(fmt::format("match3-overlook-{}x{}", screen.x, screen.y));
+    // Its sky and its grass are no plain band between the sights and the friends, or below them.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the overlook");
 
     // Panned to either end, the sky's fireworks pass under none of the HUD's controls.
     const engine::Vec2 middle = screen / 2.0f;
