@@ -112,4 +112,8 @@ Ref<Asset> Bundle::FindAsset(std::string_view asset, const RefKind& kind) {
 
 std::optional<SceneFile> Bundle::FindScene(std::string_view nameOrPath) { return contents->ReadScene(nameOrPath); }
 
+std::optional<SceneReading> Bundle::StartReadingScene(std::string_view nameOrPath) {
+    return contents->StartReadingScene(nameOrPath);
+}
+
 }  // namespace engine

@@ -77,6 +77,7 @@ public:
     /// Looks here, then in the loaded bundles that this one depends on, then in the built-in resources.
     Ref<Asset> FindAsset(std::string_view asset, const RefKind& kind) override;
     std::optional<SceneFile> FindScene(std::string_view nameOrPath) override;
+    std::optional<SceneReading> StartReadingScene(std::string_view nameOrPath) override;
 
 private:
     friend class BundleLibrary;

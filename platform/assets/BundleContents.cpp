@@ -200,22 +200,49 @@ void Bundle::Contents::DecodeDescribed(const BundleIndex::File& file, std::vecto
     isTemplate ? ReadTemplate(static_cast<Template&>(asset), json, origin) : ReadAsset(asset, json, origin);
 }
 
-std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath) const {
+const std::string* Bundle::Contents::FindScenePath(std::string_view nameOrPath) const {
     const auto find = [&](std::string_view wanted, std::string_view (*form)(std::string_view)) {
         return std::ranges::find_if(scenes, [&](auto& path) { return Strings::EqualIgnoringCase(form(path), wanted); });
     };
     auto found = find(WithoutExtension(nameOrPath), WithoutExtension);
     if (found == scenes.end()) found = find(Files::NameOf(nameOrPath), Files::StemOf);
     if (found == scenes.end()) found = find(Files::StemOf(nameOrPath), Files::StemOf);
-    if (found == scenes.end()) return std::nullopt;
+    return found == scenes.end() ? nullptr : &*found;
+}
 
+std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath) const {
+    std::optional<SceneText> text = ReadSceneText(nameOrPath);
+    if (!text) return std::nullopt;
+    return SceneFile{text->path, text->Parse()};
+}
+
+std::optional<SceneReading> Bundle::Contents::StartReadingScene(std::string_view nameOrPath) const {
+    std::optional<SceneText> text = ReadSceneText(nameOrPath);
+    if (!text) return std::nullopt;
+    std::string path = text->path;
+    return SceneReading{std::move(path),
+                        std::async(std::launch::async, [text = std::move(*text)] { return text.Parse(); })};
+}
+
+std::optional<Bundle::Contents::SceneText> Bundle::Contents::ReadSceneText(std::string_view nameOrPath) const {
+    const std::string* found = FindScenePath(nameOrPath);
+    if (!found) return std::nullopt;
+    SceneText text{*found, LabelOf(*found)};
     try {
-        // Reserved while it is read, which is when a scene's tree is largest.
-        const Bytes text = zip.Read(*found);
-        const ContentMemory::Share tree = ContentMemory::Reserve(LabelOf(*found), Json::TreeBytesOf(text.size()));
-        return SceneFile{*found, Json::Parse(AsText(text))};
+        text.bytes = zip.Read(*found);
+        // Reserved until it is read, which is when a scene's tree is largest.
+        text.tree = ContentMemory::Reserve(text.label, Json::TreeBytesOf(text.bytes.size()));
     } catch (const std::runtime_error& error) {
-        throw FormatError(fmt::format("{}: {}", Strings::Excerpt(LabelOf(*found)), error.what()));
+        throw FormatError(fmt::format("{}: {}", Strings::Excerpt(text.label), error.what()));
+    }
+    return text;
+}
+
+Json Bundle::Contents::SceneText::Parse() const {
+    try {
+        return Json::Parse(AsText(bytes));
+    } catch (const std::runtime_error& error) {
+        throw FormatError(fmt::format("{}: {}", Strings::Excerpt(label), error.what()));
     }
 }
 

@@ -26,12 +26,28 @@ public:
     /// Whether the file that `name` leads to is not on a worker.
     bool IsPrepared(std::string_view name) const;
     std::optional<SceneFile> ReadScene(std::string_view nameOrPath) const;
+    /// The scene's text read at once, and parsed on a worker.
+    std::optional<SceneReading> StartReadingScene(std::string_view nameOrPath) const;
     void DestroyAssets();
 
     const ZipFile zip;
     const BundleIndex index;
 
 private:
+    /// A scene file's text, as the zip holds it, with the share of the content's budget that its tree takes.
+    struct SceneText {
+        std::string path, label;
+        Bytes bytes;
+        ContentMemory::Share tree;
+
+        /// Throws `FormatError`, which names the file.
+        Json Parse() const;
+    };
+
+    /// The path of the scene of that name or path, if there is one.
+    const std::string* FindScenePath(std::string_view nameOrPath) const;
+    std::optional<SceneText> ReadSceneText(std::string_view nameOrPath) const;
+
     struct Decoded {
         std::vector<Ref<Asset>> assets;
         bool isDamaged = false;

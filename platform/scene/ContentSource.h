@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "platform/scene/Asset.h"
@@ -11,6 +12,12 @@ struct SceneFile {
     Json content;
 };
 
+/// A scene file that has been found, and whose text may still be being read on a worker.
+struct SceneReading {
+    std::string path;
+    std::future<Json> content;  ///< Its `get` throws `FormatError` for a damaged file.
+};
+
 /// Where scene files, and the assets that they name, come from: in practice, a bundle.
 class ContentSource : public Object {
 public:
@@ -20,6 +27,10 @@ public:
 
     /// The scene with that name or path. May throw `FormatError`.
     virtual std::optional<SceneFile> FindScene(std::string_view nameOrPath) = 0;
+    /// The scene that `FindScene` finds, read on a worker where the source can, so that the frame that asks for a
+    /// load does not spend itself on a large file: the load, a frame later, takes what the worker made. By default
+    /// read at once. Absent if there is none. May throw `FormatError`.
+    virtual std::optional<SceneReading> StartReadingScene(std::string_view nameOrPath);
 };
 
 }  // namespace engine

@@ -21,7 +21,23 @@ void DestroyRoots(FunctionRef<std::vector<Ref<SceneObject>>()> roots) {
     }
 }
 
+SceneReading AlreadyRead(SceneFile file) {
+    std::promise<Json> content;
+    content.set_value(std::move(file.content));
+    return {std::move(file.path), content.get_future()};
+}
+
+std::string CannotLoad(std::string_view nameOrPath, std::string_view why) {
+    return fmt::format("The scene \"{}\" cannot be loaded: {}", Strings::Excerpt(nameOrPath), why);
+}
+
 }  // namespace
+
+std::optional<SceneReading> ContentSource::StartReadingScene(std::string_view nameOrPath) {
+    std::optional<SceneFile> file = FindScene(nameOrPath);
+    if (!file) return std::nullopt;
+    return AlreadyRead(std::move(*file));
+}
 
 std::string_view WithoutExtensions(std::string_view path) {
     return path.substr(0, path.find('.', path.rfind('/') + 1));
@@ -40,14 +56,14 @@ std::optional<SceneLoader::Found> SceneLoader::FindFile(std::string_view nameOrP
     const auto builtInWhere = [&](auto matches) -> std::optional<Found> {
         const auto found = std::ranges::find_if(builtIn, matches, &SceneFile::path);
         if (found == builtIn.end()) return std::nullopt;
-        return Found{*found, nullptr, static_cast<int>(found - builtIn.begin())};
+        return Found{AlreadyRead(*found), nullptr, static_cast<int>(found - builtIn.begin())};
     };
     if (auto found = builtInWhere([&](const std::string& path) { return path == nameOrPath; })) return found;
     // A whole path names one scene, in whichever bundle holds it, before a newer bundle's scene of the same name.
     if (nameOrPath.find('/') != std::string_view::npos) {
         for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
             if (!*source) continue;
-            std::optional<SceneFile> file = (*source)->FindScene(nameOrPath);
+            std::optional<SceneReading> file = (*source)->StartReadingScene(nameOrPath);
             if (file && Strings::EqualIgnoringCase(WithoutExtensions(file->path), WithoutExtensions(nameOrPath))) {
                 return Found{std::move(*file), *source};
             }
@@ -55,14 +71,17 @@ std::optional<SceneLoader::Found> SceneLoader::FindFile(std::string_view nameOrP
     }
     for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
         if (!*source) continue;
-        if (std::optional<SceneFile> file = (*source)->FindScene(nameOrPath)) return Found{std::move(*file), *source};
+        if (std::optional<SceneReading> file = (*source)->StartReadingScene(nameOrPath))
+            return Found{std::move(*file), *source};
     }
     return builtInWhere([&](const std::string& path) { return IsSceneCalled(path, nameOrPath); });
 }
 
 bool SceneLoader::CanLoad(std::string_view nameOrPath) const {
     try {
-        return FindFile(nameOrPath).has_value();
+        std::optional<Found> found = FindFile(nameOrPath);
+        if (found) found->file.content.get();
+        return found.has_value();
     } catch (const FormatError&) {
         return false;
     }
@@ -74,8 +93,7 @@ std::shared_ptr<SceneLoad> SceneLoader::RequestLoad(std::string_view nameOrPath,
         request.toLoad = FindFile(nameOrPath);
         if (!request.toLoad) throw FormatError("it is in no loaded bundle");
     } catch (const std::exception& failure) {
-        request.operation->Fail(
-            fmt::format("The scene \"{}\" cannot be loaded: {}", Strings::Excerpt(nameOrPath), failure.what()));
+        request.operation->Fail(CannotLoad(nameOrPath, failure.what()));
         Log::Error(request.operation->error());
         return request.operation;
     }
@@ -113,20 +131,29 @@ void SceneLoader::RunRequests() {
     };
     for (auto next = std::ranges::find_if(requests, isReady); next != requests.end();
          next = std::ranges::find_if(requests, isReady)) {
-        const Request request = std::move(*next);
+        Request request = std::move(*next);
         requests.erase(next);
         request.toLoad ? Load(request) : Unload(request);
         if (request.mode == LoadMode::Single) return;
     }
 }
 
-void SceneLoader::Load(const Request& request) {
-    const auto& [file, source, buildIndex] = *request.toLoad;
+void SceneLoader::Load(Request& request) {
+    auto& [file, source, buildIndex] = *request.toLoad;
     if (buildIndex == Scene::kFromBundle && !source) {
         const std::string error =
             fmt::format("The bundle of the scene \"{}\" was unloaded before it", Strings::Excerpt(file.path));
         Log::Warning(error);
         return request.operation->Fail(error);
+    }
+    // Read on a worker since it was asked for, where its source could.
+    Json content;
+    try {
+        content = file.content.get();
+    } catch (const std::exception& failure) {
+        request.operation->Fail(CannotLoad(file.path, failure.what()));
+        Log::Error(request.operation->error());
+        return;
     }
 
     Owned<Scene> made = MakeOwned<Scene>(file.path, buildIndex);
@@ -139,7 +166,7 @@ void SceneLoader::Load(const Request& request) {
         open();
     }
     request.operation->scene = scene;
-    ReadObjects(scene, file.content, {file.path, source});
+    ReadObjects(scene, content, {file.path, source});
     loaded.Raise(scene, request.mode);
     request.operation->Finish();
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     struct Found {
-        SceneFile file;
+        SceneReading file;
         Ref<ContentSource> source;
         int buildIndex = Scene::kFromBundle;
     };
@@ -47,7 +47,7 @@ private:
     };
 
     std::optional<Found> FindFile(std::string_view nameOrPath) const;
-    void Load(const Request& request);
+    void Load(Request& request);
     void Unload(const Request& request);
     /// Destroys the objects of `old`, makes `next` active if need be, and tells the handlers.
     void Close(const std::vector<Ref<Scene>>& old, FunctionRef<Scene&()> next);

@@ -1,6 +1,7 @@
 #include "games/colouring/sample/Pages.h"
 #include "games/colouring/sample/Screens.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace content::colouring {
@@ -24,6 +25,12 @@ constexpr engine::Vec2 kUprightTitleAnchor{0.5f, 0.25f};
 constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
 constexpr float kSlimRainbowScale = 2.5f;
 constexpr float kSlimRainbowFeet = 220;
+// There the title stands higher, halfway between the hills and the tile, where a band of sky lay over it.
+constexpr engine::Vec2 kSlimTitleRaised{0, 180};
+// Round the tile and the title, which would otherwise stand apart in plain sky: the hills rise behind the title, under
+// the tile, and held upright the clouds hang between the rainbow's top and the corners' buttons.
+constexpr UprightScenery kAroundTheTile{
+    .hillsTop = 0.2f, .cloudsFrom = 0.72f, .sidewaysHills = 175, .tabletHills = 340, .cloudsTo = 0.93f};
 // Held upright the canvas keeps its sideways width on fewer pixels across, so the corners' buttons grow to stay a
 // finger's size, and stand as far in from their corners as they grow.
 constexpr float kUprightCornerScale = 1.6f;
@@ -101,26 +108,31 @@ void AddSelection(Game& game) {
     bundle.Add("abc_tile", Tile("🎨", kYellow, 256))
         .Add("abc_background", Backdrop(kSky, kCream, 1280, 720))
         .Add("abc_rainbow", Rainbow(kRainbowRadius, kRainbowBand));
+    AddUprightSceneryPictures(bundle);
     bundle.Add("busy", Emoji("⏳", 96)).Add("gallery_icon", Emoji("🖼️", 96)).Add("reset_icon", Emoji("🔄", 96));
     Scene& scene = bundle.AddScene("PropertySelection");
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("UICanvas"));
     // The sky stretches to any screen; the rainbow keeps its shape and its place over the tile.
-    canvas.Add(Node("Backgrounds").Stretch())
-        .Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch())
-        .Add(ui::Image("Rainbow", "abc_rainbow", 2 * kRainbowRadius, kRainbowRadius)
-                 .At(0, kRainbowFeet + kRainbowRadius / 2)
-                 .With("UprightLayout",
-                       {{"position", engine::Vec2{0, (kRainbowFeet + kRainbowRadius / 2) * kUprightScale}},
-                        {"scale", kUprightScale},
-                        {"slimmerThan", kSlimmerThan},
-                        {"slimPosition", engine::Vec2{0, kSlimRainbowFeet + kRainbowRadius / 2 * kSlimRainbowScale}},
-                        {"slimScale", kSlimRainbowScale}}));
+    Node& sky = canvas.Add(Node("Backgrounds").Stretch()).Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch());
+    AddUprightScenery(sky, kAroundTheTile);
+    sky.Add(ui::Image("Rainbow", "abc_rainbow", 2 * kRainbowRadius, kRainbowRadius)
+                .At(0, kRainbowFeet + kRainbowRadius / 2)
+                .With("UprightLayout",
+                      {{"position", engine::Vec2{0, (kRainbowFeet + kRainbowRadius / 2) * kUprightScale}},
+                       {"scale", kUprightScale},
+                       {"slimmerThan", kSlimmerThan},
+                       {"slimPosition", engine::Vec2{0, kSlimRainbowFeet + kRainbowRadius / 2 * kSlimRainbowScale}},
+                       {"slimScale", kSlimRainbowScale}}));
     canvas.Add(ui::Title("Title", "Colour me in!", 64)
                    .Anchor(0.5f, 0)
                    .At(0, 80)
-                   .With("UprightLayout",
-                         {{"anchor", kUprightTitleAnchor}, {"position", engine::Vec2{}}, {"scale", kUprightScale}}));
+                   .With("UprightLayout", {{"anchor", kUprightTitleAnchor},
+                                           {"position", engine::Vec2{}},
+                                           {"scale", kUprightScale},
+                                           {"slimmerThan", kSlimmerThan},
+                                           {"slimPosition", kSlimTitleRaised},
+                                           {"slimScale", kUprightScale}}));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));
     scroll.Child("Viewport/Content")

@@ -38,6 +38,7 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     expectShareOfWidth("Content/abc1", 0.33f);
     expectShareOfWidth("Rainbow", 0.5f);
     expectShareOfWidth("Title", 0.45f);
+    rig::ExpectNoTallBareBand(book.rig.Pixels(), "the first screen");
 
     book.rig.Tap("Content/abc1");
     book.rig.RunUntilShown("Page_abc2");

@@ -239,6 +239,31 @@ TEST_F(Bundles, AScenesWholePathFindsItBeforeANewerBundlesSceneOfTheSameName) {
     EXPECT_TRUE(SceneObject::Find("Front")) << "without its extension, in any case";
 }
 
+// The frame that asks for a bundle's scene only finds its file: a worker reads it, and the load a frame later takes
+// what it made, or says what is wrong with it.
+TEST_F(Bundles, AScenesFileIsReadAfterTheFrameThatAsksForIt) {
+    const auto scene = [](const char* chest) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", chest); };
+    Open({"toys",
+          {TextFile("Hall.scene", scene("Rug")), TextFile("Room.scene", scene("Chest")),
+           TextFile("Attic.scene", R"({"objects": [{"name": "Trunk")")}});
+    Scenes::Load("Hall");
+    Step(2);
+
+    const std::shared_ptr<SceneLoad> room = Scenes::LoadAsync("Room");
+    EXPECT_FALSE(room->IsDone());
+    Step();
+    EXPECT_TRUE(room->IsDone() && !room->Failed());
+    EXPECT_TRUE(SceneObject::Find("Chest"));
+
+    const std::shared_ptr<SceneLoad> attic = Scenes::LoadAsync("Attic");
+    EXPECT_FALSE(attic->IsDone()) << "the damaged file was read in the frame that asked for it";
+    log.ExpectError("cannot be loaded: toys/Attic.scene: ");
+    Step();
+    EXPECT_TRUE(attic->Failed());
+    EXPECT_EQ(Scenes::Active().name(), "Room");
+    EXPECT_TRUE(SceneObject::Find("Chest"));
+}
+
 TEST_F(Bundles, UnloadingWithoutAssetsKeepsThemUntilTheCleanUp) {
     const Ref<Bundle> bundle = Open({"toys", {TextFile("a.txt", "A"), TextFile("Room.scene", "{}")}});
     DestroyNow(bundle->Load<TextAsset>("a"));
