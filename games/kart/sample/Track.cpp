@@ -134,6 +134,42 @@ void AddWaypoints(Scene& scene) {
         {{"trackWidth", kRoadWidth}, {"goalDistance", 0}, {"ySections", Json::Array({0})}, {"points", points}});
 }
 
+/// The ends of the straight pieces that lay the road from one waypoint to the next: one piece along a straight, and
+/// several along a bend's arc, so that its lines and kerbs curve rather than bend at each waypoint.
+std::vector<Vec3> PieceEnds(const Point& from, const Point& to) {
+    constexpr int kPiecesPerBendStep = 6;
+    if (from.straight && to.straight) return {from.position, to.position};
+    // Along a bend a waypoint lies kRadius out from the bend's centre, square to the way it runs.
+    const auto outwards = [](const Point& point) { return Vec3{point.along.z, 0, -point.along.x}; };
+    const Vec3 centre = from.position - outwards(from) * kRadius;
+    const float first = std::atan2(outwards(from).z, outwards(from).x);
+    const float turn =
+        std::remainder(std::atan2(outwards(to).z, outwards(to).x) - first, 2 * std::numbers::pi_v<float>);
+    std::vector<Vec3> ends;
+    for (int piece = 0; piece <= kPiecesPerBendStep; ++piece) {
+        const float angle = first + turn * static_cast<float>(piece) / kPiecesPerBendStep;
+        ends.push_back(centre + Vec3{std::cos(angle), 0, std::sin(angle)} * kRadius);
+    }
+    return ends;
+}
+
+/// One straight piece of road from `from` to `to`: its asphalt, a kerb at each side and the two lines between its
+/// three lanes.
+void AddRoadPiece(Model& road, Vec3 from, Vec3 to, engine::Color kerb) {
+    const Vec3 along = to - from;
+    const Vec3 angles = Angles(along);
+    const Vec3 middle = (from + to) / 2;
+    road.Add(Primitive::Box, kAsphalt, middle, {kRoadWidth, 0.1f, along.Length() + 1.5f}, angles);
+    const Vec3 across = engine::Quat::LookRotation(along) * Vec3::Right;
+    const Vec3 side = across * (kRoadWidth / 2 + 0.4f);
+    road.Add(Primitive::Box, kerb, middle + side, {0.8f, 0.3f, along.Length()}, angles);
+    road.Add(Primitive::Box, kerb, middle - side, {0.8f, 0.3f, along.Length()}, angles);
+    for (const float lane : {-1.f, 1.f}) {
+        const Vec3 line = middle + across * (lane * kRoadWidth / 6) + Vec3{0, kLaneLineLift, 0};
+        road.Add(Primitive::Box, kWhite, line, {kLaneLineWidth, 0.1f, along.Length() + kLaneLineWidth}, angles);
+    }
+}
+
 void AddScenery(Bundle& bundle, Scene& scene) {
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());
@@ -141,19 +177,10 @@ void AddScenery(Bundle& bundle, Scene& scene) {
     const std::vector<Point> line = CentreLine();
     Model road;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const Vec3 from = line[i].position, to = line[i + 1].position;
-        const Vec3 along = to - from;
-        const Vec3 angles = Angles(along);
-        road.Add(Primitive::Box, kAsphalt, (from + to) / 2, {kRoadWidth, 0.1f, along.Length() + 1.5f}, angles);
-        const Vec3 across = engine::Quat::LookRotation(along) * Vec3::Right;
-        const Vec3 side = across * (kRoadWidth / 2 + 0.4f);
+        const std::vector<Vec3> ends = PieceEnds(line[i], line[i + 1]);
         const engine::Color kerb = i % 2 ? kRed : kWhite;
-        road.Add(Primitive::Box, kerb, (from + to) / 2 + side, {0.8f, 0.3f, along.Length()}, angles);
-        road.Add(Primitive::Box, kerb, (from + to) / 2 - side, {0.8f, 0.3f, along.Length()}, angles);
-        for (const float lane : {-1.f, 1.f}) {
-            const Vec3 line = (from + to) / 2 + across * (lane * kRoadWidth / 6) + Vec3{0, kLaneLineLift, 0};
-            road.Add(Primitive::Box, kWhite, line, {kLaneLineWidth, 0.1f, along.Length() + kLaneLineWidth}, angles);
-        }
+        for (std::size_t piece = 0; piece + 1 < ends.size(); ++piece)
+            AddRoadPiece(road, ends[piece], ends[piece + 1], kerb);
     }
     road.Add(Primitive::Box, kWhite, {kRadius, 0.06f, 0}, {kRoadWidth, 0.1f, 1.2f});
     scene.Add(ModelNode(bundle, "Road", road)).Layer(kTrackLayer);
@@ -469,9 +496,7 @@ engine::MeshData PodiumStar() {
 Model PodiumLawn() {
     constexpr float kStandRadius = 1.6f;
     constexpr float kStripe = 3, kStripesAcross = 120, kNear = 30;  ///< The camera stands at z 11.
-    // Behind the stand, short of the track, which would see them on its horizon: beyond, the ground is too thin to
-    // tell.
-    constexpr float kFar = 60;
+    constexpr float kFar = 60;  ///< Behind the stand: beyond, the ground is too thin to tell.
     constexpr float kCarpetWidth = 2.4f, kEdge = 0.15f;
     constexpr float kSheetSide = 10;  ///< Of a plane at scale 1.
     constexpr auto kMown = engine::Color::Hex(0x7BCB79), kCarpet = engine::Color::Hex(0xC8402A);
@@ -495,8 +520,12 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     constexpr float kGlideSeconds = 0.6f;  ///< Of the camera aside, as the cutscene ends.
     const Vec3 podium{0, 0, 400};
     Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
+    // The lawn lies only under a podium cutscene that plays: the track's camera would see its stripes on the horizon.
+    Node lawn = ModelNode(bundle, "PodiumLawn", PodiumLawn());
+    lawn.Layer(kTrackLayer);
     for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
         Node& cutscene = root.Add(name).Inactive();
+        cutscene.Add(lawn);
         // It looks at the foot of the stand, so that the racer stands above the middle of the picture, clear of
         // the card of the cup's end under it on a screen held upright. Held sideways the card stands right of the
         // middle: the camera looks straight at the racer while the cutscene plays, then glides aside as it ends, so
@@ -536,7 +565,6 @@ void AddPodium(Bundle& bundle, Scene& scene) {
     scene.Add(Ground("PodiumMeadow", kGreen, {kPodiumMeadow, kPodiumMeadow}))
         .At(podium.x, podium.y - 0.05f, podium.z)
         .Layer(kTrackLayer);
-    scene.Add(ModelNode(bundle, "PodiumLawn", PodiumLawn())).At(podium.x, podium.y, podium.z).Layer(kTrackLayer);
     Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
     // The stars of the place won glow gold, as the cup's end draws them, so that they read as stars and not as the
     // track's coins.

@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <ranges>
 
@@ -70,6 +71,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -3076,6 +3078,64 @@ INSTANTIATE_TEST_SUITE_P(Shapes, KartUprightPopups, testing::Values(engine::Vec2
                          rig::SizeName);
 
 /// The kart racer on a phone held upright.
+// The podium's mown stripes, which lie far beyond the track, drew a faint dashed line along the race's horizon: at the
+// start the chase camera looks straight at them.
+TEST_F(KartPlay, TheRacesHorizonShowsNothingOfThePodiumsLawn) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    engine::Ref<engine::SceneObject> lawn;
+    for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots()) {
+        lawn = root->name() == "PodiumLawn" ? root : Below(*root, "PodiumLawn");
+        if (lawn) break;
+    }
+    ASSERT_TRUE(lawn) << "there is no podium lawn";
+    int drawn = 0, highest = 0;
+    ForEachDrawnPixel(*lawn, [&](int, int y, engine::Color32) { ++drawn, highest = std::max(highest, y); });
+    EXPECT_EQ(drawn, 0) << "the race shows the podium's lawn in " << drawn << " pixels, up to row " << highest;
+}
+
+// Each lane line of a bend was one straight piece from one waypoint to the next, an eighth of a half turn: seen from
+// above, the lines bent at each join and sagged inwards between them.
+TEST_F(KartPlay, TheBendsLaneLinesFollowTheirCurve) {
+    constexpr engine::Vec3 kBendCentre{0, 0, 60};
+    constexpr float kOuterLane = 40 + 14.f / 6;  ///< The centre line's radius, and a third of the road's half width.
+    constexpr float kSeen = 50;                  ///< Half of the height that the view from above takes in.
+    constexpr float kSearch = 1.5f;              ///< Units each side of the line where its pixels are looked for.
+    constexpr float kMostWander = 1.5f;          ///< Pixels the line's middle may stray from one angle to another.
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    engine::Camera& above = engine::SceneObject::Create("Above").AddComponent<engine::Camera>();
+    above.orthographic = true;
+    above.orthographicSize = kSeen;
+    above.depth = 10;
+    above.clearMode = engine::ClearMode::SolidColor;
+    above.backgroundColor = engine::Color::Black;
+    above.cullingMask = engine::Layers::Bit(rig.Find("Road").layer());
+    above.transform().SetPosition(kBendCentre + engine::Vec3{0, 100, 0});
+    above.transform().SetRotation(engine::Quat::Euler(90, 0, 0));
+    const engine::Bitmap picture = rig.Pixels();
+    const float perUnit = static_cast<float>(picture.height()) / (2 * kSeen);
+    const auto isWhite = [](engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+
+    std::vector<float> middles;  // of the outer lane line, in pixels from the bend's centre, at each angle
+    for (float degrees = 10; degrees <= 170; degrees += 0.5f) {
+        const float angle = degrees * std::numbers::pi_v<float> / 180;
+        const engine::Vec2 out{std::cos(angle), std::sin(angle)};
+        float sum = 0;
+        int count = 0;
+        for (float r = (kOuterLane - kSearch) * perUnit; r < (kOuterLane + kSearch) * perUnit; r += 0.25f) {
+            const int x = static_cast<int>(picture.width() / 2 + out.x * r);
+            const int y = static_cast<int>(picture.height() / 2 + out.y * r);
+            if (isWhite(picture.GetPixel(x, y))) sum += r, ++count;
+        }
+        if (count > 0) middles.push_back(sum / count);
+    }
+    ASSERT_GT(middles.size(), 300u) << "the outer lane line of the bend is not seen from above";
+    const auto [nearest, furthest] = std::ranges::minmax(middles);
+    EXPECT_LT(furthest - nearest, kMostWander) << "the lane line strays " << furthest - nearest
+                                               << " pixels across its bend, drawn " << perUnit << " pixels a unit";
+}
+
 class KartUpright : public KartPlay {
 protected:
     KartUpright() : KartPlay(rig::ScreenOf({1080, 2400})) { rig.host.landscape = false; }
