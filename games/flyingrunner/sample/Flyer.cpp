@@ -66,11 +66,13 @@ Node Grabber() {
 
 /// A thin ring round each lane, a little ahead of the flyer, which carries the guide along: a child sees which lane the
 /// flyer is in, and which lanes the things coming up are in as they pass through the rings. The rings face the camera
-/// that follows the flyer, and show nothing to the cameras that look back at it in the cutscenes.
+/// that follows the flyer, and show nothing to the cameras that look back at it in the cutscenes. They stand far enough
+/// ahead that the far column still shows whole on a long upright phone with the flyer in a side lane (the camera
+/// follows it only part of the way aside), and they fade where a close camera move would draw them large.
 Node LaneGuide(Bundle& bundle) {
-    constexpr float kAhead = 10;
+    constexpr float kAhead = 18;
     constexpr Vec2 kLaneSpacing{3, 4};
-    constexpr float kRadius = 1.1f;
+    constexpr float kRadius = kLaneRingRadius;
     constexpr int kPieces = 20;
     Model ring;
     for (int i = 0; i < kPieces; ++i) {
@@ -83,7 +85,7 @@ Node LaneGuide(Bundle& bundle) {
     // Lanes are numbered from the top left, row by row.
     for (int lane = 0; lane < 9; ++lane) {
         const Vec2 place = Vec2{float(lane % 3 - 1), float(1 - lane / 3)} * kLaneSpacing;
-        guide.Add(ModelNode(bundle, "LaneRing", ring))
+        guide.Add(Scenery(bundle, "LaneRing", ring, kLaneRingMaterial))
             .Named(fmt::format("Lane{}", lane + 1))
             .At(place.x, place.y + LaneData::kCenterHeight, kAhead);
     }

@@ -12,12 +12,15 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-/// The materials that `AddShaders` adds. All but the sky bend with the track.
+/// The materials that `AddShaders` adds. All but the sky and the lane rings bend with the track.
 inline constexpr const char* kSceneryMaterial = "scenery";
 inline constexpr const char* kObstacleMaterial = "obstacle";
 inline constexpr const char* kPickupMaterial = "pickup";
 inline constexpr const char* kSkyMaterial = "sky";
 inline constexpr const char* kBlurShader = "RadialBlur";
+/// The lane guide's rings, which fade as the camera comes close to them.
+inline constexpr const char* kLaneRingMaterial = "lane_ring";
+inline constexpr float kLaneRingRadius = 1.3f;
 
 inline constexpr const char* kVideoBundle = "jetvane_video";
 inline constexpr const char* kVideoName = "first_flight";

@@ -83,6 +83,32 @@ vec4 Shade(Surface s) {
 }
 )";
 
+// The lane rings guide the chasing view, where each stands well ahead of the camera and is drawn small: the chasing
+// camera keeps its field of view, so a ring there spans the same share of the screen's height however it is held. A
+// close camera move would draw them large across what it looks at, so the larger a ring shows, the fainter it is.
+constexpr std::string_view kLaneRing = R"(
+#pragma blend alpha
+uniform float _Diameter;                     // The ring's, in world units.
+uniform vec2 _FadeShare = vec2(0.08, 0.1);   // Its size on screen, in shares of the screen's height: shown whole, gone.
+
+// The ring's size on screen in shares of the screen's height, as the chasing view would measure it: a close move held
+// upright keeps the view's width and widens its height, so its width's scale counts as much as its height's.
+float ShareOfHeight(vec3 position) {
+    float depth = max((ViewProjection * vec4(position, 1.0)).w, 1e-4);
+    vec3 acrossRow = vec3(ViewProjection[0][0], ViewProjection[1][0], ViewProjection[2][0]);
+    vec3 upRow = vec3(ViewProjection[0][1], ViewProjection[1][1], ViewProjection[2][1]);
+    float aspect = ScreenSize.x / max(ScreenSize.y, 1.0);
+    return 0.5 * _Diameter * max(length(upRow), length(acrossRow) * aspect) / depth;
+}
+
+vec4 Shade(Surface s) {
+    float shown = 1.0 - smoothstep(_FadeShare.x, _FadeShare.y, ShareOfHeight(s.position));
+    if (shown <= 0.0) discard;
+    vec4 color = BaseColor(s);
+    return vec4(color.rgb, color.a * shown);
+}
+)";
+
 }  // namespace
 
 void AddShaders(Bundle& bundle) {
@@ -92,6 +118,8 @@ void AddShaders(Bundle& bundle) {
     AddMaterial(bundle, kPickupMaterial, bend, {{"_Glow", 1}});
     AddMaterial(bundle, kSkyMaterial, AddShader(bundle, "TurningSky", kTurningSky));
     AddShader(bundle, kBlurShader, kRadialBlur);
+    AddMaterial(bundle, kLaneRingMaterial, AddShader(bundle, "LaneRing", kLaneRing),
+                {{"_Diameter", 2 * kLaneRingRadius}});
 }
 
 }  // namespace Jetvane::sample

@@ -222,9 +222,8 @@ TEST_P(RunnerOnEveryScreen, ShowsTheFirstFlightsFilmWhole) {
     rig::ExpectWholeAndApart(rig, {"Film"});
 }
 
-// The flyer shows whole in each corner of the grid of lanes, however the screen is held.
-TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
-    pilot.TakeOff();
+// Flies the flyer into each corner of the grid of lanes in turn, and calls `look` once it has settled there.
+void InEachCorner(Pilot& pilot, engine::FunctionRef<void(LANE)> look) {
     const struct {
         SWIPE across, along;
         LANE corner;
@@ -235,52 +234,81 @@ TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
     for (const auto [across, along, corner] : corners) {
         for (const SWIPE swipe : {across, across, along, along}) {
             pilot.Swipe(swipe);
-            rig.Step(2);
+            pilot.rig.Step(2);
         }
-        rig.RunFor(1);
+        pilot.rig.RunFor(1);
         ASSERT_EQ(pilot.player().lane(), corner);
-        rig::ExpectModelWholeAndClear(rig, "Jory_anim_01", {"Pause"});
-        if (corner == LANE::TOP_RIGHT) Shot("lane");
+        look(corner);
         for (const SWIPE back :
              {across == SWIPE::LEFT ? SWIPE::RIGHT : SWIPE::LEFT, along == SWIPE::UP ? SWIPE::DOWN : SWIPE::UP}) {
             for (int i = 0; i < 2; ++i) {
                 pilot.Swipe(back);
-                rig.Step(2);
+                pilot.rig.Step(2);
             }
         }
     }
 }
 
+// The flyer shows whole in each corner of the grid of lanes, however the screen is held.
+TEST_P(RunnerOnEveryScreen, ShowsTheFlyerWholeInEveryLane) {
+    pilot.TakeOff();
+    InEachCorner(pilot, [&](LANE corner) {
+        rig::ExpectModelWholeAndClear(rig, "Jory_anim_01", {"Pause"});
+        if (corner == LANE::TOP_RIGHT) Shot("lane");
+    });
+}
+
 // The flyer carries a ring round each of the nine lanes just ahead of it, so that a child sees which lane it is in and
-// which lanes the things coming up are in: each ring shows whole, round its own lane and clear of the pause button.
+// which lanes the things coming up are in: each ring shows whole, round its own lane and clear of the pause button,
+// with the flyer in the middle lane and in each corner, however the screen is held.
 TEST_P(RunnerOnEveryScreen, RingsEachLaneJustAheadOfTheFlyer) {
     pilot.TakeOff();
     rig.RunFor(1);
     const engine::SceneObject& guide = rig.Find("LaneTemplate");
-    for (LANE lane = LANE::TOP_LEFT; lane <= LANE::BOTTOM_RIGHT; lane = LANE(int(lane) + 1)) {
-        const std::string ring = fmt::format("LaneTemplate/Lane{}", int(lane));
-        rig::ExpectModelWholeAndClear(rig, ring, {"Pause"});
-        const std::optional<engine::Rect> area = rig::ModelsArea(rig.Find(ring));
-        ASSERT_TRUE(area);
-        const engine::Vec3 centre = LaneData::GetPositionForLane(lane).WithZ(rig.Find(ring).transform().position().z);
-        const engine::Vec3 seen = engine::Camera::Main()->WorldToScreenPoint(centre);
-        EXPECT_TRUE(area->Contains({seen.x, seen.y})) << ring << " does not ring its lane";
-    }
-    EXPECT_LT(std::abs(guide.transform().position().z - pilot.player().transform().position().z), 1.f)
-        << "the guide is left behind";
+    const auto expectEveryRing = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        for (LANE lane = LANE::TOP_LEFT; lane <= LANE::BOTTOM_RIGHT; lane = LANE(int(lane) + 1)) {
+            const std::string ring = fmt::format("LaneTemplate/Lane{}", int(lane));
+            rig::ExpectModelWholeAndClear(rig, ring, {"Pause"});
+            const std::optional<engine::Rect> area = rig::ModelsArea(rig.Find(ring));
+            ASSERT_TRUE(area);
+            const engine::Vec3 centre =
+                LaneData::GetPositionForLane(lane).WithZ(rig.Find(ring).transform().position().z);
+            const engine::Vec3 seen = engine::Camera::Main()->WorldToScreenPoint(centre);
+            EXPECT_TRUE(area->Contains({seen.x, seen.y})) << ring << " does not ring its lane";
+        }
+        EXPECT_LT(std::abs(guide.transform().position().z - pilot.player().transform().position().z), 1.f)
+            << "the guide is left behind";
+    };
+    expectEveryRing("with the flyer in the middle lane");
+    InEachCorner(pilot, [&](LANE corner) { expectEveryRing(fmt::format("with the flyer in lane {}", int(corner))); });
 }
 
 // The driver who brings a power-up is seen close up as the flyer comes onto its tile, and stays a car on the road:
 // however the screen is held, the car and its gift never cover most of the picture. On the way to the close-up and
-// back the camera passes just above the flyer, which never fills the lower half of the picture.
+// back the camera passes just above the flyer, which never fills the lower half of the picture. The lane rings, a guide
+// for the chasing view, never show much larger there than in flight.
 TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
     constexpr float kMostOfThePicture = 0.4f;
     constexpr float kMostOfThePictureForTheFlyer = 0.2f;
+    constexpr float kMostGrowthOfTheRings = 2;
     constexpr float kBeforeTheTile = 6;
     constexpr int kCloseUpFrames = 60 * 9 / 2;
     constexpr int kFramesBetweenLooks = 3;
     constexpr int kLooksBetweenCarLooks = 2;
     pilot.TakeOff();
+    engine::SceneObject& rings = rig.Find("LaneTemplate");
+    const engine::Vec2 screen = GetParam();
+    const engine::Rect whole{0, 0, screen.x, screen.y};
+    const auto coverBy = [&](engine::SceneObject& thing) {
+        const engine::Bitmap with = rig.Pixels();
+        thing.SetActive(false);
+        const int covered = ChangedPixels(with, rig.Pixels(), whole);
+        thing.SetActive(true);
+        return float(covered);
+    };
+    rig.RunFor(1);
+    const float ringsInFlight = coverBy(rings);
     engine::Ref<engine::SceneObject> car;
     pilot.FlyUntil(Dodge, [&] {
         for (const engine::Ref<PowerupMorvoTile>& tile : engine::FindComponents<PowerupMorvoTile>()) {
@@ -289,24 +317,21 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
         }
         return bool(car);
     });
-    const engine::Vec2 screen = GetParam();
-    const engine::Rect whole{0, 0, screen.x, screen.y};
     engine::SceneObject& flyer = rig.Find("Jory_anim_01");
-    const auto coverBy = [&](engine::SceneObject& thing) {
-        const engine::Bitmap with = rig.Pixels();
-        thing.SetActive(false);
-        const int covered = ChangedPixels(with, rig.Pixels(), whole);
-        thing.SetActive(true);
-        return float(covered);
-    };
-    float most = 0, mostByTheFlyer = 0;
-    int mostAt = 0;
+    float most = 0, mostByTheFlyer = 0, mostByTheRings = 0;
+    int mostAt = 0, mostByTheRingsAt = 0;
     for (int frame = 0, look = 0; frame < kCloseUpFrames; frame += kFramesBetweenLooks, ++look) {
         if (const float byTheFlyer = coverBy(flyer); byTheFlyer > mostByTheFlyer) {
             mostByTheFlyer = byTheFlyer;
             mostAt = frame;
         }
-        if (look % kLooksBetweenCarLooks == 0) most = std::max(most, coverBy(*car));
+        if (look % kLooksBetweenCarLooks == 0) {
+            most = std::max(most, coverBy(*car));
+            if (const float byTheRings = coverBy(rings); byTheRings > mostByTheRings) {
+                mostByTheRings = byTheRings;
+                mostByTheRingsAt = frame;
+            }
+        }
         rig.Step(kFramesBetweenLooks);
     }
     const float pixels = screen.x * screen.y;
@@ -315,6 +340,9 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
     EXPECT_LT(mostByTheFlyer / pixels, kMostOfThePictureForTheFlyer)
         << "the flyer covers " << mostByTheFlyer << " of " << pixels << " pixels, " << mostAt
         << " frames after it came near the tile";
+    EXPECT_LT(mostByTheRings, kMostGrowthOfTheRings * ringsInFlight)
+        << "the lane rings cover " << mostByTheRings << " pixels " << mostByTheRingsAt
+        << " frames after the flyer came near the tile, and " << ringsInFlight << " in flight";
 }
 
 // However many stars a win earns, they read as that many stars: one stands alone in the middle of the card, two
