@@ -73,6 +73,14 @@ constexpr UprightScenery kScenery{.hillsTop = 0.24f,
                                   .tabletHills = 330,
                                   .tabletClouds = 700};
 constexpr engine::Vec2 kUprightTitle{0.5f, 0.68f}, kUprightPlay{0.5f, 0.3f};
+/// Held upright, the rules' card stands alone in the middle: the hills rise to just under "The song starts soon" and
+/// the clouds come down to just over the card.
+constexpr UprightScenery kRulesScenery{.hillsTop = 0.31f,
+                                       .cloudsFrom = 0.66f,
+                                       .sidewaysHills = kScenery.sidewaysHills,
+                                       .sidewaysClouds = kScenery.sidewaysClouds,
+                                       .tabletHills = kScenery.tabletHills,
+                                       .tabletClouds = kScenery.tabletClouds};
 
 void AddLandingScene(const Kit& kit) {
     Scene& scene = kit.bundle.AddScene("Landing");
@@ -107,7 +115,7 @@ void AddHowToPlayScene(const Kit& kit) {
     AddBackdrop(kit, scene);
     scene.Add("Redirect").With(kit.Type("Redirect"), {{"target", kMain}});
     Node& canvas = scene.Add(ui::Canvas());
-    AddUprightScenery(canvas, kScenery);
+    AddUprightScenery(canvas, kRulesScenery);
     canvas.Add(GrownUpright(ui::Menu("Rules", "How to play",
                                      {ui::Label("FlipRule", "Tap the video to see another dancer."),
                                       ui::Label("TrackRule", "Tap the note to hear another tune."),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frameworks/musicvideo/tests/SongRig.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace MusicVideo {
@@ -107,6 +108,8 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"Rules"});
     ExpectFingerSizedUpright(rig, {"Start"});
     rig::ExpectSpreadDownTheScreen(rig, "the rules");
+    // Held upright on a phone the sky between the clouds and the card stood bare.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the rules");
 
     rig.Tap("Start");
     rig.RunUntilShown("Answer");

@@ -7,6 +7,7 @@
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Timeline.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::herorunner {
@@ -213,6 +214,12 @@ void AddMap(Bundle& bundle) {
     Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow",
                       {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}, {"eventToggle", "Music"}});
     map.Add(ui::Background(kSky, kCream));
+    // Clouds in the sky between the title and the nodes, and hills under the nodes, however the screen is held;
+    // upright the clouds keep below the title.
+    constexpr UprightScenery kMapScenery{
+        .hillsTop = 0.22f, .cloudsFrom = 0.76f, .sidewaysHills = 150, .sidewaysClouds = 420, .cloudsTo = 0.9f};
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(map, kMapScenery);
     map.Add(ui::Title("MapTitle", "Choose a level", 56)
                 .At(0, 260)
                 .With("UprightLayout", {{"anchor", engine::Vec2{0.5f, 1}}, {"position", engine::Vec2{0, -110}}}));

@@ -11,6 +11,7 @@
 #include "games/herorunner/tests/Levels.h"
 #include "platform/render/Bitmap.h"
 #include "platform/ui/Slider.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Kestro {
@@ -92,7 +93,7 @@ void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names, 
 // The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel under the boss
 // and the boss's defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way
 // it is held. Held upright, the title, the map and the hero choice spread down the screen, not in a band across its
-// middle between plain bands of backdrop.
+// middle between plain bands of backdrop; held sideways, the map leaves no band of bare sky across it.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     StoreProgression(2);
     rig.Launch("herorunner");
@@ -108,6 +109,8 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("map");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "Level0", "Level1", "Level2", "MapBack", "LevelSelector/Music"});
     if (upright) rig::ExpectSpreadDownTheScreen(rig, "the map");
+    // Sideways the map's row of nodes stood under its title with a band of bare sky between them.
+    if (!upright) rig::ExpectNoTallBareBand(rig.Pixels(), "the map");
     ExpectFingerSized(rig, {"Level0", "Level1", "Level2", "MapBack"});
     ExpectInFromTheSides(rig, {"Level0", "Level1", "Level2"});
     rig.Tap("LevelSelector/Level2");

@@ -10,6 +10,7 @@
 #include "games/herosar/tests/Player.h"
 #include "platform/devices/FaceTracker.h"
 #include "platform/ui/Text.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 #include "tools/content/Palette.h"
@@ -481,6 +482,17 @@ TEST_P(HerosarUpright, TheRangesWordsReadAsLargeAsOnASidewaysPhone) {
     rig.Screenshot(fmt::format("score-{}x{}", GetParam().x, GetParam().y));
     ExpectReadable(rig, {"ScoreBox/Score", "ScoreBox/Caption", "ScoreBox/Best"}, kReadable);
     rig::ExpectWholeAndApart(rig, {"ScoreBox", "Clock", "Pause"});
+}
+
+// Held upright and level in the room before the range is placed, the phone sees the ceiling over the wall: over a
+// fifth of a tall phone's height, it was one plain colour with nothing drawn across it.
+TEST_P(HerosarUpright, TheRoomHeldLevelShowsNoBareCeiling) {
+    OpenRangeAs("Kestro");
+    rig.RunUntilShown("Help/Text");
+    phone().pitch = 0;
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("room-level-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the room held level");
 }
 
 // Held upright the selfie's bar is only as wide as the screen: its six buttons in one row stood at little more than

@@ -12,7 +12,9 @@ namespace {
 
 constexpr Color32 kFloor[] = {{214, 178, 134, 255}, {199, 160, 116, 255}};
 constexpr Color32 kWall[] = {{208, 228, 236, 255}, {192, 216, 228, 255}};
-constexpr Color32 kCeiling = {244, 244, 238, 255};
+// Panels of two shades, as the floor's tiles: a phone held upright and level sees the ceiling over a fifth of its
+// screen.
+constexpr Color32 kCeiling[] = {{244, 244, 238, 255}, {228, 230, 224, 255}};
 constexpr Color32 kSkin = {226, 170, 126, 255};
 constexpr Color32 kHair = {84, 54, 38, 255};
 constexpr Color32 kEye = {40, 32, 32, 255};
@@ -54,11 +56,10 @@ std::vector<Vertex> BuildRoom() {
     const auto edge = [](int tile) { return -kHalfWidth + kTile * static_cast<float>(tile); };
 
     std::vector<Vertex> quads;
-    AddQuad(quads, {-kHalfWidth, kCeilingHeight, -kHalfWidth}, {2 * kHalfWidth, 0, 0}, {0, 0, 2 * kHalfWidth},
-            kCeiling);
     for (int i = 0; i < kTiles; ++i) {
         for (int j = 0; j < kTiles; ++j) {
             AddQuad(quads, {edge(i), kFloorHeight, edge(j)}, {0, 0, kTile}, {kTile, 0, 0}, kFloor[(i + j) % 2]);
+            AddQuad(quads, {edge(i), kCeilingHeight, edge(j)}, {kTile, 0, 0}, {0, 0, kTile}, kCeiling[(i + j) % 2]);
         }
         for (const float degrees : {0.f, 90.f, 180.f, 270.f}) {
             const Quat wall = Quat::Euler(0, degrees, 0);
