@@ -1305,9 +1305,10 @@ void AddFishing(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     // Held upright, the view looks far enough along the meadow that a field of this size would end under a band of sky:
     // the meadow then reaches past the top of the picture.
-    constexpr float kUprightMeadowScale = 7;
+    // Sideways on a tablet the meadow shows a quarter of the height in front of the boats: it is mown in stripes.
+    constexpr float kUprightMeadowScale = 7, kMeadow = 24, kStripe = 0.6f;
     scene.Add(
-        Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24})
+        ModelNode(bundle, "Ground", MownLawn(Lerp(kGreen, kCream, 0.5f), {kMeadow, kMeadow}, kMeadow, kStripe))
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
     // Held upright, the pond lies the other way, deeper than wide, with two boats on its near shore and two on its far

@@ -531,6 +531,17 @@ TEST(PartyPlay, TheModesLeaveNoBareBandOnASidewaysTablet) {
     ExpectEveryModesPageCovered(rig);
 }
 
+// On a tablet held sideways, the board's picture and its name stood in the middle over a bare fifth of the sky, beside
+// the back button in its corner.
+TEST(PartyPlay, TheBoardChoiceLeavesNoBareBandOnASidewaysTablet) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf({2048, 1536}));
+    rig.host.landscape = true;
+    ScreenRig::OpenPartySetUp(rig);
+    ScreenRig::ChooseCharacterUpToTheBoards(rig);
+    rig.Screenshot("party-boards-2048x1536");
+    ExpectNoTallBareBand(rig, ScreenRig::RightOfButton(rig, "mcGuiBtnBack"));
+}
+
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
 // middle of the screen, readable but small, with buttons of 70 to 90 pixels on a phone 1080 wide. The title kept its
 // small logo at the top and its Play in the middle of the height, over an empty screen. On the tall phone the set-up
@@ -1142,7 +1153,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {.turns = 4, .id = Global::MINIGAME_BUMPERCUPS, .name = "bumpercups", .uprightNoBareBand = true},
         {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
         {6, Global::MINIGAME_CLOSEGAP, "closegates"},
-        {7, Global::MINIGAME_FISHING, "fishing"},
+        {7, Global::MINIGAME_FISHING, "fishing", {0, 1, 2, 3}, true, 0, {}, true},
         {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
         {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
         {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
@@ -1224,11 +1235,15 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
         }
         // Rolling balls' row seen from the side stood under bare sky, on a tablet over nearly half the height; the
-        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width; held
+        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width, and the
+        // fishing meadow a quarter of the tablet's height in front of the boats, beside the buttons; held
         // upright, the bumper cups' floor lay bare above and below the arena, and the gems hop's ground above and
         // below its board.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
+        // Sideways the ground in front of the players lies under the HUD's buttons at the foot, beside them too.
+        if (GetParam().x > GetParam().y && minigame.sidewaysNoBareBand)
+            ExpectNoTallBareBand(rig, ScreenRig::RightOfButton(rig, "mcGuiBtnPause"));
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
             EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
                 << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";

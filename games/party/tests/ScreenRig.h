@@ -196,6 +196,14 @@ inline void ExpectNoTallStillBand(rig::Rig& rig) {
     ExpectShortBand(rig::TallestStillBand(picture), picture.height(), "still");
 }
 
+/// The columns of the screen right of the button `name`, which stands at the foot: its picture breaks the rows of the
+/// band beside it, which the eye still takes for bare. Fails when the button is not shown.
+inline engine::Rect RightOfButton(rig::Rig& rig, const std::string& name) {
+    const std::optional<engine::Rect> button = PicturesArea(rig.Find(name));
+    EXPECT_TRUE(button) << name << " is not shown";
+    return engine::Rect::MinMax({button ? button->xMax() : 0, 0}, engine::Screen::Size());
+}
+
 /// The sheet that a popup held upright stands on, from its top to its foot.
 inline engine::Rect SheetArea(const FindPart& find) {
     const std::optional<engine::Rect> top = PicturesArea(find("sheet")), foot = PicturesArea(find("sheetFoot"));
