@@ -635,7 +635,8 @@ void AddMenus(SampleGame& sample) {
         .Upright(kUprightMode, kModeCard)
         .Clip("mcGuiCollisionMode", "hit_logo", kModeCard)
         .Upright(kUprightMode, kModeCard)
-        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", kModeWords, {.size = 34, .color = kWhite, .box = {760, 90}})
+        // In ink: white words hardly showed on the sky, pale at its foot where they stand upright.
+        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", kModeWords, {.size = 34, .color = kInk, .box = {760, 90}})
         .Upright(kUprightModeWords, kModeWords);
     for (const auto& [name, icon, side] :
          {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, std::tuple{"mcGuiBtnScrollRight", "➡️", 1.f}})

@@ -1440,9 +1440,13 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     Scene& scene = bundle.AddScene("BakeryDash");
     scene.Add(Sun().Named("Light"));
     // Held upright, the view looks far enough along the floor that the sky would show at the top: it runs on past it.
-    constexpr float kUprightFloorScale = 6;
+    // Its boards run from front to back, since the table, as wide as the screen upright, leaves the floor above and
+    // below it, where a plain floor lay bare across the screen.
+    constexpr float kUprightFloorScale = 6, kFloor = 24, kBoard = 0.5f;
     scene.Add(
-        Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24})
+        ModelNode(
+            bundle, "Ground",
+            StripedGround(Lerp(kOrange, kCream, 0.75f), Lerp(kOrange, kCream, 0.65f), {kFloor, kFloor}, kFloor, kBoard))
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightFloorScale, 1, kUprightFloorScale}}}}}));
     scene.Add(Shape("Table", engine::Primitive::Cylinder, Lerp(kInk, kCream, 0.6f), {6.6f, 0.2f, 6.6f}));
