@@ -579,6 +579,14 @@ Picture TitleTrail() {
     return trail;
 }
 
+/// Strews faint dice over a menu's sky: on a tablet held sideways a card and its words in the middle leave a fifth of
+/// the height under them, which lay bare.
+ScreenSketch& StrewDice(ScreenSketch& screen) {
+    constexpr Vec2 kDiceApart{240, 130};
+    constexpr Vec2 kDiceReach{1300, 1600};  // past the edges of the widest screen sideways and of the tallest upright
+    return screen.Strewn("modes_dice", Emoji("🎲", 72), kDiceApart, kDiceReach);
+}
+
 void AddMenus(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     Picture logo(640, 300);
@@ -617,12 +625,7 @@ void AddMenus(SampleGame& sample) {
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
         .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
     ScreenSketch& modes = screens.Add("mcGuiScreenSelectMode", kMenu);
-    // Faint dice strewn over the sky: on a tablet held sideways the card and its words leave a fifth of the height
-    // under them, which lay bare.
-    constexpr Vec2 kDiceApart{240, 130};
-    constexpr Vec2 kDiceReach{1300, 1600};  // past the edges of the widest screen sideways and of the tallest upright
-    modes.Backdrop(kBlue, kSky)
-        .Strewn("modes_dice", Emoji("🎲", 72), kDiceApart, kDiceReach)
+    StrewDice(modes.Backdrop(kBlue, kSky))
         .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
         .AtTopOrBottom()
         .Upright(kUprightModeTitle)
@@ -632,7 +635,8 @@ void AddMenus(SampleGame& sample) {
         .Upright(kUprightMode, kModeCard)
         .Clip("mcGuiCollisionMode", "hit_logo", kModeCard)
         .Upright(kUprightMode, kModeCard)
-        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", kModeWords, {.size = 34, .color = kWhite, .box = {760, 90}})
+        // In ink: white words hardly showed on the sky, pale at its foot where they stand upright.
+        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", kModeWords, {.size = 34, .color = kInk, .box = {760, 90}})
         .Upright(kUprightModeWords, kModeWords);
     for (const auto& [name, icon, side] :
          {std::tuple{"mcGuiBtnScrollLeft", "⬅️", -1.f}, std::tuple{"mcGuiBtnScrollRight", "➡️", 1.f}})
@@ -885,8 +889,8 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Image("mcGuiDotOn", Disc(34, kOrange), kNested)
         .Clip("mcGuiCollision", "hit_dot", kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
-    // Behind the board's picture of green grass, a sky that it stands out from.
-    board.Backdrop(kSky, kCream);
+    // Behind the board's picture of green grass, a sky that it stands out from, strewn with the modes' dice.
+    StrewDice(board.Backdrop(kSky, kCream));
     // Upright, the choice stands in rows with even room between: the title, the board's picture over most of the
     // width, its name, the arrows that turn the ring side by side, and the back button at the foot. Sideways the
     // arrows stand beside the picture. Their triangles tell them from the back button's arrow.

@@ -1305,9 +1305,10 @@ void AddFishing(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     // Held upright, the view looks far enough along the meadow that a field of this size would end under a band of sky:
     // the meadow then reaches past the top of the picture.
-    constexpr float kUprightMeadowScale = 7;
+    // Sideways on a tablet the meadow shows a quarter of the height in front of the boats: it is mown in stripes.
+    constexpr float kUprightMeadowScale = 7, kMeadow = 24, kStripe = 0.6f;
     scene.Add(
-        Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24})
+        ModelNode(bundle, "Ground", MownLawn(Lerp(kGreen, kCream, 0.5f), {kMeadow, kMeadow}, kMeadow, kStripe))
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
     // Held upright, the pond lies the other way, deeper than wide, with two boats on its near shore and two on its far
@@ -1439,9 +1440,13 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     Scene& scene = bundle.AddScene("BakeryDash");
     scene.Add(Sun().Named("Light"));
     // Held upright, the view looks far enough along the floor that the sky would show at the top: it runs on past it.
-    constexpr float kUprightFloorScale = 6;
+    // Its boards run from front to back, since the table, as wide as the screen upright, leaves the floor above and
+    // below it, where a plain floor lay bare across the screen.
+    constexpr float kUprightFloorScale = 6, kFloor = 24, kBoard = 0.5f;
     scene.Add(
-        Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24})
+        ModelNode(
+            bundle, "Ground",
+            StripedGround(Lerp(kOrange, kCream, 0.75f), Lerp(kOrange, kCream, 0.65f), {kFloor, kFloor}, kFloor, kBoard))
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightFloorScale, 1, kUprightFloorScale}}}}}));
     scene.Add(Shape("Table", engine::Primitive::Cylinder, Lerp(kInk, kCream, 0.6f), {6.6f, 0.2f, 6.6f}));

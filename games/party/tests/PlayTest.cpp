@@ -529,6 +529,19 @@ TEST(PartyPlay, TheModesLeaveNoBareBandOnASidewaysTablet) {
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-modes-2048x1536");
     ExpectEveryModesPageCovered(rig);
+    // The mode's white words stood on the middle of the sky, where they hardly showed.
+    ScreenRig::ExpectStandsOut(rig, "mcGuiTextDesc");
+}
+
+// On a tablet held sideways, the board's picture and its name stood in the middle over a bare fifth of the sky, beside
+// the back button in its corner.
+TEST(PartyPlay, TheBoardChoiceLeavesNoBareBandOnASidewaysTablet) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf({2048, 1536}));
+    rig.host.landscape = true;
+    ScreenRig::OpenPartySetUp(rig);
+    ScreenRig::ChooseCharacterUpToTheBoards(rig);
+    rig.Screenshot("party-boards-2048x1536");
+    ExpectNoTallBareBand(rig, ScreenRig::RightOfButton(rig, "mcGuiBtnBack"));
 }
 
 // Held upright, the modes, the party's set-up and the character choice kept their sideways layout: a band across the
@@ -562,6 +575,8 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         SCOPED_TRACE("the modes");
         ExpectUprightLayout(rig, {"mcGuiLogo/Bg", "mcGuiTextDesc"},
                             {"mcGuiBtnScrollRight", "mcGuiBtnBack", "mcGuiBtnAchievement"}, {"mcGuiTextTitle"});
+        // The mode's white words stood near the foot on the pale end of the sky, where they hardly showed.
+        ScreenRig::ExpectStandsOut(rig, "mcGuiTextDesc");
         ExpectEveryModesPageCovered(rig);
     }
     rig.Tap("mcGuiCollisionMode");
@@ -892,9 +907,6 @@ struct Countdown : testing::TestWithParam<engine::Vec2> {};
 // The count's white numbers stood bare on the gem roulette's pale floor (and the time jump's sand): they hardly showed.
 // Over that floor, much of each number's box stands out from the ground beside it.
 TEST_P(Countdown, EachNumberStandsOutFromThePaleFloor) {
-    constexpr float kReads = 3;          // the least contrast at which large, bold words read
-    constexpr float kInkedShare = 0.1f;  // of the number's box, as stand out from the ground
-    constexpr int kBeside = 6;           // pixels left of the number's box
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = GetParam().x > GetParam().y;
     ASSERT_NO_FATAL_FAILURE(StartFreeGame(rig, 5, Global::MINIGAME_GEMROULETTE));
@@ -903,23 +915,7 @@ TEST_P(Countdown, EachNumberStandsOutFromThePaleFloor) {
         ASSERT_TRUE(rig.IsShown(count)) << count << " never showed";
         rig.RunFor(0.1f);
         rig.Screenshot(fmt::format("party-countdown-{}-{}x{}", count, GetParam().x, GetParam().y));
-        const std::optional<engine::Rect> area = ScreenRig::PicturesArea(rig.Find(count));
-        ASSERT_TRUE(area) << count;
-        const engine::Bitmap screen = rig.Pixels();
-        const int middle = static_cast<int>(area->y + area->height / 2);
-        const engine::Color32 ground = screen.GetPixel(std::max(0, static_cast<int>(area->x) - kBeside),
-                                                       std::clamp(middle, 0, screen.height() - 1));
-        int inked = 0, all = 0;
-        for (int y = std::max(0, static_cast<int>(area->y)); y < std::min<float>(area->yMax(), screen.height()); ++y)
-            for (int x = std::max(0, static_cast<int>(area->x)); x < std::min<float>(area->xMax(), screen.width());
-                 ++x) {
-                ++all;
-                inked += ScreenRig::ContrastOf(screen.GetPixel(x, y), ground) >= kReads;
-            }
-        ASSERT_GT(all, 0) << count << " lies off the screen";
-        EXPECT_GE(static_cast<float>(inked) / static_cast<float>(all), kInkedShare)
-            << count << " at " << ScreenRig::Describe(*area) << " on " << int{ground.r} << "," << int{ground.g} << ","
-            << int{ground.b} << ": " << inked << " of its " << all << " pixels stand out";
+        ScreenRig::ExpectStandsOut(rig, count);
     }
 }
 
@@ -1142,8 +1138,8 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {.turns = 4, .id = Global::MINIGAME_BUMPERCUPS, .name = "bumpercups", .uprightNoBareBand = true},
         {5, Global::MINIGAME_GEMROULETTE, "gemroulette"},
         {6, Global::MINIGAME_CLOSEGAP, "closegates"},
-        {7, Global::MINIGAME_FISHING, "fishing"},
-        {8, Global::MINIGAME_BAKERYDASH, "bakerydash"},
+        {7, Global::MINIGAME_FISHING, "fishing", {0, 1, 2, 3}, true, 0, {}, true},
+        {8, Global::MINIGAME_BAKERYDASH, "bakerydash", {0, 1, 2, 3}, true, 0, {}, true, true},
         {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
         {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
         {-6,
@@ -1224,11 +1220,15 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
         }
         // Rolling balls' row seen from the side stood under bare sky, on a tablet over nearly half the height; the
-        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width; held
-        // upright, the bumper cups' floor lay bare above and below the arena, and the gems hop's ground above and
-        // below its board.
+        // frogs' meadow, grown past the top of the picture, left its far part one colour across the width, and the
+        // fishing meadow a quarter of the tablet's height in front of the boats, beside the buttons; held
+        // upright, the bumper cups' floor lay bare above and below the arena, the gems hop's ground above and
+        // below its board, and the bakery's floor above and below its table.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
+        // Sideways the ground in front of the players lies under the HUD's buttons at the foot, beside them too.
+        if (GetParam().x > GetParam().y && minigame.sidewaysNoBareBand)
+            ExpectNoTallBareBand(rig, ScreenRig::RightOfButton(rig, "mcGuiBtnPause"));
         if (minigame.sidewaysShare > 0 && GetParam().x >= kPhoneSideways * GetParam().y) {
             EXPECT_GE(right - left, minigame.sidewaysShare * GetParam().x)
                 << "the players span " << right - left << " of the screen's " << GetParam().x << " pixels";

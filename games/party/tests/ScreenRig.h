@@ -135,6 +135,33 @@ inline float ContrastOf(engine::Color32 one, engine::Color32 other) {
     return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
+/// Fails unless a tenth of the pixels over `name`'s picture, or over the lines of its words, stand out from the ground
+/// just left of them, by a contrast at which large, bold words read: white words or numbers on a pale ground leave next
+/// to none.
+inline void ExpectStandsOut(rig::Rig& rig, const std::string& name) {
+    constexpr float kReads = 3;          // the least contrast at which large, bold words read
+    constexpr float kInkedShare = 0.1f;  // of the picture's box
+    constexpr int kBeside = 6;           // pixels left of the box
+    engine::SceneObject& part = rig.Find(name);
+    const std::optional<engine::Rect> area =
+        part.GetComponent<engine::Text>() ? std::optional{rig::InkedArea(part)} : PicturesArea(part);
+    ASSERT_TRUE(area) << name << " is not shown";
+    const engine::Bitmap screen = rig.Pixels();
+    const int middle = static_cast<int>(area->y + area->height / 2);
+    const engine::Color32 ground =
+        screen.GetPixel(std::max(0, static_cast<int>(area->x) - kBeside), std::clamp(middle, 0, screen.height() - 1));
+    int inked = 0, all = 0;
+    for (int y = std::max(0, static_cast<int>(area->y)); y < std::min<float>(area->yMax(), screen.height()); ++y)
+        for (int x = std::max(0, static_cast<int>(area->x)); x < std::min<float>(area->xMax(), screen.width()); ++x) {
+            ++all;
+            inked += ContrastOf(screen.GetPixel(x, y), ground) >= kReads;
+        }
+    ASSERT_GT(all, 0) << name << " lies off the screen";
+    EXPECT_GE(static_cast<float>(inked) / static_cast<float>(all), kInkedShare)
+        << name << " at " << Describe(*area) << " on " << int{ground.r} << "," << int{ground.g} << "," << int{ground.b}
+        << ": " << inked << " of its " << all << " pixels stand out";
+}
+
 /// The least side of a button, as a share of the screen's width, that a finger can take.
 inline constexpr float kFinger = 0.085f;
 
@@ -194,6 +221,14 @@ inline void ExpectNoTallBareBand(rig::Rig& rig, std::optional<engine::Rect> shee
 inline void ExpectNoTallStillBand(rig::Rig& rig) {
     const engine::Bitmap picture = rig.Pixels();
     ExpectShortBand(rig::TallestStillBand(picture), picture.height(), "still");
+}
+
+/// The columns of the screen right of the button `name`, which stands at the foot: its picture breaks the rows of the
+/// band beside it, which the eye still takes for bare. Fails when the button is not shown.
+inline engine::Rect RightOfButton(rig::Rig& rig, const std::string& name) {
+    const std::optional<engine::Rect> button = PicturesArea(rig.Find(name));
+    EXPECT_TRUE(button) << name << " is not shown";
+    return engine::Rect::MinMax({button ? button->xMax() : 0, 0}, engine::Screen::Size());
 }
 
 /// The sheet that a popup held upright stands on, from its top to its foot.
