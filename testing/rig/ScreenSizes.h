@@ -75,16 +75,25 @@ inline engine::Rect InkedArea(Rig& rig, const std::vector<std::string>& names) {
     return engine::Rect::MinMax(low, high);
 }
 
-/// The screen pixels where the object shows over what lies under it: those that hiding it changes, from the lowest to
-/// the highest and the leftmost to the rightmost, edge to edge (empty where it changes none). It is hidden by a zero
-/// scale, so that nothing that hangs on its being active, as a layout, changes with it, and then shown again.
-inline engine::Rect DrawnArea(Rig& rig, engine::SceneObject& object) {
-    const engine::Bitmap with = rig.Pixels();
+/// The screen as drawn with the object and without it. It is hidden by a zero scale, so that nothing that hangs on its
+/// being active, as a layout, changes with it, and then shown again.
+struct WithAndWithout {
+    engine::Bitmap with, without;
+};
+inline WithAndWithout DrawnWithAndWithout(Rig& rig, engine::SceneObject& object) {
+    WithAndWithout drawn{rig.Pixels(), {}};
     engine::Transform& place = object.transform();
     const engine::Vec3 scale = place.localScale();
     place.SetLocalScale({0, 0, 0});
-    const engine::Bitmap without = rig.Pixels();
+    drawn.without = rig.Pixels();
     place.SetLocalScale(scale);
+    return drawn;
+}
+
+/// The screen pixels where the object shows over what lies under it: those that hiding it changes, from the lowest to
+/// the highest and the leftmost to the rightmost, edge to edge (empty where it changes none).
+inline engine::Rect DrawnArea(Rig& rig, engine::SceneObject& object) {
+    const auto [with, without] = DrawnWithAndWithout(rig, object);
     int left = with.width(), right = -1, foot = with.height(), top = -1;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
@@ -96,6 +105,17 @@ inline engine::Rect DrawnArea(Rig& rig, engine::SceneObject& object) {
     if (right < 0) return {};
     return engine::Rect::MinMax({static_cast<float>(left), static_cast<float>(foot)},
                                 {static_cast<float>(right + 1), static_cast<float>(top + 1)});
+}
+
+/// How many of the screen pixels within `area` hiding the object changes: how much of it shows there, behind what
+/// stands in that place or round it.
+inline int PixelsShownWithin(Rig& rig, engine::SceneObject& object, engine::Rect area) {
+    const auto [with, without] = DrawnWithAndWithout(rig, object);
+    int shown = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+            shown += with.Contains(x, y) && with.GetPixel(x, y) != without.GetPixel(x, y);
+    return shown;
 }
 
 inline engine::Rect DrawnArea(Rig& rig, const std::string& name) { return DrawnArea(rig, rig.Find(name)); }

@@ -19,8 +19,19 @@ constexpr Vec2 kHillsPixels{1280, 1792}, kCloudsPixels{1280, 800};
 constexpr float kHillsHeight = 640;         ///< The hills themselves, with their trees, at the top of their picture.
 constexpr float kTreesOverTheMiddle = 124;  ///< Of the hills' own part.
 constexpr int kWidthControlsHeight = 1, kHeightControlsWidth = 2;
-/// The sun at the clouds' upper right: its middle across and its foot and top up the clouds' picture. It is a picture
-/// of its own, kept round, while the clouds stretch to their band's shape.
+/// The clouds' sky is `kCloudsPixels` as the hills' picture is, and each cloud is a picture of its own in it, spread
+/// down it as well as across, so that no band of sky between them runs bare from side to side. Each spans the same
+/// share of its band's height however the band is stretched, and keeps its own shape, as the sun does: one picture of
+/// the whole sky, stretched to an upright phone's band, drew its clouds tall and thin.
+constexpr Vec2 kCloudSize{300, 195};  ///< Of a cloud of size 1, in the sky's pixels.
+constexpr Vec2 kCloudPixels{600, 390};
+struct CloudPlace {
+    Vec2 middle;  ///< From the sky's middle.
+    float size;
+};
+constexpr CloudPlace kClouds[] = {
+    {{-430, 272}, 1.0f}, {{350, 191}, 1.2f}, {{-150, 48}, 0.9f}, {{460, -78}, 1.0f}, {{-420, -183}, 1.1f}};
+/// The sun at the clouds' upper right: its middle across and its foot and top up the clouds' sky, kept round.
 constexpr float kSunAcross = 0.92f, kSunFoot = 0.8f, kSunTop = 0.95f;
 
 Picture HillsPicture() {
@@ -46,23 +57,15 @@ Picture HillsPicture() {
     return hills;
 }
 
-Picture CloudsPicture() {
-    Picture clouds(static_cast<int>(kCloudsPixels.x), static_cast<int>(kCloudsPixels.y));
-    struct Cloud {
-        engine::Vec2 centre;
-        float size;
-    };
-    // Spread down the picture as well as across it, so that no band of sky between them runs bare from side to side.
-    constexpr Cloud kClouds[] = {
-        {{-430, 230}, 1.0f}, {{350, 140}, 1.2f}, {{-150, 10}, 0.9f}, {{460, -120}, 1.0f}, {{-420, -230}, 1.1f}};
-    for (const Cloud& cloud : kClouds) {
-        const engine::Vec2 at = cloud.centre;
-        const float size = cloud.size;
-        clouds.Ellipse(at, engine::Vec2{300, 110} * size, kWhite)
-            .Disc(at + engine::Vec2{-50, 40} * size, 70 * size, kWhite)
-            .Disc(at + engine::Vec2{50, 55} * size, 85 * size, kWhite);
-    }
-    return clouds;
+/// One cloud, a long puff with two domes on it, filling its picture, and drawn at twice the size of one of size 1.
+Picture CloudPicture() {
+    Picture cloud(static_cast<int>(kCloudPixels.x), static_cast<int>(kCloudPixels.y));
+    const float foot = -kCloudPixels.y / 2, scale = kCloudPixels.x / kCloudSize.x;
+    constexpr float kPuffHigh = 110, kLeftDome = 70, kRightDome = 85;  // at size 1
+    cloud.Ellipse({0, foot + scale * kPuffHigh / 2}, Vec2{kCloudSize.x, kPuffHigh} * scale, kWhite)
+        .Disc({-50 * scale, foot + scale * (kPuffHigh / 2 + 40)}, kLeftDome * scale, kWhite)
+        .Disc({50 * scale, foot + scale * (kPuffHigh / 2 + 55)}, kRightDome * scale, kWhite);
+    return cloud;
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine:
 
 void AddUprightSceneryPictures(Bundle& bundle) {
     bundle.Add("scenery-hills", HillsPicture())
-        .Add("scenery-clouds", CloudsPicture())
+        .Add("scenery-cloud", CloudPicture())
         .Add("scenery-sun", Disc(128, kYellow));
 }
 
@@ -89,36 +92,46 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
     // Sideways a band keeps its picture's shape, wider than the widest phone, and only its edge nearest the middle
     // shows, `reach` units of it (`tabletReach` on a sideways tablet): the hills' tops, the clouds' lowest.
     constexpr float kSidewaysGrowth = 1.4f;
-    const auto sideways = [&](const char* name, const char* picture, Vec2 pixels, float edge, float reach,
-                              float tabletReach) -> Node& {
+    const auto sideways = [&](Node band, Vec2 pixels, float edge, float reach, float tabletReach) -> Node& {
         const Vec2 size = reach > 0 ? pixels * kSidewaysGrowth : Vec2{};
         const float towardsTheMiddle = edge > 0 ? -1.f : 1.f;
-        Node& band = canvas.Add(ui::Untouchable(ui::Image(name, picture, 0, 0)))
-                         .Set("RectTransform", {{"anchorMin", Vec2{0.5f, edge}}, {"anchorMax", Vec2{0.5f, edge}}})
-                         .Pivot(0.5f, 1 - edge)
-                         .Size(size.x, size.y)
-                         .At(0, towardsTheMiddle * reach);
+        Node& placed = canvas.Add(std::move(band))
+                           .Set("RectTransform", {{"anchorMin", Vec2{0.5f, edge}}, {"anchorMax", Vec2{0.5f, edge}}})
+                           .Pivot(0.5f, 1 - edge)
+                           .Size(size.x, size.y)
+                           .At(0, towardsTheMiddle * reach);
         if (reach > 0 && tabletReach > 0) {
-            band.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
-                                       {"narrowAnchor", Vec2{0.5f, edge}},
-                                       {"narrowPosition", Vec2{0, towardsTheMiddle * tabletReach}}});
+            placed.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
+                                         {"narrowAnchor", Vec2{0.5f, edge}},
+                                         {"narrowPosition", Vec2{0, towardsTheMiddle * tabletReach}}});
         }
-        return band;
+        return placed;
     };
     // Upright the hills hang from `hillsTop` across the width in their own shape, so that their trees stand as they
     // were painted, and the clouds fill the screen from `cloudsFrom` to `cloudsTo`.
-    sideways("Hills", "scenery-hills", kHillsPixels, 0, scenery.sidewaysHills, scenery.tabletHills)
+    sideways(ui::Untouchable(ui::Image("Hills", "scenery-hills", 0, 0)), kHillsPixels, 0, scenery.sidewaysHills,
+             scenery.tabletHills)
         .With("AspectRatioFitter",
               {{"aspectMode", kWidthControlsHeight}, {"aspectRatio", kHillsPixels.x / kHillsPixels.y}})
         .Set("UprightLayout", {{"anchor", Vec2{0, scenery.hillsTop}},
                                {"position", Vec2{}},
                                {"scale", 1},
                                {"anchorMax", Vec2{1, scenery.hillsTop}}});
-    Node& clouds = sideways("Clouds", "scenery-clouds", kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
+    Node& clouds = sideways(Node("Clouds"), kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
                        .Set("UprightLayout", {{"anchor", Vec2{0, scenery.cloudsFrom}},
                                               {"position", Vec2{}},
                                               {"scale", 1},
                                               {"anchorMax", Vec2{1, scenery.cloudsTo}}});
+    for (const CloudPlace& cloud : kClouds) {
+        const Vec2 half = kCloudSize * cloud.size / 2;
+        const auto up = [](float y) { return 0.5f + y / kCloudsPixels.y; };
+        const float across = 0.5f + cloud.middle.x / kCloudsPixels.x;
+        clouds.Add(ui::Untouchable(ui::Image("Cloud", "scenery-cloud", 0, 0)))
+            .Set("RectTransform", {{"anchorMin", Vec2{across, up(cloud.middle.y - half.y)}},
+                                   {"anchorMax", Vec2{across, up(cloud.middle.y + half.y)}}})
+            .With("AspectRatioFitter",
+                  {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", kCloudSize.x / kCloudSize.y}});
+    }
     clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
         .Set("RectTransform", {{"anchorMin", Vec2{kSunAcross, kSunFoot}}, {"anchorMax", Vec2{kSunAcross, kSunTop}}})
         .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}});

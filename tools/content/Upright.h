@@ -41,7 +41,7 @@ struct UprightScenery {
     float tabletHills = 0, tabletClouds = 0;
     float cloudsTo = 1;  ///< Below 1, the sky above stays clear for what stands there, as corner buttons.
 };
-/// Adds the scenery's pictures, "scenery-hills" and "scenery-clouds", to `bundle`.
+/// Adds the scenery's pictures, "scenery-hills", "scenery-cloud" and "scenery-sun", to `bundle`.
 void AddUprightSceneryPictures(Bundle& bundle);
 /// Adds the scenery to `canvas`, behind what is added after it.
 void AddUprightScenery(Node& canvas, UprightScenery scenery);

@@ -37,6 +37,7 @@ constexpr Tile kTiles[] = {
 /// largest tablet held upright, where the row grows most, so that they stay sharp.
 constexpr int kPixelsAUnit = 3;
 constexpr float kTileSize = 300;
+constexpr int kDotSize = 24;  ///< The row's markers, one a page.
 constexpr engine::Vec2 kNameSize{360, 64};
 constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
 /// The tiles' pictures are drawn in steps of half a canvas unit, whatever their pixels.
@@ -137,7 +138,25 @@ void AddLanding(Bundle& bundle) {
     // The row's markers come first, for the paging to find them and mark the page in view. The pages beside are
     // greyed as well as faded, so that they read as dimmed over the pale sky low on the screen too.
     constexpr engine::Color kDimmedTile{0.85f, 0.85f, 0.85f, 0.5f};
-    UprightFromEdge(canvas.Add(ui::Row("Crumbs", {}, 16).Anchor(0.5f, 0).At(0, 60).Size(200, 30)), {0.5f, 0}, {0, 60})
+    // The dots lie on a cream card of their own, which reads as the row's marker over the sky and the hills, whose
+    // flowers, trees and edges would stand among bare dots. Upright on a phone they stand just under the tiles' names,
+    // on a tablet, whose shorter screen stands the names on the hills' tops, on the hills.
+    constexpr float kDotsPadding = 10;
+    constexpr Vec2 kDotsUnderTheNamesUpright{0, -530}, kDotsOnTheHillsUpright{0, -603};
+    constexpr float kSlimmerThanATablet = 0.7f;
+    UprightFromEdge(
+        canvas.Add(ui::Row("Crumbs", {}, 16)
+                       .Anchor(0.5f, 0)
+                       .At(0, 60)
+                       .Set("HorizontalLayoutGroup",
+                            {{"padding", engine::Vec4{kDotsPadding, kDotsPadding, kDotsPadding, kDotsPadding}}})
+                       .With("Image", {{"color", kCream}, {"cornerRadius", kDotsPadding}, {"raycastTarget", false}})),
+        {0.5f, 0}, {0, 60})
+        .Set("UprightLayout", {{"anchor", Vec2{0.5f, 0.5f}},
+                               {"position", kDotsOnTheHillsUpright},
+                               {"slimmerThan", kSlimmerThanATablet},
+                               {"slimPosition", kDotsUnderTheNamesUpright},
+                               {"slimScale", kUprightGrowth}})
         .With(Launcher("Pagination"), {{"breadCrumbGO", "@Crumb"},
                                        {"breadcrumbFilled", "dotOn"},
                                        {"breadcrumbBlank", "dotOff"},
@@ -190,8 +209,8 @@ void samples::PortalsLauncher(Game& game) {
     bundle.Add("bg-glimmer", Backdrop(kTeal, kSky)).Add("bg-bakery", Backdrop(kPink, kCream));
     AddUprightSceneryPictures(bundle);
     bundle.Add("tune-glimmer", Music(4, 3)).Add("tune-bakery", Music(4, 4));
-    bundle.Add("dotOff", Disc(24, kGrey)).Add("dotOn", Disc(24, kBlue));
-    bundle.AddTemplate(ui::Icon("Crumb", "dotOff", 24));
+    bundle.Add("dotOff", Disc(kDotSize, kGrey)).Add("dotOn", Disc(kDotSize, kBlue));
+    bundle.AddTemplate(ui::Icon("Crumb", "dotOff", kDotSize));
     Scene& preload = game.MainScene(bundle, InFolder("Preload"));
     preload.Add(Camera2D());
     preload.Add("Start").With(Launcher("GoToScene"), {{"goOnStart", true}, {"sceneName", kLandingScene}});

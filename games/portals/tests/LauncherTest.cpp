@@ -195,6 +195,35 @@ TEST_P(LauncherScreens, LeavesNoTallBandOfBareSky) {
     rig::ExpectNoTallBareBand(shot, "the sky beside the chosen tile", 0, besideTheTile);
 }
 
+// The page dots stand on plain ground, of one colour all round each of them, clear of the hills' flowers and trees and
+// of their edges, where a tulip once stood among them at the screen's foot.
+TEST_P(LauncherScreens, ShowsItsPageDotsOnPlainGround) {
+    rig.Launch("portals-launcher");
+    rig.RunUntilShown("TileGlimmer");
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("launcher-dots-{}x{}", GetParam().x, GetParam().y));
+    std::vector<Rect> around;
+    Transform& row = rig.Find("Crumbs").transform();
+    for (int i = 0; i < row.ChildCount(); ++i) {
+        const Rect dot = rig::InkedArea(row.Child(i).object());
+        const float margin = dot.height / 4;
+        around.push_back({dot.x - margin, dot.y - margin, dot.width + 2 * margin, dot.height + 2 * margin});
+        row.Child(i).SetLocalScale({0, 0, 0});
+    }
+    ASSERT_FALSE(around.empty()) << "the launcher shows no page dots";
+    const Bitmap ground = rig.Pixels();
+    const Color32 first =
+        ground.GetPixel(static_cast<int>(around[0].center().x), static_cast<int>(around[0].center().y));
+    int unlike = 0;
+    for (const Rect& area : around)
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+                unlike += ground.Contains(x, y) && !rig::bands::Alike(ground.GetPixel(x, y), first);
+    const Rect dots = rig::InkedArea(rig.Find("Crumbs"));
+    EXPECT_EQ(unlike, 0) << "the page dots, drawn from " << dots.x << "," << dots.y << " to " << dots.xMax() << ","
+                         << dots.yMax() << ", stand among " << unlike << " pixels of another colour than their ground";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sideways, LauncherScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, LauncherScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 

@@ -30,6 +30,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
@@ -744,7 +745,8 @@ void ExpectStandsOut(rig::Rig& rig, const std::string& button) {
 // The landing's title, door and Play stand among hills and clouds at every shape, sideways too, where a tablet's
 // taller screen would leave bare sky above the title and below Play. Its door, the largest picture on it, is drawn
 // sharp, as large as it grows upright, and as large a part of the screen as on a phone however it is held; Play
-// stands out from the hills.
+// stands out from the hills. Its clouds and sun keep their own shapes, where upright on a phone the clouds stood tall
+// and thin.
 TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAndPlayApart) {
     rig.Launch("portals");
     rig.RunUntilShown("Play");
@@ -759,6 +761,8 @@ TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAnd
     EXPECT_GE(door.height, kDoorsLeastShare * shorter)
         << "the landing's door stands " << door.height << " pixels high, on a screen " << shorter << " across";
     ExpectStandsOut(rig, "Play");
+    for (const Ref<Image>& picture : rig.Find("Clouds").GetComponentsInChildren<Image>())
+        rig::ExpectDrawnInItsShape(picture->object(), fmt::format("the landing's {}", picture->object().name()));
 }
 
 // The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, and none behind

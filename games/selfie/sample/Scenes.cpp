@@ -347,7 +347,7 @@ void AddStartScreen(Bundle& bundle, Node& hud, Node* tray, const std::string& pr
     Node& holder = tray ? hud : hud.Add(ui::Group(kWornMicrogameHolder));
     Node& start = holder.Add(ui::Group(N("MicrogameStart")).Inactive());
     // Between the camera's top row (the brand's badge, the way back, the buddy's button) and the tray's games.
-    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).Scaled(0.75f).At(0, 75));
+    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, kWhite).Scaled(0.75f).At(0, 75));
     card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
     card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
     constexpr float kSubTextSize = 34, kSubTextWidth = 560;  // Two lines at most, between the title and the scores.
@@ -2261,9 +2261,12 @@ constexpr engine::Vec2 kScrapbookCell{180, 320};  ///< Upright, as the screen th
 /// The galleries' buttons at their foot stand this far either side of the middle: 30 units in from the screen's sides.
 constexpr float kFootButtonsApart = 180;
 
-/// The gallery's way to the kept videos, which can be pressed once a video is kept.
+/// The gallery's way to the kept videos, which can be pressed once a video is kept. Until then it is greyed whole,
+/// rather than faded over the backdrop's specks.
 Node VideoScrapbookButton() {
+    constexpr engine::Color kGreyed{0.7f, 0.7f, 0.7f, 1};
     return ui::Button("ToVideos", "My videos", {}, kPink)
+        .Set("Button", {{"disabledColor", kGreyed}})
         .At(kFootButtonsApart, -560)
         .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("VideoScrapbook")}})
         .With(Own("SetInteractableIfPhotosExist"), {{"m_selectable", "ToVideos"}, {"m_photoLocation", kVideoMode}});

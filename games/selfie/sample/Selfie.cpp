@@ -154,6 +154,32 @@ Picture DogPicture() {
     return dog;
 }
 
+/// The scene mode's park, wider than the screen. The grass reaches above the scene trays' tabs, so that a character put
+/// down over them stands on it; the tree and the house stand on its far edge. Clouds hang between the tree's top and
+/// the sun, and flowers dot the grass, in staggered rows close enough that wherever the child drags the park, no row
+/// of sky or grass runs plain from side to side.
+Picture ParkPicture() {
+    constexpr engine::Vec2 kPixels{1440, 1280};
+    constexpr float kGrassTop = -40;
+    Picture park(static_cast<int>(kPixels.x), static_cast<int>(kPixels.y));
+    park.Box({}, kPixels, kSky)
+        .Box({0, (kGrassTop - kPixels.y / 2) / 2}, {kPixels.x, kGrassTop + kPixels.y / 2}, kGreen);
+    constexpr float kCloudsApart = 240, kCloudsLow = 310, kCloudsHigh = 380, kCloudSize = 170;
+    bool high = false;
+    for (float x = -kPixels.x / 2 + kCloudsApart / 4; x < kPixels.x / 2; x += kCloudsApart, high = !high)
+        park.Emoji("☁️", {x, high ? kCloudsHigh : kCloudsLow}, kCloudSize);
+    constexpr float kFlowerRowsApart = 110, kFlowersApart = 180, kFlowerSize = 64;
+    constexpr const char* kFlowers[] = {"🌼", "🌷", "🌸"};
+    int flower = 0;
+    float shift = 0;
+    for (float y = -kPixels.y / 2 + kFlowerRowsApart / 2; y < kGrassTop - kFlowerRowsApart / 2;
+         y += kFlowerRowsApart, shift = kFlowersApart / 2 - shift) {
+        for (float x = -kPixels.x / 2 + shift + kFlowersApart / 4; x < kPixels.x / 2; x += kFlowersApart)
+            park.Emoji(kFlowers[flower++ % std::size(kFlowers)], {x, y}, kFlowerSize);
+    }
+    return park.Emoji("🌳", {-480, 110}, 320).Emoji("🏡", {380, 100}, 300);
+}
+
 Picture SmilePicture() {
     constexpr float kRadius = kSmilePixels * 0.47f;
     Picture smile(kSmilePixels, kSmilePixels);
@@ -294,13 +320,7 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
 
 void AddPictureOptions(Bundle& brand) {
     brand.Add("meme_dog", DogPicture());
-    // The grass reaches above the scene trays' tabs, so that a character put down over them stands on it; the tree
-    // and the house stand on its far edge.
-    brand.Add("scene_park", Picture(1440, 1280)
-                                .Box({0, 0}, {1440, 1280}, kSky)
-                                .Box({0, -340}, {1440, 600}, kGreen)
-                                .Emoji("🌳", {-480, 110}, 320)
-                                .Emoji("🏡", {380, 100}, 300));
+    brand.Add("scene_park", ParkPicture());
     brand.Add("scene_sun", Emoji("🌞"));
     brand.AddTemplate(MemePicture(brand, "MemeCat", "meme_cat", {0, 60}, "Cat me!"));
     brand.AddTemplate(MemePicture(brand, "MemeDog", "meme_dog", {0, 60}, "Woof!"));

@@ -13,6 +13,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
@@ -26,6 +27,16 @@ struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
     SelfieScreens() { rig.host.landscape = false; }
     std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    /// Fails where `behind` shows through the middle of `name`, in from its rounded corners: a card or a button
+    /// that lets what lies under it through.
+    void ExpectOpaque(const std::string& name, const std::string& behind) {
+        constexpr float kInFromTheEdges = 0.2f;  // of its width and of its height, each side
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        const engine::Rect middle{area.x + kInFromTheEdges * area.width, area.y + kInFromTheEdges * area.height,
+                                  (1 - 2 * kInFromTheEdges) * area.width, (1 - 2 * kInFromTheEdges) * area.height};
+        EXPECT_EQ(rig::PixelsShownWithin(rig, rig.Find(behind), middle), 0)
+            << behind << " shows through " << name << " on " << Shape();
+    }
     /// The two lie apart with room between them, rather than edge to edge.
     void ExpectClearOf(const std::string& name, const std::string& other) {
         const float gap = kGapShareOfWidth * engine::Screen::Size().x;
@@ -471,6 +482,8 @@ TEST_P(SelfieScreens, AChosenMemeHidesTheCamerasPicture) {
 // shows at neither edge.
 TEST_P(SelfieScreens, AChosenPlaceDraggedToItsEndsStillHidesTheCamerasPicture) {
     OpenTheScenesCharacters();
+    rig.Screenshot("selfie-chosen-park-" + Shape());
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the chosen park");
     const float width = engine::Screen::Size().x;
     for (const float towards : {1.0f, -1.0f}) {
         rig.Drag(rig.ScreenPoint(0.5f - 0.4f * towards, 0.45f), rig.ScreenPoint(0.5f + 0.45f * towards, 0.45f));
@@ -554,6 +567,7 @@ TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
         for (const char* beside : {"BrandBadge", "SelfieBack", "Prompt", "FilterButton", "BuddyButton",
                                    "TreatWearMicrogame", "BalanceWearMicrogame", "SortingWearMicrogame"})
             ExpectClearOf(game + "MicrogameCard", beside);
+        ExpectOpaque(game + "MicrogameCard", "Feed");
     }
     rig.Screenshot("selfie-microgame-card-" + Shape());
     // The caption stays up through the countdown, whose digit must not cover it.
@@ -708,6 +722,18 @@ TEST_P(SelfieScreens, MakeAFaceOpensTheFacesAndThePhotosPromptClearsTheBadge) {
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-face-again-" + Shape());
     ExpectInFromTheSides({"ReplacePopup/Panel"});
+}
+
+// Before a video is kept, the gallery's way to the videos is greyed whole, with none of the backdrop's specks through
+// it.
+TEST_P(SelfieScreens, TheWayToTheVideosShowsGreyedBeforeOneIsKept) {
+    OpenTheHubsModes();
+    rig.RunUntilShown("OpenGallery");
+    rig.Tap("OpenGallery");
+    rig.RunUntilShown("ToVideos");
+    rig.RunFor(0.5f);
+    ASSERT_FALSE(rig.Find<engine::Button>("ToVideos").interactable());
+    ExpectOpaque("ToVideos", "Confetti");
 }
 
 // The video scrapbook's cells, one kept video and a full page of them, lie clear of its title and its way back; the
