@@ -233,7 +233,7 @@ void AddLevelSelect(Bundle& bundle) {
                                                           {"colors", List({kTeal, kPurple})},
                                                           {"footerText", "Footer"},
                                                           {"cupLockedCopy", "Win a race to open the next one."},
-                                                          {"cupUnlockedCopy", "Win the last race to take the cup!"}});
+                                                          {"cupUnlockedCopy", "The last race is open!"}});
 }
 
 Node HelpPage(Bundle& bundle, const std::string& name, std::string_view emoji, std::string_view text) {

@@ -80,6 +80,32 @@ TEST_F(AirRacer, PadsAShortRecordFromTheNewPlayers) {
               R"({"unlocked":false,"races":[{"unlocked":false,"bestTime":0.0},{"unlocked":false,"bestTime":0.0}]}]})");
 }
 
+// The footer picks its copy by whether the cup's last race is open, so that copy has to hold true both while the
+// last race waits to be won and once it has been, the cup taken.
+TEST_F(AirRacer, TheLevelSelectsFooterStaysTrueOnceTheCupIsTaken) {
+    const std::string open = R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":12.5},{"unlocked":true}]})";
+    const std::string taken =
+        R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":12.5},{"unlocked":true,"bestTime":14.0}]})";
+    const std::string nextOpen = R"({"unlocked":true,"races":[{"unlocked":true}]})";
+    std::string footers[2];
+    for (const auto& [i, cups] : {std::pair{0, open}, {1, taken + "," + nextOpen}}) {
+        LaunchWith(R"({"version":1,"playAs":"dorv","cups":[)" + cups + "]}");
+        Tap("Play");
+        Tap("Continue");
+        RunUntilScene("LevelSelect");
+        RunFor(1);
+        if (i == 1) {
+            Tap("CupsPrevious");
+            RunFor(1);
+        }
+        EXPECT_EQ(TextOf("CupName"), "Lagoon Cup") << cups;
+        footers[i] = TextOf("Footer");
+        Exit();
+    }
+    EXPECT_EQ(footers[0], footers[1]);
+    EXPECT_EQ(footers[1].find("take the cup"), std::string::npos) << "a taken cup's footer reads: " << footers[1];
+}
+
 TEST_F(AirRacer, KeepsTheFittedPartsWhenTheCustomiserOpensOnTheQFin) {
     LaunchWith(R"({"version":1,"playAs":"dorv","wing":2,"engine":1,"wings":{"unlockedAmount":2},)"
                R"("engines":{"unlockedAmount":2},"QFinUnlocked":true,"QFinSelected":true})");
