@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "games/dance/audio/SubtleConstants.h"
 #include "games/dance/launch/LoadingDefines.h"
 #include "games/dance/sample/Show.h"
@@ -13,9 +15,11 @@ using Tressol::Nivra::Audio::Source;
 using Sounds = Tressol::Nivra::Audio::SubtleConstants;
 using Names = Tressol::Nivra::Loading::LoadingDefines;
 
-Node& Poster(Scene& scene, std::string_view title) {
+/// A backdrop with a title across its top; given `scenery`, that stands between the two.
+Node& Poster(Scene& scene, std::string_view title, std::optional<UprightScenery> scenery = {}) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas()).Holding({ui::Background(kPurple, kPink)});
+    if (scenery) AddUprightScenery(canvas, *scenery);
     canvas.Add(ui::Title("Title", title, 96)).At(0, 170);
     return canvas;
 }
@@ -27,7 +31,10 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
         .Add("dancer", Emoji("💃", kDancerPixels));
     scene.Add(SoundSource("Greeting", "hello"));
     scene.Add(SoundSource("Press", "go"));
-    Node& canvas = Poster(scene, "Dance with Nivra");
+    // Held upright the dancer stands on the hills under a sky of clouds, rather than between plain bands of backdrop.
+    constexpr UprightScenery kUprightScenery{.hillsTop = 0.3f, .cloudsFrom = 0.6f};
+    AddUprightSceneryPictures(bundle);
+    Node& canvas = Poster(scene, "Dance with Nivra", kUprightScenery);
     // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size, and the title,
     // the dancer and the button stand at shares of the tall screen's height rather than in a band across its middle.
     constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kBelowTheDancer{0, -190};

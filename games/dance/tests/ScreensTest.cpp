@@ -4,6 +4,7 @@
 #include "games/dance/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/storage/StoredSettings.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -247,6 +248,8 @@ TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
     EXPECT_GE(play.width, kPlayShareOfTheWidth * GetParam().x)
         << "Play stands " << play.width << "x" << play.height << " px on a screen " << GetParam().x << " wide";
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
+    rig::ExpectDrawnSharp(Find("Dancer"), "the dancer");
+    rig::ExpectNoTallBareBand(Pixels(), "the first screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DanceScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -36,6 +36,31 @@ Node& UprightAtHeight(Node& part, float share, float scale = 1, engine::Vec2 off
     return part.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, share}}, {"position", offset}, {"scale", scale}});
 }
 
+/// "NightStars": a strip of small stars, scattered so that each row of its height crosses one, for the top of the
+/// dusk sky.
+void AddNightStarsPicture(Bundle& bundle) {
+    constexpr engine::Vec2 kStrip{2000, 200};
+    constexpr float kRowsApart = 26, kStarsApart = 170, kRadius = 13;
+    constexpr engine::Color kStarlight = engine::Color::Bytes(255, 240, 190);
+    Picture stars(static_cast<int>(kStrip.x), static_cast<int>(kStrip.y));
+    int row = 0;
+    for (float y = kStrip.y / 2 - kRadius; y > -kStrip.y / 2 + kRadius; y -= kRowsApart, ++row) {
+        // Each row of stars stands a little further along than the one above, so that they do not line up in columns.
+        const float shift = static_cast<float>(row * 3 % 7) / 7 * kStarsApart;
+        for (float x = -kStrip.x / 2 + shift; x < kStrip.x / 2; x += kStarsApart)
+            stars.Star({x, y}, kRadius - static_cast<float>(row % 3) * 2, kStarlight);
+    }
+    bundle.Add("NightStars", stars);
+}
+
+/// The stars across the top of the window's sky, behind what is added after them, so that its title does not stand
+/// under a plain band of sky.
+void AddNightStars(Node& window) {
+    window.Add(ui::Untouchable(ui::Image("NightStars", "NightStars", 2000, 200)))
+        .Set("RectTransform", {{"anchorMin", engine::Vec2{0.5f, 1}}, {"anchorMax", engine::Vec2{0.5f, 1}}})
+        .Pivot(0.5f, 1);
+}
+
 /// The heroes in the order of their index, each with its picture's colour.
 constexpr struct {
     const char* name;
@@ -73,6 +98,7 @@ void AddTitle(Bundle& bundle) {
     // switch in the corner.
     Node title = Window("TitleWindow", "Kestro.TitleWindow", {{"eventToggle", "Music"}});
     title.Add(ui::Background(kNight, kDusk));
+    AddNightStars(title);
     UprightAtHeight(title.Add(ui::Title("Name", "Kestro Zaptor Dash", 64).At(0, 230)), 0.85f);
     UprightAtHeight(
         title.Add(
@@ -265,6 +291,7 @@ void AddMap(Bundle& bundle) {
     Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow",
                          {{"playBtn", "PlayHero"}, {"charactersAnimator", portraits}});
     heroes.Add(ui::Background(kNight, kDusk));
+    AddNightStars(heroes);
     // Held upright the title, the cards and Go! stand at shares of the screen's height, so that they spread down it.
     UprightAtHeight(heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 210)), 0.8f);
     bundle.Add("ChosenRing", Picture(230, 280).Frame({}, {230, 280}, kYellow, 12, 36));
@@ -350,6 +377,7 @@ void AddMain(Bundle& bundle) {
     bundle.AddTemplate(std::move(canvas));
     bundle.Add("MusicOn", Tile("🔊", kBlue, 120));
     bundle.Add("MusicOff", Tile("🔇", kGrey, 120));
+    AddNightStarsPicture(bundle);
     AddTitle(bundle);
     AddLoading(bundle);
     AddIntroWindow(bundle);
@@ -403,6 +431,8 @@ void AddIntro(Bundle& bundle) {
     intro.Add(Camera2D(5, kNight));
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
     canvas.Add(ui::Background(kDusk, kNight));
+    AddNightStarsPicture(bundle);
+    AddNightStars(canvas);
     // Zaptor's bolt stands between the words, and the three heroes' faces under it from the start, the ready line
     // coming under them halfway through the story. The faces stand low and large enough that the card shows no wide
     // plain foot before that line comes. Held upright, the parts stand at shares of the tall screen's height, larger,

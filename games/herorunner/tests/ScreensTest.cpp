@@ -103,6 +103,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"Name", "Heroes", "HeroFaces", "TitleWindow/Play", "TitleWindow/Music"});
     const bool upright = GetParam().y > GetParam().x;
     if (upright) rig::ExpectSpreadDownTheScreen(rig, "the title");
+    if (!upright) rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("LevelSelector/Level2");
     rig.RunFor(1.5f);
@@ -119,6 +120,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("heroes");
     rig::ExpectWholeAndApart(rig, {"HeroTitle", "Kestro", "Torvel", "Nimbra", "PlayHero", "HeroBack"});
     if (upright) rig::ExpectSpreadDownTheScreen(rig, "the hero choice");
+    if (!upright) rig::ExpectNoTallBareBand(rig.Pixels(), "the hero choice");
     ExpectWellApart(rig, "HeroBack", "HeroTitle");
     ExpectFingerSized(rig, {"Kestro", "Torvel", "Nimbra", "PlayHero"});
     // The chosen card wears its ring, and only that one.
@@ -204,6 +206,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     Shot("intro");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces", "Ready"});
     rig::ExpectSpreadDownTheScreen(rig, "the intro card");
+    if (GetParam().x > GetParam().y) rig::ExpectNoTallBareBand(rig.Pixels(), "the intro card");
     rig.Exit();
 }
 

@@ -106,6 +106,11 @@ void AddLandingScene(Bundle& bundle) {
     constexpr float kTabletGrowth = 1.3f;
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
+    // The mouse sits on the hills, which sideways rise behind the Play button to its chin, under a sky of clouds held
+    // upright, rather than between plain bands of backdrop.
+    constexpr UprightScenery kScenery{.hillsTop = 0.38f, .cloudsFrom = 0.6f, .sidewaysHills = 380, .tabletHills = 480};
+    AddUprightSceneryPictures(bundle);
+    AddUprightScenery(canvas, kScenery);
     canvas.Add(ui::Title("Title", "Mouse Movie", 96).At(0, 250))
         .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}})
         .Set("UprightLayout", OnASidewaysTablet(kTabletTitle, kTabletGrowth));

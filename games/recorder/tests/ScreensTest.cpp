@@ -5,6 +5,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/video/VideoPlayer.h"
 #include "testing/pictures/Pictures.h"
+#include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 #include "tools/content/Palette.h"
@@ -248,6 +249,8 @@ TEST_P(RecorderScreens, TheLandingScreenSpreadsOverTheScreen) {
         EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
     }
     rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
+    rig::ExpectDrawnSharp(rig.Find("Mascot"), "the mouse");
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the landing screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
