@@ -218,16 +218,16 @@ void AddDishSign(Pavo::sample::Clip& world, Vec2 at) {
     Place(world, std::string(kDish) + "sign_1", sign, at);
 }
 
-/// A swag of pennants hung on the stall's wall, in soft colours, so that it reads as the stall's own and not as a
-/// thing to find.
-Picture Pennants() {
+/// A swag of so many pennants hung on the stall's wall, in soft colours, so that it reads as the stall's own and not
+/// as a thing to find.
+Picture Pennants(int kFlags) {
     const engine::Color string = engine::Color::Hex(0x8A5A34);
     const engine::Color flags[] = {engine::Color::Hex(0xE9806F), engine::Color::Hex(0x7FB3DE),
                                    engine::Color::Hex(0x8CC57F)};
-    constexpr int kFlags = 5;
-    constexpr float kHalfWidth = 86, kHang = 30, kSag = 16, kFlagWidth = 26, kFlag = 40;
+    constexpr float kFlagPitch = 34.4f, kHang = 30, kSag = 16, kFlagWidth = 26, kFlag = 40;
+    const float kHalfWidth = kFlagPitch * static_cast<float>(kFlags) / 2;
     const auto along = [&](float x) { return kHang - kSag * (1 - (x / kHalfWidth) * (x / kHalfWidth)); };
-    Picture swag(180, 80);
+    Picture swag(static_cast<int>(2 * kHalfWidth) + 8, 80);
     std::vector<Vec2> line;
     for (float x = -kHalfWidth; x <= kHalfWidth; x += kHalfWidth / 4) line.push_back({x, along(x)});
     swag.Line(line, string, 3);
@@ -243,8 +243,8 @@ Picture Pennants() {
 Picture PaintedFlower() {
     const engine::Color petal = engine::Color::Hex(0xF2DDB5), heart = engine::Color::Hex(0xE89A4A);
     constexpr int kPetals = 6;
-    constexpr float kReach = 22, kPetalRadius = 15, kHeartRadius = 13;
-    Picture flower(90, 90);
+    constexpr float kReach = 14, kPetalRadius = 10, kHeartRadius = 9;
+    Picture flower(60, 60);
     for (int i = 0; i < kPetals; ++i) {
         const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPetals;
         flower.Disc({kReach * std::cos(turn), kReach * std::sin(turn)}, kPetalRadius, petal);
@@ -255,22 +255,23 @@ Picture PaintedFlower() {
 /// The stall's painted décor, at either side beyond the things, pennants on the wall and flowers on the counter's
 /// front, from the screen's top-left corner. They stand at the heights where a tall screen, whose rows of things spread
 /// apart, opens stretches of plain wood above the things, between the rows and below them, and they spread with the
-/// rows; the right side keeps its top clear for the strip.
+/// rows. Each stands within the part of the stall that every shape shows, which is narrower than the design upright and
+/// on a tablet and shorter on a wide phone, and the right side keeps the strip's place clear: its short swag hangs
+/// between the last friend and the strip.
 void AddStallDecor(Pavo::sample::Clip& world, Vec2 origin) {
-    // The flowers stand further out on the left than the pennants, clear of the first friend, whose figure is wide.
-    constexpr float kLeft = 130, kLeftOfTheFriends = 75, kRight = 1120;
+    constexpr float kLeftWall = 185, kLeftCounter = 117, kRightWall = 1005, kRightCounter = 1100;
+    const Picture swag = Pennants(5), shortSwag = Pennants(3), flower = PaintedFlower();
     const struct {
         const char* layer;
         Vec2 at;
-        bool onTheWall;
+        const Picture& picture;
     } decor[] = {
-        {"wallpennants_1", {kLeft, 160}, true},    {"wallpennants_2", {kLeft, 270}, true},
-        {"wallpennants_3", {kRight, 330}, true},   {"counterflower_1", {kLeftOfTheFriends, 470}, false},
-        {"counterflower_2", {kRight, 530}, false}, {"counterflower_3", {kLeftOfTheFriends, 650}, false},
-        {"counterflower_4", {kRight, 680}, false},
+        {"wallpennants_1", {kLeftWall, 165}, swag},        {"wallpennants_2", {kLeftWall, 275}, swag},
+        {"wallpennants_3", {kRightWall, 320}, shortSwag},  {"counterflower_1", {kLeftCounter, 470}, flower},
+        {"counterflower_2", {kRightCounter, 530}, flower}, {"counterflower_3", {kLeftCounter, 635}, flower},
+        {"counterflower_4", {kRightCounter, 635}, flower},
     };
-    const Picture pennants = Pennants(), flower = PaintedFlower();
-    for (const auto& [layer, at, onTheWall] : decor) Place(world, layer, onTheWall ? pennants : flower, at - origin);
+    for (const auto& [layer, at, picture] : decor) Place(world, layer, picture, at - origin);
 }
 
 /// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.

@@ -700,6 +700,29 @@ void ExpectNoTallBandOfBareStall(rig::Rig& rig, const HiddenWorld& world, const 
     rig::ExpectNoTallBareBand(shown, withoutBackdrop, what);
 }
 
+/// The stall's painted décor stands wholly on the screen and clear of the strip: a flower cut by the screen's edge or a
+/// swag hung behind the strip's cells reads as a slip, not as the stall's own.
+void ExpectTheDecorWholeAndClearOfTheStrip(const HiddenWorld& world, GuiContentPanel& panel, const std::string& what) {
+    const engine::Vec2 screen = engine::Screen::Size();
+    const std::optional<engine::Rect> strip = rig::Sight::PicturesArea(*panel.gameObject());
+    int seen = 0;
+    for (const char* name : {"wallpennants_1", "wallpennants_2", "wallpennants_3", "counterflower_1", "counterflower_2",
+                             "counterflower_3", "counterflower_4"}) {
+        const engine::Ref<Pavo::DisplayObject> layer = world.clip()->GetLayer(name);
+        const std::optional<engine::Rect> area = layer ? rig::Sight::PicturesArea(*layer->gameObject()) : std::nullopt;
+        if (!area) continue;
+        ++seen;
+        EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->xMax() <= screen.x && area->yMax() <= screen.y)
+            << what << ": " << name << " takes x " << area->x << " to " << area->xMax() << " and y " << area->y
+            << " to " << area->yMax() << " of a screen of " << screen.x << " by " << screen.y;
+        if (strip)
+            EXPECT_FALSE(area->Overlaps(*strip))
+                << what << ": " << name << " at x " << area->x << " to " << area->xMax() << " and y " << area->y
+                << " to " << area->yMax() << " lies behind the strip";
+    }
+    EXPECT_GT(seen, 0) << what << " shows no décor";
+}
+
 /// The strip's panel draws nothing far below the cells in view: a strip of one friend is not a tall empty panel.
 void ExpectTheStripEndsAtItsCells(GuiContentPanel& panel, const std::string& what) {
     const auto& cells = panel.itemList();
@@ -760,6 +783,9 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
         if (type == MiniGame::TYPE_CHARACTER) ExpectAtTheTop(rig, "mcGuiClock", "the clock");
         ExpectTheStripEndsAtItsCells(*GuiMiniGame::Instance()->game()->hudMinigame()->panel(),
                                      "mini-game " + std::to_string(type));
+        ExpectTheDecorWholeAndClearOfTheStrip(*GuiMiniGame::Instance()->game()->world(),
+                                              *GuiMiniGame::Instance()->game()->hudMinigame()->panel(),
+                                              "mini-game " + std::to_string(type));
         GuiGame::Instance()->OnDestroyMiniGame(false);
         rig.RunFor(6);
     }
