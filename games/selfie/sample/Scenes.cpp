@@ -1504,7 +1504,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     sticker.Add(ui::Group("Handle")).Add(StickerFollower("Sticker"));
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
-    Node& tray = hud.Add(ui::Panel("Tray", 720, kTrayHeight, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    Node& tray = hud.Add(ui::Panel("Tray", 720, kTrayHeight, kWhite).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     bundle.Add("countdown_beep", Melody({7}, 0.12f)).Add("countdown_go", Melody({19}, 0.25f));
     bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);

@@ -566,13 +566,14 @@ TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
     rig::ExpectWholeAndApart(rig, {"BuddyMonkeyPose0", "Tray"});
 }
 
-// Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
-// screen, clear of the live score.
+// The tray hides the camera's picture behind it; each tray game's start card keeps its texts within it, and the hat
+// games' tutorial captions wrap within the screen, clear of the live score.
 TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
     OpenTheHubsModes();
     rig.RunUntilShown("TakeASelfie");
     rig.Tap("TakeASelfie");
     rig.RunUntilShown("Shutter");
+    ExpectOpaque("Tray", "Feed");
     for (const std::string game : {"Song", "Flight", "Frog", "Moon", "Sing", "Treat", "Balance", "Sorting"}) {
         rig.Tap(game + "WearMicrogame");
         rig.RunUntilShown(game + "PlayMicrogame");
