@@ -1504,7 +1504,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     sticker.Add(ui::Group("Handle")).Add(StickerFollower("Sticker"));
     bundle.AddTemplate(std::move(sticker));
     bundle.Add("sticker_star", Emoji("🌟"));
-    Node& tray = hud.Add(ui::Panel("Tray", 720, kTrayHeight, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    Node& tray = hud.Add(ui::Panel("Tray", 720, kTrayHeight, kWhite).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     bundle.Add("countdown_beep", Melody({7}, 0.12f)).Add("countdown_go", Melody({19}, 0.25f));
     bundle.Add("timer_tick", Tone(1760, 0.04f).Then(Silence(0.46f))).Add("times_up", Melody({12, 7, 0}, 0.2f));
     AddAccessories(bundle, scene, feed, root, tray);
@@ -1604,7 +1604,7 @@ Node SceneTray(Bundle& bundle, const std::string& name, const std::vector<std::s
                                            {"unselected", "@TrayItemUnselected"},
                                            {"unselectedAndNew", "@TrayItemNew"}})
                                   .AddTo(bundle);
-    Node tray = ui::Panel(name, 700, kSceneTrayHeight, {1, 1, 1, 0.8f}).At(0, kSceneTrayY).Inactive();
+    Node tray = ui::Panel(name, 700, kSceneTrayHeight, kWhite).At(0, kSceneTrayY).Inactive();
     // What the row's stickers take for the tray reaches up over the tabs, to their top: a sticker pulled out rests
     // above the tabs, and one let go over them goes back.
     constexpr float kReachTop = kSceneTabsY + kSceneTabsHeight / 2, kReachBottom = kSceneTrayY - kSceneTrayHeight / 2;
@@ -1672,7 +1672,7 @@ Node DecorationTray(Bundle& bundle) {
                                            {"unselected", "@TrayItemUnselected"},
                                            {"unselectedAndNew", "@TrayItemNew"}})
                                   .AddTo(bundle);
-    Node tray = ui::Panel("DecorationsTray", 700, kSceneTrayHeight, {1, 1, 1, 0.8f}).At(0, kSceneTrayY).Inactive();
+    Node tray = ui::Panel("DecorationsTray", 700, kSceneTrayHeight, kWhite).At(0, kSceneTrayY).Inactive();
     tray.Add(ui::Box("DecorationsTrayButtons", 660, 150, kClear)
                  .With("HorizontalLayoutGroup", {{"spacing", 24}, {"childAlignment", 4}})
                  .With(Own("SpawnDecorationPrefab"), {{"m_decorationPrefab", {{"m_variable", "@SelectedDecoration"}}},
@@ -1790,7 +1790,7 @@ void AddSceneTrays(Bundle& bundle, Scene& scene, Node& tools) {
     trays.Add(SceneTray(bundle, "StickersTray", {"sticker-star", "sticker-heart"}, kStickers));
     trays.Add(DecorationTray(bundle));
     Node& tabs = trays.Add(ui::Group("SceneTabs").With("ToggleGroup"));
-    tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, kSceneTabsHeight, {1, 1, 1, 0.8f}).At(0, kSceneTabsY)));
+    tabs.Add(ui::Untouchable(ui::Panel("SceneTabsBack", 700, kSceneTabsHeight, kWhite).At(0, kSceneTabsY)));
     constexpr float kTabScale = 0.75f, kTabApart = 225;  ///< Three tabs side by side fill the tray's width.
     tabs.Add(ui::Toggle("CharactersToggle", "Characters")
                  .At(-kTabApart, kSceneTabsY)

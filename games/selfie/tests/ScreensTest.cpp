@@ -509,6 +509,21 @@ TEST_P(SelfieScreens, AChosenPlaceDraggedToItsEndsStillHidesTheCamerasPicture) {
     }
 }
 
+// The scene mode's trays and their tabs hide the place behind them, so that the flowers and the grass do not show
+// through the stickers and characters on offer.
+TEST_P(SelfieScreens, TheScenesTraysHideThePlaceBehindThem) {
+    OpenTheScenesCharacters();
+    ExpectOpaque("CharactersTray", "ChosenPicture");
+    ExpectOpaque("SceneTabsBack", "ChosenPicture");
+    for (const auto& [tab, tray] :
+         {std::pair{"FeaturesToggle", "StickersTray"}, {"DecorationsToggle", "DecorationsTray"}}) {
+        rig.Tap(tab);
+        rig.RunUntilShown(tray);
+        rig.RunFor(0.3f);
+        ExpectOpaque(tray, "ChosenPicture");
+    }
+}
+
 // A meme picture has about as many pixels as it takes on the screen, among the choices and chosen, so that it stays
 // sharp rather than a small picture blown up.
 TEST_P(SelfieScreens, TheMemePicturesAreDrawnSharp) {
@@ -551,13 +566,14 @@ TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
     rig::ExpectWholeAndApart(rig, {"BuddyMonkeyPose0", "Tray"});
 }
 
-// Each tray game's start card keeps its texts within it, and the hat games' tutorial captions wrap within the
-// screen, clear of the live score.
+// The tray hides the camera's picture behind it; each tray game's start card keeps its texts within it, and the hat
+// games' tutorial captions wrap within the screen, clear of the live score.
 TEST_P(SelfieScreens, TheMicrogamesCardsAndCaptionsLieWhole) {
     OpenTheHubsModes();
     rig.RunUntilShown("TakeASelfie");
     rig.Tap("TakeASelfie");
     rig.RunUntilShown("Shutter");
+    ExpectOpaque("Tray", "Feed");
     for (const std::string game : {"Song", "Flight", "Frog", "Moon", "Sing", "Treat", "Balance", "Sorting"}) {
         rig.Tap(game + "WearMicrogame");
         rig.RunUntilShown(game + "PlayMicrogame");
