@@ -15,6 +15,7 @@
 #include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/FireworksManager.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
 #include "tools/content/Palette.h"
@@ -321,6 +322,11 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     // On a tablet the column is short beside the screen, and its sky stood plain between the lines, held upright and
     // sideways.
     rig::ExpectNoTallBareBand(rig.Pixels(), "the home screen");
+    // Its clouds and sun show as they were painted: held upright on a phone the clouds stood tall and thin.
+    const auto sky = rig.Find("Clouds").GetComponentsInChildren<engine::Image>();
+    ASSERT_GT(sky.size(), 1u) << "the home screen shows no clouds with its sun";
+    for (const engine::Ref<engine::Image>& picture : sky)
+        rig::ExpectDrawnInItsShape(picture->object(), "the home screen's " + picture->object().name());
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
