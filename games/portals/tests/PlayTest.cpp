@@ -204,6 +204,15 @@ protected:
         ComeToTheHubsDoor();
         DoubleTapDoor();
     }
+    /// Pushes the move stick straight up and holds it there for `seconds`, then lets go.
+    void WalkAhead(float seconds) {
+        const Vec2 stick = rig.PositionOf("MoveStick");
+        rig.Press(stick);
+        rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
+        rig.RunFor(seconds);
+        rig.Release();
+        rig.Step(2);
+    }
 };
 
 bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
@@ -1393,21 +1402,12 @@ TEST_F(Adventure, WalksBackOutOfTheWorldThroughTheDoorwayOffItsMiddle) {
     walker.SetPosition({kOffTheMiddle, 0, kBeforeTheDoor});
     walker.SetRotation(Quat::Euler(0, 180, 0));
     rig.Step();
-    const Vec2 stick = rig.PositionOf("MoveStick");
-    rig.Press(stick);
-    rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
-    rig.RunFor(kWalkSeconds);
-    rig.Release();
-    rig.Step(2);
+    WalkAhead(kWalkSeconds);
     EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z
                                        << ", in the doorway " << kOffTheMiddle << " off its middle";
     // Back in the hub the child stands on its lawn under its sky, just past the door and walked on beyond it.
     ExpectTheHubAround(rig, "past-the-door");
-    rig.Press(stick);
-    rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
-    rig.RunFor(kWalkSeconds);
-    rig.Release();
-    rig.Step(2);
+    WalkAhead(kWalkSeconds);
     ExpectTheHubAround(rig, "beyond-the-door");
     TurnRound(180);
     rig.Step(2);
@@ -1426,12 +1426,7 @@ TEST_F(Adventure, WalksBackIntoTheHubOnItsLawnAfterFindingAllOfWorldOne) {
     EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has gone";
     TurnRound(180 + kFindDegrees);
     const Transform& walker = rig.Find("NoAR Camera Rig").transform();
-    const Vec2 stick = rig.PositionOf("MoveStick");
-    rig.Press(stick);
-    rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
-    rig.RunFor(kHoldSeconds);
-    rig.Release();
-    rig.Step(2);
+    WalkAhead(kHoldSeconds);
     EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z;
     EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has come back";
     ExpectTheHubAround(rig, "after-finding-all");
