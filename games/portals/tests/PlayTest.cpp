@@ -204,11 +204,27 @@ protected:
         ComeToTheHubsDoor();
         DoubleTapDoor();
     }
+    /// Pushes the move stick straight up and holds it there for `seconds`, then lets go.
+    void WalkAhead(float seconds) {
+        const Vec2 stick = rig.PositionOf("MoveStick");
+        rig.Press(stick);
+        rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
+        rig.RunFor(seconds);
+        rig.Release();
+        rig.Step(2);
+    }
 };
 
 bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 /// The hub's sky low over its lawn: pale blue, bluer than it is green.
 bool IsTheHubsSky(Color32 pixel) { return pixel.b > pixel.r + 50 && pixel.b > pixel.g + 10; }
+/// The hub's lawn underfoot and to the right, clear of the stick, and its sky ahead, level: `where` names the sight.
+void ExpectTheHubAround(rig::Rig& rig, const char* where) {
+    rig.Screenshot(std::string("portals-hub-walked-back-") + where);
+    EXPECT_TRUE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << where << ": the hub's lawn underfoot";
+    EXPECT_TRUE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.95f, 0.2f)))) << where << ": the hub's lawn to the right";
+    EXPECT_TRUE(IsTheHubsSky(rig.PixelAt(rig.ScreenPoint(0.5f, 0.7f)))) << where << ": the hub's sky ahead";
+}
 /// Pixels from the middle of the screen to just below the ring that aims there, and to the side of the words of a
 /// panel in the middle.
 constexpr float kBelowTheRing = 45;
@@ -1386,14 +1402,34 @@ TEST_F(Adventure, WalksBackOutOfTheWorldThroughTheDoorwayOffItsMiddle) {
     walker.SetPosition({kOffTheMiddle, 0, kBeforeTheDoor});
     walker.SetRotation(Quat::Euler(0, 180, 0));
     rig.Step();
-    const Vec2 stick = rig.PositionOf("MoveStick");
-    rig.Press(stick);
-    rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
-    rig.RunFor(kWalkSeconds);
-    rig.Release();
-    rig.Step(2);
+    WalkAhead(kWalkSeconds);
     EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z
                                        << ", in the doorway " << kOffTheMiddle << " off its middle";
+    // Back in the hub the child stands on its lawn under its sky, just past the door and walked on beyond it.
+    ExpectTheHubAround(rig, "past-the-door");
+    WalkAhead(kWalkSeconds);
+    ExpectTheHubAround(rig, "beyond-the-door");
+    TurnRound(180);
+    rig.Step(2);
+    ExpectTheHubAround(rig, "turned-back-to-the-door");
+}
+
+// Having found all of World 1, the child turns to the door and holds the stick until well into the hub.
+TEST_F(Adventure, WalksBackIntoTheHubOnItsLawnAfterFindingAllOfWorldOne) {
+    constexpr float kHoldSeconds = 8;  // to the door and on through it
+    EnterWorldOne();
+    AimAtEveryHidingPlace();
+    rig.RunUntilShown("OK");
+    rig.RunFor(1);
+    rig.Tap("OK");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has gone";
+    TurnRound(180 + kFindDegrees);
+    const Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    WalkAhead(kHoldSeconds);
+    EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z;
+    EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has come back";
+    ExpectTheHubAround(rig, "after-finding-all");
 }
 
 /// The world's sky, blue at any height: what shows past the edge of a ground that ends in sight.
