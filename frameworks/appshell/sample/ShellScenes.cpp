@@ -32,12 +32,15 @@ constexpr UprightScenery kTitleScenery{.hillsTop = 0.24f, .cloudsFrom = 0.8f, .s
 /// On a phone held upright, slimmer than a tablet, the mascot's row stands lower and the menu higher, `kSlimCloser`
 /// units each, so that the long screen's sky between them is no wide band.
 constexpr float kSlimmerThan = 0.6f, kSlimCloser = 78;
+/// On a tablet held upright, wider for its height than a phone, both rows stand `kTabletRise` units higher, so that
+/// the menu's card keeps clear of the trees on the hills' tops.
+constexpr float kTabletRise = 60;
 
 /// Where the node stands while the screen is upright: `position` from the point of the screen `height` up its middle,
-/// and on a slim phone `slimRise` units higher.
+/// `kTabletRise` units higher on a tablet, and on a slim phone `slimRise` units higher.
 Node& Upright(Node& node, float height, engine::Vec2 position, float scale, float slimRise) {
     return node.With("UprightLayout", {{"anchor", engine::Vec2{0.5f, height}},
-                                       {"position", position},
+                                       {"position", position + engine::Vec2{0, kTabletRise}},
                                        {"scale", scale},
                                        {"slimmerThan", kSlimmerThan},
                                        {"slimPosition", position + engine::Vec2{0, slimRise}},

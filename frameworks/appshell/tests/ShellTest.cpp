@@ -82,6 +82,33 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"Mascot", "Menu", "Wave", "Sparkle"});
 }
 
+// Held upright, the title's menu stands clear of the hills' trees: on a tablet its card once hid the two middle trees'
+// crowns, down to their trunks, and the outer two's tops. Held sideways the hills show no trees.
+struct TitleHeldUpright : TitleScreens {};
+
+TEST_P(TitleHeldUpright, ShowsTheHillsTreesWholeUnderTheMenu) {
+    static constexpr engine::Color32 kCrownGreen{139, 192, 43, 255};  // the light green of the trees' crowns
+    rig::Rig rig(RegisterShellSample, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    const auto crowns = [](const engine::Bitmap& screen) {
+        int pixels = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) pixels += rig::detail::Near(screen.GetPixel(x, y), kCrownGreen);
+        return pixels;
+    };
+    const int shown = crowns(rig.Pixels());
+    engine::Transform& menu = rig.Find("Menu").transform();
+    const engine::Vec3 scale = menu.localScale();
+    menu.SetLocalScale({0, 0, 0});
+    const int whole = crowns(rig.Pixels());
+    menu.SetLocalScale(scale);
+    ASSERT_GT(whole, 0) << "the title shows no trees";
+    EXPECT_GE(shown, 0.98f * whole) << "the menu hides " << whole - shown << " of the trees' " << whole
+                                    << " crown pixels";
+}
+
 // Held upright, the menus take the screen's width as they take its height held sideways, and the screen that Play
 // opens, like the title, is no small menu between wide bare bands of sky.
 TEST_P(TitleScreens, ShowTheirButtonsLarge) {
@@ -99,6 +126,7 @@ TEST_P(TitleScreens, ShowTheirButtonsLarge) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TitleScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, TitleScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, TitleHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Quillstep
