@@ -1632,7 +1632,14 @@ void AddKayakRace(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("KayakRace");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {kCourse + 200, 40}).At(kCourse / 2, 0, 0));
+    // Ripples run down the river the whole of its width: held upright, where the camera looks down the river, a plain
+    // one lay bare across the screen behind the kayaks, on a tablet over a third of its height.
+    constexpr float kRiverWidth = 40, kRipple = 0.6f;
+    scene.Add(ModelNode(bundle, "Ground",
+                        StripedGround(Lerp(kSky, kBlue, 0.3f), Lerp(kSky, kBlue, 0.42f), {kRiverWidth, kCourse + 200},
+                                      kRiverWidth, kRipple))
+                  .At(kCourse / 2, 0, 0)
+                  .Rotated(0, 90, 0));
     scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", kCourse},
                                                        {"minEnvPoint", "MinEnvPoint"},
                                                        {"minPlayerPoint", "MinPlayerPoint"},

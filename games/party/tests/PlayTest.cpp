@@ -1141,7 +1141,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {7, Global::MINIGAME_FISHING, "fishing", {0, 1, 2, 3}, true, 0, {}, true},
         {8, Global::MINIGAME_BAKERYDASH, "bakerydash", {0, 1, 2, 3}, true, 0, {}, true, true},
         {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
-        {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
+        {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false, 0, {}, false, true},
         {-6,
          Global::MINIGAME_MOONSTRUCK,
          "moonstruck",
@@ -1175,14 +1175,15 @@ void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(cons
 }
 
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
-/// Held upright, its players also spread across most of their camera's width rather than stand small in its middle,
-/// and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and buttons,
-/// as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under the child's button.
+/// On a phone held upright, its players also spread across most of their camera's width rather than stand small in its
+/// middle, and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and
+/// buttons, as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under the child's
+/// button.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of its camera's width that a minigame's players span between them, held upright.
 constexpr float kUprightPlayersShare = 0.5f;
-// The least width over height of a phone held sideways; a tablet's is far below it.
+// The least width over height of a phone held sideways, and height over width upright; a tablet's is far below it.
 constexpr float kPhoneSideways = 2;
 
 TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
@@ -1214,7 +1215,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
             };
             expectWhole(expectWhole, *figure);
         }
-        if (minigame.spreadAcross && GetParam().y > GetParam().x) {
+        if (minigame.spreadAcross && GetParam().y >= kPhoneSideways * GetParam().x) {
             const float cameraWidth = engine::Camera::Main()->pixelRect().width;
             EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
@@ -1223,7 +1224,8 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         // frogs' meadow, grown past the top of the picture, left its far part one colour across the width, and the
         // fishing meadow a quarter of the tablet's height in front of the boats, beside the buttons; held
         // upright, the bumper cups' floor lay bare above and below the arena, the gems hop's ground above and
-        // below its board, and the bakery's floor above and below its table.
+        // below its board, the bakery's floor above and below its table, and on a tablet the river behind the
+        // kayaks.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
         // Sideways the ground in front of the players lies under the HUD's buttons at the foot, beside them too.
@@ -1255,7 +1257,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}),
+                                         engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// The screen pixels that the shown parts of a figure cover together; none when nothing of it shows.
