@@ -809,7 +809,11 @@ void AddBalloons(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_balloonexplosion_scene");
     Scene& scene = bundle.AddScene("BalloonExplosion");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kSky, kCream, 0.5f), {24, 24}));
+    // Its tiles run from front to back: sideways, a plain floor lay bare across the screen in front of the machines.
+    constexpr float kFloor = 24, kTile = 0.5f;
+    scene.Add(
+        ModelNode(bundle, "Ground",
+                  StripedGround(Lerp(kSky, kCream, 0.5f), Lerp(kSky, kCream, 0.38f), {kFloor, kFloor}, kFloor, kTile)));
     scene.Add("Params").With("QEL.Balloon.BalloonExplosionParams", {{"totalTime", 30}, {"scoreExploded", 0}});
     scene.Add(Bots("QEL.Balloon.BalloonExplosionAIParams"));
     const Json still{{"playOnEnable", false}};
@@ -2028,7 +2032,12 @@ void AddPizza(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("Pizza");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kRed, kCream, 0.75f), {24, 24}));
+    // The kitchen's boards run from front to back: sideways, a plain floor lay bare across the screen in front of the
+    // pizza.
+    constexpr float kFloor = 24, kBoard = 0.5f;
+    scene.Add(ModelNode(
+        bundle, "Ground",
+        StripedGround(Lerp(kRed, kCream, 0.75f), Lerp(kRed, kCream, 0.65f), {kFloor, kFloor}, kFloor, kBoard)));
     scene.Add("Params").With("QEL.Pizza.PizzaParams", {{"maxAngularSpeed", 60}, {"maxAngularSpeed2", 90}});
     scene.Add(Bots("QEL.Pizza.PizzaAIParams"));
     Node wheel("Wheel");

@@ -1132,7 +1132,7 @@ struct FreeMinigame {
 const std::vector<FreeMinigame>& FreeMinigames() {
     static const std::vector<FreeMinigame> minigames = {
         {0, Global::MINIGAME_TIME_JUMP, "timejump", {0, 1, 2, 3}, true, 0.26f},
-        {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
+        {.turns = 1, .id = Global::MINIGAME_BALLOONEXPLOSION, .name = "balloons", .sidewaysNoBareBand = true},
         {2, Global::MINIGAME_SHELL, "shell"},
         {3, Global::MINIGAME_COUNTREACT, "countreact", {0, 1, 2, 3}, true, 0, {}, true},
         {.turns = 4, .id = Global::MINIGAME_BUMPERCUPS, .name = "bumpercups", .uprightNoBareBand = true},
@@ -1150,7 +1150,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
          0.45f,
          {"TeleportBeamP{}/pad", "MoonStoneP{}"}},
         {.turns = -5, .id = Global::MINIGAME_LIGHTINGGEMSHOP, .name = "gemshop", .uprightNoBareBand = true},
-        {-4, Global::MINIGAME_PIZZA, "pizza"},
+        {.turns = -4, .id = Global::MINIGAME_PIZZA, .name = "pizza", .sidewaysNoBareBand = true},
         {-3, Global::MINIGAME_ZPW, "zpw"},
         {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs", {0, 1, 2, 3}, true, 0, {}, true},
         {-1, Global::MINIGAME_OBSTACLECOURSE, "obstaclecourse", {0, 2}}};
