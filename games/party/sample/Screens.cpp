@@ -592,7 +592,11 @@ void AddMenus(SampleGame& sample) {
     Picture logo(640, 300);
     logo.Emoji("🎲", {-220, 30}, 160).Emoji("🎉", {220, 30}, 150).Text("Party Board", {0, -110}, 80, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
-    screens.AddLoader("mcGuiScreenLoader").Text("mcGuiLoading", "STR_LOADING_PERCENT", {0, -160}, kLabel);
+    // The loader's bar and words stand in the middle of the dice-strewn sky: held upright, a plain one lay bare above
+    // and below them.
+    StrewDice(screens.Add("mcGuiScreenLoader").Backdrop())
+        .Bar("mcGuiBar", {0, -20})
+        .Text("mcGuiLoading", "STR_LOADING_PERCENT", {0, -100}, kLabel);
     screens.Add("mcGuiSplash", {.stopFrame = 0, .finishFrame = 0})
         .Backdrop(kPurple, kPink)
         .Text("mcGuiTextTitle", "Party Board", {0, 40}, {.size = 96, .color = kWhite, .box = {900, 120}});
@@ -825,8 +829,9 @@ void AddCharacterScreens(ScreenSet& screens) {
             select.Upright(kSlots.Of(at), scale, kSlots.anchor);
             GrowsWith(select, kSlots, scale);
         };
-        // A pale wash of the player's colour, on which the dark words read.
-        select.Backdrop(Lerp(kSlotColors[player - 1], kWhite, 0.55f), kCream)
+        // A pale wash of the player's colour, on which the dark words read, strewn with dice: held upright, before a
+        // pick, the "?" stood over a fifth of a plain sky where the character will stand.
+        StrewDice(select.Backdrop(Lerp(kSlotColors[player - 1], kWhite, 0.55f), kCream))
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
             .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})

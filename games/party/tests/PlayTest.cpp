@@ -556,6 +556,14 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Launch("party");
+    rig.RunUntilShown("mcGuiLoading", kPatience);
+    rig.RunFor(0.2f);
+    rig.Screenshot("party-upright-loader-" + shape);
+    {
+        SCOPED_TRACE("the loader");
+        // Its word and bar stood in the middle of a plain sky, bare above and below them.
+        ExpectNoTallBareBand(rig);
+    }
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(2);
     rig.Screenshot("party-upright-title-" + shape);
@@ -601,6 +609,12 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);
+    rig.Screenshot("party-upright-characters-unpicked-" + shape);
+    {
+        SCOPED_TRACE("the characters before a pick");
+        // The "?" on player 1's backdrop stood over a fifth of its plain sky.
+        ExpectNoTallBareBand(rig);
+    }
     rig.Tap("mcGuiSlot2");
     rig.RunFor(0.5f);
     rig.Screenshot("party-upright-characters-" + shape);
