@@ -221,6 +221,31 @@ void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
     hit.HitArea(size);
 }
 
+/// A new trophy's picture, drawn rather than an emoji, whose small glyph grew soft over an upright phone's sheet: a
+/// gold cup with its handles on a wooden foot, or a gold medal on its ribbon. `size` across, the middle at (0, 0).
+Picture TrophyPicture(bool medal, float size) {
+    const float u = size / 450;  // the drawing's unit: it is laid out 450 across
+    const Color gold = Lerp(kYellow, kOrange, 0.3f), deep = Lerp(kOrange, kInk, 0.2f);
+    Picture trophy(static_cast<int>(size), static_cast<int>(size));
+    if (medal) {
+        trophy.Polygon({{-130 * u, 215 * u}, {-60 * u, 215 * u}, {40 * u, 20 * u}, {-30 * u, 20 * u}}, kBlue)
+            .Polygon({{130 * u, 215 * u}, {60 * u, 215 * u}, {-40 * u, 20 * u}, {30 * u, 20 * u}}, kRed)
+            .Disc({0, -70 * u}, 140 * u, deep)
+            .Disc({0, -70 * u}, 118 * u, gold)
+            .Star({0, -70 * u}, 70 * u, Lerp(kYellow, kWhite, 0.4f));
+        return trophy;
+    }
+    for (const float side : {-1.f, 1.f}) trophy.Ring({side * 135 * u, 110 * u}, 62 * u, deep, 24 * u);
+    trophy.Polygon({{-150 * u, 200 * u}, {150 * u, 200 * u}, {95 * u, 20 * u}, {-95 * u, 20 * u}}, gold)
+        .Ellipse({0, 20 * u}, {190 * u, 90 * u}, gold)
+        .Ellipse({0, 200 * u}, {300 * u, 46 * u}, Lerp(kYellow, kWhite, 0.3f))
+        .Box({-80 * u, 120 * u}, {26 * u, 120 * u}, Lerp(gold, kWhite, 0.6f), 12 * u)
+        .Box({0, -60 * u}, {50 * u, 110 * u}, deep)
+        .Box({0, -160 * u}, {230 * u, 80 * u}, Lerp(kOrange, kInk, 0.55f), 12 * u)
+        .Box({0, -160 * u}, {110 * u, 30 * u}, gold, 6 * u);
+    return trophy;
+}
+
 /// The board's badge in a screen's corner: the board in small, a ring of its squares round the house, on no tile of
 /// its own, so that it never reads as a button. On a green tile it stood across from the Home button as a second one.
 Picture BoardBadge() {
@@ -294,9 +319,14 @@ void AddSharedClips(ClipFile& clips) {
     clips.Flipbook("board_badges", {BoardBadge()});
     clips.Flipbook("item_pictures",
                    {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
-    std::vector<Art> trophies;
-    for (int i = 0; i < 10; ++i) trophies.push_back(Emoji(i % 2 ? "🏅" : "🏆", 180));
-    clips.Flipbook("trophy_pictures", trophies);
+    // The new trophy's picture, drawn large and shown at the size it has sideways: held upright, it grows over a
+    // phone's sheet to more than four times that size, where a picture of its own size showed soft.
+    constexpr int kTrophies = 10, kTrophy = 180, kTrophyDrawn = 450;
+    constexpr float kTrophyShown = static_cast<float>(kTrophy) / kTrophyDrawn;
+    const auto trophy = [&](int i) { return TrophyPicture(i % 2 == 1, kTrophyDrawn); };
+    Pavo::sample::Layer& trophies =
+        clips.AddClip("trophy_pictures", 1, 12).Add("art", trophy(0), {.scale = {kTrophyShown, kTrophyShown}});
+    for (int i = 1; i < kTrophies; ++i) trophies.Show(i, trophy(i));
     clips.Flipbook("help_pages",
                    {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
     // A dot a page, the page shown filled: painted, since the labels' font has no round bullets.
@@ -592,7 +622,11 @@ void AddMenus(SampleGame& sample) {
     Picture logo(640, 300);
     logo.Emoji("🎲", {-220, 30}, 160).Emoji("🎉", {220, 30}, 150).Text("Party Board", {0, -110}, 80, kInk);
     sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
-    screens.AddLoader("mcGuiScreenLoader").Text("mcGuiLoading", "STR_LOADING_PERCENT", {0, -160}, kLabel);
+    // The loader's bar and words stand in the middle of the dice-strewn sky: held upright, a plain one lay bare above
+    // and below them.
+    StrewDice(screens.Add("mcGuiScreenLoader").Backdrop())
+        .Bar("mcGuiBar", {0, -20})
+        .Text("mcGuiLoading", "STR_LOADING_PERCENT", {0, -100}, kLabel);
     screens.Add("mcGuiSplash", {.stopFrame = 0, .finishFrame = 0})
         .Backdrop(kPurple, kPink)
         .Text("mcGuiTextTitle", "Party Board", {0, 40}, {.size = 96, .color = kWhite, .box = {900, 120}});
@@ -825,8 +859,9 @@ void AddCharacterScreens(ScreenSet& screens) {
             select.Upright(kSlots.Of(at), scale, kSlots.anchor);
             GrowsWith(select, kSlots, scale);
         };
-        // A pale wash of the player's colour, on which the dark words read.
-        select.Backdrop(Lerp(kSlotColors[player - 1], kWhite, 0.55f), kCream)
+        // A pale wash of the player's colour, on which the dark words read, strewn with dice: held upright, before a
+        // pick, the "?" stood over a fifth of a plain sky where the character will stand.
+        StrewDice(select.Backdrop(Lerp(kSlotColors[player - 1], kWhite, 0.55f), kCream))
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
             .AtTopOrBottom()
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})

@@ -809,7 +809,11 @@ void AddBalloons(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_balloonexplosion_scene");
     Scene& scene = bundle.AddScene("BalloonExplosion");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kSky, kCream, 0.5f), {24, 24}));
+    // Its tiles run from front to back: sideways, a plain floor lay bare across the screen in front of the machines.
+    constexpr float kFloor = 24, kTile = 0.5f;
+    scene.Add(
+        ModelNode(bundle, "Ground",
+                  StripedGround(Lerp(kSky, kCream, 0.5f), Lerp(kSky, kCream, 0.38f), {kFloor, kFloor}, kFloor, kTile)));
     scene.Add("Params").With("QEL.Balloon.BalloonExplosionParams", {{"totalTime", 30}, {"scoreExploded", 0}});
     scene.Add(Bots("QEL.Balloon.BalloonExplosionAIParams"));
     const Json still{{"playOnEnable", false}};
@@ -1632,7 +1636,14 @@ void AddKayakRace(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("KayakRace");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {kCourse + 200, 40}).At(kCourse / 2, 0, 0));
+    // Ripples run down the river the whole of its width: held upright, where the camera looks down the river, a plain
+    // one lay bare across the screen behind the kayaks, on a tablet over a third of its height.
+    constexpr float kRiverWidth = 40, kRipple = 0.6f;
+    scene.Add(ModelNode(bundle, "Ground",
+                        StripedGround(Lerp(kSky, kBlue, 0.3f), Lerp(kSky, kBlue, 0.42f), {kRiverWidth, kCourse + 200},
+                                      kRiverWidth, kRipple))
+                  .At(kCourse / 2, 0, 0)
+                  .Rotated(0, 90, 0));
     scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", kCourse},
                                                        {"minEnvPoint", "MinEnvPoint"},
                                                        {"minPlayerPoint", "MinPlayerPoint"},
@@ -2021,7 +2032,12 @@ void AddPizza(content::Game& game) {
     bundle.DependsOn(assets);
     Scene& scene = bundle.AddScene("Pizza");
     scene.Add(Sun().Named("Light"));
-    scene.Add(Ground("Ground", Lerp(kRed, kCream, 0.75f), {24, 24}));
+    // The kitchen's boards run from front to back: sideways, a plain floor lay bare across the screen in front of the
+    // pizza.
+    constexpr float kFloor = 24, kBoard = 0.5f;
+    scene.Add(ModelNode(
+        bundle, "Ground",
+        StripedGround(Lerp(kRed, kCream, 0.75f), Lerp(kRed, kCream, 0.65f), {kFloor, kFloor}, kFloor, kBoard)));
     scene.Add("Params").With("QEL.Pizza.PizzaParams", {{"maxAngularSpeed", 60}, {"maxAngularSpeed2", 90}});
     scene.Add(Bots("QEL.Pizza.PizzaAIParams"));
     Node wheel("Wheel");

@@ -556,6 +556,14 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
     rig.host.landscape = false;
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Launch("party");
+    rig.RunUntilShown("mcGuiLoading", kPatience);
+    rig.RunFor(0.2f);
+    rig.Screenshot("party-upright-loader-" + shape);
+    {
+        SCOPED_TRACE("the loader");
+        // Its word and bar stood in the middle of a plain sky, bare above and below them.
+        ExpectNoTallBareBand(rig);
+    }
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(2);
     rig.Screenshot("party-upright-title-" + shape);
@@ -601,6 +609,12 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     rig.RunFor(1);
+    rig.Screenshot("party-upright-characters-unpicked-" + shape);
+    {
+        SCOPED_TRACE("the characters before a pick");
+        // The "?" on player 1's backdrop stood over a fifth of its plain sky.
+        ExpectNoTallBareBand(rig);
+    }
     rig.Tap("mcGuiSlot2");
     rig.RunFor(0.5f);
     rig.Screenshot("party-upright-characters-" + shape);
@@ -1132,7 +1146,7 @@ struct FreeMinigame {
 const std::vector<FreeMinigame>& FreeMinigames() {
     static const std::vector<FreeMinigame> minigames = {
         {0, Global::MINIGAME_TIME_JUMP, "timejump", {0, 1, 2, 3}, true, 0.26f},
-        {1, Global::MINIGAME_BALLOONEXPLOSION, "balloons"},
+        {.turns = 1, .id = Global::MINIGAME_BALLOONEXPLOSION, .name = "balloons", .sidewaysNoBareBand = true},
         {2, Global::MINIGAME_SHELL, "shell"},
         {3, Global::MINIGAME_COUNTREACT, "countreact", {0, 1, 2, 3}, true, 0, {}, true},
         {.turns = 4, .id = Global::MINIGAME_BUMPERCUPS, .name = "bumpercups", .uprightNoBareBand = true},
@@ -1141,7 +1155,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
         {7, Global::MINIGAME_FISHING, "fishing", {0, 1, 2, 3}, true, 0, {}, true},
         {8, Global::MINIGAME_BAKERYDASH, "bakerydash", {0, 1, 2, 3}, true, 0, {}, true, true},
         {-8, Global::MINIGAME_DIVE, "dive", {0, 1, 2, 3}, false},
-        {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false},
+        {-7, Global::MINIGAME_KAYAKRACE, "kayakrace", {0, 1, 2, 3}, false, 0, {}, false, true},
         {-6,
          Global::MINIGAME_MOONSTRUCK,
          "moonstruck",
@@ -1150,7 +1164,7 @@ const std::vector<FreeMinigame>& FreeMinigames() {
          0.45f,
          {"TeleportBeamP{}/pad", "MoonStoneP{}"}},
         {.turns = -5, .id = Global::MINIGAME_LIGHTINGGEMSHOP, .name = "gemshop", .uprightNoBareBand = true},
-        {-4, Global::MINIGAME_PIZZA, "pizza"},
+        {.turns = -4, .id = Global::MINIGAME_PIZZA, .name = "pizza", .sidewaysNoBareBand = true},
         {-3, Global::MINIGAME_ZPW, "zpw"},
         {-2, Global::MINIGAME_ROLLINGBALLS, "rollingballs", {0, 1, 2, 3}, true, 0, {}, true},
         {-1, Global::MINIGAME_OBSTACLECOURSE, "obstaclecourse", {0, 2}}};
@@ -1175,14 +1189,15 @@ void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(cons
 }
 
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
-/// Held upright, its players also spread across most of their camera's width rather than stand small in its middle,
-/// and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and buttons,
-/// as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under the child's button.
+/// On a phone held upright, its players also spread across most of their camera's width rather than stand small in its
+/// middle, and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and
+/// buttons, as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under the child's
+/// button.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of its camera's width that a minigame's players span between them, held upright.
 constexpr float kUprightPlayersShare = 0.5f;
-// The least width over height of a phone held sideways; a tablet's is far below it.
+// The least width over height of a phone held sideways, and height over width upright; a tablet's is far below it.
 constexpr float kPhoneSideways = 2;
 
 TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
@@ -1214,7 +1229,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
             };
             expectWhole(expectWhole, *figure);
         }
-        if (minigame.spreadAcross && GetParam().y > GetParam().x) {
+        if (minigame.spreadAcross && GetParam().y >= kPhoneSideways * GetParam().x) {
             const float cameraWidth = engine::Camera::Main()->pixelRect().width;
             EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
@@ -1223,7 +1238,8 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         // frogs' meadow, grown past the top of the picture, left its far part one colour across the width, and the
         // fishing meadow a quarter of the tablet's height in front of the boats, beside the buttons; held
         // upright, the bumper cups' floor lay bare above and below the arena, the gems hop's ground above and
-        // below its board, and the bakery's floor above and below its table.
+        // below its board, the bakery's floor above and below its table, and on a tablet the river behind the
+        // kayaks.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
         // Sideways the ground in front of the players lies under the HUD's buttons at the foot, beside them too.
@@ -1255,7 +1271,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MinigameFigures,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2400}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}),
+                                         engine::Vec2{2048, 1536}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 /// The screen pixels that the shown parts of a figure cover together; none when nothing of it shows.
