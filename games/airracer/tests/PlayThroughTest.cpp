@@ -66,27 +66,50 @@ protected:
     AirRacerByHand() : AirRacerByTouch(rig::ScreenOf(GetParam().screen)) {
         host.landscape = GetParam().screen.x > GetParam().screen.y;
     }
+
+    /// Steers as the hand does, from the gate's opening to the race's end.
+    void FlyByHand() {
+        constexpr float kDragSeconds = 0.2f;
+        constexpr float kPadHalfWidth = 110;
+        const Hand hand = GetParam();
+        RunUntil(&IsRaceInProgress);
+        Press(kThumb);
+        while (IsRaceInProgress()) {
+            const Vec3 ship = player().transform().position();
+            const Vec3 goal = NextGoal();
+            const Camera& camera = *Camera::Main();
+            const Vec3 lineUp = hand.leads ? Vec3{ship.x, ship.y, goal.z} : ship;
+            const Vec2 gap = (camera.WorldToScreenPoint(goal) - camera.WorldToScreenPoint(lineUp)).xy();
+            MoveTo(kThumb + ClampLength(gap * hand.pixelsPerPixel, kPadHalfWidth), kDragSeconds);
+            RunFor(hand.lookSeconds - kDragSeconds);
+        }
+        Release();
+    }
 };
 
 TEST_P(AirRacerByHand, WinsTheFirstRace) {
-    constexpr float kDragSeconds = 0.2f;
-    constexpr float kPadHalfWidth = 110;
-    const Hand hand = GetParam();
     GoToFirstRace();
-    RunUntil(&IsRaceInProgress);
-    Press(kThumb);
-    while (IsRaceInProgress()) {
-        const Vec3 ship = player().transform().position();
-        const Vec3 goal = NextGoal();
-        const Camera& camera = *Camera::Main();
-        const Vec3 lineUp = hand.leads ? Vec3{ship.x, ship.y, goal.z} : ship;
-        const Vec2 gap = (camera.WorldToScreenPoint(goal) - camera.WorldToScreenPoint(lineUp)).xy();
-        MoveTo(kThumb + ClampLength(gap * hand.pixelsPerPixel, kPadHalfWidth), kDragSeconds);
-        RunFor(hand.lookSeconds - kDragSeconds);
-    }
-    Release();
+    FlyByHand();
     RunUntilShown("RaceWon/Next");
     EXPECT_EQ(race().missedRings, 0);
+}
+
+// The next cup's rival is quicker, but a child who took the first cup, flying the ship it has then, can still win.
+TEST_P(AirRacerByHand, WinsTheNextCupsFirstRaceWithTheFirstCupsWing) {
+    LaunchWith(R"({"version":1,"playAs":"dorv","wing":1,"wings":{"unlockedAmount":1},"cups":[)"
+               R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":17.0},{"unlocked":true,"bestTime":17.3}]},)"
+               R"({"unlocked":true,"races":[{"unlocked":true}]}]})");
+    Tap("Play");
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    ASSERT_EQ(TextOf("CupName"), "Sunset Cup");
+    Tap("Race1");
+    RunUntilScene("Race");
+    FlyByHand();
+    RunUntilShown("RaceWon");
+    EXPECT_EQ(race().missedRings, 0);
+    EXPECT_EQ(TextOf("Beaten"), "You beat Juno!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
