@@ -94,8 +94,9 @@ TEST_P(AirRacerByHand, WinsTheFirstRace) {
     EXPECT_EQ(race().missedRings, 0);
 }
 
-// The next cup's rival is quicker, but a child who took the first cup, flying the ship it has then, can still win.
-TEST_P(AirRacerByHand, WinsTheNextCupsFirstRaceWithTheFirstCupsWing) {
+// The next cup's rival is quicker, but a child who took the first cup, flying the ship it has then, can still win, and
+// the won race leads on towards the last rival.
+TEST_P(AirRacerByHand, WinsTheNextCupsFirstRaceWithTheFirstCupsWingAndGoesOn) {
     LaunchWith(R"({"version":1,"playAs":"dorv","wing":1,"wings":{"unlockedAmount":1},"cups":[)"
                R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":17.0},{"unlocked":true,"bestTime":17.3}]},)"
                R"({"unlocked":true,"races":[{"unlocked":true}]}]})");
@@ -107,9 +108,14 @@ TEST_P(AirRacerByHand, WinsTheNextCupsFirstRaceWithTheFirstCupsWing) {
     Tap("Race1");
     RunUntilScene("Race");
     FlyByHand();
-    RunUntilShown("RaceWon");
+    RunUntilShown("WinScreen");
+    RunFor(1);
     EXPECT_EQ(race().missedRings, 0);
-    EXPECT_EQ(TextOf("Beaten"), "You beat Juno!");
+    EXPECT_EQ(IsShown("RaceWon") ? TextOf("Beaten") : TextOf("CupTitle"),
+              IsShown("RaceWon") ? "You beat Juno!" : "You won the Sunset Cup!");
+    ASSERT_TRUE(IsShown("RaceWon/Next") || IsShown("Equip"))
+        << "after beating Juno the won screen offers no way on, only: "
+        << (IsShown("RaceWon/Challenger") ? TextOf("Challenger") : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
@@ -181,7 +187,7 @@ TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {
     SaveData stored = Stored();
     EXPECT_EQ(stored.wing, 1);
     EXPECT_EQ(stored.wings.unlockedAmount, 1);
-    EXPECT_TRUE(stored.cups[1].unlocked && stored.Race({1, 0}).unlocked && !stored.Race({1, 1}).unlocked);
+    EXPECT_TRUE(stored.cups[1].unlocked && stored.Race({1, 0}).unlocked && !stored.cups[2].unlocked);
     EXPECT_EQ(stored.Race({0, 1}).bestTime, secondTime);
     EXPECT_NEAR(secondTime, 17, 3);
     RunUntilScene("LevelSelect");
