@@ -116,6 +116,15 @@ TEST_P(AirRacerByHand, WinsTheNextCupsFirstRaceWithTheFirstCupsWingAndGoesOn) {
     ASSERT_TRUE(IsShown("RaceWon/Next") || IsShown("Equip"))
         << "after beating Juno the won screen offers no way on, only: "
         << (IsShown("RaceWon/Challenger") ? TextOf("Challenger") : "");
+    if (!IsShown("Equip")) return;
+    Tap("Equip");
+    RunUntilScene("Customizer");
+    RunFor(1);
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    EXPECT_EQ(TextOf("CupName"), "Ember Cup");
+    EXPECT_TRUE(Stored().Race({2, 0}).unlocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
