@@ -172,7 +172,7 @@ void AddLevelSelect(Bundle& bundle) {
     AddUprightSceneryPictures(bundle);
     AddUprightScenery(canvas, {.hillsTop = 0.24f, .cloudsFrom = kCloudsFrom, .cloudsTo = kCloudsTo});
     std::vector<Node> cups;
-    for (const char* cup : {"Cup1", "Cup2"}) {
+    for (const char* cup : {"Cup1", "Cup2", "Cup3"}) {
         cups.push_back(ui::Group(cup)
                            .With(Our("CupListingController"), {{"lockImage", "CupLock"}})
                            .Holding({ui::Icon("Trophy", "trophy", 120), ui::Icon("CupLock", "lock", 64).At(50, -30)}));
@@ -222,7 +222,7 @@ void AddLevelSelect(Bundle& bundle) {
             .With("UprightLayout", UprightPlace({0, -600}, 1)));
     canvas.Add("Levels").With(Our("LevelSelectManager"), {{"debugButtons", "DebugButtons"},
                                                           {"roster", "@Roster"},
-                                                          {"cupButtons", List({"Cup1", "Cup2"})},
+                                                          {"cupButtons", List({"Cup1", "Cup2", "Cup3"})},
                                                           {"raceListings", List({"Race1", "Race2"})},
                                                           {"verticalLayoutGroup", "Races"},
                                                           {"cupName", "CupName"},
@@ -230,7 +230,7 @@ void AddLevelSelect(Bundle& bundle) {
                                                           {"previousButton", "CupsPrevious"},
                                                           {"nextButton", "CupsNext"},
                                                           {"background", "Backdrop"},
-                                                          {"colors", List({kTeal, kPurple})},
+                                                          {"colors", List({kTeal, kPurple, kRed})},
                                                           {"footerText", "Footer"},
                                                           {"cupLockedCopy", "Win a race to open the next one."},
                                                           {"cupUnlockedCopy", "The last race is open!"}});

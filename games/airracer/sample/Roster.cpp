@@ -20,12 +20,12 @@ void AddRaces(Bundle& bundle) {
     const struct {
         std::string rival, face, company;
         Color color;
-        int speed;
-    } races[] = {{"Pip", "🐧", "Team Frost", kSky, 125},
-                 {"Mo", "🐸", "Team Lily", kGreen, 135},
-                 {"Juno", "🦉", "Team Dusk", kPurple, 150},
-                 {"Vesk", "🐲", "Team Ember", kRed, 160}};
-    for (int index = 0; const auto& [rival, face, company, color, speed] : races) {
+        int speed, number, environment;
+    } races[] = {{"Pip", "🐧", "Team Frost", kSky, 125, 1, 0},
+                 {"Mo", "🐸", "Team Lily", kGreen, 135, 2, 0},
+                 {"Juno", "🦉", "Team Dusk", kPurple, 150, 1, 1},
+                 {"Vesk", "🐲", "Team Ember", kRed, 160, 1, 1}};
+    for (const auto& [rival, face, company, color, speed, number, environment] : races) {
         bundle.Add(rival + "Face", Portrait(face, color));
         bundle.Add(rival + "Shadow", Disc(128, kGrey).Draw(Emoji(face, 92).Tint(kInk)));
         bundle.AddTemplate(RivalShip(bundle, rival + "Ship", color));
@@ -38,13 +38,12 @@ void AddRaces(Bundle& bundle) {
                         {"startingGateImage", rival + "Face"},
                         {"shipPrefab", "@" + rival + "Ship"}});
         bundle.AddData(rival + "Race", Our("RaceData"),
-                       {{"name", "Race " + std::to_string(index % 2 + 1)},
+                       {{"name", "Race " + std::to_string(number)},
                         {"opponentData", rival},
                         {"CupVariantPrefab", "@Course"},
-                        {"environmentIndex", index / 2},
+                        {"environmentIndex", environment},
                         {"opponentSpeed", speed},
                         {"opponentSpeedOverrideMax", 5}});
-        ++index;
     }
 }
 
@@ -55,8 +54,10 @@ void AddCup(Bundle& bundle, const std::string& name, UnlockType prize, std::stri
     bundle.AddData(name, Our("CupData"), fields.Merge({{"name", name}, {"unlockItem", name + " Prize"}}));
 }
 
-Json CupProgress(bool unlocked) {
-    return {{"unlocked", unlocked}, {"races", List({Json{{"unlocked", unlocked}}, Json{{"unlocked", false}}})}};
+Json CupProgress(bool unlocked, int races) {
+    Json progress = List({Json{{"unlocked", unlocked}}});
+    for (int race = 1; race < races; ++race) progress.Add(Json{{"unlocked", false}});
+    return {{"unlocked", unlocked}, {"races", progress}};
 }
 
 }  // namespace
@@ -73,12 +74,17 @@ void AddRoster(Bundle& bundle) {
     AddRaces(bundle);
     bundle.Add("rocket", Emoji("🚀"));
     AddCup(bundle, "Lagoon Cup", UnlockType::Wing, "Wing1", {{"levels", List({"PipRace", "MoRace"})}});
-    AddCup(bundle, "Sunset Cup", UnlockType::Ship, "rocket",
-           {{"levels", List({"JunoRace", "VeskRace"})}, {"textLine2", "You are the champion!"}});
-    bundle.AddData("Roster", Our("RosterData"),
-                   {{"cups", List({"Lagoon Cup", "Sunset Cup"})}, {"player1", "dorv"}, {"player2", "yemm"}});
+    // The ship is the last cup's prize, and that cup is Vesk's race alone: a won race of a cup that gives the ship
+    // leads nowhere further, so a cup of two races before it would leave Vesk's race offered by no Next.
+    AddCup(bundle, "Sunset Cup", UnlockType::Engine, "Engine1", {{"levels", List({"JunoRace"})}});
+    AddCup(bundle, "Ember Cup", UnlockType::Ship, "rocket",
+           {{"levels", List({"VeskRace"})}, {"textLine2", "You are the champion!"}});
+    bundle.AddData(
+        "Roster", Our("RosterData"),
+        {{"cups", List({"Lagoon Cup", "Sunset Cup", "Ember Cup"})}, {"player1", "dorv"}, {"player2", "yemm"}});
 
-    const Json newPlayer = {{"version", 1}, {"cups", List({CupProgress(true), CupProgress(false)})}};
+    const Json newPlayer = {{"version", 1},
+                            {"cups", List({CupProgress(true, 2), CupProgress(false, 1), CupProgress(false, 1)})}};
     bundle.AddTemplate(Node("GameManager")
                            .With(Our("GameManager"), {{"rosterData", "Roster"}})
                            .With(Our("PlayerProgress"), {{"currentVersionNumber", 1}, {"data", newPlayer}}));

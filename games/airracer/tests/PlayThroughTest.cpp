@@ -66,27 +66,65 @@ protected:
     AirRacerByHand() : AirRacerByTouch(rig::ScreenOf(GetParam().screen)) {
         host.landscape = GetParam().screen.x > GetParam().screen.y;
     }
+
+    /// Steers as the hand does, from the gate's opening to the race's end.
+    void FlyByHand() {
+        constexpr float kDragSeconds = 0.2f;
+        constexpr float kPadHalfWidth = 110;
+        const Hand hand = GetParam();
+        RunUntil(&IsRaceInProgress);
+        Press(kThumb);
+        while (IsRaceInProgress()) {
+            const Vec3 ship = player().transform().position();
+            const Vec3 goal = NextGoal();
+            const Camera& camera = *Camera::Main();
+            const Vec3 lineUp = hand.leads ? Vec3{ship.x, ship.y, goal.z} : ship;
+            const Vec2 gap = (camera.WorldToScreenPoint(goal) - camera.WorldToScreenPoint(lineUp)).xy();
+            MoveTo(kThumb + ClampLength(gap * hand.pixelsPerPixel, kPadHalfWidth), kDragSeconds);
+            RunFor(hand.lookSeconds - kDragSeconds);
+        }
+        Release();
+    }
 };
 
 TEST_P(AirRacerByHand, WinsTheFirstRace) {
-    constexpr float kDragSeconds = 0.2f;
-    constexpr float kPadHalfWidth = 110;
-    const Hand hand = GetParam();
     GoToFirstRace();
-    RunUntil(&IsRaceInProgress);
-    Press(kThumb);
-    while (IsRaceInProgress()) {
-        const Vec3 ship = player().transform().position();
-        const Vec3 goal = NextGoal();
-        const Camera& camera = *Camera::Main();
-        const Vec3 lineUp = hand.leads ? Vec3{ship.x, ship.y, goal.z} : ship;
-        const Vec2 gap = (camera.WorldToScreenPoint(goal) - camera.WorldToScreenPoint(lineUp)).xy();
-        MoveTo(kThumb + ClampLength(gap * hand.pixelsPerPixel, kPadHalfWidth), kDragSeconds);
-        RunFor(hand.lookSeconds - kDragSeconds);
-    }
-    Release();
+    FlyByHand();
     RunUntilShown("RaceWon/Next");
     EXPECT_EQ(race().missedRings, 0);
+}
+
+// The next cup's rival is quicker, but a child who took the first cup, flying the ship it has then, can still win, and
+// the won race leads on towards the last rival.
+TEST_P(AirRacerByHand, WinsTheNextCupsFirstRaceWithTheFirstCupsWingAndGoesOn) {
+    LaunchWith(R"({"version":1,"playAs":"dorv","wing":1,"wings":{"unlockedAmount":1},"cups":[)"
+               R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":17.0},{"unlocked":true,"bestTime":17.3}]},)"
+               R"({"unlocked":true,"races":[{"unlocked":true}]}]})");
+    Tap("Play");
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    ASSERT_EQ(TextOf("CupName"), "Sunset Cup");
+    Tap("Race1");
+    RunUntilScene("Race");
+    FlyByHand();
+    RunUntilShown("WinScreen");
+    RunFor(1);
+    EXPECT_EQ(race().missedRings, 0);
+    EXPECT_EQ(IsShown("RaceWon") ? TextOf("Beaten") : TextOf("CupTitle"),
+              IsShown("RaceWon") ? "You beat Juno!" : "You won the Sunset Cup!");
+    ASSERT_TRUE(IsShown("RaceWon/Next") || IsShown("Equip"))
+        << "after beating Juno the won screen offers no way on, only: "
+        << (IsShown("RaceWon/Challenger") ? TextOf("Challenger") : "");
+    if (!IsShown("Equip")) return;
+    Tap("Equip");
+    RunUntilScene("Customizer");
+    RunFor(1);
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    EXPECT_EQ(TextOf("CupName"), "Ember Cup");
+    EXPECT_TRUE(Stored().Race({2, 0}).unlocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
@@ -158,7 +196,7 @@ TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {
     SaveData stored = Stored();
     EXPECT_EQ(stored.wing, 1);
     EXPECT_EQ(stored.wings.unlockedAmount, 1);
-    EXPECT_TRUE(stored.cups[1].unlocked && stored.Race({1, 0}).unlocked && !stored.Race({1, 1}).unlocked);
+    EXPECT_TRUE(stored.cups[1].unlocked && stored.Race({1, 0}).unlocked && !stored.cups[2].unlocked);
     EXPECT_EQ(stored.Race({0, 1}).bestTime, secondTime);
     EXPECT_NEAR(secondTime, 17, 3);
     RunUntilScene("LevelSelect");

@@ -20,7 +20,7 @@ TEST_F(AirRacer, ADamagedOrOldRecordGivesAFreshPlayerAndIsKeptAside) {
                                    R"({"version":1,"playAs":"dorv","cups":7})",
                                    R"({"version":0,"playAs":"dorv"})",
                                    R"({"playAs":"dorv"})",
-                                   R"({"version":1,"playAs":"dorv","cups":[{},{},{}]})",
+                                   R"({"version":1,"playAs":"dorv","cups":[{},{},{},{}]})",
                                    R"({"version":1,"playAs":"dorv","cups":[{"races":[{},{},{}]}]})",
                                    R"({"version":1,"playAs":"dorv","wing":7})"};
     const char* const keptAs[] = {"PlayerProgress.damaged",  "PlayerProgress.damaged2", "PlayerProgress.damaged3",
@@ -77,7 +77,8 @@ TEST_F(AirRacer, PadsAShortRecordFromTheNewPlayers) {
               R"({"version":1,"playAs":"dorv","skinNum":0,"wing":0,"engine":0,"wings":{"unlockedAmount":0},)"
               R"("engines":{"unlockedAmount":0},"QFinUnlocked":false,"QFinSelected":false,"QFinSkinNum":0,"cups":[)"
               R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":12.5},{"unlocked":false,"bestTime":0.0}]},)"
-              R"({"unlocked":false,"races":[{"unlocked":false,"bestTime":0.0},{"unlocked":false,"bestTime":0.0}]}]})");
+              R"({"unlocked":false,"races":[{"unlocked":false,"bestTime":0.0}]},)"
+              R"({"unlocked":false,"races":[{"unlocked":false,"bestTime":0.0}]}]})");
 }
 
 // The footer picks its copy by whether the cup's last race is open, so that copy has to hold true both while the
@@ -148,11 +149,11 @@ TEST_F(AirRacer, CapsPartRewardsAndAwardsTheShipOnce) {
     EXPECT_TRUE(IsShown("Equip"));
     EXPECT_EQ(Stored().wings.unlockedAmount, 2);
 
-    win({1, 1});
+    win({2, 0});
     EXPECT_EQ(TextOf("PrizeKind"), "New Ship unlocked!");
     EXPECT_TRUE(Stored().QFinUnlocked && Stored().QFinSelected);
 
-    win({1, 1});
+    win({2, 0});
     EXPECT_EQ(TextOf("Challenger"), "Continue trying to beat your best time!");
     EXPECT_FALSE(IsShown("RaceWon/Next"));
 }

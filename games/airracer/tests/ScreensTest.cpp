@@ -283,10 +283,21 @@ TEST_P(RacerHeldUpright, SpreadsEachMenuOverTheScreen) {
     Tap("Continue");
     RunUntilScene("LevelSelect");
     RunFor(1);
-    expectSpread("levels", {"Cups", "CupName", "Races", "Footer"});
-    const int emptiestLevels = rig::TallestPlainBand(*this, 0, static_cast<int>(screen.y));
-    EXPECT_LT(emptiestLevels, screen.y * kEmptyShare)
-        << "the level select leaves " << emptiestLevels << " of " << screen.y << " pixels' rows empty";
+    // Every cup's page, those of a single race too.
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0) {
+            Tap("CupsNext");
+            RunFor(1);
+        }
+        expectSpread("levels", {"Cups", "CupName", "Races", "Footer"});
+        const int emptiestLevels = rig::TallestPlainBand(*this, 0, static_cast<int>(screen.y));
+        EXPECT_LT(emptiestLevels, screen.y * kEmptyShare)
+            << "the level select of the " << TextOf("CupName") << " leaves " << emptiestLevels << " of " << screen.y
+            << " pixels' rows empty";
+    }
+    Tap("CupsPrevious");
+    Tap("CupsPrevious");
+    RunFor(1);
     Tap("Race1");
     RunUntil(&IsRaceInProgress);
     FlyOffCourse();
