@@ -142,6 +142,39 @@ inline void ExpectDrawnSharp(engine::SceneObject& object, std::string_view name,
         << area->width / pixels.width << " times its size";
 }
 
+/// The object's picture, a canvas image's or a sprite's, has crisp outlines of its own: where it meets the clear round
+/// it, it fades out over about a pixel, as a shape painted at its size does, and not over several, as a small picture
+/// enlarged into a large one does, which shows soft however large it is drawn. Reads how many pixels of the outline
+/// are partly clear for each pixel of its length. `name` names it in the failure.
+inline void ExpectCrispOutline(engine::SceneObject& object, std::string_view name) {
+    engine::Ref<engine::Sprite> picture;
+    if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>()) picture = image->activeSprite();
+    if (const engine::Ref<engine::SpriteRenderer> sprite = object.GetComponent<engine::SpriteRenderer>())
+        picture = sprite->sprite;
+    ASSERT_TRUE(picture && picture->texture) << name << " shows no picture";
+    const engine::Bitmap& pixels = picture->texture->bitmap();
+    const engine::Rect part = picture->rect().Intersection({0, 0, float(pixels.width()), float(pixels.height())});
+    constexpr int kClear = 16, kOpaque = 240, kHalf = 128;
+    const auto alpha = [&](int x, int y) {
+        return part.Contains({x + 0.5f, y + 0.5f}) ? int(pixels.GetPixel(x, y).a) : 0;
+    };
+    int faded = 0, outline = 0;
+    for (int y = int(part.y); y < int(part.yMax()); ++y) {
+        for (int x = int(part.x); x < int(part.xMax()); ++x) {
+            const int a = alpha(x, y);
+            faded += a > kClear && a < kOpaque;
+            // The outline's length: the pixels inside it that touch one outside it.
+            outline +=
+                a >= kHalf && std::min({alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)}) < kHalf;
+        }
+    }
+    ASSERT_GT(outline, 0) << name << " has no outline";
+    constexpr float kMostFadedPerOutline = 2;
+    EXPECT_LE(float(faded) / float(outline), kMostFadedPerOutline)
+        << name << "'s outline fades over " << float(faded) / float(outline) << " pixels (" << faded
+        << " partly clear pixels along an outline " << outline << " long): a small picture enlarged";
+}
+
 /// The sky that the camera draws, its environment's panorama picture, is drawn sharp at the middle of the screen: up
 /// and across at no more than `mostMagnified` screen pixels to each of its own, where a picture spread thin round the
 /// whole sky shows its clouds soft. The picture spans a whole turn across, and up the band of degrees that its

@@ -249,6 +249,7 @@ TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
         << "Play stands " << play.width << "x" << play.height << " px on a screen " << GetParam().x << " wide";
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
     rig::ExpectDrawnSharp(Find("Dancer"), "the dancer");
+    rig::ExpectCrispOutline(Find("Dancer"), "the dancer");
     rig::ExpectNoTallBareBand(Pixels(), "the first screen");
 }
 
