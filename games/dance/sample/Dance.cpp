@@ -68,8 +68,14 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
         .Add("dancer", DancerPicture(kDancerPixels));
     scene.Add(SoundSource("Greeting", "hello"));
     scene.Add(SoundSource("Press", "go"));
-    // Held upright the dancer stands on the hills under a sky of clouds, rather than between plain bands of backdrop.
-    constexpr UprightScenery kUprightScenery{.hillsTop = 0.3f, .cloudsFrom = 0.6f};
+    // The dancer stands on the hills under a sky of clouds, rather than between plain bands of backdrop: held upright
+    // the hills rise to under the dancer, and sideways behind the Play button, with the clouds over the title.
+    constexpr UprightScenery kUprightScenery{.hillsTop = 0.3f,
+                                             .cloudsFrom = 0.6f,
+                                             .sidewaysHills = 240,
+                                             .sidewaysClouds = 300,
+                                             .tabletHills = 340,
+                                             .tabletClouds = 400};
     AddUprightSceneryPictures(bundle);
     Node& canvas = Poster(scene, "Dance with Nivra", kUprightScenery);
     // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size, and the title,
