@@ -120,6 +120,49 @@ inline int PixelsShownWithin(Rig& rig, engine::SceneObject& object, engine::Rect
 
 inline engine::Rect DrawnArea(Rig& rig, const std::string& name) { return DrawnArea(rig, rig.Find(name)); }
 
+/// The object stands out from the ground it is drawn on: the colour along the inside of its outline, a few pixels
+/// deep, differs from the colour just outside it by more than a faint shade in some channel, where a green button on
+/// green hills would all but melt into them. Both are the mean of their pixels. `name` names it in the failure.
+inline void ExpectStandsOutFromItsGround(Rig& rig, engine::SceneObject& object, std::string_view name) {
+    constexpr int kDepth = 4;          // pixels, inside the outline and out
+    constexpr float kLeastApart = 48;  // of 255, in the channel that differs most
+    const auto [with, without] = DrawnWithAndWithout(rig, object);
+    const int width = with.width(), height = with.height();
+    std::vector<bool> drawn(std::size_t(width) * std::size_t(height));
+    int left = width, right = -1, foot = height, top = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
+            drawn[std::size_t(y) * width + x] = true;
+            left = std::min(left, x), right = std::max(right, x), foot = std::min(foot, y), top = std::max(top, y);
+        }
+    }
+    const auto nearAnOther = [&](int x, int y, bool inside) {
+        for (int v = std::max(0, y - kDepth); v <= std::min(height - 1, y + kDepth); ++v)
+            for (int u = std::max(0, x - kDepth); u <= std::min(width - 1, x + kDepth); ++u)
+                if (drawn[std::size_t(v) * width + u] != inside) return true;
+        return false;
+    };
+    std::array<double, 3> rim{}, ground{};
+    int rimPixels = 0, groundPixels = 0;
+    for (int y = std::max(0, foot - kDepth); y <= std::min(height - 1, top + kDepth); ++y) {
+        for (int x = std::max(0, left - kDepth); x <= std::min(width - 1, right + kDepth); ++x) {
+            const bool inside = drawn[std::size_t(y) * width + x];
+            if (!nearAnOther(x, y, inside)) continue;
+            const engine::Color32 c = with.GetPixel(x, y);
+            std::array<double, 3>& sum = inside ? rim : ground;
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            ++(inside ? rimPixels : groundPixels);
+        }
+    }
+    ASSERT_TRUE(rimPixels > 0 && groundPixels > 0) << name << " shows no outline on the screen";
+    float apart = 0;
+    for (std::size_t i = 0; i < rim.size(); ++i)
+        apart = std::max(apart, float(std::abs(rim[i] / rimPixels - ground[i] / groundPixels)));
+    EXPECT_GT(apart, kLeastApart) << name << "'s edge differs from the ground round it by " << apart
+                                  << " of 255 at most, in any channel: it melts into it";
+}
+
 /// The object's picture, a canvas image's or a sprite's, is drawn sharp: along its height and across its width at no
 /// more than `mostMagnified` screen pixels to each of its own, where a small picture magnified would show soft, as a
 /// picture laid on a floor does across its near end. Only what lies on the screen counts. `name` names it in the

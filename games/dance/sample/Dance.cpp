@@ -86,8 +86,9 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     canvas.Child("Title").With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
     canvas.Add(ui::Icon("Dancer", "dancer", 180))
         .With("UprightLayout", {{"anchor", kMiddle}, {"size", engine::Vec2{kUprightDancerSize, kUprightDancerSize}}});
-    canvas.Add(GrownUpright(ui::Button("Start", "Play"), kMiddle, kBelowTheDancer, {}, kUprightButtonGrowth,
-                            kUprightButtonRow));
+    // Orange, not the usual green, so that it stands out from the green hills behind it.
+    canvas.Add(GrownUpright(ui::Button("Start", "Play", {}, kOrange), kMiddle, kBelowTheDancer, {},
+                            kUprightButtonGrowth, kUprightButtonRow));
     canvas.With(Nivra("Launch.LaunchView"),
                 {{"playButton", "Start"}, {"playAudio", "Press"}, {"nivraAudio", "Greeting"}});
 }

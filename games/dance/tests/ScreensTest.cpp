@@ -211,6 +211,8 @@ TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     RunFor(1);
     expectFingerSized("Start", "Play");
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
+    rig::ExpectNoTallBareBand(Pixels(), "the first screen");
+    rig::ExpectStandsOutFromItsGround(*this, Find("Start"), "Play");
     Tap("Start");
     RunUntilScene("Main");
     RunUntilShown("Skip");

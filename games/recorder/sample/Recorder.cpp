@@ -82,7 +82,8 @@ void AddPictures(Bundle& bundle) {
     bundle.Add("speaker", Emoji("🔊")).Add("star", Emoji("⭐")).Add("disc", Disc(256, kWhite));
     bundle.Add("curtain", CurtainPicture());
     bundle.Add("ring", Picture(256, 256).Ring({}, 114, kWhite, 22));
-    bundle.Add("play", Disc(200, kGreen).Polygon({{-28, 48}, {-28, -48}, {54, 0}}, kWhite));
+    // A white rim keeps the green disc apart from the green hills that it stands on.
+    bundle.Add("play", Disc(200, kGreen).Ring({}, 100, kWhite, 16).Polygon({{-28, 48}, {-28, -48}, {54, 0}}, kWhite));
 }
 
 /// The sound manager, with a clip for each cue. Voice lines are named "vo0", "vo1" and so on.

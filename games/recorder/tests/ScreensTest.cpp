@@ -252,6 +252,7 @@ TEST_P(RecorderScreens, TheLandingScreenSpreadsOverTheScreen) {
     rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
     rig::ExpectDrawnSharp(rig.Find("Mascot"), "the mouse");
     rig::ExpectCrispOutline(rig.Find("Mascot"), "the mouse");
+    rig::ExpectStandsOutFromItsGround(rig, rig.Find("Play"), "Play");
     rig::ExpectNoTallBareBand(rig.Pixels(), "the landing screen");
 }
 
