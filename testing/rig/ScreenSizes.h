@@ -120,6 +120,49 @@ inline int PixelsShownWithin(Rig& rig, engine::SceneObject& object, engine::Rect
 
 inline engine::Rect DrawnArea(Rig& rig, const std::string& name) { return DrawnArea(rig, rig.Find(name)); }
 
+/// The object stands out from the ground it is drawn on: the colour along the inside of its outline, a few pixels
+/// deep, differs from the colour just outside it by more than a faint shade in some channel, where a green button on
+/// green hills would all but melt into them. Both are the mean of their pixels. `name` names it in the failure.
+inline void ExpectStandsOutFromItsGround(Rig& rig, engine::SceneObject& object, std::string_view name) {
+    constexpr int kDepth = 4;          // pixels, inside the outline and out
+    constexpr float kLeastApart = 48;  // of 255, in the channel that differs most
+    const auto [with, without] = DrawnWithAndWithout(rig, object);
+    const int width = with.width(), height = with.height();
+    std::vector<bool> drawn(std::size_t(width) * std::size_t(height));
+    int left = width, right = -1, foot = height, top = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
+            drawn[std::size_t(y) * width + x] = true;
+            left = std::min(left, x), right = std::max(right, x), foot = std::min(foot, y), top = std::max(top, y);
+        }
+    }
+    const auto nearAnOther = [&](int x, int y, bool inside) {
+        for (int v = std::max(0, y - kDepth); v <= std::min(height - 1, y + kDepth); ++v)
+            for (int u = std::max(0, x - kDepth); u <= std::min(width - 1, x + kDepth); ++u)
+                if (drawn[std::size_t(v) * width + u] != inside) return true;
+        return false;
+    };
+    std::array<double, 3> rim{}, ground{};
+    int rimPixels = 0, groundPixels = 0;
+    for (int y = std::max(0, foot - kDepth); y <= std::min(height - 1, top + kDepth); ++y) {
+        for (int x = std::max(0, left - kDepth); x <= std::min(width - 1, right + kDepth); ++x) {
+            const bool inside = drawn[std::size_t(y) * width + x];
+            if (!nearAnOther(x, y, inside)) continue;
+            const engine::Color32 c = with.GetPixel(x, y);
+            std::array<double, 3>& sum = inside ? rim : ground;
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            ++(inside ? rimPixels : groundPixels);
+        }
+    }
+    ASSERT_TRUE(rimPixels > 0 && groundPixels > 0) << name << " shows no outline on the screen";
+    float apart = 0;
+    for (std::size_t i = 0; i < rim.size(); ++i)
+        apart = std::max(apart, float(std::abs(rim[i] / rimPixels - ground[i] / groundPixels)));
+    EXPECT_GT(apart, kLeastApart) << name << "'s edge differs from the ground round it by " << apart
+                                  << " of 255 at most, in any channel: it melts into it";
+}
+
 /// The object's picture, a canvas image's or a sprite's, is drawn sharp: along its height and across its width at no
 /// more than `mostMagnified` screen pixels to each of its own, where a small picture magnified would show soft, as a
 /// picture laid on a floor does across its near end. Only what lies on the screen counts. `name` names it in the
@@ -140,6 +183,39 @@ inline void ExpectDrawnSharp(engine::SceneObject& object, std::string_view name,
     EXPECT_LE(area->width, mostMagnified * pixels.width)
         << name << " is drawn " << area->width << " pixels wide from a picture " << pixels.width << " wide, "
         << area->width / pixels.width << " times its size";
+}
+
+/// The object's picture, a canvas image's or a sprite's, has crisp outlines of its own: where it meets the clear round
+/// it, it fades out over about a pixel, as a shape painted at its size does, and not over several, as a small picture
+/// enlarged into a large one does, which shows soft however large it is drawn. Reads how many pixels of the outline
+/// are partly clear for each pixel of its length. `name` names it in the failure.
+inline void ExpectCrispOutline(engine::SceneObject& object, std::string_view name) {
+    engine::Ref<engine::Sprite> picture;
+    if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>()) picture = image->activeSprite();
+    if (const engine::Ref<engine::SpriteRenderer> sprite = object.GetComponent<engine::SpriteRenderer>())
+        picture = sprite->sprite;
+    ASSERT_TRUE(picture && picture->texture) << name << " shows no picture";
+    const engine::Bitmap& pixels = picture->texture->bitmap();
+    const engine::Rect part = picture->rect().Intersection({0, 0, float(pixels.width()), float(pixels.height())});
+    constexpr int kClear = 16, kOpaque = 240, kHalf = 128;
+    const auto alpha = [&](int x, int y) {
+        return part.Contains({x + 0.5f, y + 0.5f}) ? int(pixels.GetPixel(x, y).a) : 0;
+    };
+    int faded = 0, outline = 0;
+    for (int y = int(part.y); y < int(part.yMax()); ++y) {
+        for (int x = int(part.x); x < int(part.xMax()); ++x) {
+            const int a = alpha(x, y);
+            faded += a > kClear && a < kOpaque;
+            // The outline's length: the pixels inside it that touch one outside it.
+            outline +=
+                a >= kHalf && std::min({alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)}) < kHalf;
+        }
+    }
+    ASSERT_GT(outline, 0) << name << " has no outline";
+    constexpr float kMostFadedPerOutline = 2;
+    EXPECT_LE(float(faded) / float(outline), kMostFadedPerOutline)
+        << name << "'s outline fades over " << float(faded) / float(outline) << " pixels (" << faded
+        << " partly clear pixels along an outline " << outline << " long): a small picture enlarged";
 }
 
 /// The sky that the camera draws, its environment's panorama picture, is drawn sharp at the middle of the screen: up

@@ -1,5 +1,7 @@
 #include "frameworks/musicvideo/sample/Song.h"
 
+#include <vector>
+
 #include "frameworks/musicvideo/sample/Footage.h"
 #include "frameworks/musicvideo/sample/Kit.h"
 #include "tools/content/Media.h"
@@ -27,11 +29,55 @@ void AddPreloadScene(const Kit& kit, Scene& scene, const std::vector<std::string
         {{"backgroundFill", "Fill"}, {"circleImage", "Circle"}, {"bgFillColor", kPurple}, {"circleColor", kYellow}});
 }
 
-Node Bookend(const Kit& kit, const std::string& name, std::string_view emoji, bool isRight) {
-    constexpr int kSize = 240;
+constexpr int kBookendPixels = 240;
+
+/// The left bookend, drawn rather than an emoji, whose small glyph grew soft on a tablet: a frog's face with its eyes
+/// on top of its head and a wide smile. `kBookendPixels` across, the middle at (0, 0).
+Picture FrogPicture() {
+    const float u = kBookendPixels / 240.f;
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
+    const engine::Color skin = Lerp(kGreen, kYellow, 0.35f), deep = Lerp(kGreen, kInk, 0.35f);
+    Picture frog(kBookendPixels, kBookendPixels);
+    for (const float side : {-1.f, 1.f}) frog.Disc(at(side * 56, 52), 44 * u, skin);
+    frog.Ellipse(at(0, -18), at(226, 168), skin);
+    for (const float side : {-1.f, 1.f}) {
+        frog.Disc(at(side * 56, 56), 29 * u, kWhite).Disc(at(side * 54, 52), 16 * u, kInk);
+        frog.Disc(at(side * 54 + 6, 58), 5 * u, kWhite).Disc(at(side * 12, 2), 4 * u, deep);
+        frog.Disc(at(side * 72, -30), 14 * u, kPink.WithAlpha(0.6f));
+    }
+    std::vector<engine::Vec2> smile;
+    constexpr int kSmilePoints = 10;
+    for (int i = 0; i <= kSmilePoints; ++i) {
+        const float across = 2.f * static_cast<float>(i) / kSmilePoints - 1;
+        smile.push_back(at(62 * across, -36 - 26 * (1 - across * across)));
+    }
+    frog.Line(smile, deep, 8 * u);
+    return frog;
+}
+
+/// The right bookend, drawn as the frog is: a rabbit's face under two tall ears, pink inside.
+Picture RabbitPicture() {
+    const float u = kBookendPixels / 240.f;
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
+    const engine::Color fur = Lerp(kGrey, kWhite, 0.55f), whisker = Lerp(kGrey, kInk, 0.4f);
+    Picture rabbit(kBookendPixels, kBookendPixels);
+    for (const float side : {-1.f, 1.f})
+        rabbit.Ellipse(at(side * 38, 50), at(52, 136), fur).Ellipse(at(side * 38, 54), at(24, 100), kPink);
+    rabbit.Ellipse(at(0, -50), at(168, 140), fur).Ellipse(at(0, -78), at(76, 48), kWhite);
+    for (const float side : {-1.f, 1.f}) {
+        rabbit.Disc(at(side * 36, -34), 11 * u, kInk).Disc(at(side * 36 + 4, -30), 4 * u, kWhite);
+        for (const float rise : {6.f, -8.f})
+            rabbit.Line({at(side * 30, -74), at(side * 96, -74 + rise * 2)}, whisker, 3 * u);
+    }
+    rabbit.Ellipse(at(0, -62), at(24, 16), kPink).Box(at(0, -98), at(18, 14), kWhite, 3 * u);
+    return rabbit;
+}
+
+Node Bookend(const Kit& kit, const std::string& name, const Picture& picture, bool isRight) {
+    constexpr int kSize = kBookendPixels;
     const float side = isRight ? 1 : 0;
     if (!kit.copy.has.themes) {
-        kit.bundle.Add(name, Emoji(emoji, kSize));
+        kit.bundle.Add(name, picture);
         Node bookend = ui::Icon(name, name, kSize).Anchor(side, 0.5f);
         if (kit.copy.has.fades) return bookend.At(isRight ? -180 : 180, 0);
         return bookend.With(kit.Type("XReplacement"),
@@ -41,7 +87,7 @@ Node Bookend(const Kit& kit, const std::string& name, std::string_view emoji, bo
     const BookendRule rule = kit.copy.bookendRule;
     const int percent = rule == BookendRule::InnerEdge ? 23 : 14;
     const int onPhones = rule == BookendRule::PhoneByOwnWidth ? 75 : percent;
-    return kit.ThemedImage(name, kit.SpriteSet(name + "Look", {Emoji(emoji, kSize)}))
+    return kit.ThemedImage(name, kit.SpriteSet(name + "Look", {picture}))
         .Anchor(side, 0.5f)
         .Pivot(side, 0.5f)
         .With(kit.Type("BookendAdjustX"),
@@ -93,8 +139,9 @@ void AddLandingScene(const Kit& kit) {
         GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 0}, kUprightGrowth, kUprightTitle));
     canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50},
                             {0, -140}, kUprightGrowth, kUprightTitle));
-    canvas.Add(Bookend(kit, "LeftBookend", kAngles[0].dancer, false));
-    canvas.Add(Bookend(kit, "RightBookend", kAngles[1].dancer, true));
+    // The frog and the rabbit, who dance in the first two angles.
+    canvas.Add(Bookend(kit, "LeftBookend", FrogPicture(), false));
+    canvas.Add(Bookend(kit, "RightBookend", RabbitPicture(), true));
 
     kit.bundle.Add("pop", Melody({0, 7, 12}));
     scene.Add(SoundSource("Pop")).With(kit.Type("PlayAudio"), {{"clips", Json::Array({"pop"})}});

@@ -95,6 +95,8 @@ TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
         rig::ExpectWholeAndApart(rig, {"Logo", "Tagline", "Play", "LeftBookend", "RightBookend"});
         ExpectFingerSizedUpright(rig, {"Play"});
         rig::ExpectSpreadDownTheScreen(rig, "the landing");
+        rig::ExpectCrispOutline(rig.Find("LeftBookend"), "the left bookend");
+        rig::ExpectCrispOutline(rig.Find("RightBookend"), "the right bookend");
         rig.Exit();
     }
 }

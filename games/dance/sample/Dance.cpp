@@ -15,6 +15,43 @@ using Tressol::Nivra::Audio::Source;
 using Sounds = Tressol::Nivra::Audio::SubtleConstants;
 using Names = Tressol::Nivra::Loading::LoadingDefines;
 
+/// The launch poster's dancer, drawn rather than an emoji, whose small glyph grew soft on a tall screen: a girl in a
+/// flared red dress, one arm up and one leg kicked out, a flower in her hair. `pixels` across, the middle at (0, 0).
+Picture DancerPicture(int pixels) {
+    const float u = static_cast<float>(pixels) / 512;  // the drawing's unit: it is laid out 512 across
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
+    constexpr engine::Color kSkin = engine::Color::Hex(0xF6C9A0), kHair = engine::Color::Hex(0x3B2A24);
+    const engine::Color dress = kRed, frill = Lerp(kRed, kInk, 0.25f), shoes = Lerp(kRed, kInk, 0.45f);
+    Picture dancer(pixels, pixels);
+    // Arms and legs first, so that the dress covers where they join.
+    dancer.Line({at(-28, 92), at(-92, 160), at(-112, 226)}, kSkin, 24 * u)
+        .Line({at(34, 92), at(100, 62), at(158, 94)}, kSkin, 24 * u)
+        .Line({at(-22, -100), at(-34, -190), at(-40, -222)}, kSkin, 26 * u)
+        .Line({at(30, -100), at(104, -160), at(176, -176)}, kSkin, 26 * u);
+    dancer.Ellipse(at(-52, -232), at(58, 26), shoes).Ellipse(at(196, -178), at(54, 26), shoes);
+    dancer.Disc(at(-114, 232), 16 * u, kSkin).Disc(at(164, 98), 16 * u, kSkin);
+    // The dress: a bodice over a skirt that flares out to one side as she turns, its hem a frill of a deeper red.
+    dancer
+        .Polygon({at(-150, -112), at(-20, 40), at(36, 40), at(178, -96), at(110, -140), at(20, -118), at(-70, -146)},
+                 frill)
+        .Polygon({at(-132, -100), at(-20, 40), at(36, 40), at(160, -86), at(104, -120), at(20, -100), at(-64, -126)},
+                 dress)
+        .Polygon({at(-40, 108), at(46, 108), at(36, 30), at(-26, 30)}, dress)
+        .Line({at(-70, -60), at(-8, 10)}, frill, 8 * u)
+        .Line({at(70, -56), at(20, 10)}, frill, 8 * u);
+    // The head, turned a little, with her hair in a bun and a yellow flower in it.
+    dancer.Box(at(4, 118), at(24, 28), kSkin)
+        .Disc(at(-6, 178), 54 * u, kHair)
+        .Disc(at(-50, 216), 30 * u, kHair)
+        .Disc(at(10, 166), 42 * u, kSkin)
+        .Ellipse(at(-4, 204), at(84, 36), kHair)
+        .Star(at(-58, 236), 24 * u, kYellow)
+        .Disc(at(-58, 236), 8 * u, kOrange);
+    dancer.Disc(at(28, 172), 6 * u, kInk).Disc(at(40, 150), 9 * u, Lerp(kPink, kSkin, 0.3f));
+    dancer.Line({at(12, 146), at(22, 140), at(34, 144)}, kInk, 5 * u);
+    return dancer;
+}
+
 /// A backdrop with a title across its top; given `scenery`, that stands between the two.
 Node& Poster(Scene& scene, std::string_view title, std::optional<UprightScenery> scenery = {}) {
     scene.Add(Camera2D());
@@ -28,11 +65,17 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     constexpr int kDancerPixels = 512;  // Drawn large on a tall screen.
     bundle.Add("hello", Voice("Hello, let us dance"))
         .Add("go", Melody({0, 7}))
-        .Add("dancer", Emoji("💃", kDancerPixels));
+        .Add("dancer", DancerPicture(kDancerPixels));
     scene.Add(SoundSource("Greeting", "hello"));
     scene.Add(SoundSource("Press", "go"));
-    // Held upright the dancer stands on the hills under a sky of clouds, rather than between plain bands of backdrop.
-    constexpr UprightScenery kUprightScenery{.hillsTop = 0.3f, .cloudsFrom = 0.6f};
+    // The dancer stands on the hills under a sky of clouds, rather than between plain bands of backdrop: held upright
+    // the hills rise to under the dancer, and sideways behind the Play button, with the clouds over the title.
+    constexpr UprightScenery kUprightScenery{.hillsTop = 0.3f,
+                                             .cloudsFrom = 0.6f,
+                                             .sidewaysHills = 240,
+                                             .sidewaysClouds = 300,
+                                             .tabletHills = 340,
+                                             .tabletClouds = 400};
     AddUprightSceneryPictures(bundle);
     Node& canvas = Poster(scene, "Dance with Nivra", kUprightScenery);
     // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size, and the title,
@@ -43,8 +86,9 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     canvas.Child("Title").With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
     canvas.Add(ui::Icon("Dancer", "dancer", 180))
         .With("UprightLayout", {{"anchor", kMiddle}, {"size", engine::Vec2{kUprightDancerSize, kUprightDancerSize}}});
-    canvas.Add(GrownUpright(ui::Button("Start", "Play"), kMiddle, kBelowTheDancer, {}, kUprightButtonGrowth,
-                            kUprightButtonRow));
+    // Orange, not the usual green, so that it stands out from the green hills behind it.
+    canvas.Add(GrownUpright(ui::Button("Start", "Play", {}, kOrange), kMiddle, kBelowTheDancer, {},
+                            kUprightButtonGrowth, kUprightButtonRow));
     canvas.With(Nivra("Launch.LaunchView"),
                 {{"playButton", "Start"}, {"playAudio", "Press"}, {"nivraAudio", "Greeting"}});
 }

@@ -211,6 +211,8 @@ TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     RunFor(1);
     expectFingerSized("Start", "Play");
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
+    rig::ExpectNoTallBareBand(Pixels(), "the first screen");
+    rig::ExpectStandsOutFromItsGround(*this, Find("Start"), "Play");
     Tap("Start");
     RunUntilScene("Main");
     RunUntilShown("Skip");
@@ -249,6 +251,7 @@ TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
         << "Play stands " << play.width << "x" << play.height << " px on a screen " << GetParam().x << " wide";
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
     rig::ExpectDrawnSharp(Find("Dancer"), "the dancer");
+    rig::ExpectCrispOutline(Find("Dancer"), "the dancer");
     rig::ExpectNoTallBareBand(Pixels(), "the first screen");
 }
 

@@ -324,7 +324,7 @@ Node Controls(Bundle& bundle) {
         ui::Bar("Progress").With("CanvasGroup").With(Own("ProgressBarController"), {{"recordController", "Record"}}),
         kBottom, {0, 90}, {280, kUprightSliderRow}));
     AddCornerButtons(bundle, canvas);
-    Tweens(canvas.Add(ui::Untouchable(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
+    Tweens(canvas.Add(Curtain()), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
     return canvas.Holding({SettingsPanel(bundle)});
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "games/recorder/flow/SceneController.h"
@@ -21,6 +22,8 @@ Node HomeButton(Json call) {
     return ui::PictureButton("Home", "home", std::move(call), 92).Anchor(0, 1).At(80, -80).With(Own("HomeButton"));
 }
 
+Node Curtain() { return ui::Untouchable(ui::Image("Blocker", "curtain", 0, 0).Stretch()); }
+
 namespace {
 
 /// The intro plays into a target of this size, which shows it pixel for pixel on a 1280 x 720 screen.
@@ -34,15 +37,53 @@ constexpr float kButtonGap = 82;  ///< From the frame's lower edge to the middle
 constexpr engine::Vec2 kResultReference{960, 720};
 constexpr int kMousePixels = 512;  ///< The landing's mouse is drawn large on a tall screen.
 
+/// The mouse's face, drawn rather than an emoji, whose small glyph grew soft on a tall screen: round grey ears, pink
+/// inside, big dark eyes, a pink nose between whiskers and two front teeth. `pixels` across, the middle at (0, 0).
+Picture MousePicture(int pixels) {
+    const float u = static_cast<float>(pixels) / 512;  // the drawing's unit: it is laid out 512 across
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
+    const engine::Color fur = Lerp(kGrey, kWhite, 0.15f), ear = Lerp(kPink, kWhite, 0.2f),
+                        muzzle = Lerp(kGrey, kWhite, 0.7f);
+    Picture mouse(pixels, pixels);
+    for (const float side : {-1.f, 1.f})
+        mouse.Disc(at(side * 148, 120), 100 * u, fur).Disc(at(side * 148, 120), 66 * u, ear);
+    mouse.Ellipse(at(0, -36), at(380, 340), fur).Ellipse(at(0, -104), at(210, 136), muzzle);
+    for (const float side : {-1.f, 1.f}) {
+        mouse.Ellipse(at(side * 64, 6), at(46, 60), kInk).Disc(at(side * 64 + 8, 18), 9 * u, kWhite);
+        for (const float rise : {14.f, -20.f})
+            mouse.Line({at(side * 80, -92), at(side * 226, -92 + rise * 2)}, Lerp(kGrey, kInk, 0.5f), 6 * u);
+    }
+    mouse.Box(at(0, -140), at(40, 30), kWhite, 6 * u).Line({at(0, -112), at(0, -126)}, kInk, 5 * u);
+    mouse.Line({at(-40, -118), at(-20, -128), at(0, -118), at(20, -128), at(40, -118)}, kInk, 6 * u);
+    mouse.Ellipse(at(0, -72), at(58, 42), kPink);
+    return mouse;
+}
+
+/// A stage curtain of deep and light purple folds, hung down from the picture's top: rows are alike, so it stretches
+/// to any screen's height unchanged.
+Picture CurtainPicture() {
+    constexpr int kWidth = 256, kHeight = 16, kFolds = 7;
+    const engine::Color deep = Lerp(kPurple, kInk, 0.35f), light = Lerp(kPurple, kPink, 0.35f);
+    Picture curtain(kWidth, kHeight);
+    for (int column = 0; column < kWidth; ++column) {
+        const float turn = 2 * std::numbers::pi_v<float> * kFolds * (static_cast<float>(column) + 0.5f) / kWidth;
+        const float x = static_cast<float>(column) + 0.5f - kWidth / 2.f;
+        curtain.Box({x, 0}, {1, kHeight}, Lerp(deep, light, (1 - std::cos(turn)) / 2));
+    }
+    return curtain;
+}
+
 void AddPictures(Bundle& bundle) {
     bundle.Add("home", Tile("🏠", kBlue)).Add("tips", Tile("💡", kPurple)).Add("settings", Tile("🔧", kTeal));
-    bundle.Add("mouse", Emoji("🐭", kMousePixels))
+    bundle.Add("mouse", MousePicture(kMousePixels))
         .Add("hands", Emoji("👏"))
         .Add("phone", Emoji("📱"))
         .Add("note", Emoji("🎵"));
     bundle.Add("speaker", Emoji("🔊")).Add("star", Emoji("⭐")).Add("disc", Disc(256, kWhite));
+    bundle.Add("curtain", CurtainPicture());
     bundle.Add("ring", Picture(256, 256).Ring({}, 114, kWhite, 22));
-    bundle.Add("play", Disc(200, kGreen).Polygon({{-28, 48}, {-28, -48}, {54, 0}}, kWhite));
+    // A white rim keeps the green disc apart from the green hills that it stands on.
+    bundle.Add("play", Disc(200, kGreen).Ring({}, 100, kWhite, 16).Polygon({{-28, 48}, {-28, -48}, {54, 0}}, kWhite));
 }
 
 /// The sound manager, with a clip for each cue. Voice lines are named "vo0", "vo1" and so on.
@@ -137,7 +178,7 @@ void AddLandingScene(Bundle& bundle) {
     canvas.Add(ui::Dialog("Refused", "We need the camera and the microphone",
                           {ui::Button("Close", "OK", Call("Landing", "HidePermissionsPanel"))})
                    .Inactive());
-    FadesIn(canvas.Add(ui::Shade("Blocker", kPurple).Inactive()), {{"delay", 0.75f}, {"duration", 0.5f}})
+    FadesIn(canvas.Add(Curtain().Inactive()), {{"delay", 0.75f}, {"duration", 0.5f}})
         .On("TweenAnimation", "onComplete", Call("Landing", "StartPermissions"));
 }
 

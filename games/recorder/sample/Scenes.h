@@ -10,6 +10,9 @@ inline std::string Own(std::string_view type) { return "SigilIDCreator." + std::
 /// The round button in the top left corner.
 content::Node HomeButton(engine::Json call = {});
 
+/// The stage curtain that hides a screen while it comes and goes, across the whole screen: "Blocker".
+content::Node Curtain();
+
 void AddRecordScene(content::Bundle& bundle);
 
 // The record screen's panels.

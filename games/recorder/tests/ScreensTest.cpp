@@ -130,6 +130,7 @@ TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
     rig.Tap("Play");
     rig.RunUntilShown("CloseAlert");
     rig.Screenshot(fmt::format("recorder-alert-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the sound alert");
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("VolumeModal/Panel"))->width, 0.7f * shorterSide);
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("CloseAlert"))->width, 0.3f * shorterSide);
     rig.Tap("CloseAlert");
@@ -250,6 +251,8 @@ TEST_P(RecorderScreens, TheLandingScreenSpreadsOverTheScreen) {
     }
     rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
     rig::ExpectDrawnSharp(rig.Find("Mascot"), "the mouse");
+    rig::ExpectCrispOutline(rig.Find("Mascot"), "the mouse");
+    rig::ExpectStandsOutFromItsGround(rig, rig.Find("Play"), "Play");
     rig::ExpectNoTallBareBand(rig.Pixels(), "the landing screen");
 }
 
