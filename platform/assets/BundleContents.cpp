@@ -5,6 +5,7 @@
 #include "platform/assets/BundleLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/storage/Files.h"
 
@@ -123,7 +124,7 @@ void Bundle::Contents::Prepare(std::string_view name) {
     try {
         auto bytes = std::make_shared<const Bytes>(zip.Read(path));
         ContentMemory::Share held = ContentMemory::Reserve(LabelOf(path), bytes->size() + preparer.bytesFor(*bytes));
-        auto work = std::async(std::launch::async, [run = preparer.run, bytes] { return run(*bytes); });
+        auto work = WorkerPool::Start<std::shared_ptr<void>>([run = preparer.run, bytes] { return run(*bytes); });
         preparing.emplace(*file, Preparation{std::move(bytes), std::move(work), std::move(held)});
     } catch (const std::exception&) {
         // Left to the load, which reports what is wrong with the file.
@@ -217,11 +218,12 @@ std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath
 }
 
 std::optional<SceneReading> Bundle::Contents::StartReadingScene(std::string_view nameOrPath) const {
-    std::optional<SceneText> text = ReadSceneText(nameOrPath);
-    if (!text) return std::nullopt;
+    std::optional<SceneText> found = ReadSceneText(nameOrPath);
+    if (!found) return std::nullopt;
+    auto text = std::make_shared<const SceneText>(std::move(*found));
     std::string path = text->path;
-    return SceneReading{std::move(path),
-                        std::async(std::launch::async, [text = std::move(*text)] { return text.Parse(); })};
+    std::future<Json> content = WorkerPool::Start<Json>([text] { return text->Parse(); });
+    return SceneReading{std::move(path), std::move(content), std::move(text)};
 }
 
 std::optional<Bundle::Contents::SceneText> Bundle::Contents::ReadSceneText(std::string_view nameOrPath) const {
@@ -247,7 +249,9 @@ Json Bundle::Contents::SceneText::Parse() const {
 }
 
 void Bundle::Contents::DestroyAssets() {
-    preparing.clear();  // Waits for the workers that are under way.
+    // The workers under way end first, so that nothing that an unload or the clean-up gives back is still in use.
+    for (const auto& [file, preparation] : preparing) preparation.work.wait();
+    preparing.clear();
     for (Decoded& file : decoded) {
         std::ranges::copy(std::exchange(file.assets, {}), std::back_inserter(replaced));
         file.memory.clear();

@@ -53,7 +53,7 @@ private:
         bool isDamaged = false;
         std::vector<ContentMemory::Share> memory;  ///< What the assets take of the content's budget.
     };
-    /// A file's decoding that a worker began ahead of its load. Its future joins the worker when it goes.
+    /// A file's decoding that a worker began ahead of its load.
     struct Preparation {
         std::shared_ptr<const Bytes> bytes;
         std::future<std::shared_ptr<void>> work;

@@ -9,7 +9,8 @@ namespace engine {
 WorkerPool::~WorkerPool() { StopWorkers(); }
 
 void WorkerPool::Post(Work work, Delivery deliver) {
-    deliveries.emplace(++lastId, std::move(deliver));
+    ++lastId;
+    if (deliver) deliveries.emplace(lastId, std::move(deliver));
     const std::scoped_lock lock(mutex);
     waiting.push_back({lastId, std::move(work)});
     if (workers.size() < kMostWorkers && workers.size() < waiting.size() + running) {

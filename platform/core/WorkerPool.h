@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,10 @@ namespace engine {
 /// way, drops their results and joins the threads, so nothing of a game's runs after it.
 ///
 ///     WorkerPool::Run<Bytes>([path] { return Files::Read(path); }, {this, &Gallery::Decode});
+///
+/// Where the main thread takes a result at a point of its own, such as a load in a later frame, `Start` gives a future
+/// instead: its `get` waits for the job and throws what the job threw. A job that the clean-up drops before it began
+/// leaves its future broken (`std::future_error`).
 class WorkerPool final : public Service {
 public:
     static constexpr std::size_t kMostWorkers = 4;
@@ -31,6 +36,19 @@ public:
         Use<WorkerPool>().Post(
             [job = std::move(job)]() -> std::shared_ptr<void> { return std::make_shared<Result>(job()); },
             [done = std::move(done)](const void* result) { done(*static_cast<const Result*>(result)); });
+    }
+
+    template <class Result>
+    static std::future<Result> Start(std::function<Result()> job) {
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+        std::future<Result> result = task->get_future();
+        Use<WorkerPool>().Post(
+            [task = std::move(task)]() -> std::shared_ptr<void> {
+                (*task)();
+                return nullptr;
+            },
+            nullptr);
+        return result;
     }
 
     ~WorkerPool() override;
@@ -59,6 +77,7 @@ private:
         std::string failure;
     };
 
+    /// Without `deliver`, the job's result, and any failure, are the job's own.
     void Post(Work work, Delivery deliver);
     void Serve(std::stop_token stop);
     void Deliver();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <optional>
 
 #include "platform/scene/Asset.h"
@@ -16,6 +17,8 @@ struct SceneFile {
 struct SceneReading {
     std::string path;
     std::future<Json> content;  ///< Its `get` throws `FormatError` for a damaged file.
+    /// What the source keeps for the reading until the load has read the scene, such as the file's share of a budget.
+    std::shared_ptr<const void> held;
 };
 
 /// Where scene files, and the assets that they name, come from: in practice, a bundle.

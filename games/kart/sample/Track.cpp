@@ -589,7 +589,8 @@ void AddPodium(Bundle& bundle, Scene& scene) {
             .Layer(kTrackLayer);
     }
     Node& places = scene.Add("CharacterPositions").At(podium.x, podium.y + 2, podium.z);
-    for (const Racer& racer : kRacers) places.Add(racer.id).Rotated(0, 180, 0);
+    // Each racer faces the podium's camera, so that the child sees its face.
+    for (const Racer& racer : kRacers) places.Add(racer.id);
 }
 
 void AddCutscenes(Bundle& bundle, Scene& scene) {
@@ -645,7 +646,7 @@ Model Cup() {
 /// than the racer, beside it on the stand, on the side away from the card of the cup's end.
 Node PodiumModel(Bundle& bundle, const Racer& racer) {
     constexpr float kTrophyGrowth = 1.4f;
-    constexpr Vec3 kTrophyAt{-1.2f, 0, 0.2f};  // its plinth inside the stand's top, of radius 1.6
+    constexpr Vec3 kTrophyAt{1.2f, 0, -0.2f};  // its plinth inside the stand's top, of radius 1.6
     const std::string name = "podium_" + std::string(racer.id);
     Model figure;
     figure.Add(Primitive::Sphere, racer.color, {0, 0.6f, 0}, {1.1f, 1.1f, 1.1f})

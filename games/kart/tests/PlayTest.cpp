@@ -3439,6 +3439,13 @@ TEST_P(KartCupEnd, TheCardLeavesTheRacerOnThePodiumInSightAndTheCupShowsItsStars
     const double without = brightness();
     screen.SetActive(true);
     EXPECT_GT(beside, kInSight * without) << "the card dims the racer on the podium";
+    // The racer on the podium looks at the child, who sees its eyes, not the back of its head.
+    constexpr std::uint8_t kEyeWhite = 180;
+    int eyes = 0;
+    ForEachDrawnPixel(racer, [&](int, int, engine::Color32 pixel) {
+        eyes += pixel.r > kEyeWhite && pixel.g > kEyeWhite && pixel.b > kEyeWhite;
+    });
+    EXPECT_GT(eyes, 20) << "the racer on the podium shows " << eyes << " pixels of its eyes";
 
     // Back on the cup select, the cup shows the stars that it won.
     rig.Tap("mcGuiBtnNext");

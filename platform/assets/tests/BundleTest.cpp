@@ -8,6 +8,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/tests/BundleFixture.h"
 #include "platform/core/Strings.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/scene/Component.h"
 
 namespace Toys {
@@ -239,8 +240,8 @@ TEST_F(Bundles, AScenesWholePathFindsItBeforeANewerBundlesSceneOfTheSameName) {
     EXPECT_TRUE(SceneObject::Find("Front")) << "without its extension, in any case";
 }
 
-// The frame that asks for a bundle's scene only finds its file: a worker reads it, and the load a frame later takes
-// what it made, or says what is wrong with it.
+// The frame that asks for a bundle's scene only finds its file: one of the engine's workers reads it, and the load a
+// frame later takes what it made, or says what is wrong with it.
 TEST_F(Bundles, AScenesFileIsReadAfterTheFrameThatAsksForIt) {
     const auto scene = [](const char* chest) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", chest); };
     Open({"toys",
@@ -251,6 +252,7 @@ TEST_F(Bundles, AScenesFileIsReadAfterTheFrameThatAsksForIt) {
 
     const std::shared_ptr<SceneLoad> room = Scenes::LoadAsync("Room");
     EXPECT_FALSE(room->IsDone());
+    EXPECT_GT(Use<WorkerPool>().pending(), 0u) << "the file is not read on the engine's workers";
     Step();
     EXPECT_TRUE(room->IsDone() && !room->Failed());
     EXPECT_TRUE(SceneObject::Find("Chest"));
