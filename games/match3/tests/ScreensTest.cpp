@@ -343,8 +343,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_LT(static_cast<float>(bareHub.height()), kMostBare * screen.y)
         << "the hub is bare from " << bareHub.from << " to " << bareHub.to << " pixels above the foot, "
         << static_cast<int>(100 * bareHub.height() / screen.y) << "% of its height";
-    // Held upright, a phone's longer screen left its sky plain between the title and the card.
-    if (screen.y > screen.x) rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
+    // A phone's longer screen held upright left its sky plain between the title and the card, and so did every
+    // screen held sideways: a fifth of a tablet's taller canvas.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
     rig.Screenshot("match3-hub-" + shape);
 
     rig.Tap("CardPicture");
