@@ -327,6 +327,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     ASSERT_GT(sky.size(), 1u) << "the home screen shows no clouds with its sun";
     for (const engine::Ref<engine::Image>& picture : sky)
         rig::ExpectDrawnInItsShape(picture->object(), "the home screen's " + picture->object().name());
+    // Held upright the sun stands whole in the sky's corner: on a phone's taller sky it grew past the right edge.
+    // Sideways only the clouds' lowest show, and the sun is above the screen.
+    if (screen.y > screen.x) rig::ExpectWholeAndApart(rig, {"Sun"});
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
