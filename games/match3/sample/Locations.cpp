@@ -275,16 +275,10 @@ void AddHub(content::Game& game) {
     Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
     canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
     // Held upright, hills at the foot, below the arrows, whose sky stood plain there, and no clouds, whose band there
-    // would be of no height. Sideways clouds hang behind the title and down to the card, and on a tablet hills rise
-    // below the arrows: the sky stood plain between the title and the card, and a tablet's taller canvas left a fifth
-    // of it bare.
+    // is of no height. Sideways, as on the home screen, clouds hang behind the title and hills rise below the arrows:
+    // the sky stood plain between the title and the card, a fifth of a tablet's taller canvas.
     AddUprightSceneryPictures(bundle);
-    AddUprightScenery(canvas, {.hillsTop = 0.18f,
-                               .cloudsFrom = 1,
-                               .sidewaysHills = 150,
-                               .sidewaysClouds = 400,
-                               .tabletHills = 200,
-                               .tabletClouds = 560});
+    AddUprightScenery(canvas, Meadow(1));
     // Held upright: the title, the card grown to most of the width and the arrows stand in a column. A phone's longer
     // screen left a fifth of plain sky between the title and the card: there the title stands lower, the card grows
     // further and stands higher, and the arrows come up towards it.
