@@ -31,8 +31,11 @@ struct CloudPlace {
 };
 constexpr CloudPlace kClouds[] = {
     {{-430, 272}, 1.0f}, {{350, 191}, 1.2f}, {{-150, 48}, 0.9f}, {{460, -78}, 1.0f}, {{-420, -183}, 1.1f}};
-/// The sun at the clouds' upper right: its middle across and its foot and top up the clouds' sky, kept round.
-constexpr float kSunAcross = 0.92f, kSunFoot = 0.8f, kSunTop = 0.95f;
+/// The sun at the clouds' upper right: its right side across and its foot and top up the clouds' sky, kept round.
+/// Its right side stands where it does in the sky's own shape, so that a taller sky, an upright phone's, grows the sun
+/// leftwards and not past the screen's edge.
+constexpr float kSunFoot = 0.8f, kSunTop = 0.95f;
+constexpr float kSunRight = 0.92f + (kSunTop - kSunFoot) / 2 * kCloudsPixels.y / kCloudsPixels.x;
 
 Picture HillsPicture() {
     Picture hills(static_cast<int>(kHillsPixels.x), static_cast<int>(kHillsPixels.y));
@@ -133,7 +136,8 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
                   {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", kCloudSize.x / kCloudSize.y}});
     }
     clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
-        .Set("RectTransform", {{"anchorMin", Vec2{kSunAcross, kSunFoot}}, {"anchorMax", Vec2{kSunAcross, kSunTop}}})
+        .Set("RectTransform", {{"anchorMin", Vec2{kSunRight, kSunFoot}}, {"anchorMax", Vec2{kSunRight, kSunTop}}})
+        .Pivot(1, 0.5f)
         .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}});
 }
 

@@ -274,10 +274,11 @@ void AddHub(content::Game& game) {
     Scene& scene = bundle.AddScene("LocationHub");
     Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
     canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
-    // Held upright, hills at the foot, below the arrows, whose sky stood plain there; no clouds, which a tall screen
-    // would stretch out of their shape.
+    // Held upright, hills at the foot, below the arrows, whose sky stood plain there, and no clouds, whose band there
+    // is of no height. Sideways, as on the home screen, clouds hang behind the title and hills rise below the arrows:
+    // the sky stood plain between the title and the card, a fifth of a tablet's taller canvas.
     AddUprightSceneryPictures(bundle);
-    AddUprightScenery(canvas, {.hillsTop = 0.18f, .cloudsFrom = 1});
+    AddUprightScenery(canvas, Meadow(1));
     // Held upright: the title, the card grown to most of the width and the arrows stand in a column. A phone's longer
     // screen left a fifth of plain sky between the title and the card: there the title stands lower, the card grows
     // further and stands higher, and the arrows come up towards it.

@@ -298,12 +298,7 @@ void AddHome(Game& game) {
     // and clouds drift above. Sideways the clouds' lowest hang behind the name and the hills' tops rise below Play,
     // where the sky above the one and below the other stood plain.
     AddUprightSceneryPictures(bundle);
-    AddUprightScenery(canvas, {.hillsTop = 0.18f,
-                               .cloudsFrom = 0.3f,
-                               .sidewaysHills = 150,
-                               .sidewaysClouds = 400,
-                               .tabletHills = 200,
-                               .tabletClouds = 560});
+    AddUprightScenery(canvas, Meadow(0.3f));
     // Sideways the name stands a quarter of the height from the top, Play nearly a third from the foot and the level
     // between, all grown, so that no wide band of sky is left above or below them. Held upright: the name in the top
     // third, the level in the middle and Play in the bottom third, grown more, each a like stretch of sky from the

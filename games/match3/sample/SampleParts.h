@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tools/content/Game.h"
+#include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
 // What the match-3 sample's scenes share: the bundle names, the names of the game's types, the dialogue popup and
@@ -29,6 +30,17 @@ inline Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, float ta
     constexpr float kSlimmerThan = 0.6f;  // width over height: an upright phone's
     return Upright(node, tablet, tabletScale, anchor)
         .Set("UprightLayout", {{"slimmerThan", kSlimmerThan}, {"slimPosition", phone}, {"slimScale", phoneScale}});
+}
+/// The meadow behind the home screen and the place picker: held upright hills up to 0.18 of the height and clouds from
+/// `cloudsFrom` up; sideways the hills' tops rise from the foot and the clouds hang from the top, further on a tablet,
+/// whose taller canvas left more sky plain.
+inline content::UprightScenery Meadow(float cloudsFrom) {
+    return {.hillsTop = 0.18f,
+            .cloudsFrom = cloudsFrom,
+            .sidewaysHills = 150,
+            .sidewaysClouds = 400,
+            .tabletHills = 200,
+            .tabletClouds = 560};
 }
 /// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer
 /// pixels.

@@ -327,6 +327,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     ASSERT_GT(sky.size(), 1u) << "the home screen shows no clouds with its sun";
     for (const engine::Ref<engine::Image>& picture : sky)
         rig::ExpectDrawnInItsShape(picture->object(), "the home screen's " + picture->object().name());
+    // Held upright the sun stands whole in the sky's corner: on a phone's taller sky it grew past the right edge.
+    // Sideways only the clouds' lowest show, and the sun is above the screen.
+    if (screen.y > screen.x) rig::ExpectWholeAndApart(rig, {"Sun"});
     // The word and the level's number read as one line, a space apart.
     const engine::Rect word = rig::InkedArea(rig.Find("LevelLabel")), number = rig::InkedArea(rig.Find("CurrentLevel"));
     EXPECT_LT(number.x - word.xMax(), 0.5f * word.height) << "\"Level\" and its number stand apart";
@@ -343,8 +346,9 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
     EXPECT_LT(static_cast<float>(bareHub.height()), kMostBare * screen.y)
         << "the hub is bare from " << bareHub.from << " to " << bareHub.to << " pixels above the foot, "
         << static_cast<int>(100 * bareHub.height() / screen.y) << "% of its height";
-    // Held upright, a phone's longer screen left its sky plain between the title and the card.
-    if (screen.y > screen.x) rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
+    // A phone's longer screen held upright left its sky plain between the title and the card, and so did every
+    // screen held sideways: a fifth of a tablet's taller canvas.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the hub");
     rig.Screenshot("match3-hub-" + shape);
 
     rig.Tap("CardPicture");
