@@ -1214,10 +1214,11 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentTrackP" + n, {x, 0})
             .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
+    // The clock and the way to the goal side by side over the middle, a little apart.
     PlayerButtons(dive, "🤿")
-        .Clip("mcGuiHudTimer", "timer", {-140, 220})
+        .Clip("mcGuiHudTimer", "timer", {-170, 220})
         .AtTopOrBottom()
-        .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .Clip("mcGuiMinimap1", "goal_way", {110, 220})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     ReadyPlace(dive, kReadyBesideTheCount);

@@ -1242,6 +1242,14 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         // kayaks.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
+        // The dive's clock ran into its way to the goal beside it, the way's bar over the clock's.
+        std::vector<engine::Rect> clockAndWay;
+        for (const char* part : {"mcGuiHudTimer", "mcGuiMinimap1"})
+            for (const engine::Ref<engine::SceneObject>& shown : rig.FindAll(part))
+                if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*shown);
+                    area && rig::Sight::IsShown(*shown))
+                    clockAndWay.push_back(*area);
+        ScreenRig::ExpectApart(clockAndWay, "the clock and the way to the goal");
         // Sideways the ground in front of the players lies under the HUD's buttons at the foot, beside them too.
         if (GetParam().x > GetParam().y && minigame.sidewaysNoBareBand)
             ExpectNoTallBareBand(rig, ScreenRig::RightOfButton(rig, "mcGuiBtnPause"));
