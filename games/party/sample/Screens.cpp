@@ -767,10 +767,13 @@ void AddTrophyScreens(ScreenSet& screens) {
     clips.Still("gui_trophy_mask", Picture(900, 200).Box({0, 0}, {900, 200}, kWhite));
     HitClip(clips, "hit_trophy", {170, 170});
     HitClip(clips, "hit_trophy_strip", {940, 220});
-    constexpr Vec2 kStrip{0, 140};
+    constexpr Vec2 kStrip{0, 140}, kTitle{0, 300};
+    // Held upright, the title stands at the top, and the dice strewn over the sky fill the height above and below the
+    // strip and the panel, where a plain sky lay bare over a third of it.
     ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
-    trophies.Backdrop(kPurple, kPink)
-        .Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle)
+    StrewDice(trophies.Backdrop(kPurple, kPink))
+        .Text("mcGuiTextTitle", "Trophies", kTitle, kWhiteTitle)
+        .Upright(UprightTitle(kTitle), kTitle)
         .Panel(kStrip, {940, 220}, Color{1, 1, 1, 0.35f})
         .Clip("mcGuiCollisionScroll", "hit_trophy_strip", kStrip)
         .Content("mcGuiContentAchievements", kStrip)
@@ -1211,10 +1214,11 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentTrackP" + n, {x, 0})
             .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
+    // The clock and the way to the goal side by side over the middle, a little apart.
     PlayerButtons(dive, "🤿")
-        .Clip("mcGuiHudTimer", "timer", {-140, 220})
+        .Clip("mcGuiHudTimer", "timer", {-170, 220})
         .AtTopOrBottom()
-        .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .Clip("mcGuiMinimap1", "goal_way", {110, 220})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     ReadyPlace(dive, kReadyBesideTheCount);

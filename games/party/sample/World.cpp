@@ -914,9 +914,10 @@ void AddShell(content::Game& game) {
     // come down onto its top, and the tokens stand on it.
     constexpr float kTableTop = 0.3f;
     // Held upright, the table is deeper, with two players before it and two beyond it, so that the table and the
-    // players reach over the height.
+    // players reach over the height; the players stand far enough apart across it that they span half the width of a
+    // tablet's wider picture too.
     constexpr Vec3 kTable{13, kTableTop, 5}, kUprightTable{13, kTableTop, 7};
-    constexpr float kUprightStandX = 3.4f, kUprightStandZ = 6.5f;
+    constexpr float kUprightStandX = 4, kUprightStandZ = 6.5f;
     scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), kTable)
                   .At(0, kTableTop / 2, 0)
                   .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightTable}}}}));
@@ -1316,9 +1317,10 @@ void AddFishing(content::Game& game) {
             .With("UprightFields", {{"target", ".:Transform"},
                                     {"values", {{"localScale", Vec3{kUprightMeadowScale, 1, kUprightMeadowScale}}}}}));
     // Held upright, the pond lies the other way, deeper than wide, with two boats on its near shore and two on its far
-    // shore facing them, so that the pond and the four players reach over the height.
+    // shore facing them, so that the pond and the four players reach over the height. The boats of a shore lie far
+    // enough apart that they span half the width of a tablet's wider picture too.
     constexpr Vec3 kPond{11, 0.04f, 7}, kUprightPond{kPond.z, kPond.y, kPond.x};
-    constexpr float kPondZ = 0.8f, kUprightShoreX = 2.1f, kUprightNearShoreZ = -5.3f, kUprightFarShoreZ = 6.9f;
+    constexpr float kPondZ = 0.8f, kUprightShoreX = 2.8f, kUprightNearShoreZ = -5.3f, kUprightFarShoreZ = 6.9f;
     scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), kPond)
                   .At(0, 0, kPondZ)
                   .With("UprightFields", {{"target", ".:Transform"}, {"values", {{"localScale", kUprightPond}}}}));

@@ -1189,15 +1189,15 @@ void LookAtEachMinigameOnceItStarts(rig::Rig& rig, const std::function<void(cons
 }
 
 /// Once each minigame has started, its four players' characters stand whole on the screen, however it is held.
-/// On a phone held upright, its players also spread across most of their camera's width rather than stand small in its
-/// middle, and on a phone held sideways so do those of the minigames that stood small there, clear of the clock and
-/// buttons, as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under the child's
-/// button.
+/// Held upright, on a phone or a tablet, its players also spread across most of their camera's width rather than
+/// stand small in its middle, and on a phone held sideways so do those of the minigames that stood small there, clear
+/// of the clock and buttons, as the ends of their lanes are: a nearer camera put Moonstruck's first lane's start under
+/// the child's button.
 struct MinigameFigures : testing::TestWithParam<engine::Vec2> {};
 
 // The least share of its camera's width that a minigame's players span between them, held upright.
 constexpr float kUprightPlayersShare = 0.5f;
-// The least width over height of a phone held sideways, and height over width upright; a tablet's is far below it.
+// The least width over height of a phone held sideways; a tablet's is far below it.
 constexpr float kPhoneSideways = 2;
 
 TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
@@ -1229,7 +1229,7 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
             };
             expectWhole(expectWhole, *figure);
         }
-        if (minigame.spreadAcross && GetParam().y >= kPhoneSideways * GetParam().x) {
+        if (minigame.spreadAcross && GetParam().y > GetParam().x) {
             const float cameraWidth = engine::Camera::Main()->pixelRect().width;
             EXPECT_GE(right - left, kUprightPlayersShare * cameraWidth)
                 << "the players span " << right - left << " of their camera's " << cameraWidth << " pixels";
@@ -1242,6 +1242,14 @@ TEST_P(MinigameFigures, StandWholeOnTheScreenOnceEachMinigameStarts) {
         // kayaks.
         if (GetParam().x > GetParam().y ? minigame.sidewaysNoBareBand : minigame.uprightNoBareBand)
             ExpectNoTallBareBand(rig);
+        // The dive's clock ran into its way to the goal beside it, the way's bar over the clock's.
+        std::vector<engine::Rect> clockAndWay;
+        for (const char* part : {"mcGuiHudTimer", "mcGuiMinimap1"})
+            for (const engine::Ref<engine::SceneObject>& shown : rig.FindAll(part))
+                if (const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*shown);
+                    area && rig::Sight::IsShown(*shown))
+                    clockAndWay.push_back(*area);
+        ScreenRig::ExpectApart(clockAndWay, "the clock and the way to the goal");
         // Sideways the ground in front of the players lies under the HUD's buttons at the foot, beside them too.
         if (GetParam().x > GetParam().y && minigame.sidewaysNoBareBand)
             ExpectNoTallBareBand(rig, ScreenRig::RightOfButton(rig, "mcGuiBtnPause"));

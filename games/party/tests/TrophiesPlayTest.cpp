@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace QEL::Gui {
 namespace {
@@ -170,6 +172,23 @@ TEST(PartyTrophies, AllStarsComesOnlyOnceAPartyIsWonWithEveryCharacter) {
     EXPECT_EQ(trophies.RegisterEvent(Achievements::WIN_GENERIC_MATCH, characters),
               std::vector<int>{Achievements::WIN_MATCH_ALL_CHARACTERS});
 }
+
+/// Held upright, the trophies' strip and panel stood in a band across the middle of a plain sky, bare over a third of
+/// the height above them and below them.
+struct TrophiesHeldUpright : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    OpenTrophies(rig, 0);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("party-upright-trophies-{}x{}", GetParam().x, GetParam().y));
+    ExpectNoTallBareBand(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TrophiesHeldUpright,
+                         testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}), rig::SizeName);
 
 }  // namespace
 }  // namespace QEL::Gui
