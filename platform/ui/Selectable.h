@@ -44,7 +44,7 @@ public:
     Color normalColor = Color::White;
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 1};  ///< Greyed, and as opaque as the control: nothing shows through.
     float fadeDuration = 0.1f;
 
     Ref<Sprite> highlightedSprite;

@@ -397,6 +397,24 @@ TEST_F(UiDrawing, ShowsTextWithItsOutlineAndAButtonsState) {
     ExpectPixels({{{}, Color::White}});
 }
 
+// A button that cannot be pressed reads as greyed, and still hides what lies behind it, whether it is turned off
+// itself or through the group above it.
+TEST_F(UiDrawing, AGreyedButtonStillHidesWhatLiesBehindIt) {
+    canvas.Add(ui::Box("Behind", 600, 300, Color::Red));
+    canvas.Add(ui::Group("Screen").With("CanvasGroup")).Add(ui::Button("Play", "", {}, Color::White));
+    Show();
+    const Color greyed = Find<Button>("Play").disabledColor;
+
+    Find<Button>("Play").SetInteractable(false);
+    RunFor(0.2f);
+    ExpectPixels({{{}, greyed}});
+
+    Find<Button>("Play").SetInteractable(true);
+    Find<CanvasGroup>("Screen").interactable = false;
+    RunFor(0.2f);
+    ExpectPixels({{{}, greyed}});
+}
+
 TEST_F(UiDrawing, ATouchReachesTheButtonDrawnUnderItInEveryModeAndSize) {
     canvas.Child("Background").Inactive();
     canvas.Add(ui::Box("Target", 40, 40, Color::Magenta).Anchor(0.8f, 0.3f).With("Button", {{"transition", 0}}));
