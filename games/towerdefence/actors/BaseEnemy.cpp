@@ -82,7 +82,7 @@ void BaseEnemy::OnCreate() {
     }
     skinRenderer = object().GetComponentInChildren<engine::SkinnedMeshRenderer>();
     if (skinRenderer) originalMaterial = skinRenderer->sharedMaterial();
-    buffComp = std::make_unique<BuffComponent>(EffectsOnThis());
+    buffComp = std::make_unique<BuffComponent>(buffEffects.On(*this));
     hitPosition = Pavo::Common::FindChild(transform(), "HitPosition");
     if (!hitPosition) {
         Pavo::SApplication::Warn("Enemy did not have HitPosition on prefab.");
@@ -91,29 +91,6 @@ void BaseEnemy::OnCreate() {
         hitPosition = stand.transform();
     }
     timerComp.AddTimer(TM_AURA, kAuraSeconds, {this, &BaseEnemy::OnAuraTick}, {}, true, true);
-}
-
-BuffEffects BaseEnemy::EffectsOnThis() {
-    const engine::Ref<BaseEnemy> self = *this;
-    return {.create =
-                [self](const std::string& name, float scale) {
-                    const engine::Ref<World> world = LevelWorld();
-                    if (!self || !world) return 0;
-                    const engine::Ref<Pavo::Effect> effect =
-                        world->CreateEffect(name, {}, self->object(), true, scale, -1);
-                    if (!effect) return 0;
-                    const int id = self->nextBuffEffect++;
-                    self->buffEffects[id] = effect;
-                    return id;
-                },
-            .destroy =
-                [self](int id, float delay) {
-                    if (!self) return;
-                    const auto found = self->buffEffects.find(id);
-                    if (found == self->buffEffects.end()) return;
-                    if (found->second) found->second->Delete(delay);
-                    self->buffEffects.erase(found);
-                }};
 }
 
 void BaseEnemy::SetData(const DataEnemy& record) {
@@ -403,8 +380,7 @@ void BaseEnemy::AddGenericBuff(std::unique_ptr<Buff> buff) {
 
 engine::Ref<Pavo::Effect> BaseEnemy::BuffEffectOf(std::string_view id) const {
     if (!buffComp) return nullptr;
-    const auto found = buffEffects.find(buffComp->EffectOf(id));
-    return found != buffEffects.end() ? found->second : nullptr;
+    return buffEffects.Find(buffComp->EffectOf(id));
 }
 
 void BaseEnemy::RemoveBuff(int rootBuffId) {

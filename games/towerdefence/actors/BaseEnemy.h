@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/util/TimerComponent.h"
 #include "games/towerdefence/actors/BaseNavigator.h"
+#include "games/towerdefence/core/ActorBuffEffects.h"
 #include "games/towerdefence/data/Buff.h"
 #include "games/towerdefence/data/FactoryBuff.h"
 #include "games/towerdefence/data/Records.h"
@@ -114,7 +115,6 @@ private:
     void LeaveLevel(bool defeated);
     void BoomerExplosion();
     void SpawnChildren();
-    BuffEffects EffectsOnThis();
 
     engine::Ref<engine::Transform> hitPosition;
     engine::Ref<engine::SkinnedMeshRenderer> skinRenderer;
@@ -135,8 +135,7 @@ private:
     float camouflageTimer = 0;
     Pavo::TimerComponent timerComp;
     std::string buffId;  ///< The aura given to neighbours, for shield kinds.
-    std::map<int, engine::Ref<Pavo::Effect>> buffEffects;
-    int nextBuffEffect = 1;
+    ActorBuffEffects buffEffects;
     bool defeated = false;
 };
 

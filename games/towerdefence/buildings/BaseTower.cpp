@@ -72,7 +72,7 @@ std::optional<BaseTower::AniState> BaseTower::AniStateNamed(std::string_view nam
 void BaseTower::OnCreate() {
     clickable = true;
     accumulatedCost = 0;
-    buffComp = std::make_unique<BuffComponent>();
+    buffComp = std::make_unique<BuffComponent>(buffEffects.On(*this));
     mMultiAudioSources = object().GetOrAddComponent<Pavo::MultiAudioSource>();
     mMultiAudioSources->data.maxDistance = SOUND_MAX_DISTANCE;
     mMultiAudioSources->data.minDistance = SOUND_MIN_DISTANCE;
@@ -441,15 +441,20 @@ void BaseTower::DisableInfinite() {
 void BaseTower::BossDisable() {
     const DemoData* tables = Settings::data();
     std::unique_ptr<Buff> buff = tables ? FactoryBuff(*tables).Create(BUFF_BOSS_DISABLE) : nullptr;
-    if (!disabled) return OnTowerDisable(true, std::move(buff));
-    // Already disabled: the boss's disable takes the place of the one running, and lasts its own time.
-    if (!buff) return;
-    const engine::Ref<BaseTower> self = *this;
-    buff->SetEndCallback([self](Buff&) {
-        if (self) self->OnTowerDisable(false, nullptr);
-    });
-    buffComp->AddBuff(std::move(buff));
-    if (const engine::Ref<HudGame> hud = HudGame::Instance()) hud->HideActionsMenu(*this);
+    if (!disabled) {
+        OnTowerDisable(true, std::move(buff));
+    } else if (buff) {
+        // Already disabled: the boss's disable takes the place of the one running, and lasts its own time.
+        const engine::Ref<BaseTower> self = *this;
+        buff->SetEndCallback([self](Buff&) {
+            if (self) self->OnTowerDisable(false, nullptr);
+        });
+        buffComp->AddBuff(std::move(buff));
+        if (const engine::Ref<HudGame> hud = HudGame::Instance()) hud->HideActionsMenu(*this);
+    }
+    // Its look, when it was put on, takes its animators back to their rest as it goes.
+    if (const engine::Ref<Pavo::Effect> look = buffEffects.Find(buffComp->EffectOf(BUFF_BOSS_DISABLE)))
+        look->hasAnimator = true;
 }
 
 void BaseTower::OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff) {

@@ -6,6 +6,7 @@
 
 #include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "frameworks/pavo/util/TimerComponent.h"
+#include "games/towerdefence/core/ActorBuffEffects.h"
 #include "games/towerdefence/data/Buff.h"
 #include "games/towerdefence/data/Records.h"
 #include "platform/animation/Animator.h"
@@ -151,6 +152,7 @@ protected:
     State state = State::STANDBY;
     std::unique_ptr<CritHitComponent> critComp;
     Pavo::TimerComponent timerComp;
+    ActorBuffEffects buffEffects;  ///< What its buffs show on it, a disable among them.
     std::unique_ptr<BuffComponent> buffComp;
     engine::Ref<Pavo::MultiAudioSource> mMultiAudioSources;
     engine::Ref<engine::Animator> animator;

@@ -266,6 +266,24 @@ void AddProtocolTemplates(Bundle& common) {
     common.AddTemplate(ParticleBurst(common, "aniFxEnemyFirewallHit", kYellow, 2).Layer(LAYER_IGNORE_RAY));
 }
 
+/// The boss's bolt at each tower that it picks, the flash where a bolt lands or a tower goes, and the look of a tower
+/// out of action, which lasts as long as its disable: smoke rising under a dizzy star over the tower's badge.
+void AddTowerAttackTemplates(Bundle& common) {
+    Node bolt("BossBullet");
+    bolt.Layer(LAYER_IGNORE_RAY);
+    bolt.Add(Box("Bolt", kRed, {0.5f, 0.5f, 3}));
+    common.AddTemplate(std::move(bolt));
+    common.AddTemplate(ParticleBurst(common, "aniFxTowerDisableAppear", kPurple, 3).Layer(LAYER_IGNORE_RAY));
+    common.AddTemplate(ParticleBurst(common, "aniFxTowerDestroy", kOrange, 3).Layer(LAYER_IGNORE_RAY));
+    common.AddTemplate(ParticleBurst(common, "aniFxBossAppear", kPurple, 4).Layer(LAYER_IGNORE_RAY));
+    Node look("aniFxTowerDisabled");
+    look.Layer(LAYER_IGNORE_RAY);
+    look.Add(ParticleStream(common, "Smoke", kInk.WithAlpha(0.6f), 3)).At(0, 3, 0);
+    common.Add("fx_dizzy", Emoji("💫", 128));
+    look.Add(WorldSprite("Dizzy", "fx_dizzy")).At(0, 6.8f, 0).Scaled(2.5f);
+    common.AddTemplate(std::move(look));
+}
+
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
     hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"},
@@ -375,6 +393,7 @@ void AddTemplates(Bundle& common) {
     // that attacks towers ("EQMV") looks the same.
     common.Add("face_boss", Emoji("😈", 256)).Add("fx_summon", Emoji("🌀", 256));
     for (const char* name : {"QMV", "EQMV"}) common.AddTemplate(Boss(name));
+    AddTowerAttackTemplates(common);
 
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));

@@ -96,6 +96,13 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
             {"fxScaling", 0}};
 }
 
+/// A tower out of action, for `milliseconds` unless something frees it first, smokes under a dizzy star.
+Json TowerDisable(const char* id, int milliseconds = 3000) {
+    Json disable = Buff(id, 11, 1, milliseconds);
+    disable.Set("fxName", "aniFxTowerDisabled");
+    return disable;
+}
+
 /// A walker in a flier's speed projector hurries, with dots streaming off it.
 Json FlyingSpeed() {
     Json speed = Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1);
@@ -462,12 +469,12 @@ Json Config() {
         {"mods", AddOns()},
         {"modFusions", Fusions()},
         {"enemies", Enemies()},
-        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                               Buff("buff_boomerDisableInf", 11, 1, kADayMs), Buff("buff_sleep", 5, 4), FlyingSpeed(),
+        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), TowerDisable("buff_boomerDisable"),
+                               TowerDisable("buff_boomerDisableInf", kADayMs), Buff("buff_sleep", 5, 4), FlyingSpeed(),
                                FirewallSlow(), Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000),
                                Buff("buff_freeze", 26, 2, 2000),
                                // The boss's disable lasts until its minion falls or it moves on.
-                               Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
+                               TowerDisable(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 60000)})},
         {"levels", Levels()},
         {"camera", CameraKeys()},
         {"towerInfo", TowerHelp()},

@@ -1601,6 +1601,59 @@ TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls
     rig.RunUntil([&] { return hit->TowerState() == BaseTower::State::ACTIVE; }, kPatience);
 }
 
+/// The screen pixels over a build point's tower, from its pad up past its badge, that differ plainly from `before`.
+std::pair<int, int> PixelsChangedOverTower(const engine::Bitmap& before, const engine::Bitmap& now, const char* point) {
+    constexpr float kHalfWidth = 2.5f, kHeight = 8;
+    const engine::Vec2 a = OnScreen(point, {-kHalfWidth, 0, 0}), b = OnScreen(point, {kHalfWidth, kHeight, 0});
+    const int fromX = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+    const int toX = std::min(now.width(), static_cast<int>(std::max(a.x, b.x)));
+    const int fromY = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+    const int toY = std::min(now.height(), static_cast<int>(std::max(a.y, b.y)));
+    constexpr int kPlainly = 40;  // of 255, in some channel
+    int changed = 0;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x) {
+            const engine::Color32 was = before.GetPixel(x, y), is = now.GetPixel(x, y);
+            if (std::max({std::abs(was.r - is.r), std::abs(was.g - is.g), std::abs(was.b - is.b)}) > kPlainly)
+                ++changed;
+        }
+    return {changed, std::max(0, toX - fromX) * std::max(0, toY - fromY)};
+}
+
+TEST(TowerDefence, ATowerThatTheBossPutsOutOfActionShowsItAndOpensNoMenuUntilItWorksAgain) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    rig.RunFor(1);
+    const engine::Bitmap working = rig.Pixels();
+    GameKZ9& game = *GameKZ9::instance();
+    game.StartBoss(QMVBoss::AttackType::DISABLE, 3, 1, false);
+    const engine::Ref<QMVBoss> boss = game.CurrentBoss();
+    ASSERT_TRUE(boss);
+    const char* hitPoint = nullptr;
+    rig.RunUntil(
+        [&] {
+            for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"})
+                if (const engine::Ref<BaseTower> tower = TowerOn(point); tower && tower->Disabled()) hitPoint = point;
+            return hitPoint != nullptr;
+        },
+        kPatience);
+    // Once the hit's flash is over, the tower still shows a child that it is out of action.
+    rig.RunFor(1.5f);
+    const auto [changed, area] = PixelsChangedOverTower(working, rig.Pixels(), hitPoint);
+    EXPECT_GT(changed, area / 20) << "the tower out of action looks as it did at work: " << changed << " of " << area
+                                  << " pixels over it changed";
+    // A finger on it opens no menu while it is out of action ...
+    rig.Tap(OnScreen(hitPoint, {1.8f, 0, -1.8f}));
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("towerSell"));
+    // ... and its own once its minion's defeat gives it back, with its look gone.
+    rig.RunUntil([&] { return !TowerOn(hitPoint)->Disabled(); }, kPatience);
+    rig.RunUntil([&] { return TowerOn(hitPoint)->TowerState() == BaseTower::State::ACTIVE; }, kPatience);
+    rig.RunFor(1);
+    rig.Tap(OnScreen(hitPoint, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerSell", kPatience);
+}
+
 TEST(TowerDefence, ADestroyingBossTakesATowerInReachAndItsPadCanBeBuiltOnAgain) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
