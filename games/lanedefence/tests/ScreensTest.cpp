@@ -208,6 +208,26 @@ TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
     }
 }
 
+// Held upright on a tablet, Play stood against the hero's card: its top touched the card's shadow. What each draws,
+// shadow and all, keeps a gap between them.
+TEST(UprightTitle, KeepsPlayClearOfTheHerosCardOnTablets) {
+    for (const engine::Vec2 tablet : {engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+        rig::Rig rig(Register, rig::ScreenOf(tablet));
+        rig.host.landscape = false;
+        rig.Launch("lanedefence");
+        rig.RunUntilShown("MapHint", kPatience);
+        rig.Tap("TeamButton");
+        rig.RunUntilShown("ChooseHand", kPatience);
+        for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
+        rig.RunUntilShown("PlayButton", kPatience);
+        const engine::Rect card = rig::DrawnArea(rig, "HeroInfo"), play = rig::DrawnArea(rig, "PlayButton");
+        const float gap = card.y - play.yMax(), least = tablet.y / 100;
+        EXPECT_GT(gap, least) << "on " << tablet.x << "x" << tablet.y << " Play's top stands " << gap
+                              << " pixels under what the hero's card draws, its shadow included";
+        rig.Exit();
+    }
+}
+
 /// The same rig at a screen's shape, over its own list of shapes.
 struct EitherWay : Shapes {};
 
@@ -239,7 +259,7 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
+                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 }  // namespace
