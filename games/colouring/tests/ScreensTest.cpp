@@ -126,6 +126,20 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
             << control << " stands " << std::min(area.y, engine::Screen::Height() - area.yMax())
             << " px from the screen's top or foot";
     }
+    // Those in a row under it stand a little way down from it, where on a tablet they all but touched its frame, and
+    // each button's words keep in from its ends.
+    constexpr float kUnderThePainting = 0.015f;  // Of the screen's height.
+    constexpr float kWordsOfTheButton = 0.8f;    // Of its width.
+    const engine::Rect painting = rig::InkedArea(book.rig.Find("Slot1"));
+    for (const char* control : {"EditButton", "DeleteButton", "SaveToPhotosButton"}) {
+        const engine::Rect area = rig::InkedArea(book.rig.Find(control));
+        if (area.yMax() <= painting.y)
+            EXPECT_GT(painting.y - area.yMax(), kUnderThePainting * engine::Screen::Height())
+                << control << " stands " << painting.y - area.yMax() << " px under the painting shown whole";
+        const engine::Rect words = rig::InkedArea(book.rig.Find(std::string(control) + "/Label"));
+        EXPECT_LT(words.width, kWordsOfTheButton * area.width)
+            << control << "'s words take " << words.width << " of its " << area.width << " px";
+    }
     constexpr float kUprightShareOfWidth = 0.85f;
     if (engine::Screen::Height() > engine::Screen::Width())
         EXPECT_GT(rig::InkedArea(book.rig.Find("Slot1")).width, kUprightShareOfWidth * engine::Screen::Width())
