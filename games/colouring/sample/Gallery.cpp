@@ -43,7 +43,6 @@ constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, wh
 /// Under a painting shown whole, which ends 248 below the middle: a little way down from it, and clear of a 16:9
 /// screen's foot.
 constexpr float kButtonRow = -300;
-constexpr float kSaveWordsSize = 32;
 constexpr float kButtonsApart = 270;
 constexpr float kEditAndDeleteBeside = 540;
 constexpr float kUprightEditAndDeleteScale = 1.2f;
@@ -105,6 +104,13 @@ Node BesidePainting(Node button, float besideHeight, float inRow, float inUprigh
 
 }  // namespace
 
+Node SaveToPhotosButton(std::string name, Json call, engine::Color color) {
+    constexpr float kWordsSize = 32;
+    Node button = ui::Button(std::move(name), "Save to photos", std::move(call), color);
+    button.Child("Label").Set("Text", {{"fontSize", kWordsSize}, {"maxSize", kWordsSize}});
+    return button;
+}
+
 void AddGallery(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_gallery");
     AddUprightSceneryPictures(bundle);
@@ -145,13 +151,11 @@ void AddGallery(Game& game) {
                           .At(490, 270)
                           .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
                       {540, 470}));
-    Node save = ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
-                    .Size(300, 70)
-                    .Anchor(0.5f, 0.5f)
-                    .At(0, kButtonRow);
-    // Its long words a little smaller than the other buttons', so that they keep in from its ends.
-    save.Child("Label").Set("Text", {{"fontSize", kSaveWordsSize}, {"maxSize", kSaveWordsSize}});
-    block.Add(Upright(std::move(save), {0, kUprightButtonRow}));
+    block.Add(Upright(SaveToPhotosButton("SaveToPhotosButton", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
+                          .Size(300, 70)
+                          .Anchor(0.5f, 0.5f)
+                          .At(0, kButtonRow),
+                      {0, kUprightButtonRow}));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
