@@ -158,14 +158,19 @@ TEST_P(SidewaysStory, TellsTheEndingOverTheHeight) {
 
 INSTANTIATE_TEST_SUITE_P(, SidewaysStory, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
-/// The title's hero card's height on the screen, once the team screen is up.
-float HeroCardHeight(engine::Vec2 shape) {
-    rig::Rig rig(Register, rig::ScreenOf(shape));
+/// Launches the battler held as its screen's shape says, and opens the title's team screen from the map.
+void OpenTheTeamScreen(rig::Rig& rig, engine::Vec2 shape) {
     rig.host.landscape = shape.x > shape.y;
     rig.Launch("lanedefence");
     rig.RunUntilShown("MapHint", kPatience);
     rig.Tap("TeamButton");
     rig.RunUntilShown("ChooseHand", kPatience);
+}
+
+/// The title's hero card's height on the screen, once the team screen is up.
+float HeroCardHeight(engine::Vec2 shape) {
+    rig::Rig rig(Register, rig::ScreenOf(shape));
+    OpenTheTeamScreen(rig, shape);
     const float height = rig::InkedArea(rig.Find("HeroInfo")).height;
     rig.Exit();
     return height;
@@ -192,11 +197,7 @@ TEST(UprightTitle, ShowsTheHerosCardAsLargeAsSideways) {
 TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
     for (const engine::Vec2 phone : {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}}) {
         rig::Rig rig(Register, rig::ScreenOf(phone));
-        rig.host.landscape = false;
-        rig.Launch("lanedefence");
-        rig.RunUntilShown("MapHint", kPatience);
-        rig.Tap("TeamButton");
-        rig.RunUntilShown("ChooseHand", kPatience);
+        OpenTheTeamScreen(rig, phone);
         const engine::Rect logo = rig::InkedArea(rig, {"GameTitle", "LogoStar", "LogoMuffin"});
         const engine::Rect team = rig::InkedArea(rig, {"TeamHint", "CardTamsel", "Slot1", "Slot2", "Slot3"});
         const float above = logo.y - team.yMax(), below = team.y - rig::InkedArea(rig.Find("HeroInfo")).yMax();
@@ -213,11 +214,7 @@ TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
 TEST(UprightTitle, KeepsPlayClearOfTheHerosCardOnTablets) {
     for (const engine::Vec2 tablet : {engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
         rig::Rig rig(Register, rig::ScreenOf(tablet));
-        rig.host.landscape = false;
-        rig.Launch("lanedefence");
-        rig.RunUntilShown("MapHint", kPatience);
-        rig.Tap("TeamButton");
-        rig.RunUntilShown("ChooseHand", kPatience);
+        OpenTheTeamScreen(rig, tablet);
         for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
         rig.RunUntilShown("PlayButton", kPatience);
         const engine::Rect card = rig::DrawnArea(rig, "HeroInfo"), play = rig::DrawnArea(rig, "PlayButton");
