@@ -40,7 +40,9 @@ constexpr float kUprightQuestionScale = 1.6f;
 constexpr float kQuestionTitleSize = 48;
 constexpr std::string_view kDeleteQuestion = "Delete this painting?";
 constexpr float kUprightButtonRow = -470;  ///< Under a painting shown whole, which ends 365 below the middle.
-constexpr float kButtonRow = -293;         ///< Under a painting shown whole, which ends 248 below the middle.
+/// Under a painting shown whole, which ends 248 below the middle: a little way down from it, and clear of a 16:9
+/// screen's foot.
+constexpr float kButtonRow = -300;
 constexpr float kButtonsApart = 270;
 constexpr float kEditAndDeleteBeside = 540;
 constexpr float kUprightEditAndDeleteScale = 1.2f;
@@ -102,6 +104,13 @@ Node BesidePainting(Node button, float besideHeight, float inRow, float inUprigh
 
 }  // namespace
 
+Node SaveToPhotosButton(std::string name, Json call, engine::Color color) {
+    constexpr float kWordsSize = 32;
+    Node button = ui::Button(std::move(name), "Save to photos", std::move(call), color);
+    button.Child("Label").Set("Text", {{"fontSize", kWordsSize}, {"maxSize", kWordsSize}});
+    return button;
+}
+
 void AddGallery(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_gallery");
     AddUprightSceneryPictures(bundle);
@@ -142,12 +151,11 @@ void AddGallery(Game& game) {
                           .At(490, 270)
                           .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}}),
                       {540, 470}));
-    block.Add(
-        Upright(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
-                    .Size(300, 70)
-                    .Anchor(0.5f, 0.5f)
-                    .At(0, kButtonRow),
-                {0, kUprightButtonRow}));
+    block.Add(Upright(SaveToPhotosButton("SaveToPhotosButton", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
+                          .Size(300, 70)
+                          .Anchor(0.5f, 0.5f)
+                          .At(0, kButtonRow),
+                      {0, kUprightButtonRow}));
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);

@@ -833,11 +833,10 @@ void AddPainting(Game& game) {
     Upright(canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(kPinchTextPlace).Inactive()),
             kPinchTextPlace * kUprightControlsScale);
     // Over the tutorial's hand: a question covers whatever it points at.
-    canvas.Add(
-        Confirmation("DoneConfirmation", "All done?",
-                     {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
-                      ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
-                      ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
+    canvas.Add(Confirmation("DoneConfirmation", "All done?",
+                            {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
+                             SaveToPhotosButton("SaveToPhotos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
+                             ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
     canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
                             {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
                              ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));

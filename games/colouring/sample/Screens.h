@@ -24,4 +24,8 @@ void AddPainting(Game& game);
 /// The gallery's seven slots.
 void AddGallery(Game& game);
 
+/// A button that saves a painting to the photos: its long words a little smaller than other buttons', so that they
+/// keep in from its ends.
+Node SaveToPhotosButton(std::string name, Json call, engine::Color color);
+
 }  // namespace content::colouring

@@ -20,6 +20,14 @@ struct ColouringScreens : testing::TestWithParam<engine::Vec2> {
 /// The tablets, held either way: screens less long for their width than a phone's.
 struct ColouringTabletScreens : ColouringScreens {};
 
+/// The button's words keep in from its ends: they take no more than four fifths of its width.
+void ExpectWordsInFromTheEnds(rig::Rig& rig, const std::string& button) {
+    constexpr float kWordsOfTheButton = 0.8f;
+    const float width = rig::InkedArea(rig.Find(button)).width;
+    const float words = rig::InkedArea(rig.Find(button + "/Label")).width;
+    EXPECT_LT(words, kWordsOfTheButton * width) << button << "'s words take " << words << " of its " << width << " px";
+}
+
 // The first screen's and the pages' tile, rainbow and buttons lie whole and apart. Held upright, where the canvas
 // keeps its sideways width, the tile, the rainbow, the title and the corners' buttons are grown, not left small.
 TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
@@ -98,6 +106,9 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
 
     book.TapPage(0.5f, 0.1f);
     book.rig.Tap("DoneButton");
+    book.rig.RunUntilShown("DoneConfirmation");
+    book.rig.RunFor(0.5f);
+    for (const char* answer : {"DoneYes", "SaveToPhotos", "DoneNo"}) ExpectWordsInFromTheEnds(book.rig, answer);
     book.rig.Tap("DoneYes");
     book.rig.RunUntilScene("Gallery");
     book.rig.RunUntilShown("Slot1");
@@ -125,6 +136,17 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
         EXPECT_GT(std::min(area.y, engine::Screen::Height() - area.yMax()), kFromTheEdge * engine::Screen::Height())
             << control << " stands " << std::min(area.y, engine::Screen::Height() - area.yMax())
             << " px from the screen's top or foot";
+    }
+    // Those in a row under it stand a little way down from it, where on a tablet they all but touched its frame, and
+    // each button's words keep in from its ends.
+    constexpr float kUnderThePainting = 0.015f;  // Of the screen's height.
+    const engine::Rect painting = rig::InkedArea(book.rig.Find("Slot1"));
+    for (const char* control : {"EditButton", "DeleteButton", "SaveToPhotosButton"}) {
+        const engine::Rect area = rig::InkedArea(book.rig.Find(control));
+        if (area.yMax() <= painting.y)
+            EXPECT_GT(painting.y - area.yMax(), kUnderThePainting * engine::Screen::Height())
+                << control << " stands " << painting.y - area.yMax() << " px under the painting shown whole";
+        ExpectWordsInFromTheEnds(book.rig, control);
     }
     constexpr float kUprightShareOfWidth = 0.85f;
     if (engine::Screen::Height() > engine::Screen::Width())

@@ -119,7 +119,8 @@ constexpr engine::Vec2 kUprightHeroCard{0, -320};  // From the screen's middle.
 constexpr float kSlimmerThan = 0.6f, kSlimHeroCardScale = 1.8f, kSlimHeroCardLower = 80;
 constexpr engine::Vec2 kSlimHeroCard{
     0, kUprightHeroCard.y - 220 * (kSlimHeroCardScale - kUprightHeroCardScale) - kSlimHeroCardLower};
-constexpr engine::Vec2 kUprightPlay{0, 140};  // From the foot.
+// Play stands low enough that on a tablet, whose card reaches further down, it keeps clear of the card's shadow.
+constexpr engine::Vec2 kUprightPlay{0, 104};  // From the foot.
 // The slim phone's length above the team, left bare, goes to the team: grown and raised, it stands between the logo
 // and the hero's card.
 constexpr float kSlimTeamScale = 1.7f, kSlimTeamHeight = 460;

@@ -158,14 +158,19 @@ TEST_P(SidewaysStory, TellsTheEndingOverTheHeight) {
 
 INSTANTIATE_TEST_SUITE_P(, SidewaysStory, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
-/// The title's hero card's height on the screen, once the team screen is up.
-float HeroCardHeight(engine::Vec2 shape) {
-    rig::Rig rig(Register, rig::ScreenOf(shape));
+/// Launches the battler held as its screen's shape says, and opens the title's team screen from the map.
+void OpenTheTeamScreen(rig::Rig& rig, engine::Vec2 shape) {
     rig.host.landscape = shape.x > shape.y;
     rig.Launch("lanedefence");
     rig.RunUntilShown("MapHint", kPatience);
     rig.Tap("TeamButton");
     rig.RunUntilShown("ChooseHand", kPatience);
+}
+
+/// The title's hero card's height on the screen, once the team screen is up.
+float HeroCardHeight(engine::Vec2 shape) {
+    rig::Rig rig(Register, rig::ScreenOf(shape));
+    OpenTheTeamScreen(rig, shape);
     const float height = rig::InkedArea(rig.Find("HeroInfo")).height;
     rig.Exit();
     return height;
@@ -192,11 +197,7 @@ TEST(UprightTitle, ShowsTheHerosCardAsLargeAsSideways) {
 TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
     for (const engine::Vec2 phone : {engine::Vec2{1080, 2340}, engine::Vec2{720, 1280}}) {
         rig::Rig rig(Register, rig::ScreenOf(phone));
-        rig.host.landscape = false;
-        rig.Launch("lanedefence");
-        rig.RunUntilShown("MapHint", kPatience);
-        rig.Tap("TeamButton");
-        rig.RunUntilShown("ChooseHand", kPatience);
+        OpenTheTeamScreen(rig, phone);
         const engine::Rect logo = rig::InkedArea(rig, {"GameTitle", "LogoStar", "LogoMuffin"});
         const engine::Rect team = rig::InkedArea(rig, {"TeamHint", "CardTamsel", "Slot1", "Slot2", "Slot3"});
         const float above = logo.y - team.yMax(), below = team.y - rig::InkedArea(rig.Find("HeroInfo")).yMax();
@@ -204,6 +205,22 @@ TEST(UprightTitle, StandsTheTeamBetweenTheLogoAndTheHerosCard) {
                                       << " the sky between the logo and the team is " << above << " pixels high";
         EXPECT_GT(below, above / 2) << "on " << phone.x << "x" << phone.y << " the team stands " << below
                                     << " pixels above the hero's card and " << above << " below the logo";
+        rig.Exit();
+    }
+}
+
+// Held upright on a tablet, Play stood against the hero's card: its top touched the card's shadow. What each draws,
+// shadow and all, keeps a gap between them.
+TEST(UprightTitle, KeepsPlayClearOfTheHerosCardOnTablets) {
+    for (const engine::Vec2 tablet : {engine::Vec2{1536, 2048}, engine::Vec2{2048, 2732}}) {
+        rig::Rig rig(Register, rig::ScreenOf(tablet));
+        OpenTheTeamScreen(rig, tablet);
+        for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
+        rig.RunUntilShown("PlayButton", kPatience);
+        const engine::Rect card = rig::DrawnArea(rig, "HeroInfo"), play = rig::DrawnArea(rig, "PlayButton");
+        const float gap = card.y - play.yMax(), least = tablet.y / 100;
+        EXPECT_GT(gap, least) << "on " << tablet.x << "x" << tablet.y << " Play's top stands " << gap
+                              << " pixels under what the hero's card draws, its shadow included";
         rig.Exit();
     }
 }
@@ -239,7 +256,7 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
+                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
 }  // namespace
