@@ -84,6 +84,27 @@ constexpr float kRoomWidth = 24;
 constexpr float kRoomPixelsPerUnit = 100;
 constexpr int kRoomPixels = static_cast<int>(kRoomWidth * kRoomPixelsPerUnit);
 
+/// The park's backdrop: sky over a garden wall of warm bricks, on whose face its doors, drawing board and picture frame
+/// hang, and a strip of grass at its foot. In picture pixels from the middle, 100 to a unit; the wall rises from the
+/// grass to just under the low clouds.
+Picture ParkWall() {
+    constexpr float kGrassTop = -160, kWallTop = 370, kCourse = 40, kBrick = 120, kMortar = 5, kCoping = 26;
+    constexpr engine::Color kBricks = engine::Color::Hex(0xE0A07C), kMortarColour = engine::Color::Hex(0xF3DCC6);
+    constexpr engine::Color kCopingColour = engine::Color::Hex(0xB8735A);
+    const float width = static_cast<float>(kRoomPixels);
+    Picture wall = Backdrop(kSky, kWhite, kRoomPixels, 1000);
+    wall.Box({0, (kGrassTop + kWallTop) / 2}, {width, kWallTop - kGrassTop}, kMortarColour);
+    // Each course of bricks lies half a brick along from the one under it, as bricks are laid.
+    int course = 0;
+    for (float foot = kGrassTop; foot < kWallTop - kCoping; foot += kCourse, ++course) {
+        const float shift = course % 2 == 0 ? 0 : kBrick / 2;
+        for (float x = -width / 2 - shift; x < width / 2; x += kBrick)
+            wall.Box({x + kBrick / 2, foot + kCourse / 2}, {kBrick - kMortar, kCourse - kMortar}, kBricks, 3);
+    }
+    wall.Box({0, kWallTop - kCoping / 2}, {width, kCoping}, kCopingColour, 6);
+    return wall.Box({0, -330}, {width, 340}, kGreen);
+}
+
 /// Where the shut and the open oven door lie in their pictures, in pixels from the picture's middle.
 constexpr engine::Vec2 kShutDoorAt{0, -20}, kShutDoorSize{236, 206};
 constexpr engine::Vec2 kOpenDoorAt{0, -128}, kOpenDoorSize{236, 36};
@@ -201,7 +222,7 @@ void AddArt(Bundle& shared) {
     shared.Add("med_cup", Picture(60, 70).Box({}, {60, 70}, engine::Color{0.9f, 0.9f, 0.95f, 1}, 10));
     shared.Add("med_cup_full", Picture(60, 70).Box({0, -6}, {48, 46}, kPink, 8));
     shared.Add("tool_hum", Tone(520, 0.6f)).Add("tool_done", Melody({0, 7}, 0.1f));
-    shared.Add("park_wall", Backdrop(kSky, kWhite, kRoomPixels, 1000).Box({0, -330}, {kRoomPixels, 340}, kGreen));
+    shared.Add("park_wall", ParkWall());
     shared.Add("slide_big", Picture(400, 300)
                                 .Line({{-170, -150}, {-170, 140}}, kGrey, 10)
                                 .Line({{-110, -150}, {-110, 140}}, kGrey, 10)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "games/playset/Register.h"
@@ -1342,6 +1343,34 @@ TEST(PlayThroughAtEveryShape, TheBallDroppedOnTheLaddersTopRidesTheSlide) {
         EXPECT_TRUE(rig.Find<Slide>("SlideProp").GetAttachedObject())
             << "the ball let go at " << landing.x << "," << landing.y << " on the ladder's top, the slide drawn at "
             << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height << ", did not ride it";
+    });
+}
+
+// The park's doors, its drawing board and its picture frame hang on a wall, as a child expects a door or a picture to,
+// not in the open sky: just above and just beside each one that shows, the screen is not the sky's blue.
+TEST(PlayThroughAtEveryShape, TheParksDoorsAndPicturesHangOnAWall) {
+    constexpr int kAround = 10;    // pixels out from the thing's edge
+    constexpr int kSkyBluer = 24;  // how much bluer than red the screen is where open sky shows
+    AtEveryFullSize([&](rig::Rig& rig) {
+        EnterThePark(rig);
+        const engine::Bitmap screen = rig.Pixels();
+        int seen = 0;
+        for (const char* name : {"DoorA", "DoorB", "BoardBack", "Frame"}) {
+            const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
+            const int left = static_cast<int>(area.x) - kAround, right = static_cast<int>(area.xMax()) + kAround;
+            const int above = static_cast<int>(area.yMax()) + kAround, middle = static_cast<int>(area.center().y);
+            if (left < 0 || right >= screen.width() || above >= screen.height()) continue;
+            ++seen;
+            for (const auto [where, x, y] :
+                 {std::tuple{"above", static_cast<int>(area.center().x), above}, std::tuple{"left of", left, middle},
+                  std::tuple{"right of", right, middle}}) {
+                const engine::Color32 ground = screen.GetPixel(x, y);
+                EXPECT_LE(ground.b - ground.r, kSkyBluer)
+                    << name << " hangs in the sky: " << where << " it, at " << x << "," << y << ", the screen is "
+                    << int{ground.r} << "," << int{ground.g} << "," << int{ground.b};
+            }
+        }
+        EXPECT_GT(seen, 0) << "none of the park's doors and pictures shows whole";
     });
 }
 
