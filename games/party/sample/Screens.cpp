@@ -747,13 +747,11 @@ void AddMenus(SampleGame& sample) {
 /// The trophies: a strip of their pictures, two pages of five behind a mask, and a panel with the one last tapped.
 void AddTrophyScreens(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
-    const auto picture = [](int trophy, int size) { return Emoji(trophy % 2 ? "🏅" : "🏆", size); };
+    // Drawn at their size, as the new trophy is: an emoji's small glyph enlarged to them showed soft held upright.
+    const auto picture = [](int trophy, int size) { return TrophyPicture(trophy % 2 == 1, static_cast<float>(size)); };
+    // One still to earn: the same trophy greyed, its outline kept.
     const auto greyed = [&](int trophy, int size) {
-        Picture grey(size, size);
-        grey.Emoji(trophy % 2 ? "🏅" : "🏆", {0, 0}, 0.8f * static_cast<float>(size))
-            .Box({0, 0}, {static_cast<float>(size), static_cast<float>(size)}, Color{0.55f, 0.55f, 0.6f, 0.75f},
-                 static_cast<float>(size) / 5);
-        return grey;
+        return picture(trophy, size).Tint(Color{0.55f, 0.55f, 0.6f, 0.75f});
     };
     std::vector<Art> panel;
     for (int trophy = 0; trophy < 10; ++trophy) panel.push_back(picture(trophy, 200));

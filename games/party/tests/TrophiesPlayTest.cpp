@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -14,6 +15,7 @@
 #include "games/party/gui/GuiTrophies.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -177,6 +179,13 @@ TEST(PartyTrophies, AllStarsComesOnlyOnceAPartyIsWonWithEveryCharacter) {
 /// the height above them and below them.
 struct TrophiesHeldUpright : testing::TestWithParam<engine::Vec2> {};
 
+/// The part that shows a control's picture: the first shown image under it.
+engine::SceneObject& PictureOf(engine::SceneObject& control) {
+    const engine::Ref<engine::Image> image = control.GetComponentInChildren<engine::Image>();
+    if (!image) throw std::runtime_error(control.name() + " shows no picture");
+    return image->object();
+}
+
 TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -185,6 +194,17 @@ TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("party-upright-trophies-{}x{}", GetParam().x, GetParam().y));
     ExpectNoTallBareBand(rig);
+    // The strip's pictures and the panel's grow over an upright sheet: each must be a picture drawn at that size,
+    // not a small one enlarged, which shows soft however large it is drawn.
+    for (const int id : {1, 2}) {
+        const engine::Ref<engine::SceneObject> skin = Trophies()
+                                                          ->srollTrophy()
+                                                          ->itemList.at(static_cast<std::size_t>(id - 1))
+                                                          ->GetControl("mcGuiSkin")
+                                                          ->gameObject();
+        rig::ExpectCrispOutline(PictureOf(*skin), fmt::format("the strip's trophy {}", id));
+    }
+    rig::ExpectCrispOutline(PictureOf(*Trophies()->GetControl("mcGuiAchievement")->gameObject()), "the panel's trophy");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TrophiesHeldUpright,
