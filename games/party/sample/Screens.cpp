@@ -767,17 +767,18 @@ void AddTrophyScreens(ScreenSet& screens) {
     HitClip(clips, "hit_trophy_strip", {940, 220});
     constexpr Vec2 kStrip{0, 140}, kTitle{0, 300};
     // Held upright, the title stands at the top, and the dice strewn over the sky fill the height above and below the
-    // strip and the panel, where a plain sky lay bare over a third of it.
+    // strip and the panel, where a plain sky lay bare over a third of it. The strip and the panel are opaque, so that
+    // the dice stop at their edges rather than show among the trophies and behind the words.
     ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
     StrewDice(trophies.Backdrop(kPurple, kPink))
         .Text("mcGuiTextTitle", "Trophies", kTitle, kWhiteTitle)
         .Upright(UprightTitle(kTitle), kTitle)
-        .Panel(kStrip, {940, 220}, Color{1, 1, 1, 0.35f})
+        .Panel(kStrip, {940, 220}, Lerp(kPurple, kWhite, 0.6f), "TrophyStrip")
         .Clip("mcGuiCollisionScroll", "hit_trophy_strip", kStrip)
         .Content("mcGuiContentAchievements", kStrip)
         .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 70), kStrip + Vec2{-500, 0})
         .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 70), kStrip + Vec2{500, 0})
-        .Panel({0, -150}, {760, 260}, Color{1, 1, 1, 0.7f})
+        .Panel({0, -150}, {760, 260}, Lerp(kPurple, kWhite, 0.88f), "TrophyPanel")
         .Content("mcGuiContFx", {-230, -150})
         .Clip("mcGuiAchievement", "trophy_panel", {-230, -150})
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
