@@ -747,13 +747,11 @@ void AddMenus(SampleGame& sample) {
 /// The trophies: a strip of their pictures, two pages of five behind a mask, and a panel with the one last tapped.
 void AddTrophyScreens(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
-    const auto picture = [](int trophy, int size) { return Emoji(trophy % 2 ? "🏅" : "🏆", size); };
+    // Drawn at their size, as the new trophy is: an emoji's small glyph enlarged to them showed soft held upright.
+    const auto picture = [](int trophy, int size) { return TrophyPicture(trophy % 2 == 1, static_cast<float>(size)); };
+    // One still to earn: the same trophy greyed, its outline kept.
     const auto greyed = [&](int trophy, int size) {
-        Picture grey(size, size);
-        grey.Emoji(trophy % 2 ? "🏅" : "🏆", {0, 0}, 0.8f * static_cast<float>(size))
-            .Box({0, 0}, {static_cast<float>(size), static_cast<float>(size)}, Color{0.55f, 0.55f, 0.6f, 0.75f},
-                 static_cast<float>(size) / 5);
-        return grey;
+        return picture(trophy, size).Tint(Color{0.55f, 0.55f, 0.6f, 0.75f});
     };
     std::vector<Art> panel;
     for (int trophy = 0; trophy < 10; ++trophy) panel.push_back(picture(trophy, 200));
@@ -769,17 +767,18 @@ void AddTrophyScreens(ScreenSet& screens) {
     HitClip(clips, "hit_trophy_strip", {940, 220});
     constexpr Vec2 kStrip{0, 140}, kTitle{0, 300};
     // Held upright, the title stands at the top, and the dice strewn over the sky fill the height above and below the
-    // strip and the panel, where a plain sky lay bare over a third of it.
+    // strip and the panel, where a plain sky lay bare over a third of it. The strip and the panel are opaque, so that
+    // the dice stop at their edges rather than show among the trophies and behind the words.
     ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
     StrewDice(trophies.Backdrop(kPurple, kPink))
         .Text("mcGuiTextTitle", "Trophies", kTitle, kWhiteTitle)
         .Upright(UprightTitle(kTitle), kTitle)
-        .Panel(kStrip, {940, 220}, Color{1, 1, 1, 0.35f})
+        .Panel(kStrip, {940, 220}, Lerp(kPurple, kWhite, 0.6f), "TrophyStrip")
         .Clip("mcGuiCollisionScroll", "hit_trophy_strip", kStrip)
         .Content("mcGuiContentAchievements", kStrip)
         .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 70), kStrip + Vec2{-500, 0})
         .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 70), kStrip + Vec2{500, 0})
-        .Panel({0, -150}, {760, 260}, Color{1, 1, 1, 0.7f})
+        .Panel({0, -150}, {760, 260}, Lerp(kPurple, kWhite, 0.88f), "TrophyPanel")
         .Content("mcGuiContFx", {-230, -150})
         .Clip("mcGuiAchievement", "trophy_panel", {-230, -150})
         .Text("mcGuiTextSubTitle2", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -14,6 +15,7 @@
 #include "games/party/gui/GuiTrophies.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -177,6 +179,13 @@ TEST(PartyTrophies, AllStarsComesOnlyOnceAPartyIsWonWithEveryCharacter) {
 /// the height above them and below them.
 struct TrophiesHeldUpright : testing::TestWithParam<engine::Vec2> {};
 
+/// The part that shows a control's picture: the first shown image under it.
+engine::SceneObject& PictureOf(engine::SceneObject& control) {
+    const engine::Ref<engine::Image> image = control.GetComponentInChildren<engine::Image>();
+    if (!image) throw std::runtime_error(control.name() + " shows no picture");
+    return image->object();
+}
+
 TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
@@ -185,7 +194,60 @@ TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("party-upright-trophies-{}x{}", GetParam().x, GetParam().y));
     ExpectNoTallBareBand(rig);
+    // The strip's pictures and the panel's grow over an upright sheet: each must be a picture drawn at that size,
+    // not a small one enlarged, which shows soft however large it is drawn.
+    for (const int id : {1, 2}) {
+        const engine::Ref<engine::SceneObject> skin = Trophies()
+                                                          ->srollTrophy()
+                                                          ->itemList.at(static_cast<std::size_t>(id - 1))
+                                                          ->GetControl("mcGuiSkin")
+                                                          ->gameObject();
+        rig::ExpectCrispOutline(PictureOf(*skin), fmt::format("the strip's trophy {}", id));
+    }
+    rig::ExpectCrispOutline(PictureOf(*Trophies()->GetControl("mcGuiAchievement")->gameObject()), "the panel's trophy");
 }
+
+/// The dice strewn over the trophies' sky showed through the strip's and the panel's see-through ground, among the
+/// trophies and behind the words.
+struct TrophiesOnEveryShape : testing::TestWithParam<engine::Vec2> {};
+
+/// The part that shows the strewn dice behind the screen's parts.
+engine::SceneObject& StrewnDice() {
+    const auto find = [](const auto& self, engine::SceneObject& part) -> engine::SceneObject* {
+        if (Trophies()->ExistsControl(part.name())) {
+            const engine::Ref<Pavo::SAnimation> clip = Trophies()->GetControl(part.name())->clip();
+            if (clip && clip->GetData()->name == "modes_dice") return clip->gameObject().Get();
+        }
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+            if (engine::SceneObject* found = self(self, child->object())) return found;
+        return nullptr;
+    };
+    engine::SceneObject* dice = find(find, *Trophies()->gameObject());
+    if (!dice) throw std::runtime_error("the trophies strew no dice");
+    return *dice;
+}
+
+TEST_P(TrophiesOnEveryShape, HideTheDiceBehindTheirStripAndPanel) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    OpenTrophies(rig, 0);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1.5f);
+    const engine::Vec2 screen = GetParam();
+    ASSERT_GT(rig::PixelsShownWithin(rig, StrewnDice(), {0, 0, screen.x, screen.y}), 0) << "the dice show nowhere";
+    for (const std::string& part : {"TrophyStrip", "TrophyPanel"}) {
+        // In from its rounded corners.
+        constexpr float kInFromTheEdges = 0.1f;  // of its width and of its height, each side
+        const engine::Rect area = rig::DrawnArea(rig, part);
+        const engine::Rect middle{area.x + kInFromTheEdges * area.width, area.y + kInFromTheEdges * area.height,
+                                  (1 - 2 * kInFromTheEdges) * area.width, (1 - 2 * kInFromTheEdges) * area.height};
+        EXPECT_EQ(rig::PixelsShownWithin(rig, StrewnDice(), middle), 0) << "the dice show through the " << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TrophiesOnEveryShape,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2048, 1536}, engine::Vec2{1080, 2340}),
+                         rig::SizeName);
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TrophiesHeldUpright,
                          testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}), rig::SizeName);
