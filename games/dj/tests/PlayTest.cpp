@@ -1341,6 +1341,20 @@ TEST_P(MenuScreens, TheStageChoiceSpreadsOverTheScreen) {
     rig.Exit();
 }
 
+// A stage that the story has not opened yet shows greyed whole: faded, the backdrop's notes showed through it and
+// blurred its name.
+TEST_P(MenuScreens, ALockedStageHidesTheNotesBehindIt) {
+    ToTheStageChoice(rig, "[1,1]");
+    rig.RunUntilShown("Holi");
+    rig.RunFor(0.5f);
+    ASSERT_FALSE(rig.Find<engine::Button>("Restuarant").interactable()) << "the Diner is open on this save";
+    constexpr float kInset = 4;  // pixels, clear of the card's edge
+    const engine::Rect card = rig::InkedArea(rig.Find("Restuarant"));
+    const engine::Rect inside{card.x + kInset, card.y + kInset, card.width - 2 * kInset, card.height - 2 * kInset};
+    EXPECT_EQ(rig::PixelsShownWithin(rig, rig.Find("Notes"), inside), 0) << "the notes show through the locked Diner";
+    rig.Exit();
+}
+
 /// Saves jams of Warm Up, `seconds` long, one recorded at each of the `times`, and the save of a child who played them.
 void SaveJams(rig::Rig& rig, const std::vector<std::string>& times, float seconds) {
     // The first level's page was seen when the jams were played.
