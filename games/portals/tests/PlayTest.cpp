@@ -131,6 +131,15 @@ protected:
         }
     }
 
+    /// From World 1's first sight: finds both of its things and closes "You found them all!" once it has slid in.
+    void FindAllOfWorldOneAndCloseTheCard() {
+        EnterWorldOne();
+        AimAtEveryHidingPlace();
+        rig.RunUntilShown("OK");
+        rig.RunFor(1);
+        rig.Tap("OK");
+        rig.RunFor(1);
+    }
     /// From World 1's first sight: finds both of its things, closes "You found them all!" unless `leavesItOpen`,
     /// turns to the door and goes back through it to the hub.
     void FindAllOfWorldOneAndGoBackToTheHub(bool leavesItOpen = false) {
@@ -205,10 +214,12 @@ protected:
         DoubleTapDoor();
     }
     /// Pushes the move stick straight up and holds it there for `seconds`, then lets go.
-    void WalkAhead(float seconds) {
+    void WalkAhead(float seconds) { HoldTheStick({0, 1}, seconds); }
+    /// Pushes the move stick towards `push` (up is ahead, right is to the right) and holds it there for `seconds`.
+    void HoldTheStick(Vec2 push, float seconds) {
         const Vec2 stick = rig.PositionOf("MoveStick");
         rig.Press(stick);
-        rig.MoveTo(stick + Vec2{0, 90}, 0.2f);
+        rig.MoveTo(stick + push * 90, 0.2f);
         rig.RunFor(seconds);
         rig.Release();
         rig.Step(2);
@@ -1417,12 +1428,7 @@ TEST_F(Adventure, WalksBackOutOfTheWorldThroughTheDoorwayOffItsMiddle) {
 // Having found all of World 1, the child turns to the door and holds the stick until well into the hub.
 TEST_F(Adventure, WalksBackIntoTheHubOnItsLawnAfterFindingAllOfWorldOne) {
     constexpr float kHoldSeconds = 8;  // to the door and on through it
-    EnterWorldOne();
-    AimAtEveryHidingPlace();
-    rig.RunUntilShown("OK");
-    rig.RunFor(1);
-    rig.Tap("OK");
-    rig.RunFor(1);
+    FindAllOfWorldOneAndCloseTheCard();
     EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has gone";
     TurnRound(180 + kFindDegrees);
     const Transform& walker = rig.Find("NoAR Camera Rig").transform();
@@ -1431,6 +1437,44 @@ TEST_F(Adventure, WalksBackIntoTheHubOnItsLawnAfterFindingAllOfWorldOne) {
     EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has come back";
     ExpectTheHubAround(rig, "after-finding-all");
 }
+
+struct WalkBack {
+    const char* name;
+    float asideSeconds;   ///< Of the stick pushed sideways before the child turns to the doorway: right when above 0.
+    float byTheNearPost;  ///< How far off the doorway's middle the walk aims, towards the post on the child's side.
+};
+
+class AdventureWalksBack : public Adventure, public testing::WithParamInterface<WalkBack> {
+protected:
+    AdventureWalksBack() : Adventure(rig::ScreenOf({2048, 1536})) { rig.host.landscape = true; }
+};
+
+// Having found all of World 1 on a tablet held sideways, the child walks aside, turns to the doorway and holds the
+// stick towards it from there, at a slant: the walk goes on through it into the hub.
+TEST_P(AdventureWalksBack, GoesThroughTheDoorwayAtASlant) {
+    constexpr float kHoldSeconds = 10;  // to the door and on through it
+    const WalkBack& way = GetParam();
+    FindAllOfWorldOneAndCloseTheCard();
+    TurnRound(180 + kFindDegrees);
+    Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    if (way.asideSeconds != 0) HoldTheStick({way.asideSeconds > 0 ? 1.f : -1.f, 0}, std::abs(way.asideSeconds));
+    const Vec3 from = walker.position();
+    const Vec3 forward = walker.forward();
+    const float heading = std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    const float toTheDoorway = std::atan2(std::copysign(way.byTheNearPost, from.x) - from.x, -from.z) * Math::kRadToDeg;
+    TurnRound(std::remainder(toTheDoorway - heading, 360.f));
+    WalkAhead(kHoldSeconds);
+    EXPECT_LT(walker.position().z, -1) << "from " << from.x << ", " << from.z << " the walk stopped at "
+                                       << walker.position().x << ", " << walker.position().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slants, AdventureWalksBack,
+                         testing::Values(WalkBack{"FromFarLeft", -2.5f, 0}, WalkBack{"FromFarRight", 2.5f, 0},
+                                         WalkBack{"FromTheLeftByItsFarPost", -1, -0.6f},
+                                         WalkBack{"FromTheRightByItsFarPost", 1, -0.6f},
+                                         WalkBack{"FromFarLeftByItsNearPost", -2.5f, 0.6f},
+                                         WalkBack{"FromFarRightByItsNearPost", 2.5f, 0.6f}),
+                         [](const testing::TestParamInfo<WalkBack>& info) { return std::string(info.param.name); });
 
 /// The world's sky, blue at any height: what shows past the edge of a ground that ends in sight.
 bool IsTheWorldsSky(Color32 pixel) { return pixel.b > pixel.r + 40 && pixel.b > pixel.g; }
