@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/scene/Scenes.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Jetvane {
@@ -27,6 +32,21 @@ int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, eng
         for (int x = std::max(0, int(area.x)); x < std::min(after.width(), int(area.xMax())); ++x)
             changed += after.GetPixel(x, y) != before.GetPixel(x, y);
     return changed;
+}
+
+/// Where the sun's cream light outweighs the sky's blue, if anywhere.
+std::optional<engine::Rect> SunIn(const engine::Bitmap& picture) {
+    constexpr int kYellowerThanTheSky = 27;
+    std::optional<engine::Rect> sun;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const engine::Color32 pixel = picture.GetPixel(x, y);
+            if (pixel.g - pixel.b < kYellowerThanTheSky) continue;
+            const engine::Rect here{float(x), float(y), 1, 1};
+            sun = sun ? engine::Rect::MinMax(engine::Min(sun->min(), here.min()), engine::Max(sun->max(), here.max()))
+                      : here;
+        }
+    return sun;
 }
 
 struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
@@ -343,6 +363,36 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
     EXPECT_LT(mostByTheRings, kMostGrowthOfTheRings * ringsInFlight)
         << "the lane rings cover " << mostByTheRings << " pixels " << mostByTheRingsAt
         << " frames after the flyer came near the tile, and " << ringsInFlight << " in flight";
+}
+
+// The sun shows round wherever the sky's turn brings it, at the screen's sides as in its middle: the view draws what
+// lies off its axis stretched, and a child sees an oval as no sun. Only the sky is drawn, so nothing hides part of it.
+TEST_P(RunnerOnEveryScreen, DrawsTheSunRoundAcrossTheScreen) {
+    constexpr float kMostStretch = 1.08f;
+    constexpr float kNearTheSide = 0.45f;  // Of the half-width, from the middle.
+    constexpr float kDegreesBetweenLooks = 4;
+    pilot.TakeOff();
+    rig.RunFor(1);
+    for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots())
+        if (!root->GetComponentInChildren<engine::Camera>() && !root->GetComponentInChildren<engine::Environment>())
+            root->SetActive(false);
+    engine::Material& sky = *engine::Environment::Current().skybox;
+    const engine::Vec2 screen = GetParam();
+    float nearestTheSide = 0, mostStretch = 1;
+    std::string worst;
+    for (float turn = 0; turn < 360; turn += kDegreesBetweenLooks) {
+        sky.SetFloat("_RotationY", turn);
+        const std::optional<engine::Rect> sun = SunIn(rig.Pixels());
+        if (!sun || sun->x <= 0 || sun->y <= 0 || sun->xMax() >= screen.x || sun->yMax() >= screen.y) continue;
+        nearestTheSide = std::max(nearestTheSide, std::abs(sun->center().x - screen.x / 2) / (screen.x / 2));
+        if (const float stretch = std::max(sun->width / sun->height, sun->height / sun->width); stretch > mostStretch) {
+            mostStretch = stretch;
+            worst = fmt::format("the sun is drawn {} by {} pixels with its middle at {},{}", sun->width, sun->height,
+                                sun->center().x, sun->center().y);
+        }
+    }
+    EXPECT_LT(mostStretch, kMostStretch) << worst;
+    EXPECT_GT(nearestTheSide, kNearTheSide) << "the sun never came near the screen's side";
 }
 
 // However many stars a win earns, they read as that many stars: one stands alone in the middle of the card, two
