@@ -39,6 +39,29 @@ uniform float _RotationY;            // Degrees.
 uniform float _RotationZ;            // 0 is day, 180 night.
 uniform float _HorizonOffset = 0.3;  // How far below eye level the sky begins.
 
+const vec3 kSun = vec3(-0.5, 0.3, 0.8);  // Where the sun stands in the turning sky.
+const float kSunRadius = 0.084;          // As the tangent of the angle it spans from its middle.
+const float kSunSoftEdge = 0.08;         // A share of its radius.
+
+// Where a direction meets the screen, in pixels from the middle, and whether it lies ahead of the camera.
+vec3 OnScreen(vec3 direction) {
+    vec4 clip = ViewProjection * vec4(direction, 0.0);
+    return vec3(clip.xy / max(clip.w, 1e-4) * 0.5 * ScreenSize, clip.w);
+}
+
+// The sun is drawn round on the screen, as large as the view draws a thing of its size at its middle: a patch of the
+// sky's directions would stretch into an oval towards the screen's sides.
+float Sun(vec3 to, float turn) {
+    vec3 sun = normalize(kSun);
+    sun.xz = mat2(cos(turn), -sin(turn), sin(turn), cos(turn)) * sun.xz;
+    vec3 middle = OnScreen(sun);
+    if (middle.z <= 0.0 || dot(to, sun) <= 0.0) return 0.0;
+    vec3 up = vec3(ViewProjection[0][1], ViewProjection[1][1], ViewProjection[2][1]);
+    float radius = kSunRadius * length(up) * 0.5 * ScreenSize.y;
+    float away = distance(OnScreen(to).xy, middle.xy);
+    return 1.0 - smoothstep(radius * (1.0 - kSunSoftEdge), radius, away);
+}
+
 vec4 Shade(Surface s) {
     vec3 to = ViewDirection(s);
     float turn = radians(_RotationY);
@@ -53,8 +76,7 @@ vec4 Shade(Surface s) {
     vec2 overhead = to.xz / (height + 0.05);
     float cloud = smoothstep(0.6, 0.7, 0.7 * Noise(overhead * 2.0) + 0.3 * Noise(overhead * 6.0));
     color = mix(color, vec3(1.0 - 0.6 * night), 0.85 * cloud * smoothstep(0.25, 0.4, height));
-    float sun = smoothstep(0.9965, 0.997, dot(to, normalize(vec3(-0.5, 0.3, 0.8))));
-    return vec4(mix(color, vec3(1.0, 0.96, 0.75), sun), 1.0);
+    return vec4(mix(color, vec3(1.0, 0.96, 0.75), Sun(ViewDirection(s), turn)), 1.0);
 }
 )";
 

@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,8 +14,11 @@
 #include "games/flyingrunner/app/Names.h"
 #include "games/flyingrunner/levels/LaneData.h"
 #include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
+#include "games/flyingrunner/setpieces/SetpieceTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/scene/Scenes.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Jetvane {
@@ -20,13 +27,31 @@ namespace {
 using enum Pilot::Aim;
 using enum WORLD_STATE;
 
-/// The screen's pixels that differ between the two pictures, within `area`.
-int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area) {
+/// The screen's pixels that differ between the two pictures, within `area`, by at least `least` in red, green or blue.
+int ChangedPixels(const engine::Bitmap& before, const engine::Bitmap& after, engine::Rect area, int least = 1) {
+    const auto differ = [least](engine::Color32 a, engine::Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >= least;
+    };
     int changed = 0;
     for (int y = std::max(0, int(area.y)); y < std::min(after.height(), int(area.yMax())); ++y)
         for (int x = std::max(0, int(area.x)); x < std::min(after.width(), int(area.xMax())); ++x)
-            changed += after.GetPixel(x, y) != before.GetPixel(x, y);
+            changed += differ(after.GetPixel(x, y), before.GetPixel(x, y));
     return changed;
+}
+
+/// Where the sun's cream light outweighs the sky's blue, if anywhere.
+std::optional<engine::Rect> SunIn(const engine::Bitmap& picture) {
+    constexpr int kYellowerThanTheSky = 27;
+    std::optional<engine::Rect> sun;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const engine::Color32 pixel = picture.GetPixel(x, y);
+            if (pixel.g - pixel.b < kYellowerThanTheSky) continue;
+            const engine::Rect here{float(x), float(y), 1, 1};
+            sun = sun ? engine::Rect::MinMax(engine::Min(sun->min(), here.min()), engine::Max(sun->max(), here.max()))
+                      : here;
+        }
+    return sun;
 }
 
 struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
@@ -35,6 +60,15 @@ struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
 
     void Shot(const std::string& screen) {
         rig.Screenshot(fmt::format("runner-{}-{}x{}", screen, GetParam().x, GetParam().y));
+    }
+
+    // The pixels that change, by at least `least`, when the thing is taken out of the picture.
+    float CoverBy(engine::SceneObject& thing, int least = 1) {
+        const engine::Bitmap with = rig.Pixels();
+        thing.SetActive(false);
+        const int covered = ChangedPixels(with, rig.Pixels(), {0, 0, GetParam().x, GetParam().y}, least);
+        thing.SetActive(true);
+        return float(covered);
     }
 
     Pilot pilot;
@@ -299,16 +333,8 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
     pilot.TakeOff();
     engine::SceneObject& rings = rig.Find("LaneTemplate");
     const engine::Vec2 screen = GetParam();
-    const engine::Rect whole{0, 0, screen.x, screen.y};
-    const auto coverBy = [&](engine::SceneObject& thing) {
-        const engine::Bitmap with = rig.Pixels();
-        thing.SetActive(false);
-        const int covered = ChangedPixels(with, rig.Pixels(), whole);
-        thing.SetActive(true);
-        return float(covered);
-    };
     rig.RunFor(1);
-    const float ringsInFlight = coverBy(rings);
+    const float ringsInFlight = CoverBy(rings);
     engine::Ref<engine::SceneObject> car;
     pilot.FlyUntil(Dodge, [&] {
         for (const engine::Ref<PowerupMorvoTile>& tile : engine::FindComponents<PowerupMorvoTile>()) {
@@ -321,13 +347,13 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
     float most = 0, mostByTheFlyer = 0, mostByTheRings = 0;
     int mostAt = 0, mostByTheRingsAt = 0;
     for (int frame = 0, look = 0; frame < kCloseUpFrames; frame += kFramesBetweenLooks, ++look) {
-        if (const float byTheFlyer = coverBy(flyer); byTheFlyer > mostByTheFlyer) {
+        if (const float byTheFlyer = CoverBy(flyer); byTheFlyer > mostByTheFlyer) {
             mostByTheFlyer = byTheFlyer;
             mostAt = frame;
         }
         if (look % kLooksBetweenCarLooks == 0) {
-            most = std::max(most, coverBy(*car));
-            if (const float byTheRings = coverBy(rings); byTheRings > mostByTheRings) {
+            most = std::max(most, CoverBy(*car));
+            if (const float byTheRings = CoverBy(rings); byTheRings > mostByTheRings) {
                 mostByTheRings = byTheRings;
                 mostByTheRingsAt = frame;
             }
@@ -343,6 +369,72 @@ TEST_P(RunnerOnEveryScreen, ShowsTheDriverCloseUpWithTheRoadAroundIt) {
     EXPECT_LT(mostByTheRings, kMostGrowthOfTheRings * ringsInFlight)
         << "the lane rings cover " << mostByTheRings << " pixels " << mostByTheRingsAt
         << " frames after the flyer came near the tile, and " << ringsInFlight << " in flight";
+}
+
+// The sun shows round wherever the sky's turn brings it, at the screen's sides as in its middle: the view draws what
+// lies off its axis stretched, and a child sees an oval as no sun. Only the sky is drawn, so nothing hides part of it.
+TEST_P(RunnerOnEveryScreen, DrawsTheSunRoundAcrossTheScreen) {
+    constexpr float kMostStretch = 1.08f;
+    constexpr float kNearTheSide = 0.45f;  // Of the half-width, from the middle.
+    constexpr float kDegreesBetweenLooks = 4;
+    pilot.TakeOff();
+    rig.RunFor(1);
+    for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots())
+        if (!root->GetComponentInChildren<engine::Camera>() && !root->GetComponentInChildren<engine::Environment>())
+            root->SetActive(false);
+    engine::Material& sky = *engine::Environment::Current().skybox;
+    const engine::Vec2 screen = GetParam();
+    float nearestTheSide = 0, mostStretch = 1;
+    std::string worst;
+    for (float turn = 0; turn < 360; turn += kDegreesBetweenLooks) {
+        sky.SetFloat("_RotationY", turn);
+        const std::optional<engine::Rect> sun = SunIn(rig.Pixels());
+        if (!sun || sun->x <= 0 || sun->y <= 0 || sun->xMax() >= screen.x || sun->yMax() >= screen.y) continue;
+        nearestTheSide = std::max(nearestTheSide, std::abs(sun->center().x - screen.x / 2) / (screen.x / 2));
+        if (const float stretch = std::max(sun->width / sun->height, sun->height / sun->width); stretch > mostStretch) {
+            mostStretch = stretch;
+            worst = fmt::format("the sun is drawn {} by {} pixels with its middle at {},{}", sun->width, sun->height,
+                                sun->center().x, sun->center().y);
+        }
+    }
+    EXPECT_LT(mostStretch, kMostStretch) << worst;
+    EXPECT_GT(nearestTheSide, kNearTheSide) << "the sun never came near the screen's side";
+}
+
+// The magician's first appearance looks over the flyer's shoulder, then narrows onto him with the blur on: the lane
+// rings, drawn small ahead in flight, fade rather than stand large across that close look.
+struct RunnerAtTheMagician : RunnerOnEveryScreen {
+    static constexpr int kLevelsBeforeTheMagician = 5;
+    RunnerAtTheMagician() : RunnerOnEveryScreen(kLevelsBeforeTheMagician) {}
+};
+
+TEST_P(RunnerAtTheMagician, FadesTheLaneRingsInItsCloseLook) {
+    constexpr float kMostGrowthOfTheRings = 2;
+    constexpr int kCloseLookFrames = 60 * 4;
+    constexpr int kFramesBetweenLooks = 6;
+    // The blur smears a faint ring over many pixels, each by a level or two, which no one sees.
+    constexpr int kSeenChange = 16;
+    pilot.TakeOff();
+    engine::SceneObject& rings = rig.Find("LaneTemplate");
+    rig.RunFor(1);
+    const float ringsInFlight = CoverBy(rings, kSeenChange);
+    pilot.FlyUntil(Dodge, [&] {
+        for (const engine::Ref<VarrowTile>& tile : engine::FindComponents<VarrowTile>())
+            if (pilot.player().transform().position().z > tile->transform().position().z) return true;
+        return false;
+    });
+    float mostByTheRings = 0;
+    int mostAt = 0;
+    for (int frame = 0; frame < kCloseLookFrames; frame += kFramesBetweenLooks) {
+        if (const float byTheRings = CoverBy(rings, kSeenChange); byTheRings > mostByTheRings) {
+            mostByTheRings = byTheRings;
+            mostAt = frame;
+        }
+        rig.Step(kFramesBetweenLooks);
+    }
+    EXPECT_LT(mostByTheRings, kMostGrowthOfTheRings * ringsInFlight)
+        << "the lane rings cover " << mostByTheRings << " pixels " << mostAt
+        << " frames after the magician appeared, and " << ringsInFlight << " in flight";
 }
 
 // However many stars a win earns, they read as that many stars: one stands alone in the middle of the card, two
@@ -467,6 +559,9 @@ TEST_P(RunnerAtThePlane, ShowsBothPilotsWholeInTheCloseLook) {
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerOnEveryScreen, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerAtTheMagician, testing::ValuesIn(rig::kLandscapeScreens),
+                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtTheMagician, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerAtThePlane, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtThePlane, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerFarIntoTheGame, testing::ValuesIn(rig::kLandscapeScreens),
