@@ -60,12 +60,41 @@ Node LoadingScreen() {
     return loading;
 }
 
+/// The title's fox, drawn rather than an emoji, whose small glyph grew soft at the mascot's size: a fox's face with
+/// pointed ears, white cheeks and a dark nose. `pixels` across, the middle at (0, 0).
+Picture FoxPicture(int pixels) {
+    // The drawing's unit: it is laid out 512 across, its face from 176 below the middle to 240 above, and stretched a
+    // little up and down so that it fills the picture's height as the emoji did.
+    const float u = static_cast<float>(pixels) / 512;
+    constexpr float kAcross = 1.05f, kUp = 1.2f, kFaceMiddle = 32;
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u * kAcross, (y - kFaceMiddle) * u * kUp}; };
+    const auto size = [u](float x, float y) { return engine::Vec2{x * u * kAcross, y * u * kUp}; };
+    constexpr engine::Color kFur = kOrange, kEarInside = engine::Color::Hex(0x5A3A2E);
+    Picture fox(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) {
+        fox.Polygon({at(side * 210, 40), at(side * 170, 240), at(side * 50, 150)}, kFur)
+            .Polygon({at(side * 180, 80), at(side * 162, 196), at(side * 90, 140)}, kEarInside);
+    }
+    // The head, with fluffed cheeks that narrow to the snout, and the white of the cheeks and muzzle over it.
+    fox.Ellipse(at(0, 40), size(400, 320), kFur)
+        .Polygon({at(-240, -10), at(-150, 80), at(150, 80), at(240, -10), at(90, -120), at(0, -170), at(-90, -120)},
+                 kFur)
+        .Polygon({at(-220, -14), at(-90, 24), at(0, -40), at(90, 24), at(220, -14), at(70, -116), at(0, -158),
+                  at(-70, -116)},
+                 kWhite);
+    for (const float side : {-1.f, 1.f})
+        fox.Disc(at(side * 80, 66), 24 * u, kInk).Disc(at(side * 80 + 8, 76), 8 * u, kWhite);
+    fox.Disc(at(0, -136), 26 * u, kInk);
+    return fox;
+}
+
 }  // namespace
 
 std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
 
 void AddShellArt(Bundle& shared) {
-    shared.Add("fox", Emoji("🦊", 256))
+    constexpr int kFoxPixels = 512;  // Drawn large on a tablet held upright.
+    shared.Add("fox", FoxPicture(kFoxPixels))
         .Add("sparkle", Emoji("✨", 128))
         .Add("loading_backdrop", Backdrop(kBlue, kPurple));
 }

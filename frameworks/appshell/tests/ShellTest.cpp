@@ -77,6 +77,8 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     // fill the sky round them: held sideways the menu stood high, over a bare foot of a fifth of the screen, and then
     // a tablet's sky between the mascot and the menu stood bare.
     rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
+    // The fox is drawn at its size: the emoji font's small glyph enlarged showed it soft.
+    rig::ExpectCrispOutline(rig.Find("Mascot"), "the title's fox");
     // The sparkle that a tap on the mascot shows stands whole on the screen.
     rig.Tap("Mascot");
     rig::ExpectWholeAndApart(rig, {"Mascot", "Menu", "Wave", "Sparkle"});
