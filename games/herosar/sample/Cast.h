@@ -17,7 +17,6 @@ using engine::Vec3;
 struct Hero {
     SkeelPick pick;
     std::string name;
-    std::string emoji;
     Color color;
 };
 
@@ -27,15 +26,16 @@ struct Villain {
     std::string emoji;
 };
 
-inline const Hero kHeroes[] = {{SkeelPick::KESTRO, "Kestro", "🦅", kRed},
-                               {SkeelPick::WYNDE, "Wynde", "🦋", kPurple},
-                               {SkeelPick::RUVIK, "Ruvik", "🦊", kOrange}};
+inline const Hero kHeroes[] = {
+    {SkeelPick::KESTRO, "Kestro", kRed}, {SkeelPick::WYNDE, "Wynde", kPurple}, {SkeelPick::RUVIK, "Ruvik", kOrange}};
 inline const Villain kVillains[] = {
     {VillainPick::PROF_ZAN, "Zan", "👽"}, {VillainPick::WRAXLE, "Wraxle", "🐲"}, {VillainPick::TUSKOR, "Tuskor", "🐗"}};
 
 /// The content name of one of the game's classes.
 inline std::string Own(std::string_view type) { return "com.lantermoss.kestroar." + std::string(type); }
 
+/// The hero's own drawing, `pixels` square: the eagle, the butterfly or the fox.
+Picture HeroPicture(SkeelPick pick, int pixels);
 /// Adds a spoken line, and gives its name.
 std::string Say(Bundle& bundle, std::string words, float seconds = 0.7f);
 /// The button fades as a whole, and shrinks under the finger.

@@ -118,7 +118,11 @@ Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
         figure.Add(AtShare(ui::Title("Name", hero.name, 56), kOverTheHead.x, kOverTheHead.y)
                        .With("UprightLayout", {{"anchor", overTheHead}, {"scale", kUprightGrowth}}));
 
-        bundle.Add(hero.name + "Tile", Tile(hero.emoji, hero.color));
+        // The hero's own drawing on a pale wash of its colour, which its picture of that colour stands out from.
+        constexpr int kTilePixels = 128;
+        bundle.Add(hero.name + "Tile",
+                   Panel(kTilePixels, kTilePixels, Lerp(hero.color, kWhite, 0.6f), kTilePixels / 6.f)
+                       .Draw(HeroPicture(hero.pick, kTilePixels * 3 / 4)));
         const Node& button = row.Add(Springy(ui::PictureButton("Pick" + hero.name, hero.name + "Tile",
                                                                Call("Overlay", "SelectCharacter", index), 112))
                                          .At(-136.f + 136.f * static_cast<float>(index), 0));

@@ -7,10 +7,77 @@
 namespace samples::herosar {
 namespace {
 
-constexpr int kHeroPixels = 256;  ///< The heroes are drawn large on the upright title screen.
+constexpr int kHeroPixels = 512;  ///< The heroes are drawn large on the upright title screen.
+
+/// The drawings are laid out 512 across with the middle at (0, 0) and y up; `pixels` scales them.
+struct Sketch {
+    float unit;
+    engine::Vec2 operator()(float x, float y) const { return {x * unit, y * unit}; }
+    std::vector<engine::Vec2> Mirrored(std::vector<engine::Vec2> points) const {
+        for (engine::Vec2& point : points) point.x = -point.x;
+        return points;
+    }
+};
+
+/// Kestro: an eagle facing us with its wings spread high, a white head and tail, a yellow beak and feet.
+Picture EaglePicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kFeathers = engine::Color::Hex(0x6B4326), kWingTips = engine::Color::Hex(0x4A2E1A);
+    Picture eagle(pixels, pixels);
+    const std::vector<engine::Vec2> wing = {at(-40, 60),  at(-226, 206), at(-246, 130), at(-212, 120), at(-234, 62),
+                                            at(-194, 56), at(-206, 0),   at(-160, 6),   at(-60, -40)};
+    const std::vector<engine::Vec2> tips = {at(-226, 206), at(-246, 130), at(-212, 120), at(-234, 62),
+                                            at(-194, 56),  at(-206, 0),   at(-160, 6),   at(-180, 90)};
+    eagle.Polygon(wing, kFeathers).Polygon(at.Mirrored(wing), kFeathers);
+    eagle.Polygon(tips, kWingTips).Polygon(at.Mirrored(tips), kWingTips);
+    eagle.Polygon({at(-36, -140), at(36, -140), at(72, -236), at(-72, -236)}, kWhite);
+    eagle.Line({at(-26, -150), at(-34, -196)}, kYellow, 14 * at.unit)
+        .Line({at(26, -150), at(34, -196)}, kYellow, 14 * at.unit);
+    eagle.Ellipse(at(0, -30), at(136, 250), kFeathers);
+    eagle.Disc(at(0, 112), 64 * at.unit, kWhite)
+        .Polygon({at(-24, 104), at(24, 104), at(14, 72), at(0, 60)}, kYellow)
+        .Disc(at(-24, 128), 9 * at.unit, kInk)
+        .Disc(at(24, 128), 9 * at.unit, kInk);
+    return eagle;
+}
+
+/// Wynde: a butterfly with purple wings spotted yellow above and pink wings below, on a dark body with two feelers.
+Picture ButterflyPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    Picture butterfly(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) {
+        butterfly.Disc(at(side * 118, 72), 112 * at.unit, kPurple)
+            .Disc(at(side * 92, -104), 82 * at.unit, kPink)
+            .Disc(at(side * 138, 96), 38 * at.unit, kYellow)
+            .Disc(at(side * 96, -112), 26 * at.unit, kCream)
+            .Line({at(side * 8, 176), at(side * 40, 226), at(side * 66, 236)}, kInk, 8 * at.unit)
+            .Disc(at(side * 68, 236), 13 * at.unit, kInk);
+    }
+    butterfly.Ellipse(at(0, 0), at(44, 310), kInk).Disc(at(0, 166), 30 * at.unit, kInk);
+    return butterfly;
+}
+
+/// Ruvik: a fox's face, orange with white cheeks, dark-lined ears, a black nose and eyes.
+Picture FoxPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kEars = engine::Color::Hex(0x5A2E1C);
+    Picture fox(pixels, pixels);
+    const std::vector<engine::Vec2> ear = {at(-196, 100), at(-70, 160), at(-176, 240)};
+    const std::vector<engine::Vec2> inner = {at(-170, 128), at(-104, 160), at(-166, 214)};
+    const std::vector<engine::Vec2> cheek = {at(-208, 84), at(-24, -28), at(0, -196), at(-96, -104)};
+    fox.Polygon(ear, kOrange).Polygon(at.Mirrored(ear), kOrange);
+    fox.Polygon(inner, kEars).Polygon(at.Mirrored(inner), kEars);
+    fox.Polygon({at(-208, 84), at(-150, 170), at(150, 170), at(208, 84), at(96, -104), at(0, -196), at(-96, -104)},
+                kOrange);
+    fox.Polygon(cheek, kWhite).Polygon(at.Mirrored(cheek), kWhite);
+    fox.Disc(at(0, -178), 26 * at.unit, kInk)
+        .Disc(at(-72, 44), 18 * at.unit, kInk)
+        .Disc(at(72, 44), 18 * at.unit, kInk);
+    return fox;
+}
 
 void AddSharedAssets(Bundle& bundle) {
-    for (const Hero& hero : kHeroes) bundle.Add(hero.name, Emoji(hero.emoji, kHeroPixels));
+    for (const Hero& hero : kHeroes) bundle.Add(hero.name, HeroPicture(hero.pick, kHeroPixels));
     for (const Villain& villain : kVillains) bundle.Add(villain.name, Emoji(villain.emoji, 160));
     bundle.Add("star", Picture(48, 48).Star({}, 23, kYellow)).Add("glow", Picture(256, 256).Star({}, 126, kCream));
     bundle.Add("tap", Tone(660, 0.08f))
@@ -74,6 +141,14 @@ void BuildTitle(Bundle& bundle, Scene& scene) {
 }
 
 }  // namespace
+
+Picture HeroPicture(SkeelPick pick, int pixels) {
+    switch (pick) {
+        case SkeelPick::WYNDE: return ButterflyPicture(pixels);
+        case SkeelPick::RUVIK: return FoxPicture(pixels);
+        default: return EaglePicture(pixels);
+    }
+}
 
 std::string Say(Bundle& bundle, std::string words, float seconds) {
     bundle.Add(words, Voice(words, seconds));

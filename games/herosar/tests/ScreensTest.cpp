@@ -441,6 +441,7 @@ TEST_P(HerosarUpright, TheTitleScreenSpreadsDownTheScreen) {
     rig::ExpectSpreadDownTheScreen(rig, "the title screen");
     rig::ExpectWholeAndApart(rig, {"Title", "KestroIcon", "WyndeIcon", "RuvikIcon", "Start"});
     ExpectFingerSized(rig, {"Start"});
+    for (const char* hero : {"KestroIcon", "WyndeIcon", "RuvikIcon"}) rig::ExpectCrispOutline(rig.Find(hero), hero);
 }
 
 /// Each label's letters stand at least `share` of the screen's width high, as drawn: its font's size in pixels.
