@@ -132,6 +132,15 @@ void Rig::Hold(const Target& target, float seconds, Line line) {
     Release();
 }
 
+void Rig::PushStick(const Target& stick, engine::Vec2 pixels, float seconds, Line line) {
+    constexpr float kPushSeconds = 0.2f;
+    const engine::Vec2 middle = PositionOf(stick, line);
+    Press(middle, 0, line);
+    MoveTo(middle + pixels, kPushSeconds, 0, line);
+    RunFor(seconds);
+    Release();
+}
+
 void Rig::Drag(const Target& from, const Target& to, float seconds, Line line) {
     DragThrough({from, to}, seconds, line);
 }

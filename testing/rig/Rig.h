@@ -74,6 +74,8 @@ public:
     void Drag(const Target& from, const Target& to, float seconds = 0.3f, Line line = Line::current());
     /// A drag through several places; `seconds` is for each stretch.
     void DragThrough(const std::vector<Target>& places, float seconds = 0.2f, Line line = Line::current());
+    /// Pushes a stick from its middle by `pixels` (up is positive), holds it there for `seconds`, and lets go.
+    void PushStick(const Target& stick, engine::Vec2 pixels, float seconds, Line line = Line::current());
     /// Lets go while it is still moving.
     void Swipe(const Target& from, engine::Vec2 pixels, float seconds = 0.1f, Line line = Line::current());
     // The parts of a gesture, for several fingers or for checks on the way. Each runs at least one frame.

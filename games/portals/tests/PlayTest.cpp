@@ -44,6 +44,8 @@ using namespace engine;
 using testing::Contains;
 
 constexpr const char* kKey = "Portals_KLO_PlayerProgress";
+/// How far, in pixels, a finger pushes the move stick from its middle: all the way over.
+constexpr float kStickReach = 90;
 
 bool IsCream(Color32 pixel) { return pixel.r > 235 && pixel.g > 225 && pixel.b > 190 && pixel.b < 235; }
 
@@ -217,11 +219,7 @@ protected:
     void WalkAhead(float seconds) { HoldTheStick({0, 1}, seconds); }
     /// Pushes the move stick towards `push` (up is ahead, right is to the right) and holds it there for `seconds`.
     void HoldTheStick(Vec2 push, float seconds) {
-        const Vec2 stick = rig.PositionOf("MoveStick");
-        rig.Press(stick);
-        rig.MoveTo(stick + push * 90, 0.2f);
-        rig.RunFor(seconds);
-        rig.Release();
+        rig.PushStick("MoveStick", push * kStickReach, seconds);
         rig.Step(2);
     }
 };
@@ -1388,10 +1386,7 @@ TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
     // Ahead, to either side, then back along the left edge, where no doorway leads out.
     for (const Vec2 push : {Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
         SCOPED_TRACE(testing::Message() << "pushed " << push.x << ", " << push.y);
-        rig.Press(stick);
-        rig.MoveTo(stick + push * 90, 0.2f);
-        rig.RunFor(kHoldSeconds);
-        rig.Release();
+        rig.PushStick(stick, push * kStickReach, kHoldSeconds);
         rig.Step(2);
         const Vec3 at = walker.position();
         EXPECT_NEAR(at.y, 0, 0.05f) << "on the floor";
@@ -1517,10 +1512,7 @@ TEST_F(Adventure, TheDollyCarriesAChildWhoWalkedAsideThroughTheDoorway) {
     EnterWorldOne();
     const Transform& walker = rig.Find("NoAR Camera Rig").transform();
     const Vec2 stick = rig.PositionOf("MoveStick");
-    rig.Press(stick);
-    rig.MoveTo(stick + Vec2{90, 0}, 0.2f);
-    rig.RunFor(2);
-    rig.Release();
+    rig.PushStick(stick, {kStickReach, 0}, 2);
     rig.Step(2);
     ASSERT_GT(walker.position().x, kBesideTheDoorway) << "walked aside, beside the doorway";
     TurnRound(180);

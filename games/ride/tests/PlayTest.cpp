@@ -554,11 +554,7 @@ TEST_F(Ride, KeepsTheCarOnTheMeadowWhereverItIsDriven) {
     const Transform& car = rig.Find<VehicleController>().transform();
     for (const Vec2 push : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
         SCOPED_TRACE(testing::Message() << "pushed " << push.x << ", " << push.y);
-        const Vec2 stick = rig.PositionOf("SingleStick");
-        rig.Press(stick);
-        rig.MoveTo(stick + push * 100, 0.2f);
-        rig.RunFor(kHoldSeconds);
-        rig.Release();
+        rig.PushStick("SingleStick", push * 100, kHoldSeconds);
         rig.RunFor(1);
         const Vec3 at = car.position();
         EXPECT_LT(std::abs(at.x), kHalfMeadow);
