@@ -430,16 +430,18 @@ void AddIntro(Bundle& bundle) {
     Scene& intro = bundle.AddScene("Intro");
     intro.Add(Camera2D(5, kNight));
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas", kShortSide));
-    canvas.Add(ui::Background(kDusk, kNight));
+    // Night falls from the top, where the stars stand, to the last of the dusk at the foot, as on the title.
+    canvas.Add(ui::Background(kNight, kDusk));
     AddNightStarsPicture(bundle);
     AddNightStars(canvas);
     // Zaptor's bolt stands between the words, and the three heroes' faces under it from the start, the ready line
     // coming under them halfway through the story. The faces stand low and large enough that the card shows no wide
     // plain foot before that line comes. Held upright, the parts stand at shares of the tall screen's height, larger,
-    // rather than in a band across its middle.
+    // rather than in a band across its middle, the words low enough to clear the skip button in the corner over them
+    // on a tablet, whose upright screen is the least tall.
     bundle.Add("ZaptorBolt", Emoji("⚡", 256));
     AddHeroPictures(bundle);
-    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 215)), 0.84f, 1.2f);
+    UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 215)), 0.8f, 1.2f);
     UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 60)), 0.56f, 2.2f);
     UprightAtHeight(AddHeroFaces(canvas).At(0, -160).Scaled(kLargeFacesScale), 0.24f, 1.5f);
     UprightAtHeight(

@@ -90,6 +90,25 @@ void ExpectInFromTheSides(rig::Rig& rig, const std::vector<std::string>& names, 
     }
 }
 
+/// Whether the sky that shows between the stars of the strip at `stars` is the night's dark blue: drawn over the dusk's
+/// orange they read as a mistake, stars in daylight. A pixel is orange where its red stands far above its blue, which
+/// neither the night, nor the stars' pale yellow, nor any blend of the two does.
+void ExpectTheStarsOnTheNightSky(rig::Rig& rig, const char* stars, const char* screen) {
+    constexpr int kOrange = 100;  // red over blue, of 255: the dusk's is 164, the stars' 65, the night's below 0
+    const engine::Rect area = rig::Sight::AreaOf(rig.Find(stars)).value_or(engine::Rect{});
+    const engine::Bitmap shot = rig.Pixels();
+    int orange = 0, seen = 0;
+    for (int y = std::max(0, int(area.y)); y < std::min(shot.height(), int(area.yMax())); ++y) {
+        for (int x = std::max(0, int(area.x)); x < std::min(shot.width(), int(area.xMax())); ++x, ++seen) {
+            const engine::Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r - pixel.b > kOrange) ++orange;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the stars of " << screen << " are not drawn";
+    EXPECT_EQ(orange, 0) << "the stars of " << screen << " stand on the dusk's orange: " << orange << " of the " << seen
+                         << " pixels round them";
+}
+
 // The title, the map, the hero choice and the boss level's HUD, with its pause, its final-blow panel under the boss
 // and the boss's defeat, lie whole and apart on every phone and tablet, and the buttons keep their size whichever way
 // it is held. Held upright, the title, the map and the hero choice spread down the screen, not in a band across its
@@ -184,9 +203,11 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
 
 // From a fresh save, the loading screen and the intro's card lie whole and apart, and spread down the screen at every
 // shape rather than stand as a band between plain bands of backdrop; the card does so before its ready line comes
-// too, which sideways is its only part low on the screen.
+// too, which sideways is its only part low on the screen. The stars of the title and of the card stand on the night.
 TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
+    ExpectTheStarsOnTheNightSky(rig, "TitleWindow/NightStars", "the title");
     rig.Tap("TitleWindow/Play");
     rig.RunUntilShown("LoadingWindow/Percent");
     rig.RunFor(0.5f);
@@ -201,12 +222,25 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     Shot("intro-start");
     rig::ExpectSpreadDownTheScreen(rig, "the intro card before its ready line");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces"});
+    ExpectTheStarsOnTheNightSky(rig, "IntroCanvas/NightStars", "the intro card");
     rig.RunUntilShown("Ready");
     rig.RunFor(0.5f);
     Shot("intro");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces", "Ready"});
     rig::ExpectSpreadDownTheScreen(rig, "the intro card");
     if (GetParam().x > GetParam().y) rig::ExpectNoTallBareBand(rig.Pixels(), "the intro card");
+    rig.Exit();
+}
+
+// Once past the first level the intro offers Skip, which stands whole and clear of the card's words, bolt and faces.
+TEST_P(HeroRunnerOnEveryScreen, KeepsTheIntrosSkipClearOfTheCard) {
+    StoreProgression(1);
+    rig.Launch("herorunner");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("IntroWindow/Skip");
+    rig.RunUntilHidden("LoadingWindow/Percent");
+    Shot("intro-skip");
+    rig::ExpectWholeAndApart(rig, {"IntroWindow/Skip", "IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces"});
     rig.Exit();
 }
 
