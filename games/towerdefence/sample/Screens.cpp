@@ -173,7 +173,7 @@ void AddHelpBook(ScreenSet& screens) {
         .Control("mcGuiTabs", engine::Json{{"type", "tabContent"}}, {0, -20})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {0, -460});
     // The enemies, by their numbers: a face each, in four rows.
-    const char* faces[] = {"🐛", "🐝", "🕷️", "🐜", "💥", "🐞", "🦗", "🪲", "🐌", "🦂", "🦟", "🐍", "👾", "😈"};
+    const char* faces[] = {"🐛", "🐝", "🕷️", "🐞", "💥", "🐜", "🦗", "🪲", "🐌", "🦂", "🦟", "🐍", "👾", "😈"};
     ScreenSketch& enemies = screens.Add("mcGuiHudHelpEnemy", kStill);
     for (int k = 0; k < 14; ++k) {
         const Vec2 at{-225.f + 150 * static_cast<float>(k % 4), 220.f - 150 * static_cast<float>(k / 4)};
@@ -732,7 +732,10 @@ void AddEndScreens(ScreenSet& screens) {
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
     // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
     AddRating(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
-    screens.clips().Still("gui_hud_tut_enemy_01", Emoji("🐞", 160));
+    // A picture for each kind that a level introduces, by its number in the book: the bug, and the boss level's bee,
+    // weaver and runner, each as it walks in the level.
+    for (const auto& [number, face] : {std::pair{"01", "🐛"}, {"02", "🐝"}, {"03", "🕷️"}, {"06", "🐜"}})
+        screens.clips().Still(std::string("gui_hud_tut_enemy_") + number, Emoji(face, 160));
     Popup(screens, "mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
         .Clip("mcGuiEnemyImg", "gui_hud_tut_enemy_01", {0, 170})
@@ -938,12 +941,18 @@ void AddStrings(ScreenSet& screens) {
         {"STR_DESC_TOWER_10", "Tap a strong laser tower, then this: lava burns under the bug it zaps."},
         {"STR_DESC_TOWER_11", "Tap a strong laser tower, then this: its beam makes the bugs stand still."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
+        {"STR_TUT_TITLE_ENEMY2", "A bee!"},
+        {"STR_TUT_ENEMY_DESCRIPTION_02", "Bees fly over the towers. Send the robot's rockets after them!"},
+        {"STR_TUT_TITLE_ENEMY3", "A weaver!"},
+        {"STR_TUT_ENEMY_DESCRIPTION_03", "It stops at the web and weaves a shortcut open."},
+        {"STR_TUT_TITLE_ENEMY6", "A runner!"},
+        {"STR_TUT_ENEMY_DESCRIPTION_06", "Runners take the shortcut once it is open. Guard it too!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
     screens.Strings(texts);
     // The help book's pages: a name and a line for each kind of enemy and tower.
-    const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The runner", "The burster",
-                             "The beetle", "The cricket", "The digger", "The snail",  "The scorpion",
+    const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The beetle", "The burster",
+                             "The runner", "The cricket", "The digger", "The snail",  "The scorpion",
                              "The gnat",   "The snake",   "The minion", "The boss"};
     // The endless level's walkers, by their numbers in the book, say what stops them.
     const std::pair<int, const char*> heavy[] = {{7, "It hops quickly to the sheep. Stop it before it gets there!"},

@@ -372,16 +372,19 @@ Json LessonWaves() {
     return Json::Array({Item(0, 1000, 1000, true), Item(3, kLessonCountdown, 1500, true), Item(5, 6000, 1000, true)});
 }
 
-/// The boss's level: bugs, a flier, a weaver that opens the shortcut, and the runners that take it.
+constexpr int kBuildingCountdown = 30000;  ///< Milliseconds for a child to build on a level's empty pads.
+
+/// The boss's level: bugs, a flier, a weaver that opens the shortcut, and the runners that take it. Its pads start
+/// empty, as a level without a lesson: a first wave of no bugs puts the next-wave button up at once, and the bugs wait
+/// for it, or for a child's while of building. The three kinds that the story meets here first are introduced as they
+/// come, which puts each in the help book's bugs.
 Json BossLevelWaves() {
-    return Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
-                        Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
-                        Item(2, 6000, 1500, true, -1, kRunner)});
+    return Json::Array({Item(0, 1000, 1000, true), Item(3, kBuildingCountdown, 1500, true),
+                        Item(1, 3000, 1000, false, kFlier, kFlier), Item(1, 500, 1000, false, kWeaver, kWeaver),
+                        Item(5, 1000, 1000, true), Item(2, 6000, 1500, true, kRunner, kRunner)});
 }
 
 bool TeachesALesson(int level) { return std::ranges::find(kLessonLevels, level) != std::end(kLessonLevels); }
-
-constexpr int kBuildingCountdown = 30000;  ///< Milliseconds for a child to build on a level's empty pads.
 
 /// A challenge opens on empty pads, with fewer sheep and less energy than its level: as a level without a lesson, a
 /// first wave of no bugs puts the next-wave button up at once, and the bugs wait for it, or for a child's while of

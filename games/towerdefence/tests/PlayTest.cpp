@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "container/Platform.h"
+#include "frameworks/pavo/app/AppResources.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/util/Common.h"
@@ -551,23 +552,31 @@ TEST(TowerDefence, LevelOnesLessonWaitsForTheChild) {
     EXPECT_TRUE(rig.IsShown("mcGuiBtnAlert"));
 }
 
+class LevelOnEmptyPads : public testing::TestWithParam<int> {};
+
 // A level without a lesson starts with no tower on its pads: its first bugs came 4 s after its cards, before a child
 // had zoomed in and built, and took the flock's first sheep. They wait now for the next-wave button, or for a while.
-TEST(TowerDefence, ALevelWithoutALessonGivesTheChildTimeToBuildBeforeItsBugs) {
+// The boss's levels came at once too, their first three bugs at the flock before a second tower stood.
+TEST_P(LevelOnEmptyPads, GivesTheChildTimeToBuildBeforeItsBugs) {
     constexpr float kZoomingAndBuilding = 20;  ///< Seconds that a child takes to look round, zoom in and build.
+    const int level = GetParam();
     rig::Rig rig = Upright();
-    EnterNewLevel(rig, 4);
-    EXPECT_THAT(CloseTheTowersCards(rig), testing::ElementsAre("The strong bomb tower", "The strong laser tower"));
+    EnterNewLevel(rig, level);
+    const std::vector<std::string> cards = CloseTheTowersCards(rig);
+    if (level == 4) EXPECT_THAT(cards, testing::ElementsAre("The strong bomb tower", "The strong laser tower"));
     const HpManager& flock = *GameKZ9::instance()->world()->hpManager();
     const int sheep = flock.Hp();
     rig.RunFor(kZoomingAndBuilding);
     EXPECT_TRUE(GameKZ9::instance()->world()->enemyManager()->Enemies().empty())
-        << "bugs walk " << kZoomingAndBuilding << " s after the level's cards, before a child has built";
+        << "level " << level << "'s bugs walk " << kZoomingAndBuilding
+        << " s after the level's cards, before a child has built";
     EXPECT_EQ(flock.Hp(), sheep);
     ASSERT_TRUE(rig.IsShown("mcGuiBtnAlert")) << "nothing to call the bugs with";
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntil([] { return !GameKZ9::instance()->world()->enemyManager()->Enemies().empty(); }, kPatience);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sampled, LevelOnEmptyPads, testing::Values(4, 11, 12));
 
 TEST(TowerDefence, TheLevelsOwnCanvasGrowsToShowTheWholeReferenceArea) {
     rig::Rig rig = Upright();
@@ -1058,6 +1067,48 @@ TEST_P(BossLevelOnPhones, TheBossComesAfterLevelElevensWavesAndEachMinionDefeate
 INSTANTIATE_TEST_SUITE_P(Upright, BossLevelOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2640}),
                          rig::SizeName);
 
+// The boss's level is where the story first sends a flier, a weaver and its runners: none of them was introduced, so
+// no alert told of a new bug and the help book's bugs kept them greyed and shut, however often they had come.
+TEST(TowerDefence, TheBossLevelsNewBugsAreIntroducedAsTheyComeAndMetInTheHelpBook) {
+    constexpr int kNewKinds[] = {1, 2, 3};  ///< The flier, the weaver and the runner.
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("mcGuiAlertEnemy")) << "the flier comes with no word of a new bug";
+    const SaveManager& save = *SaveManager::instance();
+    const auto allMet = [&] {
+        return std::ranges::all_of(kNewKinds, [&](int kind) {
+            return std::ranges::find(save.GetUnlockedEnemies(), kind) != save.GetUnlockedEnemies().end();
+        });
+    };
+    for (float waited = 0; waited < kPatience && !allMet(); waited += 0.5f) rig.RunFor(0.5f);
+    EXPECT_THAT(save.GetUnlockedEnemies(), testing::IsSupersetOf(kNewKinds))
+        << "the bugs met after the boss level's waves have all come";
+    // Each kind's card, opened by its alert, shows its picture, its name and its words, and the book's page of it the
+    // name of the bug that walked: the runner's page said "The beetle".
+    const std::pair<int, const char*> pages[] = {{1, "The bee"}, {2, "The weaver"}, {3, "The runner"}};
+    for (const auto& [kind, name] : pages) {
+        HudGame::Instance()->ShowEnemyTutAlert(kind);
+        rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
+        rig.RunFor(1);
+        rig.Tap("mcGuiAlertEnemy");
+        rig.RunUntilShown("mcGuiBtnClose");
+        rig.RunFor(1);
+        EXPECT_NE(rig.TextOf("mcGuiTxtName"), "") << "the card of bug " << kind << " has no name";
+        EXPECT_NE(rig.TextOf("mcGuiTxtDescription"), "") << "the card of bug " << kind << " has no words";
+        const std::string number = std::to_string(Constants::GUID_ENEMY_MAP.at(static_cast<std::size_t>(kind)));
+        EXPECT_EQ(Pavo::AppResources::GetText("STR_HELP_ENEMY_TITLE" + std::string(2 - number.size(), '0') + number),
+                  name);
+        rig.Tap("mcGuiBtnClose");
+        rig.RunUntilHidden("mcGuiBtnClose");
+        rig.RunFor(3);
+    }
+    EXPECT_FALSE(rig.log.Has("gui_hud_tut_enemy")) << "a card shows no picture";
+}
+
 // A tablet is wider for its height than the layout: the frame still runs along the screen's own sides.
 TEST(TowerDefence, TheBombardsAimingFrameRunsRoundTheScreenOnPhonesAndATablet) {
     for (const engine::Vec2 size : {engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
@@ -1065,6 +1116,7 @@ TEST(TowerDefence, TheBombardsAimingFrameRunsRoundTheScreenOnPhonesAndATablet) {
         SCOPED_TRACE(shape);
         rig::Rig rig(Register, rig::ScreenOf(size));
         EnterLevelElevenWithTwoTowers(rig);
+        CallTheFirstBugs(rig);  // The protocols work once bugs are on the field.
         rig.RunUntilShown("mcGuiBtnProtocol4", kPatience);
         ZoomIn(rig);
         rig.Tap("mcGuiBtnProtocol1");
@@ -1186,6 +1238,7 @@ engine::Ref<BaseEnemy> WalkerInView() {
 TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewallSlowsThoseThatCrossIt) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
+    CallTheFirstBugs(rig);  // The protocols work once bugs are on the field.
     GameKZ9& game = *GameKZ9::instance();
     GorvikActor& gorvik = *game.world()->gorvik();
     HudGame& hud = *HudGame::Instance();
