@@ -44,12 +44,20 @@ bool CharacterController::IsGround(Vec3 normal) const {
     return normal.y >= std::cos(slopeLimit * Math::kDegToRad) - kLeast;
 }
 
+bool CharacterController::IsCarried(const Collider& collider) const {
+    for (const Transform* at = &collider.transform(); at; at = at->parent().Get()) {
+        if (at == &transform()) return true;
+    }
+    return false;
+}
+
 std::optional<CharacterController::Blocked> CharacterController::Sweep(Vec3 from, Vec3 direction,
                                                                        float distance) const {
     const float tipToTip = std::max(height, 2 * radius);
     for (const RaycastHit& hit : Physics::CapsuleCastAll({from + center, direction}, radius, tipToTip,
                                                          distance + skinWidth, {.hitsTriggers = false})) {
-        if (hit.collider == this) continue;
+        // What it carries moves with it, and is never in its way: its own colliders, and those of its children.
+        if (IsCarried(*hit.collider)) continue;
         // What it stands in already counts only if the way leads into it.
         if (hit.distance <= 0 && Dot(hit.normal, direction) >= 0) continue;
         return Blocked{hit.distance, hit.normal};

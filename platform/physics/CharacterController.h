@@ -42,8 +42,10 @@ private:
         float distance;
         Vec3 normal;
     };
-    /// The first solid collider other than itself that the capsule meets going from `from` along `direction`.
+    /// The first solid collider other than what it carries that the capsule meets going from `from` along `direction`.
     std::optional<Blocked> Sweep(Vec3 from, Vec3 direction, float distance) const;
+    /// Whether `collider` is its own or a child's: it moves with it.
+    bool IsCarried(const Collider& collider) const;
     /// Goes as far as it can, keeping its skin; the normal of what stopped it, if anything did.
     std::optional<Vec3> Advance(Vec3& at, Vec3 step) const;
     Vec3 Slide(Vec3 at, Vec3 step, int& touches) const;

@@ -5,6 +5,7 @@
 #include "games/portals/global/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Pointers.h"
 
 namespace Portals {
 
@@ -113,13 +114,23 @@ void FirstPersonController::OnUpdate() {
     Move();
 }
 
+bool FirstPersonController::LandsOnTheMoveStick(const Touch& touch) const {
+    if (!moveJoystick) return false;
+    const SceneObject& stick = moveJoystick->object();
+    for (Ref<SceneObject> under = Pointers::ObjectUnder(touch.fingerId); under; under = under->parent()) {
+        if (under.Get() == &stick) return true;
+    }
+    return false;
+}
+
 // A finger that lifts in the frame of its last moves still turns the view by them: a quick flick ends that way.
 bool FirstPersonController::ReadLookFinger() {
     bool looks = false;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
-            // A finger that lands has not moved: the turn of the last drag's last frame is not made again.
-            if (rightFingerId == -1) {
+            // A finger that lands has not moved: the turn of the last drag's last frame is not made again. One that
+            // lands on the move stick walks: were it the look's too, every push ahead would tilt the view up.
+            if (rightFingerId == -1 && !LandsOnTheMoveStick(touch)) {
                 rightFingerId = touch.fingerId;
                 lookInput = Vec2::Zero;
             }

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+struct Touch;
+}  // namespace engine
 
 namespace Portals {
 
@@ -64,6 +65,7 @@ private:
     void OnUpdate() override;
     /// Whether a finger drives the look this frame.
     bool ReadLookFinger();
+    bool LandsOnTheMoveStick(const engine::Touch& touch) const;
     void LookAround();
     void Move();
 };

@@ -227,12 +227,13 @@ protected:
 bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 /// The hub's sky low over its lawn: pale blue, bluer than it is green.
 bool IsTheHubsSky(Color32 pixel) { return pixel.b > pixel.r + 50 && pixel.b > pixel.g + 10; }
-/// The hub's lawn underfoot and to the right, clear of the stick, and its sky ahead, level: `where` names the sight.
+/// The hub's lawn underfoot and to the right, clear of the stick, and its sky ahead, level, low over the horizon and
+/// under its clouds: `where` names the sight.
 void ExpectTheHubAround(rig::Rig& rig, const char* where) {
     rig.Screenshot(std::string("portals-hub-walked-back-") + where);
     EXPECT_TRUE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << where << ": the hub's lawn underfoot";
     EXPECT_TRUE(IsLawn(rig.PixelAt(rig.ScreenPoint(0.95f, 0.2f)))) << where << ": the hub's lawn to the right";
-    EXPECT_TRUE(IsTheHubsSky(rig.PixelAt(rig.ScreenPoint(0.5f, 0.7f)))) << where << ": the hub's sky ahead";
+    EXPECT_TRUE(IsTheHubsSky(rig.PixelAt(rig.ScreenPoint(0.5f, 0.6f)))) << where << ": the hub's sky ahead";
 }
 /// Pixels from the middle of the screen to just below the ring that aims there, and to the side of the words of a
 /// panel in the middle.
@@ -1431,6 +1432,47 @@ TEST_F(Adventure, WalksBackIntoTheHubOnItsLawnAfterFindingAllOfWorldOne) {
     EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z;
     EXPECT_FALSE(rig.IsShown("OK")) << "the card of all the finds has come back";
     ExpectTheHubAround(rig, "after-finding-all");
+}
+
+// A child walks with the stick in pushes, straight on, at a slant and aside, as one walks back to the door: the finger
+// on the stick walks, and the view stays where the last drag on the screen left it, level and facing the same way.
+// Were that finger the look's too, each push ahead would tilt the view up until only the sky showed.
+TEST_F(Adventure, PushingTheStickWalksWithoutTurningOrTiltingTheView) {
+    EnterWorldOne();
+    const Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    const Transform& eye = Camera::Main()->transform();
+    const Vec3 from = walker.position();
+    const Vec3 ahead = eye.forward();
+    constexpr float kPushSeconds = 0.4f;
+    for (const Vec2 push : {Vec2{0, 1}, Vec2{0, 1}, Vec2{0, 1}, Vec2{0.7f, 0.7f}, Vec2{-1, 0}, Vec2{0, -1}}) {
+        HoldTheStick(push, kPushSeconds);
+        EXPECT_LT(Angle(eye.forward(), ahead), 0.5f)
+            << "after a push towards " << push.x << ", " << push.y << " the view has turned by "
+            << Angle(eye.forward(), ahead) << " degrees";
+    }
+    EXPECT_GT(Distance(walker.position(), from), 1) << "the pushes walked";
+}
+
+// From the world the child walks at the doorway by one of its posts, or into it at a slant along a post: the walk
+// slides round the post and along it, and on through into the hub. Nothing the rig carries, such as its camera's
+// reach, which the hub's triggers meet, holds it back there.
+TEST_F(Adventure, WalksThroughTheDoorwayByItsPostsAndAlongThem) {
+    constexpr float kSetOff = 1.6f;       // in the world, before the doorway
+    constexpr float kWalkSeconds = 0.6f;  // through the doorway, and not as far as where the world goes
+    EnterWorldOne();
+    Transform& walker = rig.Find("NoAR Camera Rig").transform();
+    const struct {
+        float x;        ///< Across the doorway, 2.2 wide, from its middle.
+        float degrees;  ///< Off straight through it, to the right when above 0.
+    } ways[] = {{1, 0}, {-0.9f, 0}, {0.5f, 20}, {-0.5f, -20}};
+    for (const auto& [x, degrees] : ways) {
+        walker.SetPosition({x, 0, kSetOff});
+        walker.SetRotation(Quat::Euler(0, 180 - degrees, 0));
+        rig.Step();
+        WalkAhead(kWalkSeconds);
+        EXPECT_LT(walker.position().z, -0.3f) << "from " << x << " at " << degrees << " degrees the walk stopped at "
+                                              << walker.position().x << ", " << walker.position().z;
+    }
 }
 
 struct WalkBack {

@@ -1,4 +1,9 @@
+#include <cmath>
+#include <vector>
+
+#include "platform/core/math/Math.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/tests/Playground.h"
 
 namespace engine {
@@ -33,6 +38,50 @@ TEST_F(Walking, ACharacterClimbsAStepButNotAWallAndSlidesAlongIt) {
     EXPECT_NEAR(at.y, 1, 0.05f) << "it climbed the wall";
     EXPECT_GT(at.z, 2) << "it did not slide along the wall";
     EXPECT_TRUE(blocked.collisionFlags() & CharacterController::kSides);
+}
+
+// A character that walks at a doorway by one of its sides, or through it at a slant, slides round the side's corner
+// and along its end, and goes on through: a doorway as deep as a wall is thick, a capsule as wide as a child, with
+// an eye of its own that triggers can meet, a solid carried at its top, which is never in its way.
+TEST_F(Walking, ACharacterSlidesRoundADoorwaysCornersAndOnThroughIt) {
+    constexpr float kHalfDoorway = 1.1f, kWallDepth = 1, kApart = 10, kSpeed = 3;
+    const struct {
+        float x;        ///< Where it sets off from, across the doorway's middle.
+        float degrees;  ///< Its heading off straight through, to the right when above 0.
+    } ways[] = {{1, 0}, {-1, 0}, {-0.9f, 0}, {0.5f, 20}, {-0.5f, -20}, {0, 0}};
+    Solid<BoxCollider>("Floor", {0, -0.5f, 0}, {200, 1, 40});
+    std::vector<CharacterController*> walkers;
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        const float middle = static_cast<float>(way) * kApart;
+        for (const float side : {-1.f, 1.f}) {
+            Solid<BoxCollider>("Side", {middle + side * (kHalfDoorway + 2), 2, 0}, {4, 4, kWallDepth});
+        }
+        // Its feet at its object, and its eye at the top of its head.
+        CharacterController& walker = Solid<CharacterController>("Walker", {middle + ways[way].x, 0, 1.6f});
+        walker.radius = 0.3f;
+        walker.height = 1.6f;
+        walker.center = {0, 0.8f, 0};
+        SceneObject& eye = SceneObject::Create("Eye");
+        eye.transform().SetParent(&walker.transform(), Keep::Local);
+        eye.transform().SetLocalPosition({0, 1.6f, 0});
+        eye.AddComponent<SphereCollider>().radius = 0.25f;
+        eye.AddComponent<Rigidbody>().isKinematic = true;
+        walkers.push_back(&walker);
+    }
+    Step();
+    for (int frame = 0; frame < 90; ++frame) {
+        for (std::size_t way = 0; way < std::size(ways); ++way) {
+            const float heading = ways[way].degrees * Math::kDegToRad;
+            walkers[way]->SimpleMove(Vec3{std::sin(heading), 0, -std::cos(heading)} * kSpeed);
+        }
+        Step();
+    }
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        const Vec3 at = walkers[way]->transform().position();
+        EXPECT_LT(at.z, -kWallDepth) << "set off from " << ways[way].x << " at " << ways[way].degrees
+                                     << " degrees, it stopped at " << at.x - static_cast<float>(way) * kApart << ", "
+                                     << at.z << " in or before the doorway";
+    }
 }
 
 TEST_F(Walking, ACharacterSetsOffTheTriggersThatItWalksThrough) {
