@@ -373,7 +373,7 @@ void GameManager::OnHTPAccess() { SetShown(m_htpAccessPanel, true); }
 
 bool GameManager::TrySaveSession() {
     if (!loops || mode == GameplayTypeEnum::Playback) return false;
-    return recorder.Save(*loops);
+    return recorder.Save(secondsPlayed);
 }
 
 void GameManager::OnResultsReplay() { Leave(kGameScene); }
@@ -447,6 +447,7 @@ void GameManager::OnUpdate() {
     if (mode == GameplayTypeEnum::Playback) recorder.UpdatePlayback(*loops);
     if (state == GameState::GAMEPLAY) {
         const float frame = engine::Time::Delta();
+        secondsPlayed += frame;
         if (mode == GameplayTypeEnum::Story || mode == GameplayTypeEnum::Playback) {
             timeRemaining -= frame;
             if (timeRemaining <= 0) {

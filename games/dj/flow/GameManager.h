@@ -166,6 +166,9 @@ private:
     std::vector<UnlockItem> m_allUnlocks;
     float levelSeconds = 0;
     float timeRemaining = 0;
+    /// Seconds of the show played, from the tap on the intro card: the music is held before it, and what follows
+    /// the show's end is no part of a jam.
+    float secondsPlayed = 0;
     int score = 0;
     int scoreDisplay = 0;
     int scoreTarget = 0;

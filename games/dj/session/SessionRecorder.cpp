@@ -123,12 +123,12 @@ void SessionRecorder::RecordSongChangeRequest(int sampleTime, const SongData& so
     ++*songIndex;
 }
 
-SessionRecorder::SessionData& SessionRecorder::SessionForSaving(const LoopManager& manager) {
-    session.m_endTimeSeconds = std::min(manager.SessionTime(), SessionData::kLongestSeconds);
+SessionRecorder::SessionData& SessionRecorder::SessionForSaving(float secondsPlayed) {
+    session.m_endTimeSeconds = std::min(secondsPlayed, SessionData::kLongestSeconds);
     return session;
 }
 
-bool SessionRecorder::Save(const LoopManager& manager) { return Sessions::SaveSession(SessionForSaving(manager)); }
+bool SessionRecorder::Save(float secondsPlayed) { return Sessions::SaveSession(SessionForSaving(secondsPlayed)); }
 
 void SessionRecorder::StartPlayback(SessionData recorded, std::vector<SongData> playable) {
     mode = RecordMode::Playback;

@@ -96,11 +96,11 @@ public:
     void RecordOneshotPlay(int sampleTime, int loopIndex);
     /// Only a change that the loop manager has accepted is recorded; later records carry the next song number.
     void RecordSongChangeRequest(int sampleTime, const SongData& song);
-    /// The session as it stands, with the time played so far.
-    SessionData& SessionForSaving(const LoopManager& manager);
+    /// The session as it stands, as long as the seconds of it played: a replay lasts that long from its first beat.
+    SessionData& SessionForSaving(float secondsPlayed);
     /// Writes it; a later save of the same session rewrites the same file.
     /// Whether the session was written.
-    bool Save(const LoopManager& manager);
+    bool Save(float secondsPlayed);
 
     void StartPlayback(SessionData session, std::vector<SongData> songs);
     void UpdatePlayback(LoopManager& manager);

@@ -163,6 +163,8 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     EXPECT_TRUE(rig.IsShown("GoalCaption"));
     rig.Screenshot("dj-intro-card");
     EXPECT_TRUE(Quillstep::UIMusicPersistance::Instance()) << "the menus' music has played on into the game";
+    const float showSeconds = rig.Find<GameManager>().TimeRemaining();
+    rig.RunFor(3);  // the card read aloud to the child
     rig.Tap("IntroCard");
     rig.Step();
     EXPECT_FALSE(Quillstep::UIMusicPersistance::Instance()) << "the play stops it";
@@ -216,6 +218,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Screenshot("dj-results");
     EXPECT_FALSE(rig.IsShown("BeatCounter")) << "the beat leaves with the clock";
     EXPECT_FALSE(rig.IsShown("SaveSessionDone"));
+    rig.RunFor(3);  // the stars looked at
     rig.Tap("SaveSession");
     ASSERT_EQ(SessionFiles(rig).size(), 1u);
     EXPECT_TRUE(rig.IsShown("SaveSessionDone")) << "a tick says that the jam is saved";
@@ -266,7 +269,8 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     EXPECT_FALSE(rig.IsShown("GoalCaption")) << "a replay has no score to reach";
     EXPECT_EQ(rig.TextOf("GoalInfoText"), "");
     const int recorded = static_cast<int>(rig.Find<GameManager>().TimeRemaining());
-    ASSERT_GT(recorded, 0);
+    EXPECT_NEAR(rig.Find<GameManager>().TimeRemaining(), showSeconds, 0.1f)
+        << "the replay lasts as long as its show, not the card before it or the results after it too";
     EXPECT_EQ(rig.TextOf("TimeText"), GameplayHUD::TimeText(recorded / 60, recorded % 60))
         << "the card shows how long the replay lasts";
     EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";

@@ -107,7 +107,7 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
         ASSERT_EQ(recorder.Session().m_songChangeRequests.size(), 1u);
         EXPECT_EQ(recorder.Session().m_songChangeRequests[0].m_songName, "two");
         EXPECT_EQ(recorder.Session().m_playOneshots.size(), 1u);
-        const engine::Json stored = engine::ToJson(recorder.SessionForSaving(manager));
+        const engine::Json stored = engine::ToJson(recorder.SessionForSaving(manager.SessionTime()));
         saved = engine::FromJson<SessionRecorder::SessionData>(stored);
         live = Left(tap);
         engine::Destroy(manager.object());
@@ -350,7 +350,7 @@ TEST_F(Sessions, AJamSavedAfterADayIsSavedAsADayLong) {
     for (int frame = 0; frame < 100 && manager.SessionTime() < kDay + 60 * 60; ++frame) running().Step(kFrameSeconds);
     engine::Time::RestoreSettings();
     ASSERT_GT(manager.SessionTime(), kDay);
-    ASSERT_TRUE(recorder.Save(manager));
+    ASSERT_TRUE(recorder.Save(manager.SessionTime()));
     const std::optional<SessionRecorder::SessionData> read =
         Files::LoadSession(Files::GetPathToSessionFile(recorder.Session()));
     ASSERT_TRUE(read);

@@ -84,6 +84,21 @@ constexpr float kRoomWidth = 24;
 constexpr float kRoomPixelsPerUnit = 100;
 constexpr int kRoomPixels = static_cast<int>(kRoomWidth * kRoomPixelsPerUnit);
 
+/// An emoji moved down in its square until what it draws meets the square's foot, where the font leaves a clear band:
+/// a prop drawn so stands on what its picture's foot is set on, not over it.
+Picture StandingEmoji(std::string_view emoji, int size) {
+    const Picture drawn = Emoji(emoji, size);
+    const engine::Bytes pixels = drawn.ToRgba();
+    const auto rowIsClear = [&](int row) {
+        for (int column = 0; column < size; ++column)
+            if (pixels.at((static_cast<std::size_t>(row) * size + column) * 4 + 3) != 0) return false;
+        return true;
+    };
+    int clearRows = 0;
+    while (clearRows < size && rowIsClear(size - 1 - clearRows)) ++clearRows;
+    return Picture(size, size).Draw(drawn, {0, -static_cast<float>(clearRows)});
+}
+
 /// The park's backdrop: sky over a garden wall of warm bricks, on whose face its doors, drawing board and picture frame
 /// hang, and a strip of grass at its foot. In picture pixels from the middle, 100 to a unit; the wall rises from the
 /// grass to just under the low clouds.
@@ -239,7 +254,9 @@ void AddArt(Bundle& shared) {
     shared.Add("stage_home", Picture(260, 40).Box({}, {260, 40}, kPink, 12));
     shared.Add("stage_a", Picture(260, 40).Box({}, {260, 40}, kSky, 12));
     shared.Add("stage_b", Picture(260, 40).Box({}, {260, 40}, kYellow, 12));
-    shared.Add("sunflower", Emoji("🌻", 90)).Add("duck", Emoji("🦆", 90)).Add("kite", Emoji("🪁", 90));
+    shared.Add("sunflower", StandingEmoji("🌻", 90))
+        .Add("duck", StandingEmoji("🦆", 90))
+        .Add("kite", StandingEmoji("🪁", 90));
     shared.Add("platform_hum", Sweep(300, 150, 0.5f));
     shared.Add("car_back", Picture(300, 170)
                                .Box({0, 10}, {280, 90}, kRed, 26)

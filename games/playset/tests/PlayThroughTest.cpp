@@ -1374,6 +1374,45 @@ TEST(PlayThroughAtEveryShape, TheParksDoorsAndPicturesHangOnAWall) {
     });
 }
 
+// Each of the stage's props stands on its piece, not hovering over it: the lowest row of the screen that the prop
+// changes meets the piece's top, the sunflower on the piece that is up at first, the duck and the kite on the pieces
+// that the doors in sight bring up. The props are the ones on the pieces' spots: the picture frame may show a copy.
+TEST(PlayThroughAtEveryShape, TheStagesPropsStandOnIt) {
+    constexpr int kGapAllowed = 2;  // pixels between the prop's foot and the piece's top
+    const auto lowestRowDrawnBy = [](rig::Rig& rig, engine::SpriteRenderer& sprite) {
+        const engine::Bitmap with = rig.Pixels();
+        sprite.SetEnabled(false);
+        const engine::Bitmap without = rig.Pixels();
+        sprite.SetEnabled(true);
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.GetPixel(x, y) != without.GetPixel(x, y)) return y;
+            }
+        }
+        return -1;
+    };
+    AtEveryFullSize([&](rig::Rig& rig) {
+        EnterThePark(rig);
+        for (const auto [door, piece] :
+             {std::pair{"", "PieceHome"}, std::pair{"DoorA", "PieceA"}, std::pair{"DoorB", "PieceB"}}) {
+            if (*door) {
+                if (!rig.IsShown(door)) continue;
+                rig.Tap(door);
+                rig.RunFor(1.5f);
+            }
+            const engine::Ref<FerritObject> prop =
+                rig.Find<ObjectAttachPoint>(std::string(piece) + "Spot").GetAttachedObject();
+            ASSERT_TRUE(prop) << piece << " holds no prop";
+            const engine::Rect stage = rig::Sight::AreaOf(rig.Find(piece)).value_or(engine::Rect{});
+            const int foot = lowestRowDrawnBy(rig, *prop->object().GetComponent<engine::SpriteRenderer>());
+            const int top = static_cast<int>(std::lround(stage.yMax()));
+            EXPECT_LE(std::abs(foot - top), kGapAllowed)
+                << prop->object().name() << "'s foot is drawn at " << foot << " px, " << foot - top << " px over "
+                << piece << "'s top at " << top;
+        }
+    });
+}
+
 // Held upright, the park opens with its stage whole in sight beside its first door, the sunflower on it; the door
 // tapped, the piece that rises in its place stands whole in sight too, its duck on it, on a phone and on a tablet.
 TEST(PlayThroughUpright, TheStageStandsWholeInSightBesideItsFirstDoor) {
