@@ -82,6 +82,10 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     // The sparkle that a tap on the mascot shows stands whole on the screen.
     rig.Tap("Mascot");
     rig::ExpectWholeAndApart(rig, {"Mascot", "Menu", "Wave", "Sparkle"});
+    // It too is drawn at its size, from a picture no smaller than it shows, with crisp points: the emoji font's glyph
+    // showed soft, enlarged on a tablet.
+    rig::ExpectDrawnSharp(rig.Find("Sparkle"), "the title's sparkle", 1);
+    rig::ExpectCrispOutline(rig.Find("Sparkle"), "the title's sparkle");
 }
 
 // Held upright, the title's menu stands clear of the hills' trees: on a tablet its card once hid the two middle trees'
