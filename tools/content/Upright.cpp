@@ -31,15 +31,17 @@ struct CloudPlace {
     float size;
     float sidewaysUp;  ///< Its share up the strip of sky that a sideways screen shows, across as far as upright.
 };
-constexpr CloudPlace kClouds[] = {{{-430, 272}, 1.0f, 0.85f},
+constexpr CloudPlace kClouds[] = {{{-430, 272}, 1.0f, 0.8f},
                                   {{350, 191}, 1.2f, 0.8f},
                                   {{-150, 48}, 0.9f, 0.5f},
                                   {{460, -78}, 1.0f, 0.2f},
-                                  {{-420, -183}, 1.1f, 0.15f}};
+                                  {{-420, -183}, 1.1f, 0.2f}};
 /// Sideways a cloud of size 1 stands this tall, in units, or less where the strip of sky is shallow: the largest fills
-/// at most `kSidewaysCloudsShare` of the strip's height. Below `kSidewaysLeastCloud` the strip shows no clouds.
-constexpr float kSidewaysCloud = 150, kSidewaysCloudsShare = 0.8f, kSidewaysLeastCloud = 60;
+/// at most `kSidewaysCloudsShare` of the strip's height. A deep strip grows them to `kDeepStripCloud` of its height, so
+/// that the sky at its sides does not run bare between them. Below `kSidewaysLeastCloud` the strip shows no clouds.
+constexpr float kSidewaysCloud = 150, kDeepStripCloud = 0.3f, kSidewaysCloudsShare = 0.8f, kSidewaysLeastCloud = 60;
 constexpr float kLargestCloud = 1.2f;
+constexpr float kSunOverACloud = 0.8f;  ///< The sun's side sideways, of a cloud of size 1's height.
 /// The sun at the clouds' upper right: its right side across and its foot and top up the clouds' sky, kept round.
 /// Its right side stands where it does in the sky's own shape, so that a taller sky, an upright phone's, grows the sun
 /// leftwards and not past the screen's edge.
@@ -82,7 +84,8 @@ Picture CloudPicture() {
 
 /// The height of a cloud of size 1 in a sideways strip of sky `reach` units deep; 0 where it has none.
 float SidewaysCloudHeight(float reach) {
-    const float height = std::min(kSidewaysCloud, reach * kSidewaysCloudsShare / kLargestCloud);
+    const float height =
+        std::min(std::max(kSidewaysCloud, reach * kDeepStripCloud), reach * kSidewaysCloudsShare / kLargestCloud);
     return height < kSidewaysLeastCloud ? 0 : height;
 }
 
@@ -172,14 +175,26 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
                                         {"narrowSize", Vec2{tablet * ratio, tablet}}});
         }
     }
-    // Upright the sun stands at the clouds' upper right; sideways, in the strip a corner button may take, it is none.
-    clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
-        .Set("RectTransform", {{"anchorMin", Vec2{kSunRight, 1}}, {"anchorMax", Vec2{kSunRight, 1}}})
-        .Pivot(1, 0.5f)
-        .Size(0, 0)
-        .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}})
-        .With("UprightLayout",
-              {{"anchor", Vec2{kSunRight, kSunFoot}}, {"anchorMax", Vec2{kSunRight, kSunTop}}, {"position", Vec2{}}});
+    // The sun stands at the clouds' upper right, sideways whole in the strip's corner, three quarters up it.
+    const auto sunSide = [&](float reach, float cloud) { return std::min(kSunOverACloud * cloud, reach / 2); };
+    const auto sunInStrip = [](float reach) { return Vec2{0, -reach / 4}; };
+    const float sun = sidewaysHeight > 0 ? sunSide(scenery.sidewaysClouds, sidewaysHeight) : 0;
+    Node& drawnSun = clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
+                         .Set("RectTransform", {{"anchorMin", Vec2{kSunRight, 1}}, {"anchorMax", Vec2{kSunRight, 1}}})
+                         .Pivot(1, 0.5f)
+                         .Size(sun, sun)
+                         .At(sunInStrip(scenery.sidewaysClouds))
+                         .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}})
+                         .With("UprightLayout", {{"anchor", Vec2{kSunRight, kSunFoot}},
+                                                 {"anchorMax", Vec2{kSunRight, kSunTop}},
+                                                 {"position", Vec2{}}});
+    if (scenery.tabletClouds > 0) {
+        const float tablet = tabletHeight > 0 ? sunSide(scenery.tabletClouds, tabletHeight) : 0;
+        drawnSun.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
+                                       {"narrowAnchor", Vec2{kSunRight, 1}},
+                                       {"narrowPosition", sunInStrip(scenery.tabletClouds)},
+                                       {"narrowSize", Vec2{tablet, tablet}}});
+    }
 }
 
 }  // namespace content
