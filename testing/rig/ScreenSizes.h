@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Screen.h"
@@ -119,6 +120,37 @@ inline int PixelsShownWithin(Rig& rig, engine::SceneObject& object, engine::Rect
 }
 
 inline engine::Rect DrawnArea(Rig& rig, const std::string& name) { return DrawnArea(rig, rig.Find(name)); }
+
+/// Each shown object named `name`, as each cloud of a scenery, shows whole or not at all: hiding it changes no pixel
+/// along the screen's edges where it changes any, so that none hangs over an edge and shows only a corner of itself.
+/// `what` names them in the failure.
+inline void ExpectNoneCutByTheScreensEdges(Rig& rig, const std::string& name, std::string_view what) {
+    int index = 0;
+    for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(name)) {
+        ++index;
+        const auto [with, without] = DrawnWithAndWithout(rig, *object);
+        const int width = with.width(), height = with.height();
+        const auto changed = [&](int x, int y) { return with.GetPixel(x, y) != without.GetPixel(x, y); };
+        int shown = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) shown += changed(x, y);
+        if (shown == 0) continue;
+        const auto count = [&](bool across, int fixed) {
+            int meeting = 0;
+            for (int i = 0; i < (across ? width : height); ++i)
+                meeting += across ? changed(i, fixed) : changed(fixed, i);
+            return meeting;
+        };
+        const std::pair<const char*, int> edges[] = {{"left", count(false, 0)},
+                                                     {"right", count(false, width - 1)},
+                                                     {"foot", count(true, 0)},
+                                                     {"top", count(true, height - 1)}};
+        for (const auto& [edge, meeting] : edges) {
+            EXPECT_EQ(meeting, 0) << what << " " << index << " is cut by the screen's " << edge << " edge: " << meeting
+                                  << " of its " << shown << " shown pixels lie along it";
+        }
+    }
+}
 
 /// The object stands out from the ground it is drawn on: the colour along the inside of its outline, a few pixels
 /// deep, differs from the colour just outside it by more than a faint shade in some channel, where a green button on

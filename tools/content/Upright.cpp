@@ -1,5 +1,6 @@
 #include "tools/content/Upright.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "tools/content/Palette.h"
@@ -28,9 +29,19 @@ constexpr Vec2 kCloudPixels{600, 390};
 struct CloudPlace {
     Vec2 middle;  ///< From the sky's middle.
     float size;
+    float sidewaysUp;  ///< Its share up the strip of sky that a sideways screen shows, across as far as upright.
 };
-constexpr CloudPlace kClouds[] = {
-    {{-430, 272}, 1.0f}, {{350, 191}, 1.2f}, {{-150, 48}, 0.9f}, {{460, -78}, 1.0f}, {{-420, -183}, 1.1f}};
+constexpr CloudPlace kClouds[] = {{{-430, 272}, 1.0f, 0.8f},
+                                  {{350, 191}, 1.2f, 0.8f},
+                                  {{-150, 48}, 0.9f, 0.5f},
+                                  {{460, -78}, 1.0f, 0.2f},
+                                  {{-420, -183}, 1.1f, 0.2f}};
+/// Sideways a cloud of size 1 stands this tall, in units, or less where the strip of sky is shallow: the largest fills
+/// at most `kSidewaysCloudsShare` of the strip's height. A deep strip grows them to `kDeepStripCloud` of its height, so
+/// that the sky at its sides does not run bare between them. Below `kSidewaysLeastCloud` the strip shows no clouds.
+constexpr float kSidewaysCloud = 150, kDeepStripCloud = 0.3f, kSidewaysCloudsShare = 0.8f, kSidewaysLeastCloud = 60;
+constexpr float kLargestCloud = 1.2f;
+constexpr float kSunOverACloud = 0.8f;  ///< The sun's side sideways, of a cloud of size 1's height.
 /// The sun at the clouds' upper right: its right side across and its foot and top up the clouds' sky, kept round.
 /// Its right side stands where it does in the sky's own shape, so that a taller sky, an upright phone's, grows the sun
 /// leftwards and not past the screen's edge.
@@ -71,6 +82,13 @@ Picture CloudPicture() {
     return cloud;
 }
 
+/// The height of a cloud of size 1 in a sideways strip of sky `reach` units deep; 0 where it has none.
+float SidewaysCloudHeight(float reach) {
+    const float height =
+        std::min(std::max(kSidewaysCloud, reach * kDeepStripCloud), reach * kSidewaysCloudsShare / kLargestCloud);
+    return height < kSidewaysLeastCloud ? 0 : height;
+}
+
 }  // namespace
 
 Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine::Vec2 upright, float growth,
@@ -92,53 +110,91 @@ void AddUprightSceneryPictures(Bundle& bundle) {
 }
 
 void AddUprightScenery(Node& canvas, UprightScenery scenery) {
-    // Sideways a band keeps its picture's shape, wider than the widest phone, and only its edge nearest the middle
-    // shows, `reach` units of it (`tabletReach` on a sideways tablet): the hills' tops, the clouds' lowest.
+    // Sideways the hills keep their picture's shape, wider than the widest phone, and only its top edge shows,
+    // `sidewaysHills` units of it (`tabletHills` on a sideways tablet).
     constexpr float kSidewaysGrowth = 1.4f;
-    const auto sideways = [&](Node band, Vec2 pixels, float edge, float reach, float tabletReach) -> Node& {
-        const Vec2 size = reach > 0 ? pixels * kSidewaysGrowth : Vec2{};
-        const float towardsTheMiddle = edge > 0 ? -1.f : 1.f;
-        Node& placed = canvas.Add(std::move(band))
-                           .Set("RectTransform", {{"anchorMin", Vec2{0.5f, edge}}, {"anchorMax", Vec2{0.5f, edge}}})
-                           .Pivot(0.5f, 1 - edge)
-                           .Size(size.x, size.y)
-                           .At(0, towardsTheMiddle * reach);
-        if (reach > 0 && tabletReach > 0) {
-            placed.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
-                                         {"narrowAnchor", Vec2{0.5f, edge}},
-                                         {"narrowPosition", Vec2{0, towardsTheMiddle * tabletReach}}});
+    Node& hills = canvas.Add(ui::Untouchable(ui::Image("Hills", "scenery-hills", 0, 0)))
+                      .Set("RectTransform", {{"anchorMin", Vec2{0.5f, 0}}, {"anchorMax", Vec2{0.5f, 0}}})
+                      .Pivot(0.5f, 1);
+    if (scenery.sidewaysHills > 0) {
+        const Vec2 size = kHillsPixels * kSidewaysGrowth;
+        hills.Size(size.x, size.y).At(0, scenery.sidewaysHills);
+        if (scenery.tabletHills > 0) {
+            hills.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
+                                        {"narrowAnchor", Vec2{0.5f, 0}},
+                                        {"narrowPosition", Vec2{0, scenery.tabletHills}}});
         }
-        return placed;
-    };
+    } else {
+        hills.Size(0, 0);
+    }
     // Upright the hills hang from `hillsTop` across the width in their own shape, so that their trees stand as they
     // were painted, and the clouds fill the screen from `cloudsFrom` to `cloudsTo`.
-    sideways(ui::Untouchable(ui::Image("Hills", "scenery-hills", 0, 0)), kHillsPixels, 0, scenery.sidewaysHills,
-             scenery.tabletHills)
+    hills
         .With("AspectRatioFitter",
               {{"aspectMode", kWidthControlsHeight}, {"aspectRatio", kHillsPixels.x / kHillsPixels.y}})
         .Set("UprightLayout", {{"anchor", Vec2{0, scenery.hillsTop}},
                                {"position", Vec2{}},
                                {"scale", 1},
                                {"anchorMax", Vec2{1, scenery.hillsTop}}});
-    Node& clouds = sideways(Node("Clouds"), kCloudsPixels, 1, scenery.sidewaysClouds, scenery.tabletClouds)
+    // Sideways the clouds stand in a strip across the top of the screen, `sidewaysClouds` units deep
+    // (`tabletClouds` on a sideways tablet), each whole within it, where the sky's own shape, wider than a phone and
+    // showing only its foot, cut the clouds along it by the screen's edges. Each cloud's pivot stands at its share of
+    // the width, so that however wide the screen and the cloud it keeps within the screen's sides, upright too, where
+    // it spans its share of the band's height.
+    Node& clouds = canvas.Add(Node("Clouds"))
+                       .Set("RectTransform", {{"anchorMin", Vec2{}}, {"anchorMax", Vec2::One}})
+                       .Size(0, 0)
                        .Set("UprightLayout", {{"anchor", Vec2{0, scenery.cloudsFrom}},
                                               {"position", Vec2{}},
                                               {"scale", 1},
                                               {"anchorMax", Vec2{1, scenery.cloudsTo}}});
+    const float sidewaysHeight = SidewaysCloudHeight(scenery.sidewaysClouds);
+    const float tabletHeight = SidewaysCloudHeight(scenery.tabletClouds);
+    const float ratio = kCloudSize.x / kCloudSize.y;
     for (const CloudPlace& cloud : kClouds) {
         const Vec2 half = kCloudSize * cloud.size / 2;
         const auto up = [](float y) { return 0.5f + y / kCloudsPixels.y; };
         const float across = 0.5f + cloud.middle.x / kCloudsPixels.x;
-        clouds.Add(ui::Untouchable(ui::Image("Cloud", "scenery-cloud", 0, 0)))
-            .Set("RectTransform", {{"anchorMin", Vec2{across, up(cloud.middle.y - half.y)}},
-                                   {"anchorMax", Vec2{across, up(cloud.middle.y + half.y)}}})
-            .With("AspectRatioFitter",
-                  {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", kCloudSize.x / kCloudSize.y}});
+        // Its pivot at the strip's share `sidewaysUp` up from its foot: whole within the strip.
+        const auto inStrip = [&](float reach) { return Vec2{0, -(1 - cloud.sidewaysUp) * reach}; };
+        const float height = sidewaysHeight * cloud.size;
+        Node& drawn = clouds.Add(ui::Untouchable(ui::Image("Cloud", "scenery-cloud", 0, 0)))
+                          .Set("RectTransform", {{"anchorMin", Vec2{across, 1}}, {"anchorMax", Vec2{across, 1}}})
+                          .Pivot(across, cloud.sidewaysUp)
+                          .Size(height * ratio, height)
+                          .At(inStrip(scenery.sidewaysClouds))
+                          .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", ratio}});
+        drawn.With("UprightLayout", {{"anchor", Vec2{across, up(cloud.middle.y - half.y)}},
+                                     {"anchorMax", Vec2{across, up(cloud.middle.y + half.y)}},
+                                     {"position", Vec2{}}});
+        if (scenery.tabletClouds > 0) {
+            const float tablet = tabletHeight * cloud.size;
+            drawn.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
+                                        {"narrowAnchor", Vec2{across, 1}},
+                                        {"narrowPosition", inStrip(scenery.tabletClouds)},
+                                        {"narrowSize", Vec2{tablet * ratio, tablet}}});
+        }
     }
-    clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
-        .Set("RectTransform", {{"anchorMin", Vec2{kSunRight, kSunFoot}}, {"anchorMax", Vec2{kSunRight, kSunTop}}})
-        .Pivot(1, 0.5f)
-        .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}});
+    // The sun stands at the clouds' upper right, sideways whole in the strip's corner, three quarters up it.
+    const auto sunSide = [&](float reach, float cloud) { return std::min(kSunOverACloud * cloud, reach / 2); };
+    const auto sunInStrip = [](float reach) { return Vec2{0, -reach / 4}; };
+    const float sun = sidewaysHeight > 0 ? sunSide(scenery.sidewaysClouds, sidewaysHeight) : 0;
+    Node& drawnSun = clouds.Add(ui::Untouchable(ui::Image("Sun", "scenery-sun", 0, 0)))
+                         .Set("RectTransform", {{"anchorMin", Vec2{kSunRight, 1}}, {"anchorMax", Vec2{kSunRight, 1}}})
+                         .Pivot(1, 0.5f)
+                         .Size(sun, sun)
+                         .At(sunInStrip(scenery.sidewaysClouds))
+                         .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", 1}})
+                         .With("UprightLayout", {{"anchor", Vec2{kSunRight, kSunFoot}},
+                                                 {"anchorMax", Vec2{kSunRight, kSunTop}},
+                                                 {"position", Vec2{}}});
+    if (scenery.tabletClouds > 0) {
+        const float tablet = tabletHeight > 0 ? sunSide(scenery.tabletClouds, tabletHeight) : 0;
+        drawnSun.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
+                                       {"narrowAnchor", Vec2{kSunRight, 1}},
+                                       {"narrowPosition", sunInStrip(scenery.tabletClouds)},
+                                       {"narrowSize", Vec2{tablet, tablet}}});
+    }
 }
 
 }  // namespace content

@@ -33,8 +33,9 @@ Node GrownUpright(Node node, engine::Vec2 anchor, engine::Vec2 sideways, engine:
 
 /// Held upright, hills across the foot of a screen, up to `hillsTop` of its height, and clouds with a sun from
 /// `cloudsFrom` up to `cloudsTo` of it, so that a tall screen's parts do not stand apart in bare sky. Sideways the
-/// hills' tops rise `sidewaysHills` units above the foot and the clouds hang `sidewaysClouds` units below the top, none
-/// where 0; on a sideways tablet, whose canvas is taller, `tabletHills` and `tabletClouds` units where they are not 0.
+/// hills' tops rise `sidewaysHills` units above the foot and the clouds and the sun stand whole in a strip
+/// `sidewaysClouds` units deep across the top, none where 0 or too shallow for a cloud; on a sideways tablet, whose
+/// canvas is taller, `tabletHills` and `tabletClouds` units where they are not 0. Every cloud keeps within the sides.
 struct UprightScenery {
     float hillsTop, cloudsFrom;
     float sidewaysHills = 0, sidewaysClouds = 0;

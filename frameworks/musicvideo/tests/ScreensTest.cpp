@@ -97,6 +97,7 @@ TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
         rig::ExpectSpreadDownTheScreen(rig, "the landing");
         rig::ExpectCrispOutline(rig.Find("LeftBookend"), "the left bookend");
         rig::ExpectCrispOutline(rig.Find("RightBookend"), "the right bookend");
+        rig::ExpectNoneCutByTheScreensEdges(rig, "Cloud", "the landing's cloud");
         rig.Exit();
     }
 }
@@ -112,6 +113,7 @@ TEST_P(Screens, TheSongsControlsAndMenusLieWholeAndApart) {
     rig::ExpectSpreadDownTheScreen(rig, "the rules");
     // Held upright on a phone the sky between the clouds and the card stood bare.
     rig::ExpectNoTallBareBand(rig.Pixels(), "the rules");
+    rig::ExpectNoneCutByTheScreensEdges(rig, "Cloud", "the rules' cloud");
 
     rig.Tap("Start");
     rig.RunUntilShown("Answer");

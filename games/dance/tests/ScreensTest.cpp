@@ -213,6 +213,7 @@ TEST_P(DanceScreens, TheLaunchAndPauseButtonsFitAFinger) {
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
     rig::ExpectNoTallBareBand(Pixels(), "the first screen");
     rig::ExpectStandsOutFromItsGround(*this, Find("Start"), "Play");
+    rig::ExpectNoneCutByTheScreensEdges(*this, "Cloud", "the first screen's cloud");
     Tap("Start");
     RunUntilScene("Main");
     RunUntilShown("Skip");

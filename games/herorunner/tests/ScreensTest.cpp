@@ -131,6 +131,7 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     if (upright) rig::ExpectSpreadDownTheScreen(rig, "the map");
     // Sideways the map's row of nodes stood under its title with a band of bare sky between them.
     if (!upright) rig::ExpectNoTallBareBand(rig.Pixels(), "the map");
+    rig::ExpectNoneCutByTheScreensEdges(rig, "Cloud", "the map's cloud");
     ExpectFingerSized(rig, {"Level0", "Level1", "Level2", "MapBack"});
     ExpectInFromTheSides(rig, {"Level0", "Level1", "Level2"});
     rig.Tap("LevelSelector/Level2");

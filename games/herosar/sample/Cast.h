@@ -23,19 +23,20 @@ struct Hero {
 struct Villain {
     VillainPick pick;
     std::string name;
-    std::string emoji;
 };
 
 inline const Hero kHeroes[] = {
     {SkeelPick::KESTRO, "Kestro", kRed}, {SkeelPick::WYNDE, "Wynde", kPurple}, {SkeelPick::RUVIK, "Ruvik", kOrange}};
 inline const Villain kVillains[] = {
-    {VillainPick::PROF_ZAN, "Zan", "👽"}, {VillainPick::WRAXLE, "Wraxle", "🐲"}, {VillainPick::TUSKOR, "Tuskor", "🐗"}};
+    {VillainPick::PROF_ZAN, "Zan"}, {VillainPick::WRAXLE, "Wraxle"}, {VillainPick::TUSKOR, "Tuskor"}};
 
 /// The content name of one of the game's classes.
 inline std::string Own(std::string_view type) { return "com.lantermoss.kestroar." + std::string(type); }
 
 /// The hero's own drawing, `pixels` square: the eagle, the butterfly or the fox.
 Picture HeroPicture(SkeelPick pick, int pixels);
+/// The villain's own drawing, `pixels` square: the alien, the dragon or the boar.
+Picture VillainPicture(VillainPick pick, int pixels);
 /// Adds a spoken line, and gives its name.
 std::string Say(Bundle& bundle, std::string words, float seconds = 0.7f);
 /// The button fades as a whole, and shrinks under the finger.

@@ -100,7 +100,7 @@ Json VillainLooks(Bundle& bundle) {
     Json looks;
     for (const Villain& villain : kVillains) {
         bundle.Add(villain.name + "Board",
-                   Picture(128, 128).Disc({}, 63, kRed).Disc({}, 53, kWhite).Emoji(villain.emoji, {}, 78),
+                   Picture(128, 128).Disc({}, 63, kRed).Disc({}, 53, kWhite).Draw(VillainPicture(villain.pick, 78)),
                    {{"pixelsPerUnit", kBoardPixelsPerUnit}});
         looks.Add({{"requiredVillain", villain.pick}, {"useSprite", villain.name + "Board"}});
     }

@@ -76,9 +76,73 @@ Picture FoxPicture(int pixels) {
     return fox;
 }
 
+/// Zan: an alien's pale green head, wide at the brow and narrow at the chin, with two large dark eyes slanting up.
+Picture AlienPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kSkin = engine::Color::Hex(0x9ED98A), kShade = engine::Color::Hex(0x6FB35E);
+    Picture alien(pixels, pixels);
+    alien.Polygon({at(-150, -60), at(-40, -226), at(40, -226), at(150, -60)}, kShade)
+        .Ellipse(at(0, 60), at(420, 360), kShade)
+        .Polygon({at(-136, -56), at(-36, -212), at(36, -212), at(136, -56)}, kSkin)
+        .Ellipse(at(0, 62), at(396, 336), kSkin);
+    const std::vector<engine::Vec2> eye = {at(-30, -10), at(-92, -14), at(-170, 60), at(-150, 84), at(-60, 46)};
+    alien.Polygon(eye, kInk).Polygon(at.Mirrored(eye), kInk);
+    alien.Disc(at(-128, 58), 12 * at.unit, kWhite).Disc(at(100, 58), 12 * at.unit, kWhite);
+    alien.Line({at(-26, -150), at(0, -158), at(26, -150)}, kInk, 8 * at.unit);
+    return alien;
+}
+
+/// Wraxle: a dragon's green face under two cream horns, with frilled cheeks, a pale snout and round nostrils.
+Picture DragonPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kScales = engine::Color::Hex(0x3FA34D), kDeep = engine::Color::Hex(0x2A7A38);
+    constexpr engine::Color kSnout = engine::Color::Hex(0xB9E38C);
+    Picture dragon(pixels, pixels);
+    const std::vector<engine::Vec2> horn = {at(-120, 110), at(-200, 236), at(-60, 150)};
+    const std::vector<engine::Vec2> frill = {at(-150, 40), at(-246, 90), at(-216, 20), at(-250, -30), at(-150, -70)};
+    dragon.Polygon(horn, kCream).Polygon(at.Mirrored(horn), kCream);
+    dragon.Polygon(frill, kDeep).Polygon(at.Mirrored(frill), kDeep);
+    dragon.Ellipse(at(0, 30), at(330, 300), kScales).Ellipse(at(0, -110), at(270, 190), kSnout);
+    for (const float side : {-1.f, 1.f}) {
+        dragon.Disc(at(side * 78, 70), 42 * at.unit, kWhite).Disc(at(side * 72, 64), 22 * at.unit, kInk);
+        dragon.Disc(at(side * 66, 74), 7 * at.unit, kWhite);
+        dragon.Disc(at(side * 48, -86), 15 * at.unit, kDeep);
+        dragon.Polygon({at(side * 40, -170), at(side * 62, -170), at(side * 50, -200)}, kWhite);
+    }
+    dragon.Line({at(-90, -160), at(0, -176), at(90, -160)}, kDeep, 8 * at.unit);
+    return dragon;
+}
+
+/// Tuskor: a boar's brown face with pointed ears, a wide pink snout and two white tusks curving up beside it.
+Picture BoarPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kHide = engine::Color::Hex(0x8A5A3C), kDark = engine::Color::Hex(0x5A3624);
+    constexpr engine::Color kSnout = engine::Color::Hex(0xE7A0A0);
+    Picture boar(pixels, pixels);
+    const std::vector<engine::Vec2> ear = {at(-170, 100), at(-210, 226), at(-80, 160)};
+    const std::vector<engine::Vec2> inner = {at(-160, 130), at(-188, 200), at(-108, 160)};
+    boar.Polygon(ear, kDark).Polygon(at.Mirrored(ear), kDark);
+    boar.Polygon(inner, kSnout).Polygon(at.Mirrored(inner), kSnout);
+    boar.Ellipse(at(0, 10), at(400, 360), kHide).Polygon({at(-50, 190), at(0, 230), at(50, 190)}, kDark);
+    const std::vector<engine::Vec2> tusk = {at(-96, -120), at(-150, -96), at(-170, -20), at(-136, -80)};
+    boar.Polygon(tusk, kCream).Polygon(at.Mirrored(tusk), kCream);
+    boar.Ellipse(at(0, -90), at(210, 140), kSnout);
+    for (const float side : {-1.f, 1.f}) {
+        boar.Ellipse(at(side * 40, -90), at(30, 44), kDark);
+        boar.Disc(at(side * 86, 60), 22 * at.unit, kInk).Disc(at(side * 80, 66), 7 * at.unit, kWhite);
+        boar.Line({at(side * 120, 104), at(side * 56, 88)}, kDark, 12 * at.unit);
+    }
+    return boar;
+}
+
 void AddSharedAssets(Bundle& bundle) {
     for (const Hero& hero : kHeroes) bundle.Add(hero.name, HeroPicture(hero.pick, kHeroPixels));
-    for (const Villain& villain : kVillains) bundle.Add(villain.name, Emoji(villain.emoji, 160));
+    // The carrier's rider shows a villain's picture in the world at this side, in units, before its own scale.
+    constexpr float kVillainSide = 1.6f;
+    for (const Villain& villain : kVillains) {
+        bundle.Add(villain.name, VillainPicture(villain.pick, kHeroPixels),
+                   {{"pixelsPerUnit", static_cast<float>(kHeroPixels) / kVillainSide}});
+    }
     bundle.Add("star", Picture(48, 48).Star({}, 23, kYellow)).Add("glow", Picture(256, 256).Star({}, 126, kCream));
     bundle.Add("tap", Tone(660, 0.08f))
         .Add("whoosh", Sweep(300, 900))
@@ -147,6 +211,14 @@ Picture HeroPicture(SkeelPick pick, int pixels) {
         case SkeelPick::WYNDE: return ButterflyPicture(pixels);
         case SkeelPick::RUVIK: return FoxPicture(pixels);
         default: return EaglePicture(pixels);
+    }
+}
+
+Picture VillainPicture(VillainPick pick, int pixels) {
+    switch (pick) {
+        case VillainPick::WRAXLE: return DragonPicture(pixels);
+        case VillainPick::TUSKOR: return BoarPicture(pixels);
+        default: return AlienPicture(pixels);
     }
 }
 

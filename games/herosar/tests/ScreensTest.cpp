@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/herosar/selfie/CharacterSelectOverlayControl.h"
 #include "games/herosar/shots/TargetRangeHandManager.h"
 #include "games/herosar/targets/TargetMotion.h"
 #include "games/herosar/targets/TargetRangeSpawner.h"
@@ -326,6 +327,23 @@ TEST_P(HerosarScreens, TheCarriersVillainSwingsClearOfTheScoreBox) {
         }
         rig.Exit();
     }
+}
+
+// The villains stand large before the child: on the selfie, where a call brings one in beside the child, and on the
+// range's round card, which shows the round's villain. Each is a picture of its own with a crisp outline, not a small
+// emoji enlarged.
+TEST_P(HerosarScreens, TheVillainsAreDrawnSharpOnTheSelfieAndTheRoundCard) {
+    OpenSelfie();
+    for (const char* villain : {"ZanVillain", "WraxleVillain", "TuskorVillain"})
+        rig::ExpectCrispOutline(rig.Find(villain), villain);
+    rig.Tap("VillainButton");
+    rig.RunFor(1.5f);
+    ASSERT_NE(rig.Find<CharacterSelectOverlayControl>().GetActiveVillain(), VillainPick::NONE);
+    rig.Screenshot(fmt::format("villain-{}x{}", GetParam().x, GetParam().y));
+    rig.Exit();
+
+    OpenRangeAs("Kestro");
+    rig::ExpectCrispOutline(rig.Find("Foe"), "the round card's villain");
 }
 
 // The hero's hand rises in front of the lens for every shot. Held upright the view is narrow, and the hand stood all

@@ -254,6 +254,7 @@ TEST_P(RecorderScreens, TheLandingScreenSpreadsOverTheScreen) {
     rig::ExpectCrispOutline(rig.Find("Mascot"), "the mouse");
     rig::ExpectStandsOutFromItsGround(rig, rig.Find("Play"), "Play");
     rig::ExpectNoTallBareBand(rig.Pixels(), "the landing screen");
+    rig::ExpectNoneCutByTheScreensEdges(rig, "Cloud", "the landing screen's cloud");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
