@@ -136,11 +136,12 @@ void AddMessages(ScreenSet& screens) {
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, -600}, {.size = 32});
     screens.Add("mcGuiMessageLevel", brief)
         .Text("mcGuiTxtScore", "STR_EMPTY", {0, 160}, {.size = 84, .color = kYellow, .box = {600, 120}});
-    // The countdown stands on any block, whatever its colour: a white digit on a dark disc with a light rim.
+    // The countdown stands on any block, whatever its colour: a white digit on a dark disc with a light rim. It
+    // stands where it is put, on the middle of the rascal or the bomb that counts down.
     screens.Add("mcGuiMessageHazard", brief)
-        .Image("mcGuiBase", Panel(96, 96, kWhite, 48), {0, 80})
-        .Image("mcGuiBaseInk", Panel(84, 84, kInk, 42), {0, 80})
-        .Text("mcGuiTxtScore", "STR_EMPTY", {0, 80}, {.size = 72, .color = kWhite, .box = {100, 100}});
+        .Image("mcGuiBase", Panel(96, 96, kWhite, 48), {0, 0})
+        .Image("mcGuiBaseInk", Panel(84, 84, kInk, 42), {0, 0})
+        .Text("mcGuiTxtScore", "STR_EMPTY", {0, 0}, {.size = 72, .color = kWhite, .box = {100, 100}});
 }
 
 /// Its picture is a flipbook with a frame for each page.

@@ -3,6 +3,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/blocks/engine/input/Keyboard.h"
+#include "games/blocks/engine/rules/HazardCell.h"
 #include "games/blocks/shell/screens/GuiGame.h"
 #include "games/blocks/tests/Table.h"
 #include "platform/input/Input.h"
@@ -255,6 +256,18 @@ TEST_F(Rules, TheCrabsCountdownStandsOutFromTheBlockOnIt) {
     rig.RunUntilShown("KINETRA_mcGuiMessageHazard/mcGuiTxtScore", 1);
     rig.RunFor(0.3f);
     rig.Screenshot("blocks-hazard-countdown");
+    // It stands on the crab, at the middle of its two by two cells, and not over the block above them.
+    const HazardCell* crab = nullptr;
+    for (int col = 0; !crab && col < 10; ++col)
+        for (int row = 0; !crab && row < 20; ++row)
+            crab = dynamic_cast<const HazardCell*>(game().map().GetCell(col, row).get());
+    ASSERT_TRUE(crab) << "the board holds no crab";
+    const engine::Vec2 middle = (PointOf(crab->col, crab->row) + PointOf(crab->col + 1, crab->row + 1)) / 2;
+    const float cell = std::abs(PointOf(crab->col + 1, crab->row).x - PointOf(crab->col, crab->row).x);
+    const engine::Vec2 badge = rig::DrawnArea(rig, "KINETRA_mcGuiMessageHazard/mcGuiBase").center();
+    EXPECT_LT((badge - middle).Length(), cell / 2)
+        << "the countdown stands at " << badge.x << ", " << badge.y << ", away from the middle of the crab at "
+        << middle.x << ", " << middle.y << " (a cell is " << cell << " pixels)";
     engine::SceneObject& digit = rig.Find("KINETRA_mcGuiMessageHazard/mcGuiTxtScore");
     const engine::Rect area = rig::InkedArea(digit);
     const engine::Bitmap shown = rig.Pixels();

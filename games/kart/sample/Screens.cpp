@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -204,7 +205,43 @@ Picture TitleRoad() {
     return road;
 }
 
+/// The title's red car with the bear beside it and the rabbit, laid out 700 by 180 and painted `unit` pixels to each of
+/// those, so that they stay sharp where the title shows them grown: font glyphs enlarged to that size showed soft.
+Picture TitleKarts(float unit) {
+    constexpr auto kLightBrown = engine::Color::Hex(0xD7A77F);
+    const auto at = [unit](float x, float y) { return Vec2{x, y} * unit; };
+    Picture karts(static_cast<int>(700 * unit), static_cast<int>(180 * unit));
+    // The bear, on the left.
+    for (const float side : {-1.f, 1.f}) {
+        karts.Disc(at(-220 + side * 46, 50), 24 * unit, kBrown).Disc(at(-220 + side * 46, 50), 12 * unit, kLightBrown);
+    }
+    karts.Disc(at(-220, 0), 65 * unit, kBrown)
+        .Ellipse(at(-220, -26), at(62, 44), kCream)
+        .Ellipse(at(-220, -16), at(24, 15), kInk);
+    for (const float side : {-1.f, 1.f}) karts.Disc(at(-220 + side * 25, 16), 8 * unit, kInk);
+    // The car, in the middle, facing right.
+    for (const float x : {-58.f, 58.f}) karts.Disc(at(x, -52), 30 * unit, kInk).Disc(at(x, -52), 12 * unit, kGrey);
+    karts.Polygon({at(-60, 8), at(52, 8), at(32, 62), at(-42, 62)}, kRed)
+        .Box(at(0, -22), at(210, 64), kRed, 26 * unit)
+        .Polygon({at(-48, 14), at(-6, 14), at(-6, 52), at(-34, 52)}, kSky)
+        .Polygon({at(6, 14), at(42, 14), at(26, 52), at(6, 52)}, kSky)
+        .Disc(at(92, -14), 10 * unit, kYellow);
+    // The rabbit, on the right.
+    for (const float side : {-1.f, 1.f}) {
+        const Vec2 ear = at(220 + side * 24, 42);
+        karts.Ellipse(ear, at(38, 92), kGrey).Ellipse(ear, at(32, 86), kWhite).Ellipse(ear, at(14, 60), kPink);
+    }
+    karts.Disc(at(220, -18), 62 * unit, kGrey).Disc(at(220, -18), 59 * unit, kWhite);
+    for (const float side : {-1.f, 1.f}) karts.Disc(at(220 + side * 22, -6), 8 * unit, kInk);
+    return karts.Ellipse(at(220, -30), at(16, 11), kPink);
+}
+
 void AddMenus(ScreenSet& screens) {
+    // Painted twice their size and shown at half, the karts stay sharp grown on the title of a large screen.
+    constexpr float kTitleKartsPixels = 2;
+    screens.clips()
+        .AddClip("title_karts", 1, 30)
+        .Add("karts", TitleKarts(kTitleKartsPixels), {.scale = Vec2{1, 1} / kTitleKartsPixels});
     screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
         .Backdrop(kSky, kGreen)
         .Image("mcRoad", TitleRoad(), {0, kTitleRoadTop - kTitleRoad.y / 2})
@@ -212,9 +249,7 @@ void AddMenus(ScreenSet& screens) {
                  kUprightTitleKartsAnchor)
         .Text("mcTitle", "Zipwick Karts", {0, 210}, {.size = 96, .box = {1000, 130}})
         .AtTopOrBottom()
-        .Image("mcKarts",
-               Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
-               {0, 30})
+        .Clip("mcKarts", "title_karts", {0, 30})
         .Upright({0, 0}, kUprightTitleKarts, kUprightTitleKartsAnchor)
         .Button("mcGuiBtnPlay", ButtonFace("Play", kOrange, {340, 120}), {0, -200})
         .AtTopOrBottom()
@@ -919,9 +954,11 @@ void AddWarning(ScreenSet& screens) {
 /// A short word in `look`'s size and colour with a dark rim, which reads over the karts and the road alike.
 Picture OutlinedWord(const char* word, const TextLook& look) {
     constexpr int kRimSteps = 16;
-    constexpr float kWidthPerSize = 3, kHeightPerSize = 1.4f;  // room for three letters and their rim
+    constexpr float kLeastWidthPerSize = 3, kHeightPerSize = 1.4f;  // room for three letters and their rim
+    constexpr float kWidthPerLetter = 0.6f;                         // of the size, with room to spare
     const float size = static_cast<float>(look.size), rim = size / 16;
-    Picture picture(static_cast<int>(size * kWidthPerSize), static_cast<int>(size * kHeightPerSize));
+    const float across = std::max(kLeastWidthPerSize, kWidthPerLetter * static_cast<float>(std::strlen(word)));
+    Picture picture(static_cast<int>(size * across), static_cast<int>(size * kHeightPerSize));
     for (int step = 0; step < kRimSteps; ++step) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kRimSteps;
         picture.Text(word, Vec2{std::cos(angle), std::sin(angle)} * rim, size, kInk);
@@ -966,7 +1003,7 @@ void AddMessages(ScreenSet& screens) {
         .Text("mcFinish", "Finish!", {0, 120}, big)
         .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     screens.Add("mcGuiMessageMagicalSecrets", {.stopFrame = 0, .finishFrame = 60})
-        .Text("mcSecret", "A magical secret!", {0, 200}, {.size = 70, .color = kYellow, .box = {900, 100}})
+        .Image("mcSecret", OutlinedWord("A magical secret!", {.size = 70, .color = kYellow}), {0, 200})
         .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     const UprightGroup newRecord{.middle = {0, 120}, .anchor = kUprightMessage, .scale = kUprightGrowth};
     ScreenSketch& best = screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10});

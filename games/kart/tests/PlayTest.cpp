@@ -749,6 +749,21 @@ TEST_F(KartPlay, AFirstRunWarnsOnlyOfTheBuildTheAddressAndTheTables) {
     EXPECT_EQ(rig.log.Count("The leaderboard is not set up"), 1);
 }
 
+/// How far apart the pixels that the object draws lie in lightness, on the mean, from what they hide, of 255.
+float LightnessApart(rig::Rig& rig, engine::SceneObject& object) {
+    const auto [with, without] = rig::DrawnWithAndWithout(rig, object);
+    const auto lightness = [](engine::Color32 c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
+    double drawn = 0, hidden = 0;
+    int pixels = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
+            drawn += lightness(with.GetPixel(x, y)), hidden += lightness(without.GetPixel(x, y)), ++pixels;
+        }
+    }
+    return pixels == 0 ? 0.f : static_cast<float>(std::abs(drawn - hidden) / pixels);
+}
+
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ToTheRace();
     rig.Screenshot("kart-grid");
@@ -848,6 +863,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         if (!secretShown && rig.IsShown("mcSecret")) {
             secretShown = true;
             rig.RunFor(0.5f);
+            // Pale yellow letters alone, as light as the sky behind them, told apart from it by their hue only.
+            constexpr float kLeastLighter = 48;  // of 255
+            EXPECT_GT(LightnessApart(rig, rig.Find("mcSecret")), kLeastLighter)
+                << "\"A magical secret!\" is as light as what lies behind it";
             rig.Screenshot("kart-magical-secret-coins");
         }
         if (!warned && rig.IsShown("mcGuiSignal")) {
@@ -2507,6 +2526,10 @@ TEST_P(KartMenus, FillTheScreen) {
     rig.RunFor(kAtRest);
     rig.Screenshot(fmt::format("kart-menu-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectMenuFillsTheScreen(rig, {"mcGuiBtnAchievements", "mcGuiBtnPlay", "mcGuiBtnLeaderboard"}, {"mcTitle"});
+    // The title's karts are painted at their size: glyphs enlarged to it showed the red car soft.
+    engine::SceneObject& karts = rig.Find("mcKarts").GetComponentInChildren<engine::Image>()->object();
+    rig::ExpectCrispOutline(karts, "the title's karts");
+    rig::ExpectDrawnSharp(karts, "the title's karts", 1);
     // Held upright, the title's karts stood small in the middle of a tall empty sky.
     constexpr float kKartsAcross = 0.7f;  // of the width, upright
     if (!rig.host.landscape) {
