@@ -25,6 +25,11 @@ inline constexpr std::array<engine::Color, 4> kSlotColors = {engine::Color::Hex(
                                                              engine::Color::Hex(0x00CC8D),
                                                              engine::Color::Hex(0xCC7C00)};
 
+/// The minigames' pictures, by id from 1, and the board's help pages, in order: drawn `size` pixels across, so that
+/// they stay sharp wherever they are shown at up to twice that.
+std::vector<content::Picture> MinigamePictures(float size);
+std::vector<content::Picture> BoardHelpPictures(float size);
+
 engine::Json Config();
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddStrings(Pavo::sample::ScreenSet& screens);

@@ -56,8 +56,8 @@ public:
         group = next;
         return *this;
     }
-    UprightParts& Panel(Vec2 at, Vec2 size, Color color) {
-        sketch.Panel(at, size, color);
+    UprightParts& Panel(Vec2 at, Vec2 size, Color color, const std::string& name = {}) {
+        sketch.Panel(at, size, color, name);
         return Place(at);
     }
     UprightParts& Fill(const std::string& name, Color color, Vec2 size, Vec2 at) {
@@ -302,18 +302,34 @@ void AddSharedClips(ClipFile& clips) {
         hearts.push_back(row);
     }
     clips.Flipbook("hearts", hearts);
-    // One picture for each minigame id, 1 to 17.
-    std::vector<Art> pictures(17, Emoji("🎲", 200)),
-        minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
+    // One picture for each minigame id, 1 to 17, and its icon.
+    std::vector<Art> minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
     for (const auto& [id, emoji] :
          {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
           std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"},
           std::pair{12, "🏃"}, std::pair{5, "🏎️"}, std::pair{7, "🍕"}, std::pair{11, "🐚"}, std::pair{15, "⚡"},
-          std::pair{16, "🌙"}, std::pair{17, "⚽"}}) {
-        pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
+          std::pair{16, "🌙"}, std::pair{17, "⚽"}})
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
-    }
-    clips.Flipbook("minigame_pictures", pictures);
+    // The minigames' pictures and the help's pages, drawn large and shown at their sideways size: held upright, the
+    // minigame's card and the help grow them over the sheet to several times that, where an emoji's small glyph
+    // enlarged showed soft.
+    constexpr float kPictureShown = 200, kPictureDrawn = 512;
+    const Pavo::sample::Pose shown{.scale = {kPictureShown / kPictureDrawn, kPictureShown / kPictureDrawn}};
+    const auto drawnFlipbook = [&](const std::string& name, const std::vector<Picture>& pictures) {
+        Pavo::sample::Layer& layer = clips.AddClip(name, 1, 12).Add("art", pictures.front(), shown);
+        for (std::size_t frame = 1; frame < pictures.size(); ++frame)
+            layer.Show(static_cast<int>(frame), pictures[frame]);
+    };
+    const std::vector<Picture> minigamePictures = MinigamePictures(kPictureDrawn);
+    drawnFlipbook("minigame_pictures", minigamePictures);
+    drawnFlipbook("help_pages", BoardHelpPictures(kPictureDrawn));
+    // The help's picture of each minigame, by id: its own picture.
+    constexpr std::array<const char*, 17> kHelpClips{
+        "timejump",   "gemroulette", "closegap",        "fishing",    "zpw",         "dive",
+        "pizza",      "paddle",      "countreact",      "balloon",    "blink",       "dungeon",
+        "bumpercups", "bakerydash",  "lightinggemshop", "moonstruck", "rollingballs"};
+    for (std::size_t id = 0; id < kHelpClips.size(); ++id)
+        clips.AddClip(std::string("gui_popups_help_") + kHelpClips.at(id)).Add("art", minigamePictures.at(id), shown);
     clips.Flipbook("minigame_icons", minigameIcons);
     clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
     clips.Flipbook("board_badges", {BoardBadge()});
@@ -327,8 +343,6 @@ void AddSharedClips(ClipFile& clips) {
     Pavo::sample::Layer& trophies =
         clips.AddClip("trophy_pictures", 1, 12).Add("art", trophy(0), {.scale = {kTrophyShown, kTrophyShown}});
     for (int i = 1; i < kTrophies; ++i) trophies.Show(i, trophy(i));
-    clips.Flipbook("help_pages",
-                   {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
     // A dot a page, the page shown filled: painted, since the labels' font has no round bullets.
     constexpr int kHelpPages = 5;
     constexpr float kDotGap = 36, kDotRadius = 10;
@@ -346,23 +360,6 @@ void AddSharedClips(ClipFile& clips) {
         dots.push_back(row);
     }
     clips.Flipbook("help_dots", dots);
-    clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
-    clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
-    clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
-    clips.Still("gui_popups_help_blink", Emoji("🐚", 200));
-    clips.Still("gui_popups_help_countreact", Emoji("🐸", 200));
-    clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
-    clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
-    clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
-    clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
-    clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
-    clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
-    clips.Still("gui_popups_help_moonstruck", Emoji("🌙", 200));
-    clips.Still("gui_popups_help_lightinggemshop", Emoji("⚡", 200));
-    clips.Still("gui_popups_help_pizza", Emoji("🍕", 200));
-    clips.Still("gui_popups_help_zpw", Emoji("🏎️", 200));
-    clips.Still("gui_popups_help_rollingballs", Emoji("⚽", 200));
-    clips.Still("gui_popups_help_dungeon", Emoji("🏃", 200));
     // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
     std::vector<Art> timer;
     constexpr int kTimerSteps = 20;
@@ -765,27 +762,38 @@ void AddTrophyScreens(ScreenSet& screens) {
     clips.Still("gui_trophy_mask", Picture(900, 200).Box({0, 0}, {900, 200}, kWhite));
     HitClip(clips, "hit_trophy", {170, 170});
     HitClip(clips, "hit_trophy_strip", {940, 220});
-    constexpr Vec2 kStrip{0, 140}, kTitle{0, 300};
-    // Held upright, the title stands at the top, and the dice strewn over the sky fill the height above and below the
-    // strip and the panel, where a plain sky lay bare over a third of it. The strip and the panel are opaque, so that
-    // the dice stop at their edges rather than show among the trophies and behind the words.
+    constexpr Vec2 kStrip{0, 140}, kTitle{0, 300}, kInfo{0, -150};
+    // Held upright, the title stands at the top, and the strip, its arrows and the panel in rows down the height, where
+    // they stood small across the middle: the strip and the panel as wide as the screen leaves them, the arrows of a
+    // finger's size side by side under the strip, where the right one stood against the screen's edge. The dice
+    // strewn over the sky fill the height between them; the strip and the panel are opaque, so that the dice stop at
+    // their edges rather than show among the trophies and behind the words.
+    constexpr float kArrowX = 500, kUprightArrowX = 200;
+    constexpr UprightGroup kUprightStrip = UprightRow(kStrip, 0, 960, 1600, 1.1f, 1.1f);
+    constexpr UprightGroup kUprightInfo = UprightRow(kInfo, 0, 400, 700, 1.35f, 1.35f);
     ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
     StrewDice(trophies.Backdrop(kPurple, kPink))
         .Text("mcGuiTextTitle", "Trophies", kTitle, kWhiteTitle)
-        .Upright(UprightTitle(kTitle), kTitle)
+        .Upright(UprightTitle(kTitle), kTitle);
+    UprightParts(trophies, kUprightStrip)
         .Panel(kStrip, {940, 220}, Lerp(kPurple, kWhite, 0.6f), "TrophyStrip")
         .Clip("mcGuiCollisionScroll", "hit_trophy_strip", kStrip)
-        .Content("mcGuiContentAchievements", kStrip)
-        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 70), kStrip + Vec2{-500, 0})
-        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 70), kStrip + Vec2{500, 0})
-        .Panel({0, -150}, {760, 260}, Lerp(kPurple, kWhite, 0.88f), "TrophyPanel")
-        .Content("mcGuiContFx", {-230, -150})
-        .Clip("mcGuiAchievement", "trophy_panel", {-230, -150})
-        .Text("mcGuiTextSubTitle2", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
-        .Text("mcGuiTextSubTitle2_s", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
-        .Text("mcGuiTextSubTitle3", "STR_EMPTY", {130, -180}, kLabel)
-        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
-        .InCorner();
+        .Content("mcGuiContentAchievements", kStrip);
+    for (const float side : {-1.f, 1.f}) {
+        const Vec2 arrow = kStrip + Vec2{side * kArrowX, 0};
+        trophies
+            .Button(side < 0 ? "mcGuiBtnScrollLeft" : "mcGuiBtnScrollRight", IconFace(side < 0 ? "⬅️" : "➡️", kWhite, 70),
+                    arrow)
+            .Upright(UprightRow(arrow, side * kUprightArrowX, 760, 1320, 1.6f, 1.6f), arrow);
+    }
+    UprightParts(trophies, kUprightInfo)
+        .Panel(kInfo, {760, 260}, Lerp(kPurple, kWhite, 0.88f), "TrophyPanel")
+        .Content("mcGuiContFx", kInfo + Vec2{-230, 0})
+        .Clip("mcGuiAchievement", "trophy_panel", kInfo + Vec2{-230, 0})
+        .Text("mcGuiTextSubTitle2", "STR_EMPTY", kInfo + Vec2{130, 50}, {.size = 44, .box = {420, 60}})
+        .Text("mcGuiTextSubTitle2_s", "STR_EMPTY", kInfo + Vec2{130, 50}, {.size = 44, .box = {420, 60}})
+        .Text("mcGuiTextSubTitle3", "STR_EMPTY", kInfo + Vec2{130, -30}, kLabel);
+    trophies.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner();
     screens.Add("mcGuiContentTrophy", kPanel)
         .Clip("mcGuiSkin", "mcGuiTrophy01_off", kNested)
         .Content("mcGuiContentFx", kNested)
@@ -1528,29 +1536,35 @@ void AddBoardPopups(ScreenSet& screens) {
     }
     // Upright, the help stands on a sheet over the height: its title at the top, its picture and arrows large in the
     // upper half, its dots and words under them, and the ready buttons at the foot, larger and apart on a taller phone.
+    // The board's help turns over its pages; a minigame's is one page, its picture and words, that a tap closes.
     constexpr float kHelpArrowX = 360, kUprightHelpArrowX = 400;
-    for (const char* clip : {"mcGuiPopupHelp", "mcGuiPopupHelpMinigames"}) {
+    const auto helpSheet = [&](const char* clip, const std::string& title) -> ScreenSketch& {
         ScreenSketch& help = screens.AddPopup(clip, {860, 600}, kMenu);
         UprightSheet(help.Upright(1.2f));
         UprightParts(help, UprightRow({0, 0}, 0, 720, 1170, 1, 1))
             .Clip("mcGuiCollisionNext", "hit_full", {0, 0})
             .Then(UprightRow({0, 250}, 0, 1290, 2150, 1.2f, 1.4f))
-            .Text("mcGuiTextTitle", "STR_REP_POPUP_HELP_PARTY_TITLE_1", {0, 250}, kTitle)
-            .Then(UprightRow({0, 200}, 0, 1200, 2030, 1.2f, 1.4f))
-            .Text("mcGuiTextInfoTitle", "STR_EMPTY", {0, 200}, kLabel)
+            .Text("mcGuiTextTitle", title, {0, 250}, kTitle)
             .Then(UprightRow({0, 70}, 0, 940, 1560, 1.7f, 3.2f))
             .Clip("mcGuiBase", "help_pages", {0, 70})
-            .Then(UprightRow({0, -60}, 0, 620, 1000, 1.4f, 2))
-            .Clip("mcGuiDots", "help_dots", {0, -60})
             .Then(UprightRow({0, -110}, 0, 500, 750, 1.25f, 1.3f))
             .Text("mcGuiTextInfo", "STR_REP_POPUP_HELP_PARTY_1", {0, -110}, {.size = 30, .box = {760, 80}});
-        for (const float side : {-1.f, 1.f})
-            help.Button(side < 0 ? "mcGuiBtnScrollLeft" : "mcGuiBtnScrollRight",
-                        IconFace(side < 0 ? "⬅️" : "➡️", kWhite, 80), {side * kHelpArrowX, 70})
-                .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 940, 1560, 1.3f, 1.6f),
-                         {side * kHelpArrowX, 70});
-        Readys(help, -220, true, UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f));
-    }
+        return help;
+    };
+    ScreenSketch& boardHelp = helpSheet("mcGuiPopupHelp", "STR_REP_POPUP_HELP_PARTY_TITLE_1");
+    UprightParts(boardHelp, UprightRow({0, 200}, 0, 1200, 2030, 1.2f, 1.4f))
+        .Text("mcGuiTextInfoTitle", "STR_EMPTY", {0, 200}, kLabel)
+        .Then(UprightRow({0, -60}, 0, 620, 1000, 1.4f, 2))
+        .Clip("mcGuiDots", "help_dots", {0, -60});
+    for (const float side : {-1.f, 1.f})
+        boardHelp
+            .Button(side < 0 ? "mcGuiBtnScrollLeft" : "mcGuiBtnScrollRight", IconFace(side < 0 ? "⬅️" : "➡️", kWhite, 80),
+                    {side * kHelpArrowX, 70})
+            .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 940, 1560, 1.3f, 1.6f),
+                     {side * kHelpArrowX, 70});
+    Readys(boardHelp, -220, true, UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f));
+    UprightParts(helpSheet("mcGuiPopupHelpMinigames", "How to play"), UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f))
+        .Text("TapToGoOn", "Tap to go on", {0, -220}, kLabel);
     // "Round 1" and "of 2" read as one line: the number ends where the total begins.
     constexpr float kRoundTextWidth = 230;
     const TextLook kRoundLook{.size = 30, .box = {kRoundTextWidth, 44}, .align = TextLook::Align::Right};

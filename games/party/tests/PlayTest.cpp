@@ -52,6 +52,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
@@ -4144,6 +4145,88 @@ TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
     rig.RunFor(0.5f);
     EXPECT_EQ(Global::Shared().turnsSelected, 3);
 }
+
+/// Every shown picture under `part` is drawn at its size, sharp: no more than twice enlarged on the screen, and with
+/// crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a failure.
+void ExpectPicturesSharp(engine::SceneObject& part, const std::string& name) {
+    int pictures = 0;
+    const auto expectSharp = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
+            image && image->enabled() && image->activeSprite()) {
+            ++pictures;
+            rig::ExpectDrawnSharp(object, name);
+            rig::ExpectCrispOutline(object, name);
+        }
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    expectSharp(expectSharp, part);
+    EXPECT_GT(pictures, 0) << name << " shows no picture";
+}
+
+/// Held upright, the minigame's card before play and the help grow their picture over the sheet to several times its
+/// sideways size, and the emoji that they showed, their font's small glyph enlarged, looked soft at every size: each
+/// minigame's picture on both, and each page of the board's help.
+struct HelpPictures : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(HelpPictures, AreDrawnSharpOnTheMinigamesCardAndInTheHelp) {
+    const engine::Vec2 shape = GetParam();
+    rig::Rig rig(QEL::Register, rig::ScreenOf(shape));
+    rig.host.landscape = shape.x > shape.y;
+    rig.Launch("party");
+    ChooseFreeModeCharacterFromTitle(rig, 0);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1);
+    const engine::Ref<GuiPopupTutorial> card = GamePopup<GuiPopupTutorial>();
+    ASSERT_TRUE(card) << "no minigame's card before play";
+    constexpr int kMinigames = 17, kBoardPages = 5;
+    // The card and the help show the picture of the minigame being played, by its id: each one in turn.
+    for (int id = 1; id <= kMinigames; ++id) {
+        card->SetControlFrame("mcGuiTutorialImage", id);
+        rig.Step();
+        ExpectPicturesSharp(*card->GetControl("mcGuiTutorialImage")->gameObject(),
+                            fmt::format("the card's picture of minigame {}", id));
+    }
+    rig.Tap("mcGuiBtnReady1");
+    ASSERT_TRUE(RunUntil(rig, MinigamePlays));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnHelp", kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnHelp");
+    const auto help = [] {
+        const engine::Ref<Hud> hud = Hud::instance();
+        return hud && hud->popup() ? hud->popup().As<GuiPopupHelp>() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] { return help() && help()->IsStopped(); }));
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("party-help-{}x{}", shape.x, shape.y));
+    // A minigame's help is one page that a tap closes: it showed the board's help, its first page's title over the
+    // minigame's picture, with page arrows and dots that turned it to the board's pages, and ready buttons for two.
+    ExpectPartsWholeAndApart({"mcGuiTextTitle", "mcGuiBase", "mcGuiTextInfo"}, PartsOf(*help()));
+    EXPECT_NE(rig.TextOf(*help()->GetControl("mcGuiTextTitle")->gameObject()), "Roll the die");
+    for (const char* board : {"mcGuiBtnScrollLeft", "mcGuiBtnScrollRight", "mcGuiDots", "mcGuiBtnReady1",
+                              "mcGuiBtnReady2", "mcGuiBtnPlayer1", "mcGuiBtnPlayer2"})
+        EXPECT_FALSE(help()->ExistsControl(board) && rig::Sight::IsShown(*help()->GetControl(board)->gameObject()))
+            << "a minigame's help shows the board's " << board;
+    const engine::Ref<Pavo::GuiControl> picture = help()->GetControl("mcGuiBase");
+    for (int id = 1; id <= kMinigames; ++id) {
+        picture->SetClip(GuiPopupHelp::HelpClipOf(id));
+        rig.Step();
+        ExpectPicturesSharp(*picture->gameObject(), fmt::format("the help's picture of minigame {}", id));
+    }
+    // The board's help is the same sheet, its picture a page of the board's.
+    picture->SetClip("help_pages");
+    for (int page = 1; page <= kBoardPages; ++page) {
+        help()->SetControlFrame("mcGuiBase", page);
+        rig.Step();
+        ExpectPicturesSharp(*picture->gameObject(), fmt::format("the board's help page {}", page));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HelpPictures,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace QEL::Gui

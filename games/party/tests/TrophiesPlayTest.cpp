@@ -207,6 +207,28 @@ TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
     rig::ExpectCrispOutline(PictureOf(*Trophies()->GetControl("mcGuiAchievement")->gameObject()), "the panel's trophy");
 }
 
+/// Held upright, the strip and the panel stood small across the middle of the height, the strip's arrows too small for
+/// a finger and the right one against the screen's edge.
+TEST_P(TrophiesHeldUpright, StandDownTheHeightWithTheirArrowsClearOfTheEdges) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    OpenTrophies(rig, 0);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("party-upright-trophies-rows-{}x{}", GetParam().x, GetParam().y));
+    ExpectUprightLayout(rig, {"TrophyStrip", "TrophyPanel"}, {"mcGuiBtnScrollRight", "mcGuiBtnBack"},
+                        {"mcGuiTextTitle"});
+    constexpr float kOffTheEdge = 0.03f;  // of the width, at the least
+    const float width = GetParam().x;
+    const engine::Rect arrow = rig::InkedArea(rig.Find("mcGuiBtnScrollRight"));
+    EXPECT_LT(arrow.xMax(), width * (1 - kOffTheEdge))
+        << "the right arrow at " << Describe(arrow) << " stands against the screen's edge";
+    // The strip and the panel take the width that the screen leaves them.
+    constexpr float kAcross = 0.85f;  // of the width
+    for (const std::string& part : {"TrophyStrip", "TrophyPanel"})
+        EXPECT_GT(rig::DrawnArea(rig, part).width, width * kAcross) << "the " << part << " stands small";
+}
+
 /// The dice strewn over the trophies' sky showed through the strip's and the panel's see-through ground, among the
 /// trophies and behind the words.
 struct TrophiesOnEveryShape : testing::TestWithParam<engine::Vec2> {};
