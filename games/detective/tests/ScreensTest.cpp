@@ -327,6 +327,29 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
         << "the scenery in the middle stands " << middle->width << " pixels across, of a short side of " << shortSide;
 }
 
+// The park's leafy trees are drawn at their size, with crisp edges, at every shape: the emoji font's glyph, enlarged,
+// showed them soft.
+TEST_P(DetectiveScreens, TheParksTreesAreSharp) {
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    PickAll("special-item", 3);
+    WaitForSearch();
+    ASSERT_EQ(engine::Scenes::Active().name(), "world_park");
+    Screenshot(fmt::format("park-{}x{}", GetParam().x, GetParam().y));
+    std::optional<engine::Rect> largest;
+    engine::SceneObject* tree = nullptr;
+    for (const engine::Ref<engine::SceneObject>& prop : FindAll("Prop")) {
+        const std::optional<engine::Rect> area = engine::Locate::ScreenRect(*prop);
+        if (!area || !area->Overlaps(screen())) continue;
+        if (prop->RequireComponent<engine::SpriteRenderer>().sprite->name() != "near") continue;
+        if (!largest || area->height > largest->height) largest = area, tree = prop.Get();
+    }
+    ASSERT_TRUE(tree) << "no leafy tree in sight";
+    rig::ExpectDrawnSharp(*tree, "the park's tree", 1);
+    rig::ExpectCrispOutline(*tree, "the park's tree");
+}
+
 // A place opens level, its scenery along the horizon in the middle of the screen: the sky above it and the ground
 // below it hold something to see as well, however tall the screen, rather than a wide bare band. Indoors the walls
 // stand where the sky would, and the floor for the ground.
