@@ -76,11 +76,71 @@ Picture Magnifier() {
     return glass.Line({glint(105), glint(125), glint(145), glint(165)}, kWhite.WithAlpha(0.8f), 8);
 }
 
+/// The cup of a solved mystery, drawn at the size the reward shows it rather than as the emoji font's smaller glyph
+/// enlarged: a golden cup with two handles and a star on it, on a stem and a brown stand. `pixels` across, the middle
+/// at (0, 0).
+Picture TrophyPicture(int pixels) {
+    const float u = static_cast<float>(pixels) / 256;  // laid out 256 across
+    const auto at = [u](float x, float y) { return Vec2{x * u, y * u}; };
+    constexpr engine::Color kGold = kYellow, kDeepGold = kOrange;
+    Picture cup(pixels, pixels);
+    // The handles first, so that the cup covers their inner halves.
+    for (const float side : {-1.f, 1.f}) cup.Ring(at(side * 78, 62), 30 * u, kDeepGold, 14 * u);
+    // The bowl, wide at its lip and rounded to the stem, a deeper gold under a lighter one so that its edge shows.
+    const auto bowl = [&at](float inset) {
+        return std::vector<Vec2>{at(-92 + inset, 112 - inset / 2),
+                                 at(92 - inset, 112 - inset / 2),
+                                 at(86 - inset, 64),
+                                 at(70 - inset, 30 + inset / 2),
+                                 at(42 - inset / 2, 4 + inset),
+                                 at(14, -8 + inset),
+                                 at(-14, -8 + inset),
+                                 at(-42 + inset / 2, 4 + inset),
+                                 at(-70 + inset, 30 + inset / 2),
+                                 at(-86 + inset, 64)};
+    };
+    constexpr float kEdge = 9;
+    cup.Polygon(bowl(0), kDeepGold).Polygon(bowl(kEdge), kGold);
+    cup.Box(at(0, -30), at(26, 50), kDeepGold).Ellipse(at(0, -54), at(64, 18), kGold);
+    cup.Box(at(0, -90), at(120, 52), kBrown, 8 * u).Box(at(0, -90), at(64, 16), kYellow, 4 * u);
+    return cup.Star(at(0, 60), 30 * u, kWhite).Line({at(-62, 92), at(-56, 48)}, kWhite.WithAlpha(0.6f), 10 * u);
+}
+
 }  // namespace
 
 std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji) {
     bundle.Add(name, Emoji(emoji));
     return "@" + name;
+}
+
+std::string Die(Bundle& bundle) {
+    // A red die seen from above its front right corner, its front showing five, its top one and its side two, with
+    // white pips and a darker rim. Laid out 256 across, the middle at (0, 0); a tablet held upright draws it over 600
+    // pixels across.
+    constexpr int kPixels = 768;
+    constexpr float u = kPixels / 256.0f;
+    const auto at = [](float x, float y) { return Vec2{x * u, y * u}; };
+    constexpr engine::Color kFront = engine::Color::Hex(0xE8453F), kTop = engine::Color::Hex(0xF47C74),
+                            kSide = engine::Color::Hex(0xB8302C), kRim = engine::Color::Hex(0x7E1F1F);
+    constexpr float kNear = 62, kFar = 98, kPip = 15;
+    const Vec2 nearTop = at(kNear, kNear), farTop = at(kFar, kFar), farFoot = at(kFar, -kNear);
+    Picture die(kPixels, kPixels);
+    die.Polygon({at(-kFar, -kFar), at(kNear, -kFar), nearTop, at(-kFar, kNear)}, kFront)
+        .Polygon({at(-kFar, kNear), nearTop, farTop, at(-kNear, kFar)}, kTop)
+        .Polygon({at(kNear, -kFar), farFoot, farTop, nearTop}, kSide);
+    const Vec2 front = at(-18, -18);
+    for (const Vec2 pip : {Vec2{}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}})
+        die.Disc(front + pip * (45 * u), kPip * u, kWhite);
+    die.Ellipse(at(0, 80), at(34, 14), kWhite);
+    die.Ellipse(at(80, 36), at(12, 26), kWhite).Ellipse(at(80, -44), at(12, 26), kWhite);
+    const float rim = 6 * u;
+    die.Line(
+           {at(-kFar, -kFar), at(kNear, -kFar), farFoot, farTop, at(-kNear, kFar), at(-kFar, kNear), at(-kFar, -kFar)},
+           kRim, rim)
+        .Line({at(-kFar, kNear), nearTop, at(kNear, -kFar)}, kRim, rim)
+        .Line({nearTop, farTop}, kRim, rim);
+    bundle.Add("dice", std::move(die));
+    return "@dice";
 }
 
 std::vector<std::string> Clues(Bundle& bundle) {
@@ -114,8 +174,9 @@ void AddScreenArt(Bundle& bundle) {
     bundle.Add("pause", rimmed(Panel(kSide, kSide, kBlue, kSide / 6.0f)
                                    .Box({-kPauseBar.x, 0}, kPauseBar, kWhite, 4)
                                    .Box({kPauseBar.x, 0}, kPauseBar, kWhite, 4)));
+    constexpr int kTrophyPixels = 768;  // The reward draws it large: on a tablet held upright, over 700 pixels.
     bundle.Add("soundOff", Tile("🔇", kGrey)).Add("soundOn", Tile("🔊", kBlue));
-    bundle.Add("lens", Emoji("🔍")).Add("cross", Emoji("❌")).Add("cup", Emoji("🏆"));
+    bundle.Add("lens", Emoji("🔍")).Add("cross", Emoji("❌")).Add("cup", TrophyPicture(kTrophyPixels));
     bundle.Add("zibbo", Emoji("🦦")).Add("quarro", Emoji("🦡")).Add("basket", Emoji("🧺"));
 }
 

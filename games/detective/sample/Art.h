@@ -17,6 +17,9 @@ inline constexpr float kLensSize = 190, kMagnifierSize = 260;
 
 /// Adds the emoji as a sprite of that name, and gives a reference to it.
 std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji);
+/// Adds the surprise mystery's die, drawn at the size its page shows it, as the sprite "dice", and gives a reference to
+/// it.
+std::string Die(Bundle& bundle);
 /// What a random stage may hide.
 std::vector<std::string> Clues(Bundle& bundle);
 

@@ -258,14 +258,41 @@ Picture View(const Look& look) {
     return view.Emoji(look.scenery[0], {20, -30}, 140).Emoji(look.scenery[1], {200, -30}, 140);
 }
 
+/// A leafy tree, drawn at the size a place shows it rather than as the emoji font's smaller glyph enlarged: a brown
+/// trunk under a round crown of three greens. `pixels` across, the middle at (0, 0), its foot at the picture's foot.
+Picture TreePicture(int pixels) {
+    const float u = static_cast<float>(pixels) / 256;  // laid out 256 across
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
+    constexpr Color kDark = Color::Hex(0x3F8F46), kLeaf = Color::Hex(0x5CB860), kLight = Color::Hex(0x8ED47A);
+    Picture tree(pixels, pixels);
+    tree.Polygon({at(-18, -124), at(18, -124), at(12, -10), at(30, 20), at(-30, 20), at(-12, -10)}, kBrown);
+    constexpr struct {
+        float x, y, radius;
+    } kLeaves[] = {{-62, 10, 50}, {62, 10, 50}, {0, 0, 54}, {-44, 62, 56}, {44, 62, 56}, {0, 80, 46}};
+    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y + 10), leaves.radius * u, kDark);
+    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y + 14), (leaves.radius - 8) * u, kLeaf);
+    return tree.Disc(at(-36, 80), 20 * u, kLight).Disc(at(14, 100), 14 * u, kLight);
+}
+
+/// The scenery's sprite for an emoji, and the scale that stands it as tall as the others: a leafy tree is drawn,
+/// larger.
+std::pair<std::string, float> Scenery(Bundle& bundle, const std::string& name, std::string_view emoji) {
+    constexpr float kScale = 3.6f;
+    constexpr int kEmojiPixels = 128, kTreePixels = 1024;
+    if (emoji != "🌳") return {Thing(bundle, name, emoji), kScale};
+    bundle.Add(name, TreePicture(kTreePixels));
+    return {"@" + name, kScale * kEmojiPixels / kTreePixels};
+}
+
 void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     scene.Add(Sun());
     scene.Add(Sky(bundle, look.sky, kCream));
     scene.Add(Ground("Ground", look.ground, {60, 60}, {{"material", SurfaceMaterial(bundle, look.surface)}}))
         .At(0, kFloor, 0);
-    const std::array props{Thing(bundle, "near", look.scenery[0]), Thing(bundle, "far", look.scenery[1])};
+    const std::array props{Scenery(bundle, "near", look.scenery[0]), Scenery(bundle, "far", look.scenery[1])};
     for (int i = 0; i < 14; ++i) {
-        scene.Add(Around(WorldSprite("Prop", props[i % 2]).Scaled(3.6f), static_cast<float>(i) * 360 / 14,
+        const auto& [prop, scale] = props[i % 2];
+        scene.Add(Around(WorldSprite("Prop", prop).Scaled(scale), static_cast<float>(i) * 360 / 14,
                          i % 2 == 0 ? 14 : 17, kFloor + 2.3f));
     }
     // Held upright the view shows much of what stands above the scenery: clouds outdoors, and indoors pale framed

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frameworks/stagekit/screens/ScreenManager.h"
+#include "games/detective/mystery/MysteryManager.h"
 #include "games/detective/tests/Sleuth.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -326,6 +327,29 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
         << "the scenery in the middle stands " << middle->width << " pixels across, of a short side of " << shortSide;
 }
 
+// The park's leafy trees are drawn at their size, with crisp edges, at every shape: the emoji font's glyph, enlarged,
+// showed them soft.
+TEST_P(DetectiveScreens, TheParksTreesAreSharp) {
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    PickAll("special-item", 3);
+    WaitForSearch();
+    ASSERT_EQ(engine::Scenes::Active().name(), "world_park");
+    Screenshot(fmt::format("park-{}x{}", GetParam().x, GetParam().y));
+    std::optional<engine::Rect> largest;
+    engine::SceneObject* tree = nullptr;
+    for (const engine::Ref<engine::SceneObject>& prop : FindAll("Prop")) {
+        const std::optional<engine::Rect> area = engine::Locate::ScreenRect(*prop);
+        if (!area || !area->Overlaps(screen())) continue;
+        if (prop->RequireComponent<engine::SpriteRenderer>().sprite->name() != "near") continue;
+        if (!largest || area->height > largest->height) largest = area, tree = prop.Get();
+    }
+    ASSERT_TRUE(tree) << "no leafy tree in sight";
+    rig::ExpectDrawnSharp(*tree, "the park's tree", 1);
+    rig::ExpectCrispOutline(*tree, "the park's tree");
+}
+
 // A place opens level, its scenery along the horizon in the middle of the screen: the sky above it and the ground
 // below it hold something to see as well, however tall the screen, rather than a wide bare band. Indoors the walls
 // stand where the sky would, and the floor for the ground.
@@ -461,6 +485,23 @@ TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
     rig::ExpectSpreadDownTheScreen(*this, "the reward");
 }
 
+// A surprise mystery ends on the reward's own cup, which is drawn at its size, with crisp edges, at every shape: the
+// emoji font's glyph, enlarged, showed it soft.
+TEST_P(DetectiveScreens, ASurpriseMysteryEndsOnASharpCup) {
+    Launch("detective");
+    GoHome();
+    StartMystery(0);
+    for (int stage = 0; stage < 3; ++stage) {
+        if (stage > 0) WaitForSearch();
+        PickAll("item", static_cast<int>(Mystery().currentHiddenObjects.size()));
+    }
+    WaitForScreen(SCREEN::REWARD);
+    RunFor(1.5f);
+    Screenshot(fmt::format("reward-cup-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(Find("ScreenReward/body/item"), "the reward's cup", 1);
+    rig::ExpectCrispOutline(Find("ScreenReward/body/item"), "the reward's cup");
+}
+
 // The title screen and home, however the screen is held, spread their parts down it: held upright, a tall screen
 // shows no wide band of plain sky above or below them.
 TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
@@ -473,6 +514,10 @@ TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
     RunFor(0.5f);
     Screenshot(fmt::format("home-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectSpreadDownTheScreen(*this, "home");
+    // The surprise mystery's die, on the middle page, is drawn at its size, with crisp edges: the emoji font's glyph,
+    // enlarged, showed it soft.
+    rig::ExpectDrawnSharp(Find("icon2/icon"), "the surprise mystery's die", 1);
+    rig::ExpectCrispOutline(Find("icon2/icon"), "the surprise mystery's die");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -425,6 +425,18 @@ void AddMain(Bundle& bundle) {
 
 constexpr float kIntroSeconds = 4;
 
+/// Zaptor's bolt, drawn at the size the intro card shows it rather than as the emoji font's smaller glyph enlarged: a
+/// golden zigzag with an orange rim. `pixels` across, the middle at (0, 0).
+Picture BoltPicture(int pixels) {
+    const float u = static_cast<float>(pixels) / 256;  // laid out 256 across
+    // From the middle of its upper right edge round: the top, the lower left notch, the foot, the upper right notch.
+    std::vector<engine::Vec2> corners{{23, 68},    {36, 120}, {-70, 2}, {-10, 2},
+                                      {-40, -120}, {70, 14},  {10, 14}, {23, 68}};
+    for (engine::Vec2& corner : corners) corner = corner * u;
+    constexpr float kRim = 10;  // of its 256
+    return Picture(pixels, pixels).Polygon(corners, kYellow).Line(corners, kOrange, kRim * u);
+}
+
 /// The intro level: its cutscene tells the story, and then the game goes on to the tutorial.
 void AddIntro(Bundle& bundle) {
     Scene& intro = bundle.AddScene("Intro");
@@ -439,7 +451,8 @@ void AddIntro(Bundle& bundle) {
     // plain foot before that line comes. Held upright, the parts stand at shares of the tall screen's height, larger,
     // rather than in a band across its middle, the words low enough to clear the skip button in the corner over them
     // on a tablet, whose upright screen is the least tall.
-    bundle.Add("ZaptorBolt", Emoji("⚡", 256));
+    constexpr int kBoltPixels = 1024;  // A tablet held upright draws it near a thousand pixels tall.
+    bundle.Add("ZaptorBolt", BoltPicture(kBoltPixels));
     AddHeroPictures(bundle);
     UprightAtHeight(canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 215)), 0.8f, 1.2f);
     UprightAtHeight(canvas.Add(ui::Icon("IntroBolt", "ZaptorBolt", 160).At(0, 60)), 0.56f, 2.2f);

@@ -229,6 +229,9 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheLoadingAndTheIntroCardWholeAndApart) {
     Shot("intro");
     rig::ExpectWholeAndApart(rig, {"IntroTitle", "IntroBolt", "IntroCanvas/HeroFaces", "Ready"});
     rig::ExpectSpreadDownTheScreen(rig, "the intro card");
+    // Zaptor's bolt is drawn at its size, with crisp edges: the emoji font's glyph, enlarged, showed it soft.
+    rig::ExpectDrawnSharp(rig.Find("IntroBolt"), "the intro card's bolt", 1);
+    rig::ExpectCrispOutline(rig.Find("IntroBolt"), "the intro card's bolt");
     if (GetParam().x > GetParam().y) rig::ExpectNoTallBareBand(rig.Pixels(), "the intro card");
     rig.Exit();
 }
