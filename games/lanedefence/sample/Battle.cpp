@@ -1180,8 +1180,8 @@ void AddRakkle(Bundle& bundle) {
 
 /// The two others of the team, who have no clips of their own and show their portraits.
 void AddTeam(Bundle& bundle) {
-    bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
-        .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
+    bundle.Add("bunny", BunnyFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
+        .Add("panda", PandaFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("ice", Emoji("🧊", 96));

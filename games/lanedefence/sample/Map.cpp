@@ -45,7 +45,7 @@ void AddMapArt(Bundle& bundle) {
     // Tall enough for the view held upright.
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 760), {{"pixelsPerUnit", 40}});
     bundle.Add("town", Emoji("🏡", 256));
-    bundle.Add("trophy", Emoji("🏆", 256));
+    bundle.Add("trophy", TrophyPicture(kFacePixels));
     bundle.Add("introTheme", Music(2 * kStorySeconds, 4));
     bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, kEndingSeconds / 7));
 }
