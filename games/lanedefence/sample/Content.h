@@ -19,12 +19,14 @@ inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}, {"size", size}});
 }
 
-/// The story's pictures, drawn at their size, `pixels` square: the team's faces and the town's trophy.
+/// The story's pictures, drawn at their size, `pixels` square: the team's faces, the muffin, the town and its trophy.
 inline constexpr int kFacePixels = 512;  ///< As large as the story shows them on a tablet.
 Picture FoxFace(int pixels);
 Picture BunnyFace(int pixels);
 Picture PandaFace(int pixels);
 Picture TrophyPicture(int pixels);
+Picture MuffinPicture(int pixels);
+Picture TownPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

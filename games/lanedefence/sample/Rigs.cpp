@@ -81,7 +81,7 @@ void AddRigArt(Bundle& bundle) {
     bundle.Add("wand", Emoji("🪄", 96));
     bundle.Add("spark", Emoji("⭐", 64), {{"pixelsPerUnit", 150}});
     bundle.Add("star", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
-    bundle.Add("muffin", Emoji("🧁", 128), {{"pixelsPerUnit", 150}});
+    bundle.Add("muffin", MuffinPicture(kFacePixels), {{"pixelsPerUnit", 150 * kFacePixels / 128}});
     bundle.Add("spoon", Emoji("🥄", 96));
 }
 

@@ -143,6 +143,7 @@ TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
     rig.Step();
     rig.Screenshot(fmt::format("lanedefence-upright-intro-{}x{}", GetParam().x, GetParam().y));
     ExpectStoryOverTheHeight(rig, "IntroMuffins");
+    ExpectPicturesSharp(rig, "IntroMuffins");
     rig::ExpectWholeAndApart(rig, {"IntroMuffins/Words", "SkipButton"});
     EXPECT_GT(rig::InkedArea(rig.Find("SkipButton")).height, GetParam().x / 12) << "the skip is smaller than a finger";
     rig.RunUntilShown("IntroHeroes/Words", kPatience);

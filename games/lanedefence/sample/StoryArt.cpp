@@ -51,8 +51,8 @@ Picture BunnyFace(int pixels) {
             .Disc(at(side * 140, -110), at(30), engine::Color{0.96f, 0.52f, 0.69f, 0.5f});
     }
     bunny.Polygon({at(-22, -92), at(22, -92), at(0, -116)}, kPink)
-        .Line({at(0, -116), at(0, -140)}, kInk, at(6))
-        .Line({at(-30, -156), at(0, -140), at(30, -156)}, kInk, at(6));
+        .Line({at(0, -116), at(0, -142)}, kInk, at(6))
+        .Line({at(-32, -128), at(0, -142), at(32, -128)}, kInk, at(6));
     return bunny;
 }
 
@@ -90,6 +90,41 @@ Picture TrophyPicture(int pixels) {
         .Box(at(0, -212), at(280, 70), kBrown, at(14))
         .Star(at(0, 120), at(50), kShine);
     return trophy;
+}
+
+Picture MuffinPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kPaper = engine::Color::Hex(0x4FB3E8), kPleat = engine::Color::Hex(0x3A8FC4);
+    constexpr engine::Color kFrosting = engine::Color::Hex(0xF7A8C8);
+    Picture muffin(pixels, pixels);
+    // The paper case, narrower at its foot, with its pleats; then the frosting's swirl heaped on it, and a cherry.
+    muffin.Polygon({at(-190, -10), at(190, -10), at(140, -230), at(-140, -230)}, kPaper);
+    for (const float x : {-120.f, -60.f, 0.f, 60.f, 120.f})
+        muffin.Line({at(x, -20), at(x * 0.76f, -220)}, kPleat, at(14));
+    muffin.Ellipse(at(0, 0), at(420, 110), kFrosting)
+        .Ellipse(at(0, 70), at(340, 120), kFrosting)
+        .Ellipse(at(0, 140), at(240, 110), kFrosting)
+        .Ellipse(at(-40, 80), at(120, 30), kCream)
+        .Disc(at(0, 200), at(40), kRed)
+        .Disc(at(-12, 212), at(10), kWhite);
+    return muffin;
+}
+
+Picture TownPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kWalls = engine::Color::Hex(0xFFE3B0), kRoof = engine::Color::Hex(0xD9534F);
+    Picture town(pixels, pixels);
+    // A house with its chimney and red roof, a door and two windows, on a strip of grass beside a round tree.
+    town.Box(at(0, -224), at(500, 40), kGreen, at(16))
+        .Box(at(170, -120), at(30, 180), kBrown)
+        .Disc(at(170, 10), at(80), kGreen)
+        .Box(at(70, 150), at(44, 90), kBrown)
+        .Box(at(-40, -90), at(300, 230), kWalls)
+        .Polygon({at(-220, 20), at(-40, 180), at(140, 20)}, kRoof)
+        .Box(at(-40, -150), at(70, 110), kBrown, at(10))
+        .Box(at(-130, -70), at(60, 60), kSky, at(6))
+        .Box(at(50, -70), at(60, 60), kSky, at(6));
+    return town;
 }
 
 }  // namespace content::lanedefence
