@@ -24,6 +24,7 @@ inline constexpr int kFacePixels = 512;  ///< As large as the story shows them o
 Picture FoxFace(int pixels);
 Picture BunnyFace(int pixels);
 Picture PandaFace(int pixels);
+Picture BearFace(int pixels);
 Picture TrophyPicture(int pixels);
 Picture MuffinPicture(int pixels);
 Picture TownPicture(int pixels);

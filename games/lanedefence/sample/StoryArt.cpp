@@ -73,6 +73,19 @@ Picture PandaFace(int pixels) {
     return panda;
 }
 
+Picture BearFace(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kFur = engine::Color::Hex(0xA8703E), kMuzzle = engine::Color::Hex(0xE8C49A);
+    Picture bear(pixels, pixels);
+    for (const float side : {-1.f, 1.f})
+        bear.Disc(at(side * 150, 150), at(74), kFur).Disc(at(side * 150, 150), at(40), kMuzzle);
+    bear.Ellipse(at(0, -10), at(430, 390), kFur).Ellipse(at(0, -90), at(190, 140), kMuzzle);
+    for (const float side : {-1.f, 1.f})
+        bear.Disc(at(side * 92, 40), at(24), kInk).Disc(at(side * 84, 48), at(8), kWhite);
+    bear.Ellipse(at(0, -56), at(76, 50), kInk).Line({at(-34, -118), at(0, -132), at(34, -118)}, kInk, at(8));
+    return bear;
+}
+
 Picture TrophyPicture(int pixels) {
     const Sketch at{static_cast<float>(pixels) / 512};
     constexpr engine::Color kGold = engine::Color::Hex(0xF6B92B), kShine = engine::Color::Hex(0xFFE27A);
