@@ -5,6 +5,7 @@
 
 #include "tools/content/Bundle.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
@@ -62,6 +63,10 @@ void AddCustomizer(Bundle& bundle);
 void AddCourse(Bundle& bundle);
 void AddRace(Bundle& bundle);
 Node RaceScreen(Bundle& bundle);
+/// The lost race's signs of why, drawn `pixels` square: the missed ring, and the crash's burst.
+inline constexpr int kSignPixels = 320;  ///< As large as the lost race's card shows them on a tablet held upright.
+Picture HoopPicture(int pixels);
+Picture CrashPicture(int pixels);
 
 /// A menu's scene, with its sky, its music and an empty "Canvas".
 Scene& MenuScene(Bundle& bundle, const std::string& name);

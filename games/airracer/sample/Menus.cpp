@@ -236,8 +236,8 @@ void AddLevelSelect(Bundle& bundle) {
                                                           {"cupUnlockedCopy", "The last race is open!"}});
 }
 
-Node HelpPage(Bundle& bundle, const std::string& name, std::string_view emoji, std::string_view text) {
-    bundle.Add(name, Emoji(emoji));
+Node HelpPage(Bundle& bundle, const std::string& name, const Picture& picture, std::string_view text) {
+    bundle.Add(name, picture);
     return ui::Group(name + "Page")
         .Holding({ui::Icon("Picture", name, 140).At(0, 80), ui::Paragraph("Words", text, 560, 130, 36).At(0, -80)});
 }
@@ -281,13 +281,14 @@ void AddOverlays(Bundle& bundle) {
     Node& help = bundle.AddTemplate(ui::Canvas("HelpOverlay", ui::kLandscape, 10));
     Node& panel = help.Add(ui::Shade("Dim"))
                       .Add(ui::Panel("Box", 900, 560).With("UprightLayout", {{"scale", kUprightCardGrowth}}));
-    AddPager(
-        panel,
-        ui::PagedView("Tips", 620, 340,
-                      {HelpPage(bundle, "thumb", "👆", "Hold a thumb down and slide it to steer. Let go to pause."),
-                       HelpPage(bundle, "hoop", "⭕", "Fly through the rings. Miss three and the race is lost."),
-                       HelpPage(bundle, "shield", "🛡", "Each bump costs a shield. Pick up more on the way.")}),
-        {0, 60}, 370);
+    AddPager(panel,
+             ui::PagedView(
+                 "Tips", 620, 340,
+                 {HelpPage(bundle, "thumb", Emoji("👆"), "Hold a thumb down and slide it to steer. Let go to pause."),
+                  HelpPage(bundle, "hoop", HoopPicture(kSignPixels),
+                           "Fly through the rings. Miss three and the race is lost."),
+                  HelpPage(bundle, "shield", Emoji("🛡"), "Each bump costs a shield. Pick up more on the way.")}),
+             {0, 60}, 370);
     panel.Add(ui::Button("Close", "Close", Call("HelpOverlay", "Close")).At(170, -200));
     panel.Add(ui::Button("Trash", "Start over", Call("HelpOverlay", "ShowConfirmation"), kRed).At(-170, -200))
         .Set("Button", {{"interactable", false}})

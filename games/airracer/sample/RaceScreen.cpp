@@ -1,4 +1,8 @@
+#include <cmath>
+#include <vector>
+
 #include "games/airracer/sample/Content.h"
+#include "platform/core/math/Math.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Upright.h"
@@ -183,8 +187,36 @@ Node LoseScreen() {
 
 }  // namespace
 
+Picture HoopPicture(int pixels) {
+    const float unit = static_cast<float>(pixels) / 512;
+    // A thick red ring with a paler band along its inside, as a ring of the course shows catching the light.
+    return Picture(pixels, pixels)
+        .Ring({}, 218 * unit, kRed, 76 * unit)
+        .Ring({}, 174 * unit, engine::Color::Hex(0xF7897F), 14 * unit);
+}
+
+Picture CrashPicture(int pixels) {
+    const float unit = static_cast<float>(pixels) / 512;
+    // A jagged burst, red outside, orange then yellow towards its heart, its spikes long and short in turn.
+    const auto burst = [unit](float longer, float shorter, float turn) {
+        constexpr int kSpikes = 9;
+        std::vector<engine::Vec2> corners;
+        for (int corner = 0; corner < 2 * kSpikes; ++corner) {
+            const float angle = engine::Math::kPi * static_cast<float>(corner) / kSpikes + turn;
+            const float reach = (corner % 2 == 0 ? (corner % 4 == 0 ? longer : longer * 0.86f) : shorter) * unit;
+            corners.push_back({reach * std::cos(angle), reach * std::sin(angle)});
+        }
+        return corners;
+    };
+    return Picture(pixels, pixels)
+        .Polygon(burst(250, 140, 0.1f), kRed)
+        .Polygon(burst(190, 104, 0.3f), kOrange)
+        .Polygon(burst(120, 70, 0.1f), kYellow)
+        .Disc({}, 44 * unit, kCream);
+}
+
 Node RaceScreen(Bundle& bundle) {
-    bundle.Add("miss", Emoji("❌")).Add("crash", Emoji("💥"));
+    bundle.Add("miss", Emoji("❌")).Add("crash", CrashPicture(kSignPixels));
     bundle.Add("fitPart", Picture(260, 60).Text("Fit it", {}, 40, kWhite))
         .Add("seeShip", Picture(260, 60).Text("See ship", {}, 40, kWhite));
     return ui::Canvas("RaceScreen")

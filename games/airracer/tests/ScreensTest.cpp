@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/airracer/race/EndRaceReason.h"
@@ -322,6 +323,23 @@ TEST_P(RacerHeldUpright, DrawsTheWonRacesWordsAsLargeAsASidewaysPhone) {
         const float size =
             Find<Text>(name).layout().fontSize() * area.width / label.transform().FindRect()->rect().width;
         EXPECT_GE(size, least) << name << " is drawn " << size << " px high on a screen " << GetParam().x << " wide";
+    }
+}
+
+// Held upright, the lost race's card shows its sign of why, the missed ring or the crash, large in its middle: each is
+// drawn at that size, where the emoji font's small glyph enlarged showed soft.
+TEST_P(RacerHeldUpright, DrawsTheLostRacesSignsSharp) {
+    Launch("airracer");
+    for (const auto& [reason, sign] :
+         {std::pair{EndRaceReason::MissedRings, "MissedSign"}, std::pair{EndRaceReason::Crashed, "CrashSign"}}) {
+        SCOPED_TRACE(sign);
+        StartRace();
+        race().EndRace(reason);
+        RunUntilShown(sign);
+        RunFor(1);
+        Shot(std::string("lost-") + sign);
+        rig::ExpectDrawnSharp(Find(sign), sign);
+        rig::ExpectCrispOutline(Find(sign), sign);
     }
 }
 

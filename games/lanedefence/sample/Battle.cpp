@@ -1006,10 +1006,11 @@ void AddHeroData(Bundle& bundle) {
     bundle.AddData("ChargeChimes", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@chargeChime"})}});
     // The map's banner shows each hero at one size.
     // Tamsel's portrait at the size of the other heroes' portraits, for pictures of the team in the world.
-    bundle.Add("tamselPortrait", Emoji("🦊", 128), {{"pixelsPerUnit", 75}});
-    bundle.Add("tamselLarge", Emoji("🦊", 128))
-        .Add("orlaineLarge", Emoji("🐰", 128))
-        .Add("pimsyLarge", Emoji("🐼", 128));
+    bundle.Add("tamselPortrait", FoxFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}});
+    constexpr int kLargePixels = 128;  // The banner shows them at their own size.
+    bundle.Add("tamselLarge", FoxFace(kLargePixels))
+        .Add("orlaineLarge", BunnyFace(kLargePixels))
+        .Add("pimsyLarge", PandaFace(kLargePixels));
     // The attack's reach in tiles, and its piercing mode; the attack skills' levels add to them.
     bundle.AddData("AttackRange", Our("Attribute.AttributeBase"), {{"_id", "AttackRange"}, {"_value", 5}});
     bundle.AddData("FullRange", Our("Attribute.AttributeBase"), {{"_id", "FullRange"}, {"_value", 0}});
@@ -1132,7 +1133,8 @@ Json SpecialLevels() {
 /// Rakkle the bear, the fourth hero: its stomp shakes the nearest tiles of every lane, and the dust stays behind as
 /// the bear steps off.
 void AddRakkle(Bundle& bundle) {
-    bundle.Add("bear", Emoji("🐻", 128), {{"pixelsPerUnit", 75}}).Add("rakkleLarge", Emoji("🐻", 128));
+    bundle.Add("bear", BearFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
+        .Add("rakkleLarge", BearFace(128));
     bundle.Add("stomp", Emoji("🐾", 256), {{"pixelsPerUnit", 120}});
     bundle.AddData("StompRange", Our("Attribute.AttributeBase"), {{"_id", "StompRange"}, {"_value", 4}});
     bundle.AddTemplate(
@@ -1180,8 +1182,8 @@ void AddRakkle(Bundle& bundle) {
 
 /// The two others of the team, who have no clips of their own and show their portraits.
 void AddTeam(Bundle& bundle) {
-    bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
-        .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
+    bundle.Add("bunny", BunnyFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
+        .Add("panda", PandaFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("ice", Emoji("🧊", 96));

@@ -6,6 +6,7 @@
 
 #include "tools/content/Game.h"
 #include "tools/content/Node.h"
+#include "tools/content/Picture.h"
 
 namespace content::lanedefence {
 
@@ -17,6 +18,16 @@ inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec
                      engine::Vec2 size = {}) {
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}, {"size", size}});
 }
+
+/// The story's pictures, drawn at their size, `pixels` square: the team's faces, the muffin, the town and its trophy.
+inline constexpr int kFacePixels = 512;  ///< As large as the story shows them on a tablet.
+Picture FoxFace(int pixels);
+Picture BunnyFace(int pixels);
+Picture PandaFace(int pixels);
+Picture BearFace(int pixels);
+Picture TrophyPicture(int pixels);
+Picture MuffinPicture(int pixels);
+Picture TownPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

@@ -44,8 +44,8 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 40}});
     // Tall enough for the view held upright.
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 760), {{"pixelsPerUnit", 40}});
-    bundle.Add("town", Emoji("🏡", 256));
-    bundle.Add("trophy", Emoji("🏆", 256));
+    bundle.Add("town", TownPicture(kFacePixels));
+    bundle.Add("trophy", TrophyPicture(kFacePixels));
     bundle.Add("introTheme", Music(2 * kStorySeconds, 4));
     bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, kEndingSeconds / 7));
 }

@@ -76,11 +76,12 @@ Clip Reach(float seconds, float outX, float outY) {
 
 void AddRigArt(Bundle& bundle) {
     bundle.Add("sleeve", Panel(16, 16, kOrange, 6));
-    bundle.Add("hero", Emoji("🦊", 128), {{"pixelsPerUnit", 150}});
+    // Drawn at the size that the story shows it, and as large in the world as before.
+    bundle.Add("hero", FoxFace(kFacePixels), {{"pixelsPerUnit", 150 * kFacePixels / 128}});
     bundle.Add("wand", Emoji("🪄", 96));
     bundle.Add("spark", Emoji("⭐", 64), {{"pixelsPerUnit", 150}});
     bundle.Add("star", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
-    bundle.Add("muffin", Emoji("🧁", 128), {{"pixelsPerUnit", 150}});
+    bundle.Add("muffin", MuffinPicture(kFacePixels), {{"pixelsPerUnit", 150 * kFacePixels / 128}});
     bundle.Add("spoon", Emoji("🥄", 96));
 }
 

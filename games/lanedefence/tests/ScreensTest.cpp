@@ -113,6 +113,15 @@ void ExpectStoryOverTheHeight(rig::Rig& rig, const std::string& scene) {
     rig::ExpectSpreadDownTheScreen(rig, "the story");
 }
 
+/// The scene's pictures are drawn at the size they are shown: an emoji's small glyph, enlarged, shows soft.
+void ExpectPicturesSharp(rig::Rig& rig, const std::string& scene) {
+    for (const char* part : {"Picture1", "Picture2", "Picture3"}) {
+        const std::string name = scene + "/" + part;
+        rig::ExpectDrawnSharp(rig.Find(name), name);
+        rig::ExpectCrispOutline(rig.Find(name), name);
+    }
+}
+
 /// Completes the saga and launches again, into the ending, which `shot` names in its screenshot; then expects it over
 /// the height.
 void ExpectTheEndingOverTheHeight(rig::Rig& rig, const std::string& shot) {
@@ -122,6 +131,7 @@ void ExpectTheEndingOverTheHeight(rig::Rig& rig, const std::string& shot) {
     rig.RunFor(1);
     rig.Screenshot(shot);
     ExpectStoryOverTheHeight(rig, "EndingStory(Clone)");
+    ExpectPicturesSharp(rig, "EndingStory(Clone)");
 }
 
 // Held upright, the intro's scenes and the ending kept their sideways size, a band across the screen's middle: their
@@ -133,10 +143,13 @@ TEST_P(UprightStory, TellsTheIntroAndTheEndingOverTheHeight) {
     rig.Step();
     rig.Screenshot(fmt::format("lanedefence-upright-intro-{}x{}", GetParam().x, GetParam().y));
     ExpectStoryOverTheHeight(rig, "IntroMuffins");
+    ExpectPicturesSharp(rig, "IntroMuffins");
     rig::ExpectWholeAndApart(rig, {"IntroMuffins/Words", "SkipButton"});
     EXPECT_GT(rig::InkedArea(rig.Find("SkipButton")).height, GetParam().x / 12) << "the skip is smaller than a finger";
     rig.RunUntilShown("IntroHeroes/Words", kPatience);
+    rig.Screenshot(fmt::format("lanedefence-upright-heroes-{}x{}", GetParam().x, GetParam().y));
     ExpectStoryOverTheHeight(rig, "IntroHeroes");
+    ExpectPicturesSharp(rig, "IntroHeroes");
     ExpectTheEndingOverTheHeight(rig, fmt::format("lanedefence-upright-ending-{}x{}", GetParam().x, GetParam().y));
 }
 

@@ -1,0 +1,143 @@
+#include <vector>
+#include "games/lanedefence/sample/Content.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
+
+namespace content::lanedefence {
+namespace {
+
+/// The drawings are laid out 512 across with the middle at (0, 0) and y up; `pixels` scales them.
+struct Sketch {
+    float unit;
+    engine::Vec2 operator()(float x, float y) const { return {x * unit, y * unit}; }
+    float operator()(float length) const { return length * unit; }
+};
+
+constexpr engine::Color kEarInside = engine::Color::Hex(0x5A3A2E);
+
+}  // namespace
+
+Picture FoxFace(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    Picture fox(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) {
+        fox.Polygon({at(side * 220, 60), at(side * 180, 250), at(side * 50, 160)}, kOrange)
+            .Polygon({at(side * 188, 100), at(side * 172, 206), at(side * 96, 152)}, kEarInside);
+    }
+    // The head, with fluffed cheeks that narrow to the snout, and the white of the cheeks and muzzle over it.
+    fox.Ellipse(at(0, 60), at(420, 330), kOrange)
+        .Polygon({at(-250, 10), at(-150, 110), at(150, 110), at(250, 10), at(90, -130), at(0, -200), at(-90, -130)},
+                 kOrange)
+        .Polygon(
+            {at(-230, 6), at(-90, 40), at(0, -30), at(90, 40), at(230, 6), at(70, -126), at(0, -186), at(-70, -126)},
+            kWhite);
+    for (const float side : {-1.f, 1.f})
+        fox.Disc(at(side * 84, 86), at(26), kInk).Disc(at(side * 84 + 8, 96), at(8), kWhite);
+    fox.Disc(at(0, -160), at(28), kInk);
+    return fox;
+}
+
+Picture BunnyFace(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kFur = engine::Color::Hex(0xF4F1F6);
+    Picture bunny(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) {
+        bunny.Ellipse(at(side * 76, 150), at(96, 220), kFur).Ellipse(at(side * 76, 154), at(46, 170), kPink);
+    }
+    bunny.Ellipse(at(0, -70), at(400, 330), kFur);
+    for (const float side : {-1.f, 1.f}) {
+        bunny.Disc(at(side * 80, -40), at(24), kInk)
+            .Disc(at(side * 72, -32), at(8), kWhite)
+            .Disc(at(side * 140, -110), at(30), engine::Color{0.96f, 0.52f, 0.69f, 0.5f});
+    }
+    bunny.Polygon({at(-22, -92), at(22, -92), at(0, -116)}, kPink)
+        .Line({at(0, -116), at(0, -142)}, kInk, at(6))
+        .Line({at(-32, -128), at(0, -142), at(32, -128)}, kInk, at(6));
+    return bunny;
+}
+
+Picture PandaFace(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kBlack = engine::Color::Hex(0x23232B);
+    Picture panda(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) panda.Disc(at(side * 160, 150), at(70), kBlack);
+    panda.Ellipse(at(0, -10), at(440, 400), kWhite);
+    for (const float side : {-1.f, 1.f}) {
+        panda
+            .Polygon({at(side * 40, 30), at(side * 92, 90), at(side * 150, 70), at(side * 150, 0), at(side * 100, -30)},
+                     kBlack)
+            .Disc(at(side * 96, 34), at(20), kWhite)
+            .Disc(at(side * 96, 34), at(10), kBlack);
+    }
+    panda.Ellipse(at(0, -70), at(72, 48), kBlack).Line({at(-36, -108), at(0, -128), at(36, -108)}, kBlack, at(8));
+    return panda;
+}
+
+Picture BearFace(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kFur = engine::Color::Hex(0xA8703E), kMuzzle = engine::Color::Hex(0xE8C49A);
+    Picture bear(pixels, pixels);
+    for (const float side : {-1.f, 1.f})
+        bear.Disc(at(side * 150, 150), at(74), kFur).Disc(at(side * 150, 150), at(40), kMuzzle);
+    bear.Ellipse(at(0, -10), at(430, 390), kFur).Ellipse(at(0, -90), at(190, 140), kMuzzle);
+    for (const float side : {-1.f, 1.f})
+        bear.Disc(at(side * 92, 40), at(24), kInk).Disc(at(side * 84, 48), at(8), kWhite);
+    bear.Ellipse(at(0, -56), at(76, 50), kInk).Line({at(-34, -118), at(0, -132), at(34, -118)}, kInk, at(8));
+    return bear;
+}
+
+Picture TrophyPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kGold = engine::Color::Hex(0xF6B92B), kShine = engine::Color::Hex(0xFFE27A);
+    constexpr engine::Color kDeep = engine::Color::Hex(0xC98A12);
+    Picture trophy(pixels, pixels);
+    // The handles, rings either side of the cup, then the cup over them, its stem and its stand.
+    for (const float side : {-1.f, 1.f}) trophy.Ring(at(side * 150, 130), at(62), kDeep, at(26));
+    trophy
+        .Polygon(
+            {at(-170, 220), at(170, 220), at(150, 90), at(90, 0), at(30, -40), at(-30, -40), at(-90, 0), at(-150, 90)},
+            kGold)
+        .Polygon({at(-120, 200), at(-70, 200), at(-60, 40), at(-100, 80)}, kShine)
+        .Box(at(0, -90), at(64, 110), kDeep)
+        .Box(at(0, -160), at(200, 44), kGold, at(10))
+        .Box(at(0, -212), at(280, 70), kBrown, at(14))
+        .Star(at(0, 120), at(50), kShine);
+    return trophy;
+}
+
+Picture MuffinPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kPaper = engine::Color::Hex(0x4FB3E8), kPleat = engine::Color::Hex(0x3A8FC4);
+    constexpr engine::Color kFrosting = engine::Color::Hex(0xF7A8C8);
+    Picture muffin(pixels, pixels);
+    // The paper case, narrower at its foot, with its pleats; then the frosting's swirl heaped on it, and a cherry.
+    muffin.Polygon({at(-190, -10), at(190, -10), at(140, -230), at(-140, -230)}, kPaper);
+    for (const float x : {-120.f, -60.f, 0.f, 60.f, 120.f})
+        muffin.Line({at(x, -20), at(x * 0.76f, -220)}, kPleat, at(14));
+    muffin.Ellipse(at(0, 0), at(420, 110), kFrosting)
+        .Ellipse(at(0, 70), at(340, 120), kFrosting)
+        .Ellipse(at(0, 140), at(240, 110), kFrosting)
+        .Ellipse(at(-40, 80), at(120, 30), kCream)
+        .Disc(at(0, 200), at(40), kRed)
+        .Disc(at(-12, 212), at(10), kWhite);
+    return muffin;
+}
+
+Picture TownPicture(int pixels) {
+    const Sketch at{static_cast<float>(pixels) / 512};
+    constexpr engine::Color kWalls = engine::Color::Hex(0xFFE3B0), kRoof = engine::Color::Hex(0xD9534F);
+    Picture town(pixels, pixels);
+    // A house with its chimney and red roof, a door and two windows, on a strip of grass beside a round tree.
+    town.Box(at(0, -224), at(500, 40), kGreen, at(16))
+        .Box(at(170, -120), at(30, 180), kBrown)
+        .Disc(at(170, 10), at(80), kGreen)
+        .Box(at(70, 150), at(44, 90), kBrown)
+        .Box(at(-40, -90), at(300, 230), kWalls)
+        .Polygon({at(-220, 20), at(-40, 180), at(140, 20)}, kRoof)
+        .Box(at(-40, -150), at(70, 110), kBrown, at(10))
+        .Box(at(-130, -70), at(60, 60), kSky, at(6))
+        .Box(at(50, -70), at(60, 60), kSky, at(6));
+    return town;
+}
+
+}  // namespace content::lanedefence
