@@ -292,6 +292,27 @@ Picture CatLookPicture() {
     return cat;
 }
 
+/// The headphones that stand for the look before one is chosen, and on the stage: a band over two cups, in the same
+/// layout as the looks.
+Picture HeadphonesPicture() {
+    constexpr engine::Color kBand = engine::Color::Hex(0x4A4F5C), kCup = engine::Color::Hex(0x6B7180),
+                            kPad = engine::Color::Hex(0x2E323C);
+    constexpr int kBends = 16;
+    constexpr float kReach = 170, kBandY = -10;
+    Picture phones(kLookPixels, kLookPixels);
+    std::vector<engine::Vec2> band;
+    for (int i = 0; i <= kBends; ++i) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / kBends;
+        band.push_back(LookAt(kReach * std::cos(angle), kBandY + 1.15f * kReach * std::sin(angle)));
+    }
+    phones.Line(band, kBand, 40 * kLook);
+    for (const float side : {-1.f, 1.f}) {
+        phones.Box(LookAt(side * 170, -90), LookAt(110, 190), kCup, 44 * kLook)
+            .Box(LookAt(side * 130, -90), LookAt(40, 150), kPad, 18 * kLook);
+    }
+    return phones;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 /// A stage's backdrop in its colours, lit by faint beams that fan down from above the middle to its floor: held upright
 /// only the backdrop's middle shows, and a song of one row of loops left it plain between the loops and the DJ.
@@ -324,8 +345,8 @@ void AddPictures(Bundle& bundle) {
     } kPictures[] = {{"icon_drums", "🥁"}, {"icon_bass", "🎸"},  {"icon_hit", "📯"},    {"icon_effect", "🎛️"},
                      {"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
                      {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
-                     {"lock", "🔒"},       {"new", "🆕"},        {"round", "⚪"},       {"dj", "🎧"},
-                     {"saved", "✅"},      {"no_entry", "🚫"},   {"note", "🎵"},        {"notes", "🎶"}};
+                     {"lock", "🔒"},       {"new", "🆕"},        {"round", "⚪"},       {"saved", "✅"},
+                     {"no_entry", "🚫"},   {"note", "🎵"},       {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
@@ -338,7 +359,7 @@ void AddPictures(Bundle& bundle) {
                                      .Emoji("🎸", kSecondLoop, 44)
                                      .Emoji("👆", {-22, -36}, 52));
     bundle.Add("disco", DiscoBallPicture());
-    bundle.Add("avatar_fox", FoxLookPicture()).Add("avatar_cat", CatLookPicture());
+    bundle.Add("avatar_fox", FoxLookPicture()).Add("avatar_cat", CatLookPicture()).Add("dj", HeadphonesPicture());
     bundle.Add("face_zella", HostFacePicture(Hair::Bunches, engine::Color::Hex(0x5B3A29), kPink))
         .Add("face_farlo", HostFacePicture(Hair::Cap, engine::Color::Hex(0x2E2420), kBlue));
     bundle.Add("record", RecordPicture());

@@ -1311,6 +1311,8 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     EXPECT_GT(rig::InkedArea(rig, look).height, spread * screen.y) << "the look slide";
     // The chosen look shows as large as the one it stood for.
     const float unchosen = rig::InkedArea(rig.Find("ChosenAvatar")).height;
+    rig::ExpectDrawnSharp(rig.Find("ChosenAvatar"), "the look not yet chosen", 1);
+    rig::ExpectCrispOutline(rig.Find("ChosenAvatar"), "the look not yet chosen");
     rig.Tap("Avatar avatar_fox");
     rig.RunFor(1);
     EXPECT_GT(rig::InkedArea(rig.Find("ChosenAvatar")).height, 0.8f * unchosen) << "the chosen look";
