@@ -243,6 +243,76 @@ Picture HostFacePicture(Hair hair, engine::Color hairColour, engine::Color phone
     return picture;
 }
 
+/// The looks that the first run offers, drawn, not emoji: held upright on a large tablet they show about 600 pixels
+/// across, where the font's small glyph grew soft. Each is `kLookPixels` across, laid out 512 across with its middle
+/// at (0, 0), and `kLook` turns the layout's lengths into the picture's pixels.
+constexpr int kLookPixels = 640;
+constexpr float kLook = kLookPixels / 512.f;
+engine::Vec2 LookAt(float x, float y) { return engine::Vec2{x, y} * kLook; }
+
+/// A fox's face: pointed ears, a broad orange head that narrows to the snout, white cheeks, and a dark nose.
+Picture FoxLookPicture() {
+    constexpr engine::Color kFur = kOrange, kEarInside = engine::Color::Hex(0x5A3A2E);
+    Picture fox(kLookPixels, kLookPixels);
+    for (const float side : {-1.f, 1.f}) {
+        fox.Polygon({LookAt(side * 220, 30), LookAt(side * 190, 246), LookAt(side * 50, 140)}, kFur)
+            .Polygon({LookAt(side * 188, 76), LookAt(side * 176, 196), LookAt(side * 92, 132)}, kEarInside);
+    }
+    fox.Ellipse(LookAt(0, 30), LookAt(420, 330), kFur)
+        .Polygon({LookAt(-250, -20), LookAt(-150, 70), LookAt(150, 70), LookAt(250, -20), LookAt(90, -150),
+                  LookAt(0, -200), LookAt(-90, -150)},
+                 kFur)
+        .Polygon({LookAt(-230, -24), LookAt(-90, 14), LookAt(0, -50), LookAt(90, 14), LookAt(230, -24),
+                  LookAt(70, -140), LookAt(0, -188), LookAt(-70, -140)},
+                 kWhite);
+    for (const float side : {-1.f, 1.f})
+        fox.Disc(LookAt(side * 84, 60), 26 * kLook, kInk).Disc(LookAt(side * 84 + 9, 71), 9 * kLook, kWhite);
+    fox.Disc(LookAt(0, -164), 28 * kLook, kInk);
+    return fox;
+}
+
+/// A cat's face: round, with short ears, stripes on its brow, whiskers, a pink nose and a small smile.
+Picture CatLookPicture() {
+    constexpr engine::Color kFur = engine::Color::Hex(0xFFC857), kStripe = engine::Color::Hex(0xE59A2F);
+    Picture cat(kLookPixels, kLookPixels);
+    for (const float side : {-1.f, 1.f}) {
+        cat.Polygon({LookAt(side * 226, 40), LookAt(side * 200, 236), LookAt(side * 70, 150)}, kFur)
+            .Polygon({LookAt(side * 196, 90), LookAt(side * 186, 196), LookAt(side * 110, 146)}, kPink);
+    }
+    cat.Ellipse(LookAt(0, -10), LookAt(470, 400), kFur);
+    for (const float x : {-50.f, 0.f, 50.f}) cat.Box(LookAt(x, 140), LookAt(22, 70), kStripe, 11 * kLook);
+    for (const float side : {-1.f, 1.f}) {
+        cat.Ellipse(LookAt(side * 88, 20), LookAt(56, 74), kInk).Disc(LookAt(side * 88 + 10, 36), 10 * kLook, kWhite);
+        cat.Line({LookAt(side * 70, -60), LookAt(side * 230, -30)}, kInk, 7 * kLook)
+            .Line({LookAt(side * 70, -82), LookAt(side * 232, -90)}, kInk, 7 * kLook);
+    }
+    cat.Polygon({LookAt(-24, -44), LookAt(24, -44), LookAt(0, -72)}, kPink);
+    cat.Line({LookAt(-40, -104), LookAt(-20, -116), LookAt(0, -100), LookAt(20, -116), LookAt(40, -104)}, kInk,
+             8 * kLook);
+    return cat;
+}
+
+/// The headphones that stand for the look before one is chosen, and on the stage: a band over two cups, in the same
+/// layout as the looks.
+Picture HeadphonesPicture() {
+    constexpr engine::Color kBand = engine::Color::Hex(0x4A4F5C), kCup = engine::Color::Hex(0x6B7180),
+                            kPad = engine::Color::Hex(0x2E323C);
+    constexpr int kBends = 16;
+    constexpr float kReach = 170, kBandY = -10;
+    Picture phones(kLookPixels, kLookPixels);
+    std::vector<engine::Vec2> band;
+    for (int i = 0; i <= kBends; ++i) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / kBends;
+        band.push_back(LookAt(kReach * std::cos(angle), kBandY + 1.15f * kReach * std::sin(angle)));
+    }
+    phones.Line(band, kBand, 40 * kLook);
+    for (const float side : {-1.f, 1.f}) {
+        phones.Box(LookAt(side * 170, -90), LookAt(110, 190), kCup, 44 * kLook)
+            .Box(LookAt(side * 130, -90), LookAt(40, 150), kPad, 18 * kLook);
+    }
+    return phones;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 /// A stage's backdrop in its colours, lit by faint beams that fan down from above the middle to its floor: held upright
 /// only the backdrop's middle shows, and a song of one row of loops left it plain between the loops and the DJ.
@@ -275,9 +345,8 @@ void AddPictures(Bundle& bundle) {
     } kPictures[] = {{"icon_drums", "🥁"}, {"icon_bass", "🎸"},  {"icon_hit", "📯"},    {"icon_effect", "🎛️"},
                      {"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
                      {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
-                     {"lock", "🔒"},       {"new", "🆕"},        {"avatar_fox", "🦊"},  {"avatar_cat", "🐱"},
-                     {"round", "⚪"},      {"dj", "🎧"},         {"saved", "✅"},       {"no_entry", "🚫"},
-                     {"note", "🎵"},       {"notes", "🎶"}};
+                     {"lock", "🔒"},       {"new", "🆕"},        {"round", "⚪"},       {"saved", "✅"},
+                     {"no_entry", "🚫"},   {"note", "🎵"},       {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
@@ -290,6 +359,7 @@ void AddPictures(Bundle& bundle) {
                                      .Emoji("🎸", kSecondLoop, 44)
                                      .Emoji("👆", {-22, -36}, 52));
     bundle.Add("disco", DiscoBallPicture());
+    bundle.Add("avatar_fox", FoxLookPicture()).Add("avatar_cat", CatLookPicture()).Add("dj", HeadphonesPicture());
     bundle.Add("face_zella", HostFacePicture(Hair::Bunches, engine::Color::Hex(0x5B3A29), kPink))
         .Add("face_farlo", HostFacePicture(Hair::Cap, engine::Color::Hex(0x2E2420), kBlue));
     bundle.Add("record", RecordPicture());

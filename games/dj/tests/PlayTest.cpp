@@ -1311,9 +1311,19 @@ TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     EXPECT_GT(rig::InkedArea(rig, look).height, spread * screen.y) << "the look slide";
     // The chosen look shows as large as the one it stood for.
     const float unchosen = rig::InkedArea(rig.Find("ChosenAvatar")).height;
+    rig::ExpectDrawnSharp(rig.Find("ChosenAvatar"), "the look not yet chosen", 1);
+    rig::ExpectCrispOutline(rig.Find("ChosenAvatar"), "the look not yet chosen");
     rig.Tap("Avatar avatar_fox");
     rig.RunFor(1);
     EXPECT_GT(rig::InkedArea(rig.Find("ChosenAvatar")).height, 0.8f * unchosen) << "the chosen look";
+    // The looks are the slide's largest pictures, drawn from pictures no smaller than they show, with crisp outlines:
+    // the emoji font's glyphs showed soft, enlarged on a tablet held upright.
+    for (const auto& [look, name] :
+         {std::pair{"Avatar avatar_fox", "the fox look"}, std::pair{"Avatar avatar_cat", "the cat look"},
+          std::pair{"ChosenAvatar", "the chosen look"}}) {
+        rig::ExpectDrawnSharp(rig.Find(look), name, 1);
+        rig::ExpectCrispOutline(rig.Find(look), name);
+    }
     rig.Screenshot(fmt::format("dj-intro-look-{}x{}", screen.x, screen.y));
     rig.Tap("SlideAvatarNext");
     rig.RunUntilShown("SlideAllSetNext");

@@ -92,23 +92,24 @@ vec4 Shade(Surface s) { return mix(_HorizonColor, _SkyColor, clamp(2.0 * ViewDir
 /// Above Wendle and the world's other sprites: a find or a trophy held up to the camera is drawn over whatever lies
 /// behind it.
 constexpr int kCloseLookOrder = 5;
-/// How tall a find stands up close, in units, before the camera: whole on the screen, and drawn at no more than about
-/// three times its picture's pixels, held upright too, so that it stays sharp. The game sets the scale of what it
-/// brings up close, so the picture lies on a holder, scaled against that.
+/// How tall a find stands up close, in units, before the camera: whole on the screen, held upright too. The game sets
+/// the scale of what it brings up close, so the picture lies on a holder, scaled against that.
 constexpr float kCloseLookHeight = 0.38f;
 constexpr float kPictureUnits = 1.28f;  ///< A find's picture: 128 pixels, at 100 a unit.
 constexpr float kFoundItemScale = 2;    ///< The scale that the game gives a find brought up close without AR.
-/// A trophy taken off its shelf to be looked at comes up larger than it stands there, on a picture of its own twice as
-/// fine, so that it stays as sharp.
+/// A trophy taken off its shelf to be looked at comes up larger than it stands there.
 constexpr float kTrophyCloseLookHeight = 2 * kCloseLookHeight;
-constexpr int kTrophyCloseLookPixels = 256;
 constexpr float kPixelsPerUnit = 100;
-constexpr std::string_view kTrophyCloseLookPicture = "-close";
+/// What a find or a trophy shows up close: a picture of its own, drawn at the size that it is seen, so that it stays
+/// sharp where the find's small picture would show soft.
+constexpr std::string_view kCloseLookPicture = "-close";
+constexpr int kCloseLookPixels = 512;
+constexpr float kCloseLookUnits = kCloseLookPixels / kPixelsPerUnit;
 
-Node CloseLook(std::string name, std::string_view picture, float scaleSet, float height = kCloseLookHeight,
-               float pictureUnits = kPictureUnits) {
+Node CloseLook(std::string name, const std::string& picture, float scaleSet, float height = kCloseLookHeight) {
     Node holder(std::move(name));
-    holder.Add(WorldSprite("Look", picture, kCloseLookOrder)).Scaled(height / (pictureUnits * scaleSet));
+    holder.Add(WorldSprite("Look", picture + std::string(kCloseLookPicture), kCloseLookOrder))
+        .Scaled(height / (kCloseLookUnits * scaleSet));
     return holder;
 }
 
@@ -386,8 +387,7 @@ void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string
     unlocked.With(Our("ObjectReference"), {{"target", "NewMark"}});
     bundle.AddTemplate(unlocked);
     bundle.AddTemplate(SpriteBehindTheDoor(name + "Off", "lock").Scaled(0.8f));
-    bundle.AddTemplate(CloseLook(name + "View", picture + std::string(kTrophyCloseLookPicture), Edition().viewingScale,
-                                 kTrophyCloseLookHeight, kTrophyCloseLookPixels / kPixelsPerUnit));
+    bundle.AddTemplate(CloseLook(name + "View", picture, Edition().viewingScale, kTrophyCloseLookHeight));
     bundle.AddData(name + "Data", Our("ScriptableObjects.TrophyData"),
                    {{"unlockedPrefab", "@" + name + "On"},
                     {"lockedPrefab", "@" + name + "Off"},
@@ -854,6 +854,93 @@ Picture CloudPicture() {
     return cloud;
 }
 
+/// A curved outline from `from` to `to` that bends towards `bend`, without its last point, so that such curves join
+/// into one polygon.
+void Curve(std::vector<Vec2>& outline, Vec2 from, Vec2 bend, Vec2 to) {
+    constexpr int kSteps = 12;
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        outline.push_back(from * ((1 - t) * (1 - t)) + bend * (2 * t * (1 - t)) + to * (t * t));
+    }
+}
+
+/// A leaf from its foot to its tip, as wide as `width` of its length at its middle.
+std::vector<Vec2> Leaf(Vec2 foot, Vec2 tip, float width) {
+    const Vec2 along = tip - foot, across = Vec2{-along.y, along.x} * width, middle = (foot + tip) * 0.5f;
+    std::vector<Vec2> leaf;
+    Curve(leaf, foot, middle + across, tip);
+    Curve(leaf, tip, middle - across, foot);
+    return leaf;
+}
+
+/// The finds up close, drawn at the size that they are seen, not an emoji, whose small glyph grew soft when a find
+/// or its trophy was held up to the camera. Each is `kCloseLookPixels` across, laid out 512 across with its middle at
+/// (0, 0).
+constexpr Color kLeafGreen = Color::Hex(0x4CAF50), kStem = Color::Hex(0x6D4C41);
+
+Picture AppleCloseLook() {
+    constexpr Color kRedApple = Color::Hex(0xE53935), kShine = Color::Hex(0xFF8A80);
+    Picture apple(kCloseLookPixels, kCloseLookPixels);
+    // Two shoulders over a round bottom, a dip between them where the stem grows.
+    apple.Disc({-78, -10}, 160, kRedApple).Disc({78, -10}, 160, kRedApple).Ellipse({0, -90}, {330, 300}, kRedApple);
+    apple.Ellipse({-100, 50}, {60, 110}, kShine.WithAlpha(0.7f));
+    apple.Line({{0, 120}, {8, 170}, {24, 216}}, kStem, 22);
+    apple.Polygon(Leaf({22, 176}, {150, 232}, 0.3f), kLeafGreen);
+    return apple;
+}
+
+Picture CrownCloseLook() {
+    constexpr Color kGold = Color::Hex(0xFFC107), kDarkGold = Color::Hex(0xE0A000), kRuby = Color::Hex(0xE53935),
+                    kSapphire = Color::Hex(0x1E88E5);
+    Picture crown(kCloseLookPixels, kCloseLookPixels);
+    // Five points over a band, a ball on each point's tip and jewels along the band.
+    crown.Polygon(
+        {{-220, -150}, {-236, 150}, {-120, 10}, {-60, 170}, {0, 30}, {60, 170}, {120, 10}, {236, 150}, {220, -150}},
+        kGold);
+    crown.Box({0, -150}, {460, 80}, kDarkGold, 18);
+    for (const Vec2 tip : {Vec2{-236, 150}, Vec2{-60, 170}, Vec2{60, 170}, Vec2{236, 150}}) crown.Disc(tip, 26, kGold);
+    crown.Disc({0, 40}, 26, kRuby);
+    for (const float x : {-150.f, 0.f, 150.f}) crown.Disc({x, -150}, 24, x == 0 ? kRuby : kSapphire);
+    return crown;
+}
+
+Picture ShellCloseLook() {
+    constexpr Color kShellPink = Color::Hex(0xF8B195), kRidge = Color::Hex(0xE07A5F);
+    constexpr Vec2 kHinge{0, -190};
+    constexpr float kReach = 380;
+    constexpr int kRidges = 7;
+    Picture shell(kCloseLookPixels, kCloseLookPixels);
+    // A fan from its hinge, scalloped along its rim, with a ridge along each of its folds.
+    std::vector<Vec2> fan{kHinge};
+    const auto rim = [&](float t) {
+        const float angle = 0.22f + t * 2.7f;  // from low right round to low left
+        return kHinge + Vec2{std::cos(angle), std::sin(angle)} * kReach;
+    };
+    for (int i = 0; i < kRidges; ++i) {
+        const float t0 = static_cast<float>(i) / kRidges, t1 = static_cast<float>(i + 1) / kRidges;
+        const Vec2 from = rim(t0), to = rim(t1), bulge = kHinge + (rim((t0 + t1) / 2) - kHinge) * 1.1f;
+        Curve(fan, from, bulge, to);
+    }
+    fan.push_back(rim(1));
+    shell.Polygon(fan, kShellPink);
+    for (int i = 1; i < kRidges; ++i)
+        shell.Line({kHinge, kHinge + (rim(float(i) / kRidges) - kHinge) * 0.94f}, kRidge, 10);
+    shell.Polygon({{-70, -230}, {70, -230}, {40, -170}, {-40, -170}}, kShellPink);
+    return shell;
+}
+
+Picture PearCloseLook() {
+    constexpr Color kPearGreen = Color::Hex(0xC0CA33), kBlush = Color::Hex(0xF4A261);
+    Picture pear(kCloseLookPixels, kCloseLookPixels);
+    // A narrow top over a round bottom, joined along the pear's waist.
+    pear.Disc({0, -90}, 150, kPearGreen).Disc({0, 90}, 90, kPearGreen);
+    pear.Polygon({{-90, 90}, {90, 90}, {140, -40}, {-140, -40}}, kPearGreen);
+    pear.Disc({70, -120}, 50, kBlush.WithAlpha(0.5f));
+    pear.Line({{0, 170}, {6, 210}, {22, 240}}, kStem, 20);
+    pear.Polygon(Leaf({14, 210}, {130, 236}, 0.3f), kLeafGreen);
+    return pear;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
         {"door", "🚪"},     {"camera", "📷"},  {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
@@ -866,11 +953,17 @@ void AddPictures(Bundle& bundle) {
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
     bundle.Add("cloud", CloudPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
-    const std::pair<const char*, const char*> finds[] = {
-        {"crown", "👑"}, {"apple", "🍎"}, {"shell", "🐚"}, {"pear", "🍐"}};
-    for (const auto& [name, glyph] : finds) {
+    const struct {
+        const char* name;
+        const char* glyph;
+        Picture closeLook;
+    } finds[] = {{"crown", "👑", CrownCloseLook()},
+                 {"apple", "🍎", AppleCloseLook()},
+                 {"shell", "🐚", ShellCloseLook()},
+                 {"pear", "🍐", PearCloseLook()}};
+    for (const auto& [name, glyph, closeLook] : finds) {
         bundle.Add(name, Emoji(glyph));
-        bundle.Add(name + std::string(kTrophyCloseLookPicture), Emoji(glyph, kTrophyCloseLookPixels));
+        bundle.Add(name + std::string(kCloseLookPicture), closeLook);
         Picture dim = Emoji(glyph);
         dim.Tint({0.25f, 0.25f, 0.35f, 0.7f});
         bundle.Add(std::string(name) + "-dim", dim);

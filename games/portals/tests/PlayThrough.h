@@ -79,12 +79,11 @@ protected:
             << "the balloon ahead is drawn " << drawnTall << " pixels tall, of " << screenHeight;
     }
 
-    /// What is held up to the camera stands whole on the screen, and no larger than three times its picture,
-    /// which would show it blurred.
     /// A find or a trophy brought up to the camera stands large, whole and sharp: drawn a good part of the screen's
-    /// height, within its edges, and at no more than a few times its picture's pixels.
+    /// height, within its edges, from a picture no smaller than it shows and with crisp outlines of its own. The
+    /// emoji font's glyph, enlarged, showed soft on a phone and a tablet held upright.
     void ExpectUpCloseWholeAndSharp(const std::string& closeLook) {
-        constexpr float kMostMagnified = 3;
+        constexpr float kMostMagnified = 1;
         constexpr float kLeastOfTheHeight = 0.1f;
         const engine::Ref<engine::SpriteRenderer> sprite =
             rig.Find(closeLook).GetComponentInChildren<engine::SpriteRenderer>();
@@ -96,6 +95,7 @@ protected:
             << closeLook << " is cut by the screen's edge: " << area->x << ", " << area->y << " to " << area->xMax()
             << ", " << area->yMax();
         rig::ExpectDrawnSharp(sprite->object(), closeLook, kMostMagnified);
+        rig::ExpectCrispOutline(sprite->object(), closeLook);
         EXPECT_GE(area->height, kLeastOfTheHeight * static_cast<float>(engine::Screen::Height()))
             << closeLook << " is drawn " << area->height << " pixels tall up close, on a screen "
             << engine::Screen::Height() << " high";
