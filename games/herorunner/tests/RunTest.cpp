@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -255,12 +257,20 @@ int PixelsOfTheBadgesTiles(rig::Rig& rig) {
     return count;
 }
 
-/// Around the map's Level 1 button, outside it.
+/// Around the map's Level 1 button, outside it. The sky's white clouds may drift behind the node, so they are hidden
+/// while the badges' own colours are read.
 std::pair<int, int> ObjectiveColoursUnderLevel1(rig::Rig& rig) {
     const engine::Rect button = rig::InkedArea(rig.Find("LevelSelector/Level1"));
     const engine::Rect around{button.x - button.width * 0.3f, button.y - button.height * 1.5f, button.width * 1.6f,
                               button.height * 4};
-    return ObjectiveColoursIn(rig, around, button);
+    std::vector<std::pair<engine::Transform*, engine::Vec3>> clouds;
+    for (const engine::Ref<engine::SceneObject>& cloud : rig.FindAll("Cloud")) {
+        clouds.emplace_back(&cloud->transform(), cloud->transform().localScale());
+        cloud->transform().SetLocalScale({0, 0, 0});
+    }
+    const std::pair<int, int> colours = ObjectiveColoursIn(rig, around, button);
+    for (const auto& [place, scale] : clouds) place->SetLocalScale(scale);
+    return colours;
 }
 
 // Level 1's node on the map shows its two objectives, every web canister and the finish with Kestro: both stand grey
