@@ -1,6 +1,7 @@
 #include "games/herosar/sample/Cast.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
@@ -9,19 +10,11 @@ namespace {
 
 constexpr int kHeroPixels = 512;  ///< The heroes are drawn large on the upright title screen.
 
-/// The drawings are laid out 512 across with the middle at (0, 0) and y up; `pixels` scales them.
-struct Sketch {
-    float unit;
-    engine::Vec2 operator()(float x, float y) const { return {x * unit, y * unit}; }
-    std::vector<engine::Vec2> Mirrored(std::vector<engine::Vec2> points) const {
-        for (engine::Vec2& point : points) point.x = -point.x;
-        return points;
-    }
-};
+using content::Sketch;
 
 /// Kestro: an eagle facing us with its wings spread high, a white head and tail, a yellow beak and feet.
 Picture EaglePicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kFeathers = engine::Color::Hex(0x6B4326), kWingTips = engine::Color::Hex(0x4A2E1A);
     Picture eagle(pixels, pixels);
     const std::vector<engine::Vec2> wing = {at(-40, 60),  at(-226, 206), at(-246, 130), at(-212, 120), at(-234, 62),
@@ -43,7 +36,7 @@ Picture EaglePicture(int pixels) {
 
 /// Wynde: a butterfly with purple wings spotted yellow above and pink wings below, on a dark body with two feelers.
 Picture ButterflyPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     Picture butterfly(pixels, pixels);
     for (const float side : {-1.f, 1.f}) {
         butterfly.Disc(at(side * 118, 72), 112 * at.unit, kPurple)
@@ -59,7 +52,7 @@ Picture ButterflyPicture(int pixels) {
 
 /// Ruvik: a fox's face, orange with white cheeks, dark-lined ears, a black nose and eyes.
 Picture FoxPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kEars = engine::Color::Hex(0x5A2E1C);
     Picture fox(pixels, pixels);
     const std::vector<engine::Vec2> ear = {at(-196, 100), at(-70, 160), at(-176, 240)};
@@ -78,7 +71,7 @@ Picture FoxPicture(int pixels) {
 
 /// Zan: an alien's pale green head, wide at the brow and narrow at the chin, with two large dark eyes slanting up.
 Picture AlienPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kSkin = engine::Color::Hex(0x9ED98A), kShade = engine::Color::Hex(0x6FB35E);
     Picture alien(pixels, pixels);
     alien.Polygon({at(-150, -60), at(-40, -226), at(40, -226), at(150, -60)}, kShade)
@@ -94,7 +87,7 @@ Picture AlienPicture(int pixels) {
 
 /// Wraxle: a dragon's green face under two cream horns, with frilled cheeks, a pale snout and round nostrils.
 Picture DragonPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kScales = engine::Color::Hex(0x3FA34D), kDeep = engine::Color::Hex(0x2A7A38);
     constexpr engine::Color kSnout = engine::Color::Hex(0xB9E38C);
     Picture dragon(pixels, pixels);
@@ -115,7 +108,7 @@ Picture DragonPicture(int pixels) {
 
 /// Tuskor: a boar's brown face with pointed ears, a wide pink snout and two white tusks curving up beside it.
 Picture BoarPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kHide = engine::Color::Hex(0x8A5A3C), kDark = engine::Color::Hex(0x5A3624);
     constexpr engine::Color kSnout = engine::Color::Hex(0xE7A0A0);
     Picture boar(pixels, pixels);

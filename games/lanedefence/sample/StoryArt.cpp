@@ -2,23 +2,17 @@
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
+#include "tools/content/Sketch.h"
 
 namespace content::lanedefence {
 namespace {
-
-/// The drawings are laid out 512 across with the middle at (0, 0) and y up; `pixels` scales them.
-struct Sketch {
-    float unit;
-    engine::Vec2 operator()(float x, float y) const { return {x * unit, y * unit}; }
-    float operator()(float length) const { return length * unit; }
-};
 
 constexpr engine::Color kEarInside = engine::Color::Hex(0x5A3A2E);
 
 }  // namespace
 
 Picture FoxFace(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     Picture fox(pixels, pixels);
     for (const float side : {-1.f, 1.f}) {
         fox.Polygon({at(side * 220, 60), at(side * 180, 250), at(side * 50, 160)}, kOrange)
@@ -38,7 +32,7 @@ Picture FoxFace(int pixels) {
 }
 
 Picture BunnyFace(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kFur = engine::Color::Hex(0xF4F1F6);
     Picture bunny(pixels, pixels);
     for (const float side : {-1.f, 1.f}) {
@@ -57,7 +51,7 @@ Picture BunnyFace(int pixels) {
 }
 
 Picture PandaFace(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kBlack = engine::Color::Hex(0x23232B);
     Picture panda(pixels, pixels);
     for (const float side : {-1.f, 1.f}) panda.Disc(at(side * 160, 150), at(70), kBlack);
@@ -74,7 +68,7 @@ Picture PandaFace(int pixels) {
 }
 
 Picture BearFace(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kFur = engine::Color::Hex(0xA8703E), kMuzzle = engine::Color::Hex(0xE8C49A);
     Picture bear(pixels, pixels);
     for (const float side : {-1.f, 1.f})
@@ -87,7 +81,7 @@ Picture BearFace(int pixels) {
 }
 
 Picture TrophyPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kGold = engine::Color::Hex(0xF6B92B), kShine = engine::Color::Hex(0xFFE27A);
     constexpr engine::Color kDeep = engine::Color::Hex(0xC98A12);
     Picture trophy(pixels, pixels);
@@ -106,7 +100,7 @@ Picture TrophyPicture(int pixels) {
 }
 
 Picture MuffinPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kPaper = engine::Color::Hex(0x4FB3E8), kPleat = engine::Color::Hex(0x3A8FC4);
     constexpr engine::Color kFrosting = engine::Color::Hex(0xF7A8C8);
     Picture muffin(pixels, pixels);
@@ -124,7 +118,7 @@ Picture MuffinPicture(int pixels) {
 }
 
 Picture TownPicture(int pixels) {
-    const Sketch at{static_cast<float>(pixels) / 512};
+    const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kWalls = engine::Color::Hex(0xFFE3B0), kRoof = engine::Color::Hex(0xD9534F);
     Picture town(pixels, pixels);
     // A house with its chimney and red roof, a door and two windows, on a strip of grass beside a round tree.
