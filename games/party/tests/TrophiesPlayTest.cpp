@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
@@ -177,7 +178,16 @@ TEST(PartyTrophies, AllStarsComesOnlyOnceAPartyIsWonWithEveryCharacter) {
 
 /// Held upright, the trophies' strip and panel stood in a band across the middle of a plain sky, bare over a third of
 /// the height above them and below them.
-struct TrophiesHeldUpright : testing::TestWithParam<engine::Vec2> {};
+struct TrophiesHeldUpright : testing::TestWithParam<engine::Vec2> {
+    /// Opens the trophy room held upright at the test's shape and lets it settle, its picture kept as `picture`.
+    static void OpenUpright(rig::Rig& rig, std::string_view picture) {
+        rig.host.landscape = false;
+        OpenTrophies(rig, 0);
+        rig.RunUntilShown("mcGuiBtnBack", kPatience);
+        rig.RunFor(1.5f);
+        rig.Screenshot(fmt::format("{}-{}x{}", picture, GetParam().x, GetParam().y));
+    }
+};
 
 /// The part that shows a control's picture: the first shown image under it.
 engine::SceneObject& PictureOf(engine::SceneObject& control) {
@@ -188,11 +198,7 @@ engine::SceneObject& PictureOf(engine::SceneObject& control) {
 
 TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = false;
-    OpenTrophies(rig, 0);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1.5f);
-    rig.Screenshot(fmt::format("party-upright-trophies-{}x{}", GetParam().x, GetParam().y));
+    OpenUpright(rig, "party-upright-trophies");
     ExpectNoTallBareBand(rig);
     // The strip's pictures and the panel's grow over an upright sheet: each must be a picture drawn at that size,
     // not a small one enlarged, which shows soft however large it is drawn.
@@ -211,11 +217,7 @@ TEST_P(TrophiesHeldUpright, LeaveNoBareBandAboveOrBelowTheirStrip) {
 /// a finger and the right one against the screen's edge.
 TEST_P(TrophiesHeldUpright, StandDownTheHeightWithTheirArrowsClearOfTheEdges) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
-    rig.host.landscape = false;
-    OpenTrophies(rig, 0);
-    rig.RunUntilShown("mcGuiBtnBack", kPatience);
-    rig.RunFor(1.5f);
-    rig.Screenshot(fmt::format("party-upright-trophies-rows-{}x{}", GetParam().x, GetParam().y));
+    OpenUpright(rig, "party-upright-trophies-rows");
     ExpectUprightLayout(rig, {"TrophyStrip", "TrophyPanel"}, {"mcGuiBtnScrollRight", "mcGuiBtnBack"},
                         {"mcGuiTextTitle"});
     constexpr float kOffTheEdge = 0.03f;  // of the width, at the least
