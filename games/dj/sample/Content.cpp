@@ -9,6 +9,7 @@
 #include "tools/content/Mixer.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Widgets.h"
 
@@ -313,6 +314,77 @@ Picture HeadphonesPicture() {
     return phones;
 }
 
+/// The loops' and the requests' pictures, drawn, not emoji: a tablet grows the loops to about 220 pixels, where the
+/// font's glyph showed soft. Each is `kIconPixels` across, laid out 512 across.
+constexpr int kIconPixels = 256;
+constexpr auto kDrumRed = engine::Color::Hex(0xE53935), kDrumShade = engine::Color::Hex(0xB71C1C);
+constexpr auto kGold = engine::Color::Hex(0xF4B400), kWood = engine::Color::Hex(0x8D5A3B);
+
+/// A snare drum seen from a little above, its red shell laced white, and two sticks crossed over its head.
+Picture DrumsPicture() {
+    const Sketch at = Sketch::For(kIconPixels);
+    Picture drum(kIconPixels, kIconPixels);
+    drum.Ellipse(at(0, -150), at(440, 130), kDrumShade)
+        .Box(at(0, -60), at(440, 190), kDrumRed)
+        .Ellipse(at(0, 40), at(460, 160), kGold)
+        .Ellipse(at(0, 46), at(420, 126), kCream);
+    std::vector<engine::Vec2> lacing;
+    for (int i = 0; i <= 8; ++i) lacing.push_back(at(-210 + 52.5f * i, i % 2 ? -130 : 20));
+    drum.Line(lacing, kWhite, at(18));
+    drum.Ellipse(at(0, -160), at(450, 44), kGold);
+    for (const float side : {-1.f, 1.f}) {
+        drum.Line({at(side * 230, 240), at(-side * 40, 70)}, kWood, at(30)).Disc(at(-side * 40, 70), at(22), kWood);
+    }
+    return drum;
+}
+
+/// A red electric guitar slanted across the picture: its body low on the left, its neck up to the right.
+Picture GuitarPicture() {
+    const Sketch at = Sketch::For(kIconPixels);
+    Picture guitar(kIconPixels, kIconPixels);
+    guitar.Line({at(-20, -20), at(170, 170)}, kWood, at(60))
+        .Box(at(200, 200), at(100, 100), kInk, at(22))
+        .Disc(at(-110, -110), at(140), kDrumRed)
+        .Disc(at(-10, -10), at(105), kDrumRed)
+        .Disc(at(-95, -95), at(90), kDrumShade.WithAlpha(0.4f))
+        .Box(at(-105, -105), at(130, 48), kInk, at(14));
+    for (const float offset : {-12.f, 12.f})
+        guitar.Line({at(-140 + offset, -140 - offset), at(190 + offset, 190 - offset)}, kWhite, at(6));
+    return guitar;
+}
+
+/// A golden post horn, its tube coiled in a ring, its bell open to the right and a red ribbon hanging from it.
+Picture HornPicture() {
+    const Sketch at = Sketch::For(kIconPixels);
+    Picture horn(kIconPixels, kIconPixels);
+    horn.Polygon({at(-130, -40), at(-190, -230), at(-110, -240), at(-70, -70)}, kDrumRed)
+        .Polygon({at(-20, -70), at(20, -250), at(100, -220), at(30, -50)}, kDrumRed)
+        .Ring(at(-60, 20), at(150), kGold, at(50))
+        .Polygon({at(60, 80), at(240, 200), at(240, -70), at(60, 0)}, kGold)
+        .Ellipse(at(240, 65), at(60, 270), engine::Color::Hex(0xC98F00))
+        .Line({at(-250, 120), at(-170, 120)}, kGold, at(34))
+        .Disc(at(-70, -50), at(44), kDrumRed);
+    return horn;
+}
+
+/// A mixer's panel of four knobs, each with its white mark turned a different way.
+Picture MixerPicture() {
+    const Sketch at = Sketch::For(kIconPixels);
+    Picture mixer(kIconPixels, kIconPixels);
+    mixer.Box({}, at(440, 440), engine::Color::Hex(0x9AA0A6), at(60))
+        .Box({}, at(400, 400), engine::Color::Hex(0xC4C8CC), at(44));
+    constexpr float kTurns[] = {0.6f, 2.2f, 3.8f, 5.2f};
+    int knob = 0;
+    for (const float y : {100.f, -100.f}) {
+        for (const float x : {-100.f, 100.f}) {
+            const float turn = kTurns[knob++];
+            mixer.Disc(at(x, y), at(72), kInk)
+                .Line({at(x, y), at(x + 56 * std::cos(turn), y + 56 * std::sin(turn))}, kWhite, at(16));
+        }
+    }
+    return mixer;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 /// A stage's backdrop in its colours, lit by faint beams that fan down from above the middle to its floor: held upright
 /// only the backdrop's middle shows, and a song of one row of loops left it plain between the loops and the DJ.
@@ -342,12 +414,15 @@ void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"icon_drums", "🥁"}, {"icon_bass", "🎸"},  {"icon_hit", "📯"},    {"icon_effect", "🎛️"},
-                     {"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
+    } kPictures[] = {{"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
                      {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
                      {"lock", "🔒"},       {"new", "🆕"},        {"round", "⚪"},       {"saved", "✅"},
                      {"no_entry", "🚫"},   {"note", "🎵"},       {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
+    bundle.Add("icon_drums", DrumsPicture())
+        .Add("icon_bass", GuitarPicture())
+        .Add("icon_hit", HornPicture())
+        .Add("icon_effect", MixerPicture());
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
     // bar.

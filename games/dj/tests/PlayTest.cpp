@@ -1002,6 +1002,23 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     ExpectTheCrowdsClearOfTheEffectsAndTheDots(rig, "Big Night");
 }
 
+// The loops' pictures and the request card's face and picture are drawn from pictures no smaller than they show: the
+// emoji font's glyphs, grown with the loops on a tablet and held upright, showed soft.
+TEST_P(GameScreens, TheLoopsAndTheRequestsPicturesAreDrawnSharp) {
+    ToTheFirstLevel(rig);
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1");
+    for (const std::string loop : {"Loop Boom Button", "Loop Walk Button", "Horn Button"}) {
+        rig::ExpectDrawnSharp(rig.Find(loop + "/LoopIcon"), loop + "'s picture", 1);
+        rig::ExpectCrispOutline(rig.Find(loop + "/LoopIcon"), loop + "'s picture");
+    }
+    for (const auto& [part, name] :
+         {std::pair{"Request1Face", "the request's face"}, std::pair{"Request1Play", "the request's loop"}}) {
+        rig::ExpectDrawnSharp(rig.Find(part), name, 1);
+        rig::ExpectCrispOutline(rig.Find(part), name);
+    }
+}
+
 // The music's level dots leap with the loudness of the mix: with the drums, the bass and the horn playing they keep
 // on the screen, clear of the request cards, the loops, the DJ and the crowd.
 TEST_P(GameScreens, TheLevelDotsKeepClearOfTheRequestsAndTheLoopsWhileTheMusicPlays) {
