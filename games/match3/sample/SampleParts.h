@@ -33,13 +33,14 @@ inline Node& UprightOnATabletAndAPhone(Node& node, engine::Vec2 tablet, float ta
 }
 /// The meadow behind the home screen and the place picker: held upright hills up to 0.18 of the height and clouds from
 /// `cloudsFrom` up; sideways the hills' tops rise from the foot and the clouds hang from the top, further on a tablet,
-/// whose taller canvas left more sky plain.
+/// whose taller canvas left more sky plain: there the hills rise until their trees stand whole on them, which a little
+/// lower stood cut along the foot.
 inline content::UprightScenery Meadow(float cloudsFrom) {
     return {.hillsTop = 0.18f,
             .cloudsFrom = cloudsFrom,
             .sidewaysHills = 150,
             .sidewaysClouds = 400,
-            .tabletHills = 200,
+            .tabletHills = 390,
             .tabletClouds = 560};
 }
 /// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -796,6 +797,31 @@ float ShareOfRowsShowingSomething(rig::Rig& rig, const engine::Rect& area) {
 }
 
 using Sideways = Screens;
+
+// Sideways the home screen's hills show their top edge at its foot, their trees whole or not at all: on a tablet's
+// taller canvas the tops of two trees stood cut along the foot.
+TEST_P(Sideways, TheHomesHillsCutNoTreeAtTheFoot) {
+    LaunchWithTheStudioOpen(rig);
+    const auto [with, without] = rig::DrawnWithAndWithout(rig, rig.Find("Hills"));
+    // Along the foot the hills show their own greens, and a few pixels blend them where a hill's edge meets it.
+    const engine::Color32 greens[] = {engine::Color32::From(engine::Color::Hex(0x7CC36A)),
+                                      engine::Color32::From(engine::Color::Hex(0x5FAF57)),
+                                      engine::Color32::From(content::kGreen)};
+    const auto alike = [](engine::Color32 one, engine::Color32 other) {
+        constexpr int kShade = 12;
+        return std::abs(one.r - other.r) <= kShade && std::abs(one.g - other.g) <= kShade &&
+               std::abs(one.b - other.b) <= kShade;
+    };
+    int trees = 0;
+    for (int x = 0; x < with.width(); ++x) {
+        const engine::Color32 pixel = with.GetPixel(x, 0);
+        if (pixel == without.GetPixel(x, 0)) continue;
+        trees += std::ranges::none_of(greens, [&](engine::Color32 green) { return alike(pixel, green); });
+    }
+    constexpr int kBlendedAtTheHillsEdges = 40;
+    EXPECT_LE(trees, kBlendedAtTheHillsEdges) << "the home screen's hills cut a tree along its foot: " << trees
+                                              << " of the hills' pixels there are not green";
+}
 
 // Held sideways the HUD panel reaches as high and low as the board; the level's lines and its boosters fill only its
 // upper half, and on a level with two boosters the panel's lower half stood empty, on a tablet and on a phone: the
