@@ -385,6 +385,50 @@ Picture MixerPicture() {
     return mixer;
 }
 
+/// How one of the crowd looks on a request's card: its skin, its hair and what it wears on its head or chin.
+struct CrowdLook {
+    engine::Color skin, hair;
+    enum class Hair { Short, Long, Bun, Beard, Scarf } style;
+    bool glasses = false, crown = false;
+};
+
+/// A face of the crowd, drawn, not an emoji: held upright on a tablet the request card shows it about 200 pixels tall,
+/// where the font's glyph showed soft. A round face with big eyes and a smile, its hair or scarf round it.
+Picture CrowdFacePicture(const CrowdLook& look) {
+    using Style = CrowdLook::Hair;
+    const Sketch at = Sketch::For(kIconPixels);
+    Picture face(kIconPixels, kIconPixels);
+    if (look.style == Style::Long) face.Ellipse(at(0, -20), at(420, 470), look.hair);
+    if (look.style == Style::Scarf) face.Disc(at(0, -10), at(225), look.hair);
+    if (look.style == Style::Bun) face.Disc(at(0, 200), at(62), look.hair);
+    face.Disc(at(0, -10), at(look.style == Style::Scarf ? 160 : 175), look.skin);
+    if (look.style == Style::Scarf) {
+        face.Ellipse(at(0, 125), at(340, 140), look.hair);
+    } else {
+        face.Ellipse(at(0, 125), at(360, 160), look.hair);
+    }
+    if (look.style == Style::Beard) face.Ellipse(at(0, -120), at(300, 190), look.hair);
+    for (const float side : {-1.f, 1.f}) {
+        const engine::Vec2 eye = at(side * 62, 10);
+        face.Disc(eye, at(22), kInk).Disc(eye + at(8, 8), at(7), kWhite);
+        face.Disc(at(side * 105, -48), at(26), engine::Color::Hex(0xF39A9A).WithAlpha(0.55f));
+        if (look.glasses) face.Ring(eye, at(40), kInk, at(9));
+    }
+    if (look.glasses) face.Line({at(-24, 14), at(24, 14)}, kInk, at(9));
+    constexpr int kSmilePoints = 10;
+    std::vector<engine::Vec2> smile;
+    for (int i = 0; i <= kSmilePoints; ++i) {
+        const float across = 2.f * i / kSmilePoints - 1;
+        smile.push_back(at(56 * across, -70 - 34 * (1 - across * across)));
+    }
+    face.Line(smile, look.style == Style::Beard ? kCream : kInk, at(12));
+    if (look.crown) {
+        face.Polygon({at(-110, 150), at(-120, 250), at(-60, 195), at(0, 265), at(60, 195), at(120, 250), at(110, 150)},
+                     kGold);
+    }
+    return face;
+}
+
 /// The level's picture within a clear margin, as an emoji stands in its square, so that the stars over it keep clear.
 /// A stage's backdrop in its colours, lit by faint beams that fan down from above the middle to its floor: held upright
 /// only the backdrop's middle shows, and a song of one row of loops left it plain between the loops and the DJ.
@@ -414,11 +458,21 @@ void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"face_kelby", "🧒"}, {"face_holta", "👵"}, {"face_triss", "👩"},  {"face_vikro", "👨"},
-                     {"face_neela", "👸"}, {"face_tejul", "🧔"}, {"face_prisca", "🧕"}, {"star", "⭐"},
-                     {"lock", "🔒"},       {"new", "🆕"},        {"round", "⚪"},       {"saved", "✅"},
-                     {"no_entry", "🚫"},   {"note", "🎵"},       {"notes", "🎶"}};
+    } kPictures[] = {{"star", "⭐"},  {"lock", "🔒"},     {"new", "🆕"},  {"round", "⚪"},
+                     {"saved", "✅"}, {"no_entry", "🚫"}, {"note", "🎵"}, {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
+    using Style = CrowdLook::Hair;
+    constexpr auto kLight = engine::Color::Hex(0xF6C9A0), kTan = engine::Color::Hex(0xD9A066),
+                   kDeep = engine::Color::Hex(0x8D5524);
+    const std::pair<const char*, CrowdLook> kCrowd[] = {
+        {"face_kelby", {kLight, engine::Color::Hex(0xC46A2B), Style::Short}},
+        {"face_holta", {kLight, engine::Color::Hex(0xC9C9D1), Style::Bun, true}},
+        {"face_triss", {kTan, engine::Color::Hex(0x5B3A29), Style::Long}},
+        {"face_vikro", {kLight, engine::Color::Hex(0x2E2420), Style::Short}},
+        {"face_neela", {kTan, engine::Color::Hex(0xE0B040), Style::Long, false, true}},
+        {"face_tejul", {kDeep, engine::Color::Hex(0x2E2420), Style::Beard}},
+        {"face_prisca", {kTan, kTeal, Style::Scarf}}};
+    for (const auto& [name, look] : kCrowd) bundle.Add(name, CrowdFacePicture(look));
     bundle.Add("icon_drums", DrumsPicture())
         .Add("icon_bass", GuitarPicture())
         .Add("icon_hit", HornPicture())

@@ -1019,6 +1019,29 @@ TEST_P(GameScreens, TheLoopsAndTheRequestsPicturesAreDrawnSharp) {
     }
 }
 
+// Each face of the endless crowd's requests is drawn from a picture no smaller than the card shows it: the emoji
+// font's glyphs showed soft on the card, grown on a tablet.
+TEST_P(GameScreens, TheEndlessCrowdsFacesAreDrawnSharpOnTheirCards) {
+    ToAnEndlessGame(rig);
+    const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
+    std::set<std::string> seen;
+    constexpr std::size_t kFaces = 4;
+    const bool enough = rig.TryRunUntil(
+        [&] {
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (!slots[i].Busy()) continue;
+                engine::SceneObject& face = rig.Find(fmt::format("Request{}Face", i + 1));
+                const engine::Ref<engine::Sprite> picture = face.GetComponent<engine::Image>()->activeSprite();
+                if (!picture || !rig::Sight::IsShown(face) || !seen.insert(picture->name()).second) continue;
+                rig::ExpectDrawnSharp(face, picture->name(), 1);
+                rig::ExpectCrispOutline(face, picture->name());
+            }
+            return seen.size() >= kFaces;
+        },
+        240);
+    EXPECT_TRUE(enough) << "the crowd showed " << seen.size() << " faces";
+}
+
 // The music's level dots leap with the loudness of the mix: with the drums, the bass and the horn playing they keep
 // on the screen, clear of the request cards, the loops, the DJ and the crowd.
 TEST_P(GameScreens, TheLevelDotsKeepClearOfTheRequestsAndTheLoopsWhileTheMusicPlays) {
