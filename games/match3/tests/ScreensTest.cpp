@@ -821,6 +821,8 @@ TEST_P(Sideways, TheHomesHillsCutNoTreeAtTheFoot) {
     constexpr int kBlendedAtTheHillsEdges = 40;
     EXPECT_LE(trees, kBlendedAtTheHillsEdges) << "the home screen's hills cut a tree along its foot: " << trees
                                               << " of the hills' pixels there are not green";
+    // The hills rising behind Play leave it standing out from them.
+    rig::ExpectStandsOutFromItsGround(rig, rig.Find("Play"), "Play");
 }
 
 // Held sideways the HUD panel reaches as high and low as the board; the level's lines and its boosters fill only its
