@@ -479,14 +479,16 @@ void AddPictures(Bundle& bundle) {
         .Add("icon_effect", MixerPicture());
     // Two loop buttons of two kinds with a finger on them, the endless song's drums and guitar: what a request for a
     // count of loops asks the child to do. Two drums would not do, for loops of one kind take turns to wait for the
-    // bar.
-    constexpr engine::Vec2 kFirstLoop{-31, 30}, kSecondLoop{31, 30};
-    bundle.Add("icon_tap_loops", Picture(128, 128)
-                                     .Box(kFirstLoop, {58, 58}, kOrange, 10)
-                                     .Emoji("🥁", kFirstLoop, 44)
-                                     .Box(kSecondLoop, {58, 58}, kBlue, 10)
-                                     .Emoji("🎸", kSecondLoop, 44)
-                                     .Emoji("👆", {-22, -36}, 52));
+    // bar. The loops' own pictures, at twice the size the card showed them first: a tablet grows the card.
+    constexpr int kTapLoopsPixels = 256;
+    constexpr engine::Vec2 kFirstLoop{-62, 60}, kSecondLoop{62, 60}, kLoop{116, 116};
+    constexpr float kLoopPicture = 88.f / kIconPixels;
+    bundle.Add("icon_tap_loops", Picture(kTapLoopsPixels, kTapLoopsPixels)
+                                     .Box(kFirstLoop, kLoop, kOrange, 20)
+                                     .Draw(DrumsPicture(), kFirstLoop, {kLoopPicture, kLoopPicture})
+                                     .Box(kSecondLoop, kLoop, kBlue, 20)
+                                     .Draw(GuitarPicture(), kSecondLoop, {kLoopPicture, kLoopPicture})
+                                     .Emoji("👆", {-44, -72}, 104));
     bundle.Add("disco", DiscoBallPicture());
     bundle.Add("avatar_fox", FoxLookPicture()).Add("avatar_cat", CatLookPicture()).Add("dj", HeadphonesPicture());
     bundle.Add("face_zella", HostFacePicture(Hair::Bunches, engine::Color::Hex(0x5B3A29), kPink))

@@ -1019,27 +1019,30 @@ TEST_P(GameScreens, TheLoopsAndTheRequestsPicturesAreDrawnSharp) {
     }
 }
 
-// Each face of the endless crowd's requests is drawn from a picture no smaller than the card shows it: the emoji
-// font's glyphs showed soft on the card, grown on a tablet.
-TEST_P(GameScreens, TheEndlessCrowdsFacesAreDrawnSharpOnTheirCards) {
+// Each face of the endless crowd's requests, and the loops under a finger that a count of loops shows, is drawn from a
+// picture no smaller than the card shows it: the emoji font's glyphs showed soft on the card, grown on a tablet.
+TEST_P(GameScreens, TheEndlessRequestsCardsAreDrawnSharp) {
     ToAnEndlessGame(rig);
     const std::vector<RequestSlot>& slots = rig.Find<GameManager>().Requests().Slots();
     std::set<std::string> seen;
-    constexpr std::size_t kFaces = 4;
+    constexpr std::size_t kFacesAndTheGoal = 5;
+    const auto expectSharp = [&](engine::SceneObject& part) {
+        const engine::Ref<engine::Sprite> picture = part.GetComponent<engine::Image>()->activeSprite();
+        if (!picture || !rig::Sight::IsShown(part) || !seen.insert(picture->name()).second) return;
+        rig::ExpectDrawnSharp(part, picture->name(), 1);
+        rig::ExpectCrispOutline(part, picture->name());
+    };
     const bool enough = rig.TryRunUntil(
         [&] {
             for (std::size_t i = 0; i < slots.size(); ++i) {
                 if (!slots[i].Busy()) continue;
-                engine::SceneObject& face = rig.Find(fmt::format("Request{}Face", i + 1));
-                const engine::Ref<engine::Sprite> picture = face.GetComponent<engine::Image>()->activeSprite();
-                if (!picture || !rig::Sight::IsShown(face) || !seen.insert(picture->name()).second) continue;
-                rig::ExpectDrawnSharp(face, picture->name(), 1);
-                rig::ExpectCrispOutline(face, picture->name());
+                expectSharp(rig.Find(fmt::format("Request{}Face", i + 1)));
+                expectSharp(rig.Find(fmt::format("Request{}GoalPicture", i + 1)));
             }
-            return seen.size() >= kFaces;
+            return seen.size() >= kFacesAndTheGoal && seen.contains("icon_tap_loops");
         },
         240);
-    EXPECT_TRUE(enough) << "the crowd showed " << seen.size() << " faces";
+    EXPECT_TRUE(enough) << "the crowd's cards showed " << seen.size() << " pictures";
 }
 
 // The music's level dots leap with the loudness of the mix: with the drums, the bass and the horn playing they keep
