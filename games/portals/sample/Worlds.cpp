@@ -941,9 +941,41 @@ Picture PearCloseLook() {
     return pear;
 }
 
+/// The guide, drawn at the size that its picture slides in at the screen's side rather than as an emoji, whose small
+/// glyph grew soft there: a fairy flying with her wand held up, her wings behind her. Laid out 512 across with its
+/// middle at (0, 0), as the finds up close are.
+constexpr int kGuidePixels = 512;
+Picture GuidePicture() {
+    constexpr Color kWing = Color::Hex(0x80DEEA), kWingEdge = Color::Hex(0x4DB6C8), kSkin = Color::Hex(0xFFCC99),
+                    kHair = Color::Hex(0xE65100), kDress = Color::Hex(0xFF7043), kWand = Color::Hex(0xB8860B),
+                    kSpark = Color::Hex(0xFFD54F), kEyes = Color::Hex(0x3E2723), kCheek = Color::Hex(0xFF8A80);
+    Picture guide(kGuidePixels, kGuidePixels);
+    // Two wings on each side, from her shoulders, behind her: opaque, so that her outline stays crisp.
+    for (const float side : {-1.f, 1.f}) {
+        guide.Polygon(Leaf({side * 6, 40}, {side * 190, 200}, 0.3f), kWingEdge);
+        guide.Polygon(Leaf({side * 10, 44}, {side * 178, 188}, 0.24f), kWing);
+        guide.Polygon(Leaf({side * 6, 20}, {side * 150, -70}, 0.3f), kWingEdge);
+        guide.Polygon(Leaf({side * 10, 22}, {side * 140, -62}, 0.24f), kWing);
+    }
+    // Legs kicked back as she flies, and arms: one low, one holding the wand up.
+    guide.Line({{-22, -100}, {-40, -170}, {-70, -220}}, kSkin, 30).Line({{22, -100}, {34, -180}, {30, -236}}, kSkin, 30);
+    guide.Line({{-38, 36}, {-88, -6}, {-120, -40}}, kSkin, 26).Line({{38, 36}, {96, 70}, {128, 104}}, kSkin, 26);
+    guide.Line({{126, 100}, {176, 196}}, kWand, 14).Star({182, 206}, 46, kSpark);
+    // Her dress, flaring from the shoulders to its hem.
+    guide.Polygon({{-44, 48}, {44, 48}, {96, -112}, {-96, -112}}, kDress).Box({0, 44}, {96, 30}, kDress, 14);
+    // Her head under red hair tied up at the back.
+    guide.Disc({-40, 156}, 44, kHair).Disc({-6, 116}, 74, kHair);
+    guide.Disc({4, 108}, 60, kSkin);
+    guide.Ellipse({-6, 160}, {130, 56}, kHair);
+    guide.Disc({-18, 110}, 8, kEyes).Disc({26, 110}, 8, kEyes);
+    guide.Disc({-30, 88}, 12, kCheek).Disc({40, 88}, 12, kCheek);
+    guide.Line({{-8, 78}, {4, 70}, {16, 78}}, kEyes, 6);
+    return guide;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"},  {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
+        {"door", "🚪"},     {"camera", "📷"},  {"balloon", "🎈"},  {"star", "⭐"},
         {"bush", "🌳"},     {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
         {"sparkles", "✨"}, {"pause", "⏸️"},    {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
         {"frame-3", "🌻"},  {"grab", "✋"},    {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
@@ -952,6 +984,8 @@ void AddPictures(Bundle& bundle) {
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
     bundle.Add("cloud", CloudPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
+    // As large in a world as the emoji that it stands for.
+    bundle.Add("wendle", GuidePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kGuidePixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const struct {
         const char* name;

@@ -651,6 +651,17 @@ TEST_P(AdventureOnScreens, YouFoundThemAllLeftOpenStandsClearOfTheHubsPucks) {
     EXPECT_GT(pucks, 0) << "no puck is drawn beside the door";
 }
 
+// The guide's picture that slides in as it speaks inside a world stands large at the screen's side, and sharp there:
+// drawn from a picture no smaller than it shows, with crisp outlines. The emoji font's glyph, enlarged, showed soft.
+TEST_P(AdventureOnScreens, TheGuideSlidesInSharpInsideAWorld) {
+    EnterWorldOne();
+    ASSERT_TRUE(rig.IsShown("Companion"));
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("portals-world-guide-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(rig.Find("Companion"), "the guide sliding in", 1);
+    rig::ExpectCrispOutline(rig.Find("Companion"), "the guide sliding in");
+}
+
 // In World 1, wherever the child turns, back toward the door too, the clouds in its sky show their faces: none is seen
 // edge-on, as a thin sliver taller than it is wide, and none soft, as a small picture magnified. The hub's clouds are
 // the same picture.
