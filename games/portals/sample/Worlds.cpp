@@ -973,19 +973,50 @@ Picture GuidePicture() {
     return guide;
 }
 
+/// The sprout and the tulip that stand down the hub's lawn and hang in the Trophy Room's frame, drawn at the size that
+/// the nearest shows on a tablet rather than as emoji, whose small glyphs grew soft there. Each stands on the foot of
+/// its picture, laid out 512 across, as the emoji did.
+constexpr int kPlantPixels = 512;
+constexpr Color kSproutGreen = Color::Hex(0x8BC34A), kSproutVein = Color::Hex(0xC5E1A5),
+                kPlantStem = Color::Hex(0x689F38);
+
+Picture SproutPicture() {
+    Picture sprout(kPlantPixels, kPlantPixels);
+    sprout.Line({{0, -236}, {-8, -120}, {0, 30}}, kPlantStem, 30);
+    // Two leaves opening from the top of the stem, the right one higher.
+    sprout.Polygon(Leaf({0, 24}, {-220, 120}, 0.34f), kSproutGreen).Line({{-10, 30}, {-150, 96}}, kSproutVein, 10);
+    sprout.Polygon(Leaf({0, 36}, {210, 210}, 0.34f), kSproutGreen).Line({{10, 44}, {140, 150}}, kSproutVein, 10);
+    return sprout;
+}
+
+Picture TulipPicture() {
+    constexpr Color kPetal = Color::Hex(0xF48FB1), kInnerPetal = Color::Hex(0xEC407A);
+    Picture tulip(kPlantPixels, kPlantPixels);
+    tulip.Line({{0, -236}, {6, -100}, {0, 40}}, kPlantStem, 24);
+    tulip.Polygon(Leaf({0, -230}, {-170, -10}, 0.28f), kSproutGreen).Polygon(Leaf({4, -220}, {160, 0}, 0.28f),
+                                                                            kSproutGreen);
+    // A cup of petals, their three tips pointing up.
+    tulip.Ellipse({0, 110}, {230, 230}, kPetal);
+    tulip.Polygon({{-115, 110}, {-96, 236}, {-20, 170}}, kPetal).Polygon({{115, 110}, {96, 236}, {20, 170}}, kPetal);
+    tulip.Polygon({{-52, 150}, {0, 240}, {52, 150}, {0, 60}}, kInnerPetal);
+    return tulip;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
         {"door", "🚪"},     {"camera", "📷"},  {"balloon", "🎈"},  {"star", "⭐"},
         {"bush", "🌳"},     {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
-        {"sparkles", "✨"}, {"pause", "⏸️"},    {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
+        {"sparkles", "✨"}, {"pause", "⏸️"},    {"frame-0", "🖼️"},
         {"frame-3", "🌻"},  {"grab", "✋"},    {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
         {"again", "🔄"},    {"lantern", "🏮"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
     bundle.Add("cloud", CloudPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
-    // As large in a world as the emoji that it stands for.
+    // As large in a world as the emoji that each stands for.
     bundle.Add("wendle", GuidePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kGuidePixels / kEmojiPixels}});
+    bundle.Add("frame-1", SproutPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
+    bundle.Add("frame-2", TulipPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const struct {
         const char* name;
