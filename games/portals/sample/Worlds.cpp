@@ -958,7 +958,8 @@ Picture GuidePicture() {
         guide.Polygon(Leaf({side * 10, 22}, {side * 140, -62}, 0.24f), kWing);
     }
     // Legs kicked back as she flies, and arms: one low, one holding the wand up.
-    guide.Line({{-22, -100}, {-40, -170}, {-70, -220}}, kSkin, 30).Line({{22, -100}, {34, -180}, {30, -236}}, kSkin, 30);
+    guide.Line({{-22, -100}, {-40, -170}, {-70, -220}}, kSkin, 30)
+        .Line({{22, -100}, {34, -180}, {30, -236}}, kSkin, 30);
     guide.Line({{-38, 36}, {-88, -6}, {-120, -40}}, kSkin, 26).Line({{38, 36}, {96, 70}, {128, 104}}, kSkin, 26);
     guide.Line({{126, 100}, {176, 196}}, kWand, 14).Star({182, 206}, 46, kSpark);
     // Her dress, flaring from the shoulders to its hem.
@@ -993,8 +994,8 @@ Picture TulipPicture() {
     constexpr Color kPetal = Color::Hex(0xF48FB1), kInnerPetal = Color::Hex(0xEC407A);
     Picture tulip(kPlantPixels, kPlantPixels);
     tulip.Line({{0, -236}, {6, -100}, {0, 40}}, kPlantStem, 24);
-    tulip.Polygon(Leaf({0, -230}, {-170, -10}, 0.28f), kSproutGreen).Polygon(Leaf({4, -220}, {160, 0}, 0.28f),
-                                                                            kSproutGreen);
+    tulip.Polygon(Leaf({0, -230}, {-170, -10}, 0.28f), kSproutGreen)
+        .Polygon(Leaf({4, -220}, {160, 0}, 0.28f), kSproutGreen);
     // A cup of petals, their three tips pointing up.
     tulip.Ellipse({0, 110}, {230, 230}, kPetal);
     tulip.Polygon({{-115, 110}, {-96, 236}, {-20, 170}}, kPetal).Polygon({{115, 110}, {96, 236}, {20, 170}}, kPetal);
@@ -1004,11 +1005,10 @@ Picture TulipPicture() {
 
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"},  {"balloon", "🎈"},  {"star", "⭐"},
-        {"bush", "🌳"},     {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
-        {"sparkles", "✨"}, {"pause", "⏸️"},    {"frame-0", "🖼️"},
-        {"frame-3", "🌻"},  {"grab", "✋"},    {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
-        {"again", "🔄"},    {"lantern", "🏮"},
+        {"door", "🚪"},     {"camera", "📷"},    {"balloon", "🎈"}, {"star", "⭐"},    {"bush", "🌳"},
+        {"tree", "🌲"},     {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"},
+        {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},    {"play", "▶️"},
+        {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},   {"lantern", "🏮"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
