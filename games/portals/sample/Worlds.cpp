@@ -1003,12 +1003,31 @@ Picture TulipPicture() {
     return tulip;
 }
 
+/// The Trophy Room's lanterns, drawn at the size that a tablet held upright shows them rather than as an emoji, whose
+/// small glyph grew soft there: a red paper lantern, ribbed round, glowing in its middle, capped and tasselled.
+constexpr int kLanternPixels = 512;
+Picture LanternPicture() {
+    constexpr Color kPaper = Color::Hex(0xE53935), kGlow = Color::Hex(0xFF7043), kHeart = Color::Hex(0xFFB74D),
+                    kRib = Color::Hex(0xB71C1C), kCap = Color::Hex(0x5D4037), kTassel = Color::Hex(0xFFC107);
+    constexpr Vec2 kBody{340, 360};
+    Picture lantern(kLanternPixels, kLanternPixels);
+    lantern.Line({{0, 250}, {0, 200}}, kCap, 12).Line({{0, -206}, {0, -250}}, kTassel, 16);
+    lantern.Ellipse({}, kBody, kPaper).Ellipse({}, {200, 300}, kGlow).Ellipse({}, {100, 230}, kHeart);
+    // Its ribs, bowed a little as they run round it.
+    for (const float y : {-120.f, -60.f, 0.f, 60.f, 120.f}) {
+        const float across = kBody.x / 2 * std::sqrt(1 - (2 * y / kBody.y) * (2 * y / kBody.y)) - 6;
+        lantern.Line({{-across, y}, {0, y - 12}, {across, y}}, kRib, 8);
+    }
+    lantern.Box({0, 186}, {150, 44}, kCap, 10).Box({0, -186}, {150, 44}, kCap, 10);
+    return lantern;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"},    {"balloon", "🎈"}, {"star", "⭐"},    {"bush", "🌳"},
-        {"tree", "🌲"},     {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"},
-        {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},    {"play", "▶️"},
-        {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},   {"lantern", "🏮"},
+        {"door", "🚪"},     {"camera", "📷"},    {"balloon", "🎈"}, {"star", "⭐"}, {"bush", "🌳"},
+        {"tree", "🌲"},     {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"}, {"sparkles", "✨"},
+        {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"}, {"play", "▶️"},
+        {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
@@ -1017,6 +1036,7 @@ void AddPictures(Bundle& bundle) {
     bundle.Add("wendle", GuidePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kGuidePixels / kEmojiPixels}});
     bundle.Add("frame-1", SproutPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
     bundle.Add("frame-2", TulipPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
+    bundle.Add("lantern", LanternPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kLanternPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const struct {
         const char* name;

@@ -598,6 +598,8 @@ TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWallsAndNoBareBand) {
     rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectNoTallBareBand(rig.Pixels(), "the Trophy Room");
     rig::ExpectDrawnSharp(rig.Find("Rug"), "the Trophy Room's rug");
+    for (const Ref<SceneObject>& lantern : rig.FindAll("Lantern"))
+        if (rig::Sight::IsShown(*lantern)) rig::ExpectDrawnSharp(*lantern, "a lantern", 1);
     const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
     for (const float x : {0.02f, 0.5f, 0.98f})
         EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
