@@ -415,15 +415,33 @@ void LobbyController::DoubleTapDoor() {
         dolly->SetCameraTargetZ(trophyRoom ? edition.trophyRoomDollyDepth : edition.worldDollyDepth, false);
         inLobby = false;
     } else {
-        dolly->SetCameraTargetZ(kLobbyDollyDepth, true);
-        inLobby = true;
+        BackBeforeTheDoor(*dolly);
     }
+}
+
+// The rig glides back to the hub's place before the door and turns to face it there.
+void LobbyController::BackBeforeTheDoor(CameraDolly& dolly) {
+    dolly.SetCameraTargetZ(kLobbyDollyDepth, true);
+    inLobby = true;
+}
+
+// Leaving the first world unfinished takes the look and the walk away until the door is double-tapped again. A child
+// who walked out through the doorway stands past it with the door behind them, unable to turn to it, so they are
+// carried back before it, as a double tap would have carried them.
+void LobbyController::BringBackAChildWhoWalkedOut() {
+    if (inLobby || Progress().cookies.tappedDoorOnce) return;
+    const Ref<GameManager> manager = GameManager::Instance();
+    const Ref<SceneObject> rig = SceneObject::Find(kRig);
+    const Ref<CameraDolly> dolly = rig ? rig->GetComponent<CameraDolly>() : nullptr;
+    if (!manager || manager->isAR || !dolly || dolly->isMoving) return;
+    BackBeforeTheDoor(*dolly);
 }
 
 // A tap is heard in the frame after it happened, so the length of the frame that hears the first tap passed before it:
 // the window opens with the tap and counts the frames after it. The engine sees each lift and press of a finger in a
 // frame of its own, so on a phone that draws slowly a quick second tap comes several frames after the first.
 void LobbyController::OnUpdate() {
+    BringBackAChildWhoWalkedOut();
     if (doorTaps < 1 || Time::Frame() == windowOpenedFrame) return;
     if ((doorTapCooldown -= Time::Delta()) > 0) return;
     doorTaps = 0;

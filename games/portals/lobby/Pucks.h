@@ -13,6 +13,7 @@
 
 namespace Portals {
 
+class CameraDolly;
 class DoubleTapHandler;
 class HubDoors;
 class PuckSlot;
@@ -141,6 +142,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void DoubleTapDoor();
+    void BackBeforeTheDoor(CameraDolly& dolly);
+    void BringBackAChildWhoWalkedOut();
 
     engine::Ref<engine::Camera> cam;
     engine::Ref<DoubleTapHandler> doubleTapHandler;

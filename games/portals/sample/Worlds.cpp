@@ -941,17 +941,102 @@ Picture PearCloseLook() {
     return pear;
 }
 
+/// The guide, drawn at the size that its picture slides in at the screen's side rather than as an emoji, whose small
+/// glyph grew soft there: a fairy flying with her wand held up, her wings behind her. Laid out 512 across with its
+/// middle at (0, 0), as the finds up close are.
+constexpr int kGuidePixels = 512;
+Picture GuidePicture() {
+    constexpr Color kWing = Color::Hex(0x80DEEA), kWingEdge = Color::Hex(0x4DB6C8), kSkin = Color::Hex(0xFFCC99),
+                    kHair = Color::Hex(0xE65100), kDress = Color::Hex(0xFF7043), kWand = Color::Hex(0xB8860B),
+                    kSpark = Color::Hex(0xFFD54F), kEyes = Color::Hex(0x3E2723), kCheek = Color::Hex(0xFF8A80);
+    Picture guide(kGuidePixels, kGuidePixels);
+    // Two wings on each side, from her shoulders, behind her: opaque, so that her outline stays crisp.
+    for (const float side : {-1.f, 1.f}) {
+        guide.Polygon(Leaf({side * 6, 40}, {side * 190, 200}, 0.3f), kWingEdge);
+        guide.Polygon(Leaf({side * 10, 44}, {side * 178, 188}, 0.24f), kWing);
+        guide.Polygon(Leaf({side * 6, 20}, {side * 150, -70}, 0.3f), kWingEdge);
+        guide.Polygon(Leaf({side * 10, 22}, {side * 140, -62}, 0.24f), kWing);
+    }
+    // Legs kicked back as she flies, and arms: one low, one holding the wand up.
+    guide.Line({{-22, -100}, {-40, -170}, {-70, -220}}, kSkin, 30)
+        .Line({{22, -100}, {34, -180}, {30, -236}}, kSkin, 30);
+    guide.Line({{-38, 36}, {-88, -6}, {-120, -40}}, kSkin, 26).Line({{38, 36}, {96, 70}, {128, 104}}, kSkin, 26);
+    guide.Line({{126, 100}, {176, 196}}, kWand, 14).Star({182, 206}, 46, kSpark);
+    // Her dress, flaring from the shoulders to its hem.
+    guide.Polygon({{-44, 48}, {44, 48}, {96, -112}, {-96, -112}}, kDress).Box({0, 44}, {96, 30}, kDress, 14);
+    // Her head under red hair tied up at the back.
+    guide.Disc({-40, 156}, 44, kHair).Disc({-6, 116}, 74, kHair);
+    guide.Disc({4, 108}, 60, kSkin);
+    guide.Ellipse({-6, 160}, {130, 56}, kHair);
+    guide.Disc({-18, 110}, 8, kEyes).Disc({26, 110}, 8, kEyes);
+    guide.Disc({-30, 88}, 12, kCheek).Disc({40, 88}, 12, kCheek);
+    guide.Line({{-8, 78}, {4, 70}, {16, 78}}, kEyes, 6);
+    return guide;
+}
+
+/// The sprout and the tulip that stand down the hub's lawn and hang in the Trophy Room's frame, drawn at the size that
+/// the nearest shows on a tablet rather than as emoji, whose small glyphs grew soft there. Each stands on the foot of
+/// its picture, laid out 512 across, as the emoji did.
+constexpr int kPlantPixels = 512;
+constexpr Color kSproutGreen = Color::Hex(0x8BC34A), kSproutVein = Color::Hex(0xC5E1A5),
+                kPlantStem = Color::Hex(0x689F38);
+
+Picture SproutPicture() {
+    Picture sprout(kPlantPixels, kPlantPixels);
+    sprout.Line({{0, -236}, {-8, -120}, {0, 30}}, kPlantStem, 30);
+    // Two leaves opening from the top of the stem, the right one higher.
+    sprout.Polygon(Leaf({0, 24}, {-220, 120}, 0.34f), kSproutGreen).Line({{-10, 30}, {-150, 96}}, kSproutVein, 10);
+    sprout.Polygon(Leaf({0, 36}, {210, 210}, 0.34f), kSproutGreen).Line({{10, 44}, {140, 150}}, kSproutVein, 10);
+    return sprout;
+}
+
+Picture TulipPicture() {
+    constexpr Color kPetal = Color::Hex(0xF48FB1), kInnerPetal = Color::Hex(0xEC407A);
+    Picture tulip(kPlantPixels, kPlantPixels);
+    tulip.Line({{0, -236}, {6, -100}, {0, 40}}, kPlantStem, 24);
+    tulip.Polygon(Leaf({0, -230}, {-170, -10}, 0.28f), kSproutGreen)
+        .Polygon(Leaf({4, -220}, {160, 0}, 0.28f), kSproutGreen);
+    // A cup of petals, their three tips pointing up.
+    tulip.Ellipse({0, 110}, {230, 230}, kPetal);
+    tulip.Polygon({{-115, 110}, {-96, 236}, {-20, 170}}, kPetal).Polygon({{115, 110}, {96, 236}, {20, 170}}, kPetal);
+    tulip.Polygon({{-52, 150}, {0, 240}, {52, 150}, {0, 60}}, kInnerPetal);
+    return tulip;
+}
+
+/// The Trophy Room's lanterns, drawn at the size that a tablet held upright shows them rather than as an emoji, whose
+/// small glyph grew soft there: a red paper lantern, ribbed round, glowing in its middle, capped and tasselled.
+constexpr int kLanternPixels = 512;
+Picture LanternPicture() {
+    constexpr Color kPaper = Color::Hex(0xE53935), kGlow = Color::Hex(0xFF7043), kHeart = Color::Hex(0xFFB74D),
+                    kRib = Color::Hex(0xB71C1C), kCap = Color::Hex(0x5D4037), kTassel = Color::Hex(0xFFC107);
+    constexpr Vec2 kBody{340, 360};
+    Picture lantern(kLanternPixels, kLanternPixels);
+    lantern.Line({{0, 250}, {0, 200}}, kCap, 12).Line({{0, -206}, {0, -250}}, kTassel, 16);
+    lantern.Ellipse({}, kBody, kPaper).Ellipse({}, {200, 300}, kGlow).Ellipse({}, {100, 230}, kHeart);
+    // Its ribs, bowed a little as they run round it.
+    for (const float y : {-120.f, -60.f, 0.f, 60.f, 120.f}) {
+        const float across = kBody.x / 2 * std::sqrt(1 - (2 * y / kBody.y) * (2 * y / kBody.y)) - 6;
+        lantern.Line({{-across, y}, {0, y - 12}, {across, y}}, kRib, 8);
+    }
+    lantern.Box({0, 186}, {150, 44}, kCap, 10).Box({0, -186}, {150, 44}, kCap, 10);
+    return lantern;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"},  {"wendle", "🧚"},  {"balloon", "🎈"},  {"star", "⭐"},
-        {"bush", "🌳"},     {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},   {"hand", "👆"},
-        {"sparkles", "✨"}, {"pause", "⏸️"},    {"frame-0", "🖼️"}, {"frame-1", "🌱"},  {"frame-2", "🌷"},
-        {"frame-3", "🌻"},  {"grab", "✋"},    {"play", "▶️"},     {"sound-on", "🔊"}, {"sound-off", "🔇"},
-        {"again", "🔄"},    {"lantern", "🏮"},
+        {"door", "🚪"},     {"camera", "📷"},    {"balloon", "🎈"}, {"star", "⭐"}, {"bush", "🌳"},
+        {"tree", "🌲"},     {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"}, {"sparkles", "✨"},
+        {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"}, {"play", "▶️"},
+        {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
     bundle.Add("cloud", CloudPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
+    // As large in a world as the emoji that each stands for.
+    bundle.Add("wendle", GuidePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kGuidePixels / kEmojiPixels}});
+    bundle.Add("frame-1", SproutPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
+    bundle.Add("frame-2", TulipPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
+    bundle.Add("lantern", LanternPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kLanternPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const struct {
         const char* name;

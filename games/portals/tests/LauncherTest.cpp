@@ -50,6 +50,11 @@ TEST_F(EditionLauncher, SwipesToAnEditionAndStartsIt) {
 
     rig.Tap("TileGlimmer");
     EXPECT_TRUE(Sent("glimmergatetrips_property_glimmergate"));
+    // The loading screen stands while the edition's bundles open and its first scene loads, frames of its own rather
+    // than of the tiles that the child left.
+    rig.RunUntilShown("Spinner");
+    EXPECT_EQ(rig.TextOf("Text"), "Opening the door...");
+    rig.Screenshot("launcher-opening");
     rig.RunUntil([&] { return static_cast<bool>(GameManager::Instance()); });
     rig.RunUntilShown("Play");
     EXPECT_EQ(rig.TextOf("Title"), "Glimmer Gate Trips") << "the edition's own Landing";

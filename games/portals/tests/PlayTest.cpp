@@ -598,6 +598,8 @@ TEST_P(AdventureOnScreens, TheTrophyRoomShowsNoSkyAboveItsWallsAndNoBareBand) {
     rig.Screenshot(fmt::format("portals-trophy-room-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectNoTallBareBand(rig.Pixels(), "the Trophy Room");
     rig::ExpectDrawnSharp(rig.Find("Rug"), "the Trophy Room's rug");
+    for (const Ref<SceneObject>& lantern : rig.FindAll("Lantern"))
+        if (rig::Sight::IsShown(*lantern)) rig::ExpectDrawnSharp(*lantern, "a lantern", 1);
     const auto isSky = [](Color32 pixel) { return pixel.b > 180 && pixel.g > pixel.r + 30; };
     for (const float x : {0.02f, 0.5f, 0.98f})
         EXPECT_FALSE(isSky(rig.PixelAt(rig.ScreenPoint(x, 0.98f)))) << "the hub's sky above the room at " << x;
@@ -649,6 +651,17 @@ TEST_P(AdventureOnScreens, YouFoundThemAllLeftOpenStandsClearOfTheHubsPucks) {
         }
     }
     EXPECT_GT(pucks, 0) << "no puck is drawn beside the door";
+}
+
+// The guide's picture that slides in as it speaks inside a world stands large at the screen's side, and sharp there:
+// drawn from a picture no smaller than it shows, with crisp outlines. The emoji font's glyph, enlarged, showed soft.
+TEST_P(AdventureOnScreens, TheGuideSlidesInSharpInsideAWorld) {
+    EnterWorldOne();
+    ASSERT_TRUE(rig.IsShown("Companion"));
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("portals-world-guide-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(rig.Find("Companion"), "the guide sliding in", 1);
+    rig::ExpectCrispOutline(rig.Find("Companion"), "the guide sliding in");
 }
 
 // In World 1, wherever the child turns, back toward the door too, the clouds in its sky show their faces: none is seen
@@ -791,9 +804,10 @@ TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAnd
         rig::ExpectDrawnInItsShape(picture->object(), fmt::format("the landing's {}", picture->object().name()));
 }
 
-// The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, and none behind
-// the door's hint, in both editions that have the lawn.
-TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeAndClearOfTheDoorsHint) {
+// The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, none behind the
+// door's hint, and each sharp, drawn from a picture no smaller than it shows, in both editions that have the lawn: the
+// emoji font's sprout and tulip, enlarged near the camera, showed soft.
+TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeSharpAndClearOfTheDoorsHint) {
     for (const char* edition : {"portals", "portals-jinglebarn"}) {
         SCOPED_TRACE(edition);
         phone().supportsAr = false;
@@ -814,6 +828,7 @@ TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeAndClearOfTheDoorsHint) {
                 << "," << drawn.y << " to " << drawn.xMax() << "," << drawn.yMax();
             const Rect area = rig::Sight::AreaOf(*plant).value_or(Rect{});
             EXPECT_FALSE(area.Overlaps(hint)) << "the plant at " << at.x << ", " << at.z << " stands behind the hint";
+            rig::ExpectDrawnSharp(*plant, fmt::format("the plant at {}, {}", at.x, at.z), 1);
         }
         rig.Exit();
     }
@@ -1399,7 +1414,9 @@ TEST_F(Adventure, WalksOnTheMeadowAndStopsInsideItsEdges) {
 }
 
 // The stick walks the rig back out of a world through the doorway as the child sees it on the stage, off its middle
-// too: no unseen wall stands inside the door's posts.
+// too: no unseen wall stands inside the door's posts. Left unfinished, the first world takes the look and the walk
+// away until the door is double-tapped again, so the child, who walked out with the door behind them, is carried back
+// before it and turned to face it, and taps it twice to go back in.
 TEST_F(Adventure, WalksBackOutOfTheWorldThroughTheDoorwayOffItsMiddle) {
     constexpr float kOffTheMiddle = 0.7f;  // inside the posts of the stage's doorway, 2.2 wide
     constexpr float kBeforeTheDoor = 3;    // in the world, turned round to the door
@@ -1412,13 +1429,19 @@ TEST_F(Adventure, WalksBackOutOfTheWorldThroughTheDoorwayOffItsMiddle) {
     WalkAhead(kWalkSeconds);
     EXPECT_LT(walker.position().z, -1) << "the walk stopped at " << walker.position().x << ", " << walker.position().z
                                        << ", in the doorway " << kOffTheMiddle << " off its middle";
-    // Back in the hub the child stands on its lawn under its sky, just past the door and walked on beyond it.
+    // Back in the hub the child stands on its lawn under its sky, just past the door.
     ExpectTheHubAround(rig, "past-the-door");
-    WalkAhead(kWalkSeconds);
-    ExpectTheHubAround(rig, "beyond-the-door");
-    TurnRound(180);
-    rig.Step(2);
-    ExpectTheHubAround(rig, "turned-back-to-the-door");
+    WaitForTheDolly();
+    rig.RunFor(1);
+    rig.Screenshot("portals-hub-walked-back-before-the-door");
+    const std::optional<Rect> door = rig::Sight::AreaOf(rig.Find("DOOR"));
+    ASSERT_TRUE(door) << "the child stands at " << walker.position().x << ", " << walker.position().z
+                      << " with the door out of sight";
+    EXPECT_TRUE(door->Contains(rig.ScreenPoint(0.5f, 0.5f))) << "the door is not straight ahead";
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(rig.ScreenPoint(0.5f, 0.1f)))) << "the world's meadow underfoot";
 }
 
 // Having found all of World 1, the child turns to the door and holds the stick until well into the hub.
