@@ -602,6 +602,25 @@ float TheCardsShareOfTheHeight(rig::Rig& rig) {
     return static_cast<float>(run) / engine::Screen::Size().y;
 }
 
+/// The trophies' card keeps room under its count: the card's cream runs down from the count's letters at least half
+/// their height before its foot.
+void ExpectTheCountInFromTheCardsFoot(rig::Rig& rig) {
+    const engine::Rect count = rig::InkedArea(rig.Find("mcGuiTxtCount"));
+    constexpr int kNearCream = 24;  // in each of red, green and blue
+    const engine::Color32 cream = engine::Color32::From(content::kCream);
+    const engine::Bitmap screen = rig.Pixels();
+    const int x = static_cast<int>(count.x + count.width / 2);
+    int below = 0;  // y runs up the screen
+    for (int y = static_cast<int>(count.y) - 1; screen.Contains(x, y); --y, ++below) {
+        const engine::Color32 pixel = screen.GetPixel(x, y);
+        if (std::abs(pixel.r - cream.r) >= kNearCream || std::abs(pixel.g - cream.g) >= kNearCream ||
+            std::abs(pixel.b - cream.b) >= kNearCream)
+            break;
+    }
+    EXPECT_GE(static_cast<float>(below), count.height / 2)
+        << "the card's count, " << count.height << " px tall, stands " << below << " px over the card's foot";
+}
+
 /// The first object of that name in the subtree below `root`, or absent.
 engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
     for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
@@ -628,6 +647,7 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     ExpectTheTrophyRoomReachesTopAndFoot();
     rig::ExpectWholeAndApart(rig,
                              {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTrophy_5", "mcGuiTrophy_9", "mcGuiTextName"});
+    ExpectTheCountInFromTheCardsFoot(rig);
     // Sideways, the card beside the rows takes as much of a tablet's height as of a phone's, not a band in the middle.
     if (rig.host.landscape) {
         const float card = TheCardsShareOfTheHeight(rig);
