@@ -673,6 +673,28 @@ void ExpectThePictureCoversTheScreen(const HiddenWorld& world, const std::string
         << " of a screen of " << screen.x << " by " << screen.y;
 }
 
+/// France's street shows France's own tower, iron-brown, and not the red-and-white tower of another city: the street's
+/// picture holds no more than a few of that tower's bright red pixels.
+void ExpectFrancesOwnTower(const HiddenWorld& world) {
+    const engine::Ref<Pavo::DisplayObject> layer = world.clip()->GetLayer("background");
+    ASSERT_TRUE(layer);
+    int red = 0, all = 0;
+    for (const engine::Ref<engine::Image>& image : layer->gameObject()->GetComponentsInChildren<engine::Image>()) {
+        const engine::Ref<engine::Sprite> sprite = image->activeSprite();
+        if (!sprite || !sprite->texture) continue;
+        const engine::Bitmap& pixels = sprite->texture->bitmap();
+        const engine::Rect part = sprite->rect().Intersection({0, 0, float(pixels.width()), float(pixels.height())});
+        for (int y = int(part.y); y < int(part.yMax()); ++y)
+            for (int x = int(part.x); x < int(part.xMax()); ++x, ++all) {
+                const engine::Color32 pixel = pixels.GetPixel(x, y);
+                red += pixel.a > 128 && pixel.r > 200 && pixel.g < 110 && pixel.b < 90;
+            }
+    }
+    ASSERT_GT(all, 0) << "the street shows no picture";
+    EXPECT_LT(float(red) / float(all), 0.002f)
+        << "the street's picture is " << 100.f * float(red) / float(all) << " % bright red: another city's tower";
+}
+
 /// The HUD keeps to the top of the screen, wholly on it: the top of what it draws lies in the screen's top fifth.
 void ExpectAtTheTop(rig::Rig& rig, const std::string& name, const std::string& what) {
     const engine::Rect area = rig::Sight::AreaOf(rig.Find(name)).value();
@@ -770,6 +792,7 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     const std::string size = rig::SizeName({GetParam(), 0});
     rig.Screenshot("hiddenobject-street-" + size);
     ExpectThePictureCoversTheScreen(*GuiGame::Instance()->game()->world(), "the street");
+    ExpectFrancesOwnTower(*GuiGame::Instance()->game()->world());
     ExpectAtTheTop(rig, "mcGuiBtnPause", "the pause button");
     ExpectAtTheTop(rig, "mcGuiSlider", "the strip");
     // Panned as far as it goes each way, the street still covers the screen.
