@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "games/hiddenobject/BundleNames.h"
 #include "games/hiddenobject/sample/Content.h"
@@ -124,6 +125,45 @@ std::vector<std::string> StreetStars() {
     return names;
 }
 
+/// France's iron tower, standing on `foot` and `height` tall: four legs splayed under a first floor, with an arch
+/// between them, a narrower middle up to a second floor, and a slender top with its spire, braced in a darker iron.
+void DrawIronTower(Picture& picture, Vec2 foot, float height) {
+    const engine::Color iron = engine::Color::Hex(0x7A5A44), bracing = engine::Color::Hex(0x4E3A2C);
+    const auto at = [&](float across, float up) { return foot + Vec2{across, up} * height; };
+    const auto mirrored = [&](std::initializer_list<Vec2> left) {
+        std::vector<Vec2> corners, right;
+        for (const Vec2 corner : left) {
+            corners.push_back(at(corner.x, corner.y));
+            right.push_back(at(-corner.x, corner.y));
+        }
+        picture.Polygon(corners, iron).Polygon(right, iron);
+    };
+    // The legs, and the arch that joins them over the ground.
+    mirrored({{-0.30f, 0}, {-0.20f, 0}, {-0.09f, 0.28f}, {-0.16f, 0.28f}});
+    picture.Line({at(-0.21f, 0.02f), at(-0.14f, 0.12f), at(0, 0.16f), at(0.14f, 0.12f), at(0.21f, 0.02f)}, iron,
+                 0.035f * height);
+    // The middle, narrowing up to the second floor, and the top.
+    mirrored({{-0.14f, 0.3f}, {-0.07f, 0.3f}, {-0.035f, 0.58f}, {-0.07f, 0.58f}});
+    picture.Polygon({at(-0.055f, 0.6f), at(0.055f, 0.6f), at(0.014f, 0.93f), at(-0.014f, 0.93f)}, iron);
+    picture.Line({at(0, 0.93f), at(0, 1)}, iron, 0.012f * height);
+    // The floors, a little wider than the iron under them.
+    picture.Box(at(0, 0.29f), Vec2{0.36f, 0.035f} * height, bracing);
+    picture.Box(at(0, 0.59f), Vec2{0.17f, 0.03f} * height, bracing);
+    picture.Box(at(0, 0.935f), Vec2{0.045f, 0.02f} * height, bracing);
+    // The lattice: crosses up each leg and across the middle.
+    for (const float side : {-1.f, 1.f}) {
+        for (float up = 0.04f; up < 0.26f; up += 0.075f) {
+            const float inner = 0.20f - 0.39f * up, outer = 0.30f - 0.5f * up;
+            const float innerUp = 0.20f - 0.39f * (up + 0.075f), outerUp = 0.30f - 0.5f * (up + 0.075f);
+            picture.Line({at(side * outer, up), at(side * innerUp, up + 0.075f)}, bracing, 0.008f * height);
+            picture.Line({at(side * inner, up), at(side * outerUp, up + 0.075f)}, bracing, 0.008f * height);
+        }
+    }
+    for (float up = 0.32f; up < 0.56f; up += 0.08f)
+        picture.Line({at(-0.13f + 0.3f * (up - 0.3f), up), at(0.13f - 0.3f * (up + 0.08f - 0.3f), up + 0.08f)}, bracing,
+                     0.007f * height);
+}
+
 /// The country map: a street of France with its slots, the country's twelve hidden symbols and some decor. The street
 /// opens on its top left corner, 720 high on a sideways phone, and the friend stands whole in that and in the upright
 /// opening.
@@ -134,7 +174,7 @@ void AddCountryMap(ClipFile& clips) {
     for (int i = 0; i < 5; ++i)
         street.Box({-800.f + 400 * static_cast<float>(i), 80}, {300, 420},
                    kStreetFronts.at(static_cast<std::size_t>(i) % kStreetFronts.size()), 16);
-    street.Emoji("🗼", {760, 180}, 420);
+    DrawIronTower(street, {760, -30}, 420);
     world.Add("background", {street, {0, 0}});
     world.Add("shadow_1", {Picture(8, 8), {0, 0}});
     const std::pair<const char*, Vec2> slots[] = {

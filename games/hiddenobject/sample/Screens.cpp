@@ -255,17 +255,19 @@ void AddMenu(SampleGame& sample) {
     constexpr Vec2 kCardLower = kCard - Vec2{0, (kCardSize.y - kCardHalf.y) / 2};
     card.Add(room.Panel(kCardUpper, kCardHalf, kCream, "mcCardTop").AtTopOrBottom(), kCardUpper);
     card.Add(room.Panel(kCardLower, kCardHalf, kCream, "mcCardFoot").AtTopOrBottom(), kCardLower);
-    card.Add(room.Clip("mcPicture", "trophy_pictures", {330, 90}).AtTopOrBottom(), {330, 90});
-    card.Add(room.Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .color = kWhite, .box = {400, 60}}),
-             {330, -40});
-    card.Add(room.Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}}), {330, -110});
+    // The card's picture, name, words and count, down it, the count's letters standing well clear of its foot.
+    constexpr Vec2 kCardPicture{330, 100}, kCardName{330, -25}, kCardWords{330, -95}, kCardCount{330, -175};
+    card.Add(room.Clip("mcPicture", "trophy_pictures", kCardPicture).AtTopOrBottom(), kCardPicture);
+    card.Add(room.Text("mcGuiTextName", "STR_EMPTY", kCardName, {.size = 36, .color = kWhite, .box = {400, 60}}),
+             kCardName);
+    card.Add(room.Text("mcGuiTextInfo", "STR_EMPTY", kCardWords, {.size = 26, .box = {400, 70}}), kCardWords);
     room.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290}).InCorner().Upright(kUprightButtons);
-    card.Add(room.Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel).AtTopOrBottom(), {330, -200});
+    card.Add(room.Text("mcGuiTxtCount", "STR_EMPTY", kCardCount, kLabel).AtTopOrBottom(), kCardCount);
     room.Button("uiqh_49", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Upright(kUprightButtons)
         .Content("mcFxClick", {560, 290});
-    card.Add(room.Content("mcFxPanel", {330, -200}).AtTopOrBottom(), {330, -200});
+    card.Add(room.Content("mcFxPanel", kCardCount).AtTopOrBottom(), kCardCount);
     for (int trophy = 1; trophy <= kTrophyRows * kTrophyColumns; ++trophy) {
         const int column = (trophy - 1) % kTrophyColumns, line = (trophy - 1) / kTrophyColumns;
         const Vec2 at{-520.f + 150 * static_cast<float>(column), kTopRow - kRowsApart * static_cast<float>(line)};

@@ -602,6 +602,25 @@ float TheCardsShareOfTheHeight(rig::Rig& rig) {
     return static_cast<float>(run) / engine::Screen::Size().y;
 }
 
+/// The trophies' card keeps room under its count: the card's cream runs down from the count's letters at least half
+/// their height before its foot.
+void ExpectTheCountInFromTheCardsFoot(rig::Rig& rig) {
+    const engine::Rect count = rig::InkedArea(rig.Find("mcGuiTxtCount"));
+    constexpr int kNearCream = 24;  // in each of red, green and blue
+    const engine::Color32 cream = engine::Color32::From(content::kCream);
+    const engine::Bitmap screen = rig.Pixels();
+    const int x = static_cast<int>(count.x + count.width / 2);
+    int below = 0;  // y runs up the screen
+    for (int y = static_cast<int>(count.y) - 1; screen.Contains(x, y); --y, ++below) {
+        const engine::Color32 pixel = screen.GetPixel(x, y);
+        if (std::abs(pixel.r - cream.r) >= kNearCream || std::abs(pixel.g - cream.g) >= kNearCream ||
+            std::abs(pixel.b - cream.b) >= kNearCream)
+            break;
+    }
+    EXPECT_GE(static_cast<float>(below), count.height / 2)
+        << "the card's count, " << count.height << " px tall, stands " << below << " px over the card's foot";
+}
+
 /// The first object of that name in the subtree below `root`, or absent.
 engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
     for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
@@ -628,6 +647,7 @@ TEST_P(Shapes, TheTitleAndTheMapFillTheScreen) {
     ExpectTheTrophyRoomReachesTopAndFoot();
     rig::ExpectWholeAndApart(rig,
                              {"mcGuiTxtTitle", "mcGuiTrophy_1", "mcGuiTrophy_5", "mcGuiTrophy_9", "mcGuiTextName"});
+    ExpectTheCountInFromTheCardsFoot(rig);
     // Sideways, the card beside the rows takes as much of a tablet's height as of a phone's, not a band in the middle.
     if (rig.host.landscape) {
         const float card = TheCardsShareOfTheHeight(rig);
@@ -651,6 +671,28 @@ void ExpectThePictureCoversTheScreen(const HiddenWorld& world, const std::string
                 area.yMax() > screen.y - kHalfPixel)
         << what << " takes x " << area.x << " to " << area.xMax() << " and y " << area.y << " to " << area.yMax()
         << " of a screen of " << screen.x << " by " << screen.y;
+}
+
+/// France's street shows France's own tower, iron-brown, and not the red-and-white tower of another city: the street's
+/// picture holds no more than a few of that tower's bright red pixels.
+void ExpectFrancesOwnTower(const HiddenWorld& world) {
+    const engine::Ref<Pavo::DisplayObject> layer = world.clip()->GetLayer("background");
+    ASSERT_TRUE(layer);
+    int red = 0, all = 0;
+    for (const engine::Ref<engine::Image>& image : layer->gameObject()->GetComponentsInChildren<engine::Image>()) {
+        const engine::Ref<engine::Sprite> sprite = image->activeSprite();
+        if (!sprite || !sprite->texture) continue;
+        const engine::Bitmap& pixels = sprite->texture->bitmap();
+        const engine::Rect part = sprite->rect().Intersection({0, 0, float(pixels.width()), float(pixels.height())});
+        for (int y = int(part.y); y < int(part.yMax()); ++y)
+            for (int x = int(part.x); x < int(part.xMax()); ++x, ++all) {
+                const engine::Color32 pixel = pixels.GetPixel(x, y);
+                red += pixel.a > 128 && pixel.r > 200 && pixel.g < 110 && pixel.b < 90;
+            }
+    }
+    ASSERT_GT(all, 0) << "the street shows no picture";
+    EXPECT_LT(float(red) / float(all), 0.002f)
+        << "the street's picture is " << 100.f * float(red) / float(all) << " % bright red: another city's tower";
 }
 
 /// The HUD keeps to the top of the screen, wholly on it: the top of what it draws lies in the screen's top fifth.
@@ -750,6 +792,7 @@ TEST_P(Shapes, TheStreetAndEachMiniGameFillTheScreen) {
     const std::string size = rig::SizeName({GetParam(), 0});
     rig.Screenshot("hiddenobject-street-" + size);
     ExpectThePictureCoversTheScreen(*GuiGame::Instance()->game()->world(), "the street");
+    ExpectFrancesOwnTower(*GuiGame::Instance()->game()->world());
     ExpectAtTheTop(rig, "mcGuiBtnPause", "the pause button");
     ExpectAtTheTop(rig, "mcGuiSlider", "the strip");
     // Panned as far as it goes each way, the street still covers the screen.

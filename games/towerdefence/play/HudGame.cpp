@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiButtonState.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
 #include "frameworks/pavo/gui/GuiText.h"
@@ -226,12 +227,17 @@ void HudGame::ShowAlert(AlertType type, bool show) {
 void HudGame::ShowEnemyTutAlert(int idEnemy) {
     m_tutEnemyId = idEnemy;
     const char* alert = AlertControl(AlertType::TUT_ENEMY);
-    if (ExistsControl(alert))
-        if (const auto clip = GetControl(alert).As<Pavo::GuiClip>()) {
-            const std::string picture =
-                "gui_hud_alert_enemy" + std::to_string(GUID_ENEMY_MAP.at(static_cast<std::size_t>(idEnemy)));
+    if (ExistsControl(alert)) {
+        // The alert shows the kind that came: a clip takes its picture, a button the family of looks by that name.
+        const std::string picture =
+            "gui_hud_alert_enemy" + std::to_string(GUID_ENEMY_MAP.at(static_cast<std::size_t>(idEnemy)));
+        const engine::Ref<Pavo::GuiControl> control = GetControl(alert);
+        if (const auto button = control.As<Pavo::GuiButtonState>()) {
+            if (Pavo::SApplication::ExistsAnimation(picture + "_on")) button->ChangeStates(picture);
+        } else if (const auto clip = control.As<Pavo::GuiClip>()) {
             if (Pavo::SApplication::ExistsAnimation(picture)) clip->SetClip(picture);
         }
+    }
     ShowAlert(AlertType::TUT_ENEMY, true);
     if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->UnlockEnemy(idEnemy);
 }

@@ -35,6 +35,14 @@ const TextLook kLabel{.size = 36, .color = kInk, .box = {520, 60}};
 const TextLook kCounter{.size = 40, .color = kWhite, .box = {180, 60}};
 
 /// A clip that only takes touches: a clear swatch stretched to that size, which costs next to nothing to decode.
+/// The enemies' faces by their numbers in the book, from 1: the help book's pages, the new-bug alert and its card
+/// show a kind by the same face.
+constexpr const char* kEnemyFaces[] = {"🐛", "🐝", "🕷️", "🐞", "💥", "🐜", "🦗",
+                                       "🪲", "🐌", "🦂", "🦟", "🐍", "👾", "😈"};
+
+/// The number of a bug in the book as its pictures' and words' names write it: two digits.
+std::string TwoDigits(std::size_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
 std::string HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
     Pavo::sample::Clip& hit = clips.AddClip(name);
     hit.Fill("art", engine::Color{1, 1, 1, 0.01f}, size);
@@ -173,7 +181,7 @@ void AddHelpBook(ScreenSet& screens) {
         .Control("mcGuiTabs", engine::Json{{"type", "tabContent"}}, {0, -20})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {0, -460});
     // The enemies, by their numbers: a face each, in four rows.
-    const char* faces[] = {"🐛", "🐝", "🕷️", "🐞", "💥", "🐜", "🦗", "🪲", "🐌", "🦂", "🦟", "🐍", "👾", "😈"};
+    const auto& faces = kEnemyFaces;
     ScreenSketch& enemies = screens.Add("mcGuiHudHelpEnemy", kStill);
     for (int k = 0; k < 14; ++k) {
         const Vec2 at{-225.f + 150 * static_cast<float>(k % 4), 220.f - 150 * static_cast<float>(k / 4)};
@@ -553,7 +561,7 @@ void AddHud(ScreenSet& screens) {
         .AtTopOrBottom()
         // Where the lesson's finger points up to it.
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {150, 385})
-        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
+        .Button("mcGuiAlertEnemy", IconFace(kEnemyFaces[0], kWhite, 90), {-280, -420})
         .AtTopOrBottom()
         .Button("mcGuiAlertWarningSpawn", IconFace("🕸️", kWhite, 90), {-160, -420})
         .AtTopOrBottom()
@@ -732,10 +740,13 @@ void AddEndScreens(ScreenSet& screens) {
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
     // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
     AddRating(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
-    // A picture for each kind that a level introduces, by its number in the book: the bug, and the boss level's bee,
-    // weaver and runner, each as it walks in the level.
-    for (const auto& [number, face] : {std::pair{"01", "🐛"}, {"02", "🐝"}, {"03", "🕷️"}, {"06", "🐜"}})
-        screens.clips().Still(std::string("gui_hud_tut_enemy_") + number, Emoji(face, 160));
+    // A picture for each kind, by its number in the book, on its card and on the new-bug alert that opens it, each as
+    // it walks in the level.
+    for (std::size_t number = 1; number <= std::size(kEnemyFaces); ++number) {
+        const char* face = kEnemyFaces[number - 1];
+        screens.clips().Still("gui_hud_tut_enemy_" + TwoDigits(number), Emoji(face, 160));
+        AddButtonClips(screens.clips(), "gui_hud_alert_enemy" + std::to_string(number), IconFace(face, kWhite, 90));
+    }
     Popup(screens, "mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
         .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
         .Clip("mcGuiEnemyImg", "gui_hud_tut_enemy_01", {0, 170})
@@ -947,6 +958,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TUT_ENEMY_DESCRIPTION_03", "It stops at the web and weaves a shortcut open."},
         {"STR_TUT_TITLE_ENEMY6", "A runner!"},
         {"STR_TUT_ENEMY_DESCRIPTION_06", "Runners take the shortcut once it is open. Guard it too!"},
+        {"STR_TUT_TITLE_ENEMY7", "A cricket!"},
+        {"STR_TUT_TITLE_ENEMY8", "A digger!"},
+        {"STR_TUT_TITLE_ENEMY9", "A snail!"},
+        {"STR_TUT_TITLE_ENEMY10", "A scorpion!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
     screens.Strings(texts);
@@ -954,7 +969,8 @@ void AddStrings(ScreenSet& screens) {
     const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The beetle", "The burster",
                              "The runner", "The cricket", "The digger", "The snail",  "The scorpion",
                              "The gnat",   "The snake",   "The minion", "The boss"};
-    // The endless level's walkers, by their numbers in the book, say what stops them.
+    // The endless level's walkers, by their numbers in the book, say what stops them, in the book and on the card that
+    // introduces them.
     const std::pair<int, const char*> heavy[] = {{7, "It hops quickly to the sheep. Stop it before it gets there!"},
                                                  {8, "Its hard back turns bullets. Lasers stop it best."},
                                                  {9, "It creeps slowly, its shell turning bombs and lasers."},
@@ -963,6 +979,7 @@ void AddStrings(ScreenSet& screens) {
         const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
         const auto known = std::ranges::find(heavy, n, &std::pair<int, const char*>::first);
         screens.String("STR_HELP_ENEMY_TITLE" + number, enemies[n - 1]);
+        if (known != std::end(heavy)) screens.String("STR_TUT_ENEMY_DESCRIPTION_" + number, known->second);
         screens.String("STR_HELP_ENEMY_DESCRIPTION" + number,
                        known != std::end(heavy) ? known->second : "It walks to the sheep. Build towers on its way!");
     }

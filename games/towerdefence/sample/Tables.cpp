@@ -510,11 +510,17 @@ Json Config() {
     return config;
 }
 
+/// The kinds that the endless level sends and the story never does.
+bool OnlyTheEndlessSends(int enemy) { return enemy >= kCricket && enemy <= kDigger; }
+
 /// A tier's wave: each group of walkers after the one before, a walker every `gap` milliseconds; the last closes it.
+/// A group of the endless level's own walkers introduces its kind, as the story's levels introduce theirs: the first
+/// of a run to come raises the new-bug alert, and the child meets it in the help book.
 Json TierWave(std::initializer_list<std::pair<int, int>> groups, int gap) {
     Json wave = Json::Array();
     int left = static_cast<int>(groups.size());
-    for (const auto& [enemy, amount] : groups) wave.Add(Item(amount, 500, gap, --left == 0, -1, enemy));
+    for (const auto& [enemy, amount] : groups)
+        wave.Add(Item(amount, 500, gap, --left == 0, OnlyTheEndlessSends(enemy) ? enemy : -1, enemy));
     return wave;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/ModManager.h"
+#include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/waves/EndlessWaveManager.h"
 #include "platform/scene/SceneObject.h"
@@ -212,6 +216,73 @@ TEST(Endless, ItsWavesGrowUntilTwoUpgradedTowersLoseTheFlock) {
         << "wave " << reached << " came with " << rig.TextOf("mcGuiTxtSheepCounter")
         << " sheep kept by two upgraded towers";
     EXPECT_GE(reached, kHeldAtLeast) << "two upgraded towers lost the flock by wave " << reached;
+}
+
+// The endless level sends walkers that the story never does. Each meets the child as the story's new bugs do: the
+// alert, showing the face of the kind that came, opens its card, and the help book keeps its page. They came unnamed,
+// and every alert showed the level's first bug.
+TEST(Endless, ItsOwnBugsAreIntroducedAsTheyComeEachAlertShowingItsOwnFace) {
+    constexpr int kCricket = 5;
+    constexpr int kOwnKinds[] = {kCricket, 6, 7, 8};  ///< The cricket, the snail, the scorpion and the digger.
+    rig::Rig rig = Upright();
+    EnterTheEndlessLevel(rig);
+    BuildBulletTowersOnBothPads(rig);
+    for (const char* pad : {"Tower_A_167_459", "Tower_B_263_549"}) {
+        BuyOnTower(rig, pad, "towerUpgrade");
+        rig.RunUntil([&] { return TowerOn(pad) && TowerOn(pad)->Data().id == 1; }, kPatience);
+        rig.RunFor(1);
+    }
+    std::set<int> walked;
+    const auto lookAtTheField = [&] {
+        for (const engine::Ref<LandEnemy>& enemy : engine::FindComponents<LandEnemy>())
+            if (enemy->HasData()) walked.insert(enemy->Data().id);
+    };
+    const SaveManager& save = *SaveManager::instance();
+    bool alerted = false;
+    while (!rig.IsShown("mcGuiBtnTryagain") && walked.size() < std::size(kOwnKinds) + 1) {
+        if (rig.IsShown("mcGuiBtnAlert")) rig.Tap("mcGuiBtnAlert");
+        for (int step = 0; step < 4; ++step) {
+            rig.RunFor(0.25f);
+            lookAtTheField();
+            if (!alerted && walked.contains(kCricket)) {
+                rig.RunFor(0.5f);
+                alerted = rig.IsShown("mcGuiAlertEnemy");
+                ASSERT_TRUE(alerted) << "a cricket walks with no word of a new bug";
+            }
+        }
+    }
+    ASSERT_TRUE(walked.contains(kCricket)) << "no cricket came before wave " << Global::Current().endlessWave;
+    for (const int kind : kOwnKinds)
+        if (walked.contains(kind))
+            EXPECT_THAT(save.GetUnlockedEnemies(), testing::Contains(kind))
+                << "bug " << kind << " walked, and the help book has not met it";
+    // Each kind's alert shows a face of its own, and its card a picture, a name and words.
+    std::vector<std::pair<int, std::uint64_t>> faces;
+    for (const int kind : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        HudGame::Instance()->ShowEnemyTutAlert(kind);
+        rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
+        rig.RunFor(1);
+        const engine::Rect area = rig::InkedArea(rig.Find("mcGuiAlertEnemy"));
+        const engine::Bitmap screen = rig.Pixels();
+        std::uint64_t face = 1469598103934665603u;  // the pixels folded into one number, byte by byte
+        for (int x = static_cast<int>(area.x); x < area.xMax(); ++x)
+            for (int y = static_cast<int>(area.y); y < area.yMax(); ++y) {
+                const engine::Color32 pixel = screen.GetPixel(x, y);
+                for (const std::uint8_t byte : {pixel.r, pixel.g, pixel.b}) face = (face ^ byte) * 1099511628211u;
+            }
+        for (const auto& [other, seen] : faces)
+            EXPECT_NE(face, seen) << "the alert for bug " << kind << " shows bug " << other << "'s face";
+        faces.emplace_back(kind, face);
+        if (std::ranges::find(kOwnKinds, kind) == std::end(kOwnKinds)) continue;
+        rig.Tap("mcGuiAlertEnemy");
+        rig.RunUntilShown("mcGuiBtnClose", kPatience);
+        rig.RunFor(1);
+        EXPECT_NE(rig.TextOf("mcGuiTxtName"), "") << "the card of bug " << kind << " has no name";
+        EXPECT_NE(rig.TextOf("mcGuiTxtDescription"), "") << "the card of bug " << kind << " has no words";
+        rig.Tap("mcGuiBtnClose");
+        rig.RunUntilHidden("mcGuiBtnClose", kPatience);
+    }
+    EXPECT_FALSE(rig.log.Has("gui_hud_tut_enemy")) << "a card shows no picture";
 }
 
 /// The mean light of the screen's pixels over an area.
