@@ -2635,6 +2635,23 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
     EXPECT_THAT(seams, testing::IsEmpty()) << "rows where the shade changes at once";
 }
 
+// The first visit's hand pointed up at Start's button from under it, and so lay over Steering's button below: a child
+// saw a hand on the wrong "+", and Steering's sign hidden. It stands beside its button and points at it, clear of
+// every other button and price.
+TEST_P(KartMenus, TheUpgradeLessonsHandPointsAtItsButtonAndCoversNoOther) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheModes();
+    ToTheUpgradesHand();
+    rig.Screenshot(fmt::format("kart-upgrades-hand-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"mcHand", "mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04",
+                                   "mcGuiTxtCostSpeed", "mcGuiTxtCostAcceleration", "mcGuiTxtCostHandling"});
+    const engine::Rect hand = rig::InkedArea(rig.Find("mcHand")), button = rig::InkedArea(rig.Find("mcGuiBtnBuy02"));
+    EXPECT_LT(std::abs(hand.center().y - button.center().y), button.height / 2)
+        << "the hand stands above or below Start's button, not beside it";
+    EXPECT_EQ(PointingSideOf(rig.Find("mcHand")), hand.center().x < button.center().x ? 1 : -1)
+        << "the hand points away from Start's button";
+}
+
 /// From a launch to the tutorial's welcome, at rest: Play tapped on the title.
 void LaunchToTheTutorialsWelcome(rig::Rig& rig) {
     rig.Launch("kart");
