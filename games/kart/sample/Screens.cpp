@@ -1006,18 +1006,18 @@ void AddMessages(ScreenSet& screens) {
                                                         {"mcGuiMessageThirdLap", "Last lap!"}};
     for (const auto& [message, words] : laps) {
         screens.Add(message, {.stopFrame = 0, .finishFrame = 60})
-            .Text("mcLap", words, {0, 120}, big)
+            .Image("mcLap", OutlinedWord(words, big), {0, 120})
             .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     }
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10})
-        .Text("mcFinish", "Finish!", {0, 120}, big)
+        .Image("mcFinish", OutlinedWord("Finish!", big), {0, 120})
         .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     screens.Add("mcGuiMessageMagicalSecrets", {.stopFrame = 0, .finishFrame = 60})
         .Image("mcSecret", OutlinedWord("A magical secret!", {.size = 70, .color = kYellow}), {0, 200})
         .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     const UprightGroup newRecord{.middle = {0, 120}, .anchor = kUprightMessage, .scale = kUprightGrowth};
     ScreenSketch& best = screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10});
-    newRecord.Add(best.Text("mcNewRecord", "New record!", {0, 120}, big), {0, 120});
+    newRecord.Add(best.Image("mcNewRecord", OutlinedWord("New record!", big), {0, 120}), {0, 120});
     newRecord.Add(best.Content("fx", {0, -20}), {0, -20});
 }
 
