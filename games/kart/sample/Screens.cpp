@@ -570,12 +570,19 @@ void AddTimeTrial(ScreenSet& screens) {
         .Upright(kUprightButtons);
 }
 
-/// The column of the upgrades' buy buttons: as far in from the right edge as the screens' Next.
-constexpr float kBuyButtonsX = 540;
+/// The column of the upgrades' buy buttons, with room at its right for the first visit's hand, which points at one of
+/// them from there: above, below and at the left of each stand other buttons and its price.
+constexpr float kBuyButtonsX = 450;
+/// How far the rows' labels, bars and prices stand from their buy buttons.
+constexpr float kLabelsFromButtons = 580, kBarsFromButtons = 350, kPricesFromButtons = 125;
 /// The buy button of the start ("mcGuiBtnBuy02"), which the first visit's hand tip points at.
 constexpr Vec2 kFirstUpgrade{kBuyButtonsX, 60};
 /// The upgrades' rows on their panel, which held upright stand across the lower half of the screen, grown.
-constexpr UprightGroup kUpgradeRows{.middle = {235, 10}, .anchor = 0.3f, .scale = 1.45f};
+/// Its middle lies between the panel's left edge and the first visit's hand beyond its right edge, which so stand as
+/// far from the screen's sides.
+constexpr UprightGroup kUpgradeRows{.middle = {190, 10}, .anchor = 0.3f, .scale = 1.45f};
+/// The panel of the rows, sideways.
+constexpr Vec2 kUpgradePanel{kBuyButtonsX - 305, 10}, kUpgradePanelSize{730, 420};
 
 /// What a popup's shade is to the screen behind it, with a round window of `radius` pixels in it, soft at the rim.
 /// It is drawn at a sixth of its size and stretched: the shade has no detail to lose. It is one picture, whose edges
@@ -631,17 +638,18 @@ void AddUpgrades(ScreenSet& screens) {
     // Held upright, the racer stands on its stage in the upper half and its name over it, the rows in the lower half.
     // The model keeps its marker's distance under the middle of "mcGuiVehicle" as that grows, so the stage and the
     // name stand as far from that point as they did, grown.
-    constexpr Vec2 kVehicle{-330, 0}, kModelBelow{0, 130};
+    constexpr Vec2 kVehicle{-420, 0}, kModelBelow{0, 130};
     constexpr float kRacerScale = 1.3f, kRacerAnchor = 0.7f;
     const Vec2 model = kVehicle - kModelBelow;
     const Vec2 modelUpright = Vec2{0, -180};  // under the middle of the racer's half
     const auto racerUpright = [&](Vec2 sideways) { return modelUpright + (sideways - model) * kRacerScale; };
-    screen.Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
-        .Upright(racerUpright({-330, -150}), kRacerScale, kRacerAnchor)
+    const Vec2 stage = kVehicle + Vec2{0, -150}, name = kVehicle + Vec2{0, 200};
+    screen.Image("mcStage", Picture(380, 120).Ellipse({0, 0}, {360, 100}, {0.55f, 0.75f, 0.45f, 1}), stage)
+        .Upright(racerUpright(stage), kRacerScale, kRacerAnchor)
         .Content("mcGuiVehicle", kVehicle, {420, 360})
         .Upright(modelUpright + kModelBelow, kRacerScale, kRacerAnchor)
-        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-330, 200}, {.size = 44, .box = {400, 60}})
-        .Upright(racerUpright({-330, 200}), kRacerScale, kRacerAnchor);
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", name, {.size = 44, .box = {360, 60}})
+        .Upright(racerUpright(name), kRacerScale, kRacerAnchor);
     const struct {
         const char* label;
         const char* number;
@@ -653,17 +661,19 @@ void AddUpgrades(ScreenSet& screens) {
                 {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
                 {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
     // The glow of the first visit's tip lies behind the button that it lights.
-    kUpgradeRows.Add(screen.Panel(kUpgradeRows.middle, {730, 420}, kWhite), kUpgradeRows.middle);
+    kUpgradeRows.Add(screen.Panel(kUpgradePanel, kUpgradePanelSize, kWhite), kUpgradePanel);
     kUpgradeRows.Add(screen.Clip("FxGlow", "upgrade_glow", kFirstUpgrade), kFirstUpgrade);
     for (int i = 0; i < 4; ++i) {
         const float y = 155.f - 95 * static_cast<float>(i);
         const auto row = [&](float x) { return Vec2{x, y}; };
-        kUpgradeRows.Add(
-            screen.Text(fmt::format("mcStat{}", i), rows[i].label, row(-40), {.size = 28, .box = {150, 40}}), row(-40));
-        kUpgradeRows.Add(screen.Clip(rows[i].glow, "upgrade_maxed", row(190)), row(190));
-        kUpgradeRows.Add(screen.Content(rows[i].bar, row(190), {310, 40}), row(190));
-        kUpgradeRows.Add(screen.Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", row(415)), row(415));
-        kUpgradeRows.Add(screen.Text(rows[i].cost, "STR_EMPTY", row(415), {.size = 30, .box = {120, 44}}), row(415));
+        const Vec2 label = row(kBuyButtonsX - kLabelsFromButtons), bar = row(kBuyButtonsX - kBarsFromButtons),
+                   price = row(kBuyButtonsX - kPricesFromButtons);
+        kUpgradeRows.Add(screen.Text(fmt::format("mcStat{}", i), rows[i].label, label, {.size = 28, .box = {150, 40}}),
+                         label);
+        kUpgradeRows.Add(screen.Clip(rows[i].glow, "upgrade_maxed", bar), bar);
+        kUpgradeRows.Add(screen.Content(rows[i].bar, bar, {310, 40}), bar);
+        kUpgradeRows.Add(screen.Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", price), price);
+        kUpgradeRows.Add(screen.Text(rows[i].cost, "STR_EMPTY", price, {.size = 30, .box = {120, 44}}), price);
         kUpgradeRows.Add(screen.Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}),
                                        row(kBuyButtonsX)),
                          row(kBuyButtonsX));
@@ -682,19 +692,19 @@ void AddUpgrades(ScreenSet& screens) {
     tip.Image("mcCoins", Emoji("💰", 90), {0, 70})
         .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
     // The hand points at the button of the first upgrade, which alone stays bright, with its glow, under the shade.
-    // It points up from under the button, clear of the price beside it and of the screen's edge; held upright, both
-    // follow the button.
+    // It points left at the button from its right, clear of the buttons above and below and of the price at its left;
+    // held upright, both follow the button.
     constexpr float kWindow = 70;  // round the button, short of the rows above and below
-    constexpr int kHand = 130;
-    constexpr float kHandBelow = 125;
+    constexpr int kHand = 110;
+    constexpr float kHandBeside = 100;
     AddSpotlight(clips, "upgrade_spotlight", kWindow);
     ScreenSketch& hands = screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12});
     hands.Fill("mcGuiBg", {0, 0, 0, 0.01f}, {6400, 6400});
     kUpgradeRows.Add(hands.Clip("mcSpotlight", "upgrade_spotlight", kFirstUpgrade), kFirstUpgrade);
-    const Vec2 hand = kFirstUpgrade - Vec2{0, kHandBelow};
+    const Vec2 hand = kFirstUpgrade + Vec2{kHandBeside, 0};
     kUpgradeRows.Add(
         hands.Image("mcHand",
-                    Picture(kHand, kHand).Disc({0, 0}, kHand / 2.f - 3, {1, 1, 1, 0.7f}).Emoji("👆", {0, 0}, 84), hand),
+                    Picture(kHand, kHand).Disc({0, 0}, kHand / 2.f - 3, {1, 1, 1, 0.7f}).Emoji("👈", {0, 0}, 72), hand),
         hand);
 }
 
@@ -996,18 +1006,18 @@ void AddMessages(ScreenSet& screens) {
                                                         {"mcGuiMessageThirdLap", "Last lap!"}};
     for (const auto& [message, words] : laps) {
         screens.Add(message, {.stopFrame = 0, .finishFrame = 60})
-            .Text("mcLap", words, {0, 120}, big)
+            .Image("mcLap", OutlinedWord(words, big), {0, 120})
             .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     }
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10})
-        .Text("mcFinish", "Finish!", {0, 120}, big)
+        .Image("mcFinish", OutlinedWord("Finish!", big), {0, 120})
         .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     screens.Add("mcGuiMessageMagicalSecrets", {.stopFrame = 0, .finishFrame = 60})
         .Image("mcSecret", OutlinedWord("A magical secret!", {.size = 70, .color = kYellow}), {0, 200})
         .Upright({0, 0}, kUprightGrowth, kUprightMessage);
     const UprightGroup newRecord{.middle = {0, 120}, .anchor = kUprightMessage, .scale = kUprightGrowth};
     ScreenSketch& best = screens.Add("mcGuiMessageNewBestTime", {.stopFrame = 10});
-    newRecord.Add(best.Text("mcNewRecord", "New record!", {0, 120}, big), {0, 120});
+    newRecord.Add(best.Image("mcNewRecord", OutlinedWord("New record!", big), {0, 120}), {0, 120});
     newRecord.Add(best.Content("fx", {0, -20}), {0, -20});
 }
 

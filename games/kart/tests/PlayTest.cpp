@@ -749,19 +749,20 @@ TEST_F(KartPlay, AFirstRunWarnsOnlyOfTheBuildTheAddressAndTheTables) {
     EXPECT_EQ(rig.log.Count("The leaderboard is not set up"), 1);
 }
 
-/// How far apart the pixels that the object draws lie in lightness, on the mean, from what they hide, of 255.
+/// How far apart the pixels that the object draws lie in lightness, on the mean, from what they hide, of 255. Each
+/// pixel counts by its own distance: a dark rim and light letters both stand apart from a ground between them.
 float LightnessApart(rig::Rig& rig, engine::SceneObject& object) {
     const auto [with, without] = rig::DrawnWithAndWithout(rig, object);
     const auto lightness = [](engine::Color32 c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
-    double drawn = 0, hidden = 0;
+    double apart = 0;
     int pixels = 0;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
             if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
-            drawn += lightness(with.GetPixel(x, y)), hidden += lightness(without.GetPixel(x, y)), ++pixels;
+            apart += std::abs(lightness(with.GetPixel(x, y)) - lightness(without.GetPixel(x, y))), ++pixels;
         }
     }
-    return pixels == 0 ? 0.f : static_cast<float>(std::abs(drawn - hidden) / pixels);
+    return pixels == 0 ? 0.f : static_cast<float>(apart / pixels);
 }
 
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
@@ -805,6 +806,13 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
          }},
     };
     bool secretShown = false;  // the race screen's message at the secret's gate
+    // Yellow letters alone over the road, the grass and the sky: as light as the sky, they read as a smudge there.
+    constexpr float kLeastLighter = 48;  // of 255
+    const auto expectStandsOut = [&](const char* words, const char* says) {
+        rig.RunFor(0.5f);
+        EXPECT_GT(LightnessApart(rig, rig.Find(words)), kLeastLighter) << says << " is as light as what lies behind it";
+    };
+    bool lapShown = false;
     bool tokensSeen = false;
     bool rewarded = false;                 // the third token: the full set's coins and sparkle on the child's kart
     int coinsBefore = 0;                   // the child's, a frame ago
@@ -862,12 +870,12 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
         coinsBefore = child.totalCoins;
         if (!secretShown && rig.IsShown("mcSecret")) {
             secretShown = true;
-            rig.RunFor(0.5f);
-            // Pale yellow letters alone, as light as the sky behind them, told apart from it by their hue only.
-            constexpr float kLeastLighter = 48;  // of 255
-            EXPECT_GT(LightnessApart(rig, rig.Find("mcSecret")), kLeastLighter)
-                << "\"A magical secret!\" is as light as what lies behind it";
+            expectStandsOut("mcSecret", "\"A magical secret!\"");
             rig.Screenshot("kart-magical-secret-coins");
+        }
+        if (!lapShown && rig.IsShown("mcLap")) {
+            lapShown = true;
+            expectStandsOut("mcLap", "\"Lap 2\"");
         }
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
@@ -942,7 +950,10 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_THAT(rig.host.events, Contains("ZPW_MagicalSecrets_Oval"));  // the saucer beside the secret's road
     for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
-    rig.RunFor(1);
+    EXPECT_TRUE(lapShown);
+    ASSERT_TRUE(rig.TryRunUntil([&] { return rig.IsShown("mcFinish"); }, 2));
+    expectStandsOut("mcFinish", "\"Finish!\"");
+    rig.RunFor(0.5f);
     rig.Screenshot("kart-outro");
     EXPECT_EQ(engine::SceneObject::Find("OutroCutscene")->transform().ChildCount(), 7);  // cutscene, "Car", 5 copies
     // The child's driver takes the pose of its place: the winner's, a place on the podium's, or the rest's.
@@ -2633,6 +2644,23 @@ TEST_P(KartMenus, TheUpgradeTipShadesTheScreenEvenlyFromTopToBottom) {
     }
     EXPECT_THAT(unshaded, testing::IsEmpty()) << "rows that the shade leaves bright";
     EXPECT_THAT(seams, testing::IsEmpty()) << "rows where the shade changes at once";
+}
+
+// The first visit's hand pointed up at Start's button from under it, and so lay over Steering's button below: a child
+// saw a hand on the wrong "+", and Steering's sign hidden. It stands beside its button and points at it, clear of
+// every other button and price.
+TEST_P(KartMenus, TheUpgradeLessonsHandPointsAtItsButtonAndCoversNoOther) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    ToTheModes();
+    ToTheUpgradesHand();
+    rig.Screenshot(fmt::format("kart-upgrades-hand-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"mcHand", "mcGuiBtnBuy01", "mcGuiBtnBuy02", "mcGuiBtnBuy03", "mcGuiBtnBuy04",
+                                   "mcGuiTxtCostSpeed", "mcGuiTxtCostAcceleration", "mcGuiTxtCostHandling"});
+    const engine::Rect hand = rig::InkedArea(rig.Find("mcHand")), button = rig::InkedArea(rig.Find("mcGuiBtnBuy02"));
+    EXPECT_LT(std::abs(hand.center().y - button.center().y), button.height / 2)
+        << "the hand stands above or below Start's button, not beside it";
+    EXPECT_EQ(PointingSideOf(rig.Find("mcHand")), hand.center().x < button.center().x ? 1 : -1)
+        << "the hand points away from Start's button";
 }
 
 /// From a launch to the tutorial's welcome, at rest: Play tapped on the title.
