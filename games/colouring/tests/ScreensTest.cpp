@@ -487,6 +487,26 @@ TEST_P(ColouringScreens, DoneStandsApartFromAPageZoomedInUnderIt) {
         << +face.g << "," << +face.b;
 }
 
+// The desk's pale things lie behind the page: zoomed in, the page spreads over the bands where they lie, and the
+// rainbow above it and the crayons below the colours show through none of what it covers.
+TEST_P(ColouringScreens, TheDeskLiesBehindAPageZoomedInOverIt) {
+    book.OpenPage("Page_abc2");
+    book.Pinch(0.5f, 0.1f, 0.2f, 0.5f);  // Twice as large about the page's middle.
+    book.rig.RunFor(0.5f);
+    const engine::Vec2 corner = book.OnPage(0, 0), opposite = book.OnPage(1, 1);
+    const engine::Rect page = engine::Rect::MinMax(engine::Min(corner, opposite), engine::Max(corner, opposite))
+                                  .Intersection(engine::Rect::MinMax({}, engine::Screen::Size()));
+    const engine::Bitmap withDesk = book.rig.Pixels();
+    for (const char* desk : {"DeskAbove", "DeskBelow"}) book.rig.Find(desk).SetActive(false);
+    const engine::Bitmap without = book.rig.Pixels();
+    int showing = 0;
+    for (int y = static_cast<int>(page.y); y < static_cast<int>(page.yMax()); ++y) {
+        for (int x = static_cast<int>(page.x); x < static_cast<int>(page.xMax()); ++x)
+            showing += withDesk.GetPixel(x, y) != without.GetPixel(x, y);
+    }
+    EXPECT_EQ(showing, 0) << "the desk shows over the zoomed page in " << showing << " pixels";
+}
+
 // The two questions, whether to show the lessons again and whether to delete a painting, lie whole and in from the
 // screen's sides with their answers apart, and held upright each answer is a finger's height, 0.09 of the screen's
 // width (97 pixels on a phone 1080 wide): they kept their sideways size there, 67 pixels tall on such a phone.
