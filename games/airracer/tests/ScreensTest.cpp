@@ -106,6 +106,27 @@ TEST_P(RacerOnEveryScreen, FliesTheRivalClearOfTheStickAtTheStart) {
 
 // The landing's corner buttons stand out from the sky behind them, whose blue deepens towards the top of a tall screen:
 // the face of each differs plainly from the sky just beside it.
+// The pilots' faces are a child's first choice, shown on their cards and then, chosen, twice as large: drawn as
+// pictures of their own at the size they show, not a small picture enlarged.
+TEST_P(RacerOnEveryScreen, DrawsThePilotsFacesSharp) {
+    Launch("airracer");
+    RunFor(0.2f);
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    RunFor(0.5f);
+    Shot("pilots");
+    for (const char* face : {"dorvCard/Face", "yemmCard/Face"}) {
+        rig::ExpectDrawnSharp(Find(face), face);
+        rig::ExpectCrispOutline(Find(face), face);
+    }
+    Tap("yemmCard");
+    RunUntilShown("ChosenFace");
+    RunFor(0.5f);
+    Shot("chosen");
+    rig::ExpectDrawnSharp(Find("ChosenFace"), "ChosenFace");
+    rig::ExpectCrispOutline(Find("ChosenFace"), "ChosenFace");
+}
+
 TEST_P(RacerOnEveryScreen, ShowsTheLandingsCornerButtonsAgainstTheSky) {
     constexpr int kPlainlyDifferent = 60;  // summed over red, green and blue
     constexpr float kFaceShare = 0.2f;     // in from the button's left edge, clear of its rim and its sign
