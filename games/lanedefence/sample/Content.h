@@ -28,6 +28,8 @@ Picture BearFace(int pixels);
 Picture TrophyPicture(int pixels);
 Picture MuffinPicture(int pixels);
 Picture TownPicture(int pixels);
+/// The map's cloud over a region not yet reached, filling the width of its picture.
+Picture CloudPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

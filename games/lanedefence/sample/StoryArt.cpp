@@ -1,4 +1,6 @@
+#include <utility>
 #include <vector>
+
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
@@ -88,6 +90,25 @@ Picture TownPicture(int pixels) {
         .Box(at(-130, -70), at(60, 60), kSky, at(6))
         .Box(at(50, -70), at(60, 60), kSky, at(6));
     return town;
+}
+
+Picture CloudPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kShade = engine::Color::Hex(0xC9D6E6), kPuff = engine::Color::Hex(0xF4F7FB);
+    Picture cloud(pixels, pixels);
+    // A long puff with three domes on it, lower than round, drawn twice: in shade, then a little higher in white, so
+    // that a band of shade lines its foot.
+    constexpr float kLow = 0.8f;
+    for (const auto& [rise, color] : {std::pair{0.f, kShade}, std::pair{18.f, kPuff}}) {
+        const auto dome = [&](float x, float y, float radius) {
+            cloud.Ellipse(at(x, kLow * (y + rise)), at(2 * radius - rise, kLow * (2 * radius - rise)), color);
+        };
+        cloud.Ellipse(at(0, kLow * (rise - 70)), at(480 - rise, kLow * (190 - rise)), color);
+        dome(-122, -20, 92);
+        dome(22, 40, 132);
+        dome(148, -30, 84);
+    }
+    return cloud;
 }
 
 }  // namespace content::lanedefence

@@ -267,6 +267,19 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
 }
 
+// The clouds that hide the map's regions ahead are the largest things on it, over a third of the screen upright on
+// a tablet: drawn at the size they show, not a small picture enlarged.
+TEST_P(EitherWay, DrawTheMapsCloudsSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.Screenshot(fmt::format("lanedefence-map-{}x{}", GetParam().x, GetParam().y));
+    for (const char* cloud : {"BossClouds", "TownClouds"}) {
+        rig::ExpectDrawnSharp(rig.Find(cloud), cloud);
+        rig::ExpectCrispOutline(rig.Find(cloud), cloud);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048}),
