@@ -30,6 +30,8 @@ Picture MuffinPicture(int pixels);
 Picture TownPicture(int pixels);
 /// The map's cloud over a region not yet reached, filling the width of its picture.
 Picture CloudPicture(int pixels);
+/// A gold star, as the levels and the results give them.
+Picture StarPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

@@ -111,4 +111,12 @@ Picture CloudPicture(int pixels) {
     return cloud;
 }
 
+Picture StarPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kRim = engine::Color::Hex(0xF2A81D), kGold = engine::Color::Hex(0xFFD23F);
+    Picture star(pixels, pixels);
+    star.Star(at(0, -12), at(250), kRim).Star(at(0, -12), at(200), kGold);
+    return star;
+}
+
 }  // namespace content::lanedefence
