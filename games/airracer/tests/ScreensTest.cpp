@@ -487,6 +487,26 @@ TEST_P(RacerHeldUpright, KeepsTheLevelSelectsCloudsClearOfItsButtons) {
     }
 }
 
+// Held upright, the level select's footer ("The last race is open!") reads over the backdrop above the hills: on the
+// hills' face it met the trees' crowns on a long phone, whose hills stand as tall as its width.
+TEST_P(RacerHeldUpright, KeepsTheLevelSelectsFooterClearOfTheHills) {
+    Launch("airracer");
+    SceneController::LoadScene(SceneName::LevelSelect);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("level-footer");
+    const Rect footer = rig::InkedArea(Find("Footer"));
+    Find("Footer").SetActive(false);
+    const Bitmap with = Pixels();
+    Find("Hills").SetActive(false);
+    const Bitmap without = Pixels();
+    int hills = 0;
+    for (int y = static_cast<int>(footer.y); y < static_cast<int>(footer.yMax()); ++y)
+        for (int x = static_cast<int>(footer.x); x < static_cast<int>(footer.xMax()); ++x)
+            hills += with.Contains(x, y) && with.GetPixel(x, y) != without.GetPixel(x, y);
+    EXPECT_EQ(hills, 0) << "the hills and their trees show in " << hills << " pixels of the footer's place";
+}
+
 /// Where hiding `name` takes pixels of `colour` off the screen, and how many: what of the object's own picture shows in
 /// that colour, whatever stands over it.
 struct TakenOff {
