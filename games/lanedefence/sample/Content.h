@@ -32,6 +32,8 @@ Picture TownPicture(int pixels);
 Picture CloudPicture(int pixels);
 /// A gold star, as the levels and the results give them.
 Picture StarPicture(int pixels);
+/// A gold padlock, on what is not yet open.
+Picture LockPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

@@ -280,6 +280,21 @@ TEST_P(EitherWay, DrawTheMapsCloudsSharp) {
     }
 }
 
+// The special's button shows a padlock until the hero's special opens, beside the lanes through the first levels: drawn
+// at the size it shows, not a small picture enlarged.
+TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+    rig.RunUntilShown("PauseButton", kPatience);
+    rig.Screenshot(fmt::format("lanedefence-locked-special-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(rig.Find("SpecialButton"), "the locked special");
+    rig::ExpectCrispOutline(rig.Find("SpecialButton"), "the locked special");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048}),
