@@ -78,8 +78,9 @@ constexpr engine::Vec2 kUprightGuidePlace = kUprightHandsPalette - kHandsPalette
 constexpr engine::Vec2 kUprightColourButtonPlace = kUprightGuidePlace + kColourButtonPlace * kUprightGuideScale;
 constexpr float kUprightColourRow = kUprightColourButtonPlace.y;
 // Held upright, the panels that open over the page grow as far as the screen's width allows: the tool panel and the
-// camera panel that covers it as wide as they can stand.
-constexpr float kUprightToolPanelScale = 1.35f;
+// camera panel that covers it as wide as they can stand: the tool panel nine tenths of the width, and the camera panel,
+// which covers it and its close button, a little in from the screen's sides.
+constexpr float kUprightToolPanelScale = 1.29f;
 constexpr float kUprightQuestionScale = 1.6f;
 // The colour panel, in a row sideways. Held upright its holder takes the screen's width under the page, down to the
 // screen's foot, so that the page stays whole while the panel is open. Its choices stand at the holder's top: the

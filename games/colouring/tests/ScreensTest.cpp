@@ -422,7 +422,7 @@ TEST_P(ColouringScreens, TheToolPanelOpensWholeOverTheOpenColourPanel) {
 }
 
 // The camera panel opens from the tool panel and covers it whole, so that one close button shows; it lies whole on the
-// screen with its controls, clear of the page's Back and Done.
+// screen, in from its sides, with its controls, clear of the page's Back and Done.
 TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
     book.OpenPage("Page_abc2");
     book.rig.Tap("ToolButton");
@@ -437,6 +437,13 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
     if (book.rig.IsShown("SwitchCamera")) controls.push_back("SwitchCamera");
     rig::ExpectWholeAndApart(book.rig, controls);
     const engine::Rect camera = rig::InkedArea(book.rig.Find("CameraUI"));
+    // It keeps in from either side, by a fortieth of the width (27 pixels on a phone 1080 wide): it covers the tool
+    // panel, which takes nine tenths of the width upright, and that panel's close button.
+    constexpr float kSideShareOfWidth = 0.025f, kHalfAPixel = 0.5f;
+    const float margin = kSideShareOfWidth * engine::Screen::Width();
+    EXPECT_GE(camera.x + kHalfAPixel, margin) << "the camera panel stands " << camera.x << " px from the left side";
+    EXPECT_LE(camera.xMax(), engine::Screen::Width() - margin + kHalfAPixel)
+        << "the camera panel stands " << engine::Screen::Width() - camera.xMax() << " px from the right side";
     EXPECT_TRUE(camera.Contains(tools.min()) && camera.Contains(tools.max() - engine::Vec2{1, 1}))
         << "the tool panel shows round the camera panel";
     // Its corner's close button, which stands a little out of its panel, hides under the camera panel too.
