@@ -185,9 +185,10 @@ void AddLevelSelect(Bundle& bundle) {
     // Held upright, the cups, their name, the races and the footer grow and stand at shares of the screen's height, so
     // that on a long phone they reach down the screen as it grows, rather than leave a wide band of backdrop below the
     // footer and above the cups; on a tablet they stay below the corner buttons, which its screen brings close. The
-    // cups stand under the clouds, the name and the races close between them and the hills, the footer on the hills'
-    // face, above the trees that stand on it.
-    constexpr float kCupsRow = 0.655f, kNameRow = 0.565f, kRacesRow = 0.4f, kFooterRow = 0.2f;
+    // cups stand under the clouds, the name and the races close between them and the hills, the footer under the races
+    // and above the hills: on their face it met the trees' crowns on a long phone, whose hills stand as tall as its
+    // width.
+    constexpr float kCupsRow = 0.655f, kNameRow = 0.565f, kRacesRow = 0.4f, kFooterRow = 0.26f;
     const struct {
         const char* part;
         float x, row;

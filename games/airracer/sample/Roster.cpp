@@ -1,5 +1,6 @@
 #include "games/airracer/shell/Roster.h"
 #include "games/airracer/sample/Content.h"
+#include "tools/content/Faces.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Sound.h"
 
@@ -8,10 +9,19 @@ namespace {
 
 using TQVarlowRacer::UnlockType;
 
-Picture Portrait(std::string_view face, Color color) { return Disc(128, color).Emoji(face, {}, 92); }
+/// The pilots' faces show largest, the chosen one at its picture's own size (some 550 pixels upright on a tablet):
+/// drawn in shapes at that size, the face as much of the disc as the emoji's was, and as many units across as the
+/// other portraits, 128.
+constexpr int kPortraitPixels = 128, kPilotPixels = 512, kPilotFacePixels = kPilotPixels * 92 / kPortraitPixels;
+constexpr float kPilotPixelsPerUnit = 100.f * kPilotPixels / kPortraitPixels;
+Picture Portrait(std::string_view face, Color color) { return Disc(kPortraitPixels, color).Emoji(face, {}, 92); }
 
-void AddPilot(Bundle& bundle, const std::string& id, std::string_view face, Color color, Json texts) {
-    bundle.Add(id + "Face", Portrait(face, color));
+Picture PilotPortrait(Picture (*face)(int), Color color) {
+    return Disc(kPilotPixels, color).Draw(face(kPilotFacePixels));
+}
+
+void AddPilot(Bundle& bundle, const std::string& id, Picture (*face)(int), Color color, Json texts) {
+    bundle.Add(id + "Face", PilotPortrait(face, color), {{"pixelsPerUnit", kPilotPixelsPerUnit}});
     bundle.AddData(id, Our("PlayerData"),
                    texts.Merge({{"id", id}, {"profileImage", id + "Face"}, {"selectedVO", "hello"}}));
 }
@@ -64,9 +74,9 @@ Json CupProgress(bool unlocked, int races) {
 
 void AddRoster(Bundle& bundle) {
     AddPilot(
-        bundle, "dorv", "🦊", kYellow,
+        bundle, "dorv", FoxFace, kYellow,
         {{"name", "Dorv"}, {"company", "Team Comet"}, {"personality", "Quick and bold"}, {"quote", "Catch my tail!"}});
-    AddPilot(bundle, "yemm", "🐰", kPink,
+    AddPilot(bundle, "yemm", BunnyFace, kPink,
              {{"name", "Yemm"},
               {"company", "Team Clover"},
               {"personality", "Calm and clever"},

@@ -106,6 +106,27 @@ TEST_P(RacerOnEveryScreen, FliesTheRivalClearOfTheStickAtTheStart) {
 
 // The landing's corner buttons stand out from the sky behind them, whose blue deepens towards the top of a tall screen:
 // the face of each differs plainly from the sky just beside it.
+// The pilots' faces are a child's first choice, shown on their cards and then, chosen, twice as large: drawn as
+// pictures of their own at the size they show, not a small picture enlarged.
+TEST_P(RacerOnEveryScreen, DrawsThePilotsFacesSharp) {
+    Launch("airracer");
+    RunFor(0.2f);
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    RunFor(0.5f);
+    Shot("pilots");
+    for (const char* face : {"dorvCard/Face", "yemmCard/Face"}) {
+        rig::ExpectDrawnSharp(Find(face), face);
+        rig::ExpectCrispOutline(Find(face), face);
+    }
+    Tap("yemmCard");
+    RunUntilShown("ChosenFace");
+    RunFor(0.5f);
+    Shot("chosen");
+    rig::ExpectDrawnSharp(Find("ChosenFace"), "ChosenFace");
+    rig::ExpectCrispOutline(Find("ChosenFace"), "ChosenFace");
+}
+
 TEST_P(RacerOnEveryScreen, ShowsTheLandingsCornerButtonsAgainstTheSky) {
     constexpr int kPlainlyDifferent = 60;  // summed over red, green and blue
     constexpr float kFaceShare = 0.2f;     // in from the button's left edge, clear of its rim and its sign
@@ -464,6 +485,26 @@ TEST_P(RacerHeldUpright, KeepsTheLevelSelectsCloudsClearOfItsButtons) {
                 behind += with.Contains(x, y) && with.GetPixel(x, y) != without.GetPixel(x, y);
         EXPECT_EQ(behind, 0) << "the clouds show in " << behind << " pixels of " << button << "'s place";
     }
+}
+
+// Held upright, the level select's footer ("The last race is open!") reads over the backdrop above the hills: on the
+// hills' face it met the trees' crowns on a long phone, whose hills stand as tall as its width.
+TEST_P(RacerHeldUpright, KeepsTheLevelSelectsFooterClearOfTheHills) {
+    Launch("airracer");
+    SceneController::LoadScene(SceneName::LevelSelect);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("level-footer");
+    const Rect footer = rig::InkedArea(Find("Footer"));
+    Find("Footer").SetActive(false);
+    const Bitmap with = Pixels();
+    Find("Hills").SetActive(false);
+    const Bitmap without = Pixels();
+    int hills = 0;
+    for (int y = static_cast<int>(footer.y); y < static_cast<int>(footer.yMax()); ++y)
+        for (int x = static_cast<int>(footer.x); x < static_cast<int>(footer.xMax()); ++x)
+            hills += with.Contains(x, y) && with.GetPixel(x, y) != without.GetPixel(x, y);
+    EXPECT_EQ(hills, 0) << "the hills and their trees show in " << hills << " pixels of the footer's place";
 }
 
 /// Where hiding `name` takes pixels of `colour` off the screen, and how many: what of the object's own picture shows in

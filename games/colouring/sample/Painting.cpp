@@ -78,8 +78,9 @@ constexpr engine::Vec2 kUprightGuidePlace = kUprightHandsPalette - kHandsPalette
 constexpr engine::Vec2 kUprightColourButtonPlace = kUprightGuidePlace + kColourButtonPlace * kUprightGuideScale;
 constexpr float kUprightColourRow = kUprightColourButtonPlace.y;
 // Held upright, the panels that open over the page grow as far as the screen's width allows: the tool panel and the
-// camera panel that covers it as wide as they can stand.
-constexpr float kUprightToolPanelScale = 1.35f;
+// camera panel that covers it as wide as they can stand: the tool panel nine tenths of the width, and the camera panel,
+// which covers it and its close button, a little in from the screen's sides.
+constexpr float kUprightToolPanelScale = 1.29f;
 constexpr float kUprightQuestionScale = 1.6f;
 // The colour panel, in a row sideways. Held upright its holder takes the screen's width under the page, down to the
 // screen's foot, so that the page stays whole while the panel is open. Its choices stand at the holder's top: the
@@ -701,8 +702,8 @@ void AddFranchisePainting(Game& game, Bundle& painting) {
 }
 
 /// Held upright on a phone, whose long screen leaves bands of the desk bare above the page and between the colours and
-/// the tools, a few pale painting things lie in them, behind the controls: a rainbow above the page and crayons
-/// below the colours. A tablet's screen, and a sideways one, leave no such band, and there they do not show.
+/// the tools, a few pale painting things lie in them, behind the page and the controls: a rainbow above the page and
+/// crayons below the colours. A tablet's screen, and a sideways one, leave no such band, and there they do not show.
 void AddUprightDesk(Bundle& bundle, Node& canvas) {
     // From the middle of the screen, and from its top and foot: the page's top, the colours' foot, the foot of the row
     // of Back and Done and the top of the row of tools.
@@ -759,8 +760,10 @@ void AddPainting(Game& game) {
     scene.Add(Node("PaintingIpLoader").With(Our("PaintingIpLoader"), {{"paintingScene", kScene}}));
     AddFranchisePainting(game, bundle);
 
+    // The desk lies before the page's camera, behind the page, so that a page zoomed in covers it.
+    constexpr int kBehindThePage = -1;
+    AddUprightDesk(bundle, scene.Add(ui::CameraCanvas("PaintingDesk", "CanvasCamera", ui::kLandscape, kBehindThePage)));
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
-    AddUprightDesk(bundle, canvas);
     // The page's controls keep their places by the page, which lies in the middle of a phone's screen; upright, Back
     // and Done stand under the screen's top. Sideways Back keeps under the top as well, above the tools' column.
     UprightUnderTheTop(canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange)

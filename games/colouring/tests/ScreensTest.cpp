@@ -422,7 +422,7 @@ TEST_P(ColouringScreens, TheToolPanelOpensWholeOverTheOpenColourPanel) {
 }
 
 // The camera panel opens from the tool panel and covers it whole, so that one close button shows; it lies whole on the
-// screen with its controls, clear of the page's Back and Done.
+// screen, in from its sides, with its controls, clear of the page's Back and Done.
 TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
     book.OpenPage("Page_abc2");
     book.rig.Tap("ToolButton");
@@ -437,6 +437,13 @@ TEST_P(ColouringScreens, TheCameraPanelCoversTheToolsClearOfBackAndDone) {
     if (book.rig.IsShown("SwitchCamera")) controls.push_back("SwitchCamera");
     rig::ExpectWholeAndApart(book.rig, controls);
     const engine::Rect camera = rig::InkedArea(book.rig.Find("CameraUI"));
+    // It keeps in from either side, by a fortieth of the width (27 pixels on a phone 1080 wide): it covers the tool
+    // panel, which takes nine tenths of the width upright, and that panel's close button.
+    constexpr float kSideShareOfWidth = 0.025f, kHalfAPixel = 0.5f;
+    const float margin = kSideShareOfWidth * engine::Screen::Width();
+    EXPECT_GE(camera.x + kHalfAPixel, margin) << "the camera panel stands " << camera.x << " px from the left side";
+    EXPECT_LE(camera.xMax(), engine::Screen::Width() - margin + kHalfAPixel)
+        << "the camera panel stands " << engine::Screen::Width() - camera.xMax() << " px from the right side";
     EXPECT_TRUE(camera.Contains(tools.min()) && camera.Contains(tools.max() - engine::Vec2{1, 1}))
         << "the tool panel shows round the camera panel";
     // Its corner's close button, which stands a little out of its panel, hides under the camera panel too.
@@ -485,6 +492,26 @@ TEST_P(ColouringScreens, DoneStandsApartFromAPageZoomedInUnderIt) {
     EXPECT_LE(likeTheFace, kFewAtMost * static_cast<float>(round.size()))
         << likeTheFace << " of " << round.size() << " points round Done show its own green " << +face.r << ","
         << +face.g << "," << +face.b;
+}
+
+// The desk's pale things lie behind the page: zoomed in, the page spreads over the bands where they lie, and the
+// rainbow above it and the crayons below the colours show through none of what it covers.
+TEST_P(ColouringScreens, TheDeskLiesBehindAPageZoomedInOverIt) {
+    book.OpenPage("Page_abc2");
+    book.Pinch(0.5f, 0.1f, 0.2f, 0.5f);  // Twice as large about the page's middle.
+    book.rig.RunFor(0.5f);
+    const engine::Vec2 corner = book.OnPage(0, 0), opposite = book.OnPage(1, 1);
+    const engine::Rect page = engine::Rect::MinMax(engine::Min(corner, opposite), engine::Max(corner, opposite))
+                                  .Intersection(engine::Rect::MinMax({}, engine::Screen::Size()));
+    const engine::Bitmap withDesk = book.rig.Pixels();
+    for (const char* desk : {"DeskAbove", "DeskBelow"}) book.rig.Find(desk).SetActive(false);
+    const engine::Bitmap without = book.rig.Pixels();
+    int showing = 0;
+    for (int y = static_cast<int>(page.y); y < static_cast<int>(page.yMax()); ++y) {
+        for (int x = static_cast<int>(page.x); x < static_cast<int>(page.xMax()); ++x)
+            showing += withDesk.GetPixel(x, y) != without.GetPixel(x, y);
+    }
+    EXPECT_EQ(showing, 0) << "the desk shows over the zoomed page in " << showing << " pixels";
 }
 
 // The two questions, whether to show the lessons again and whether to delete a painting, lie whole and in from the

@@ -1085,7 +1085,9 @@ void AddHeroData(Bundle& bundle) {
                                           {"_description", "Blasts sooner"},
                                           {"_modifiers", Json::Array({"@QuickerBlast"})}},
                                      Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
-    bundle.Add("lock", Emoji("🔒", 96));
+    // Shown beside the lanes some 200 pixels across on a tablet, and drawn at that size.
+    constexpr int kLockPixels = 256;
+    bundle.Add("lock", LockPicture(kLockPixels));
     bundle.AddData("SonicBlast", Our("SkillData"),
                    {{"_icon", "@blast"},
                     {"_lockedIcon", "@lock"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/content/Faces.h"
 #include "tools/content/Game.h"
 #include "tools/content/Node.h"
 #include "tools/content/Picture.h"
@@ -19,15 +20,20 @@ inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec
     return node.With("UprightLayout", {{"anchor", anchor}, {"position", position}, {"scale", scale}, {"size", size}});
 }
 
-/// The story's pictures, drawn at their size, `pixels` square: the team's faces, the muffin, the town and its trophy.
+/// The story's pictures, drawn at their size, `pixels` square: the team's faces (the fox's and the bunny's are the
+/// shared ones), the muffin, the town and its trophy.
 inline constexpr int kFacePixels = 512;  ///< As large as the story shows them on a tablet.
-Picture FoxFace(int pixels);
-Picture BunnyFace(int pixels);
 Picture PandaFace(int pixels);
 Picture BearFace(int pixels);
 Picture TrophyPicture(int pixels);
 Picture MuffinPicture(int pixels);
 Picture TownPicture(int pixels);
+/// The map's cloud over a region not yet reached, filling the width of its picture.
+Picture CloudPicture(int pixels);
+/// A gold star, as the levels and the results give them.
+Picture StarPicture(int pixels);
+/// A gold padlock, on what is not yet open.
+Picture LockPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

@@ -37,7 +37,9 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("crown", Emoji("👑", 64), {{"pixelsPerUnit", 120}});
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
     bundle.Add("mute", Emoji("🔇", 96));
-    bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
+    // As large as a large tablet shows it at the boss's corner, some 1100 pixels across.
+    constexpr int kCloudPixels = 1024;
+    bundle.Add("cloud", CloudPicture(kCloudPixels), {{"pixelsPerUnit", 58.f * kCloudPixels / 256}});
     bundle.Add("titleTheme", Music(6, 9));
     bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
     // Wide enough to dim the whole view, held upright too.

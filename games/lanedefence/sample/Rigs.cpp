@@ -80,7 +80,10 @@ void AddRigArt(Bundle& bundle) {
     bundle.Add("hero", FoxFace(kFacePixels), {{"pixelsPerUnit", 150 * kFacePixels / 128}});
     bundle.Add("wand", Emoji("🪄", 96));
     bundle.Add("spark", Emoji("⭐", 64), {{"pixelsPerUnit", 150}});
-    bundle.Add("star", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
+    // The result card's stars show some 180 pixels across on a tablet: drawn at that size, and as large in the world
+    // as before.
+    constexpr int kStarPixels = 256;
+    bundle.Add("star", StarPicture(kStarPixels), {{"pixelsPerUnit", 160 * kStarPixels / 64}});
     bundle.Add("muffin", MuffinPicture(kFacePixels), {{"pixelsPerUnit", 150 * kFacePixels / 128}});
     bundle.Add("spoon", Emoji("🥄", 96));
 }

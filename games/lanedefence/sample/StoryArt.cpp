@@ -1,54 +1,14 @@
+#include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
+
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Sketch.h"
 
 namespace content::lanedefence {
-namespace {
-
-constexpr engine::Color kEarInside = engine::Color::Hex(0x5A3A2E);
-
-}  // namespace
-
-Picture FoxFace(int pixels) {
-    const Sketch at = Sketch::For(pixels);
-    Picture fox(pixels, pixels);
-    for (const float side : {-1.f, 1.f}) {
-        fox.Polygon({at(side * 220, 60), at(side * 180, 250), at(side * 50, 160)}, kOrange)
-            .Polygon({at(side * 188, 100), at(side * 172, 206), at(side * 96, 152)}, kEarInside);
-    }
-    // The head, with fluffed cheeks that narrow to the snout, and the white of the cheeks and muzzle over it.
-    fox.Ellipse(at(0, 60), at(420, 330), kOrange)
-        .Polygon({at(-250, 10), at(-150, 110), at(150, 110), at(250, 10), at(90, -130), at(0, -200), at(-90, -130)},
-                 kOrange)
-        .Polygon(
-            {at(-230, 6), at(-90, 40), at(0, -30), at(90, 40), at(230, 6), at(70, -126), at(0, -186), at(-70, -126)},
-            kWhite);
-    for (const float side : {-1.f, 1.f})
-        fox.Disc(at(side * 84, 86), at(26), kInk).Disc(at(side * 84 + 8, 96), at(8), kWhite);
-    fox.Disc(at(0, -160), at(28), kInk);
-    return fox;
-}
-
-Picture BunnyFace(int pixels) {
-    const Sketch at = Sketch::For(pixels);
-    constexpr engine::Color kFur = engine::Color::Hex(0xF4F1F6);
-    Picture bunny(pixels, pixels);
-    for (const float side : {-1.f, 1.f}) {
-        bunny.Ellipse(at(side * 76, 150), at(96, 220), kFur).Ellipse(at(side * 76, 154), at(46, 170), kPink);
-    }
-    bunny.Ellipse(at(0, -70), at(400, 330), kFur);
-    for (const float side : {-1.f, 1.f}) {
-        bunny.Disc(at(side * 80, -40), at(24), kInk)
-            .Disc(at(side * 72, -32), at(8), kWhite)
-            .Disc(at(side * 140, -110), at(30), engine::Color{0.96f, 0.52f, 0.69f, 0.5f});
-    }
-    bunny.Polygon({at(-22, -92), at(22, -92), at(0, -116)}, kPink)
-        .Line({at(0, -116), at(0, -142)}, kInk, at(6))
-        .Line({at(-32, -128), at(0, -142), at(32, -128)}, kInk, at(6));
-    return bunny;
-}
 
 Picture PandaFace(int pixels) {
     const Sketch at = Sketch::For(pixels);
@@ -132,6 +92,54 @@ Picture TownPicture(int pixels) {
         .Box(at(-130, -70), at(60, 60), kSky, at(6))
         .Box(at(50, -70), at(60, 60), kSky, at(6));
     return town;
+}
+
+Picture CloudPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kShade = engine::Color::Hex(0xC9D6E6), kPuff = engine::Color::Hex(0xF4F7FB);
+    Picture cloud(pixels, pixels);
+    // A long puff with three domes on it, lower than round, drawn twice: in shade, then a little higher in white, so
+    // that a band of shade lines its foot.
+    constexpr float kLow = 0.8f;
+    for (const auto& [rise, color] : {std::pair{0.f, kShade}, std::pair{18.f, kPuff}}) {
+        const auto dome = [&](float x, float y, float radius) {
+            cloud.Ellipse(at(x, kLow * (y + rise)), at(2 * radius - rise, kLow * (2 * radius - rise)), color);
+        };
+        cloud.Ellipse(at(0, kLow * (rise - 70)), at(480 - rise, kLow * (190 - rise)), color);
+        dome(-122, -20, 92);
+        dome(22, 40, 132);
+        dome(148, -30, 84);
+    }
+    return cloud;
+}
+
+Picture StarPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kRim = engine::Color::Hex(0xF2A81D), kGold = engine::Color::Hex(0xFFD23F);
+    Picture star(pixels, pixels);
+    star.Star(at(0, -12), at(250), kRim).Star(at(0, -12), at(200), kGold);
+    return star;
+}
+
+Picture LockPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kSteel = engine::Color::Hex(0xA7B1BC), kRim = engine::Color::Hex(0xD9951A),
+                            kGold = engine::Color::Hex(0xF7C23A), kHole = engine::Color::Hex(0x4A3420);
+    constexpr float kShackleRadius = 115, kShackleMiddle = 40, kShackleFoot = -40;
+    std::vector<engine::Vec2> shackle{at(kShackleRadius, kShackleFoot)};
+    constexpr int kSteps = 24;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
+        shackle.push_back(at(kShackleRadius * std::cos(angle), kShackleMiddle + kShackleRadius * std::sin(angle)));
+    }
+    shackle.push_back(at(-kShackleRadius, kShackleFoot));
+    Picture lock(pixels, pixels);
+    lock.Line(shackle, kSteel, at(46))
+        .Box(at(0, -105), at(390, 300), kRim, at(56))
+        .Box(at(0, -98), at(356, 262), kGold, at(44))
+        .Disc(at(0, -80), at(34), kHole)
+        .Polygon({at(-18, -90), at(18, -90), at(12, -170), at(-12, -170)}, kHole);
+    return lock;
 }
 
 }  // namespace content::lanedefence

@@ -844,6 +844,11 @@ TEST(LaneDefence, ShowsTheResultTheTeamAndThePauseAtAFingersSizeOnEveryShape) {
                                        "PostGameTeamButton"});
         ExpectFingerSized(rig, {"PostGameTeamButton", "MapButton", "AgainButton", "NextButton"});
         ExpectTheBoardUnderTheCard(rig);
+        // The stars won, the card's largest pictures, are drawn at the size they show.
+        for (const char* star : {"Stars/Star1", "Stars/Star3"}) {
+            rig::ExpectDrawnSharp(rig.Find(star), star);
+            rig::ExpectCrispOutline(rig.Find(star), star);
+        }
         const engine::Color32 resultsMap = FaceColour(rig, "MapButton");
         rig.Tap("PostGameTeamButton");
         rig.Step();

@@ -267,6 +267,34 @@ TEST_P(EitherWay, SpreadTheTeamScreenOverTheScreen) {
         EXPECT_GT(rig::InkedArea(rig.Find(button)).height, finger) << button << " is smaller than a finger";
 }
 
+// The clouds that hide the map's regions ahead are the largest things on it, over a third of the screen upright on
+// a tablet: drawn at the size they show, not a small picture enlarged.
+TEST_P(EitherWay, DrawTheMapsCloudsSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.Screenshot(fmt::format("lanedefence-map-{}x{}", GetParam().x, GetParam().y));
+    for (const char* cloud : {"BossClouds", "TownClouds"}) {
+        rig::ExpectDrawnSharp(rig.Find(cloud), cloud);
+        rig::ExpectCrispOutline(rig.Find(cloud), cloud);
+    }
+}
+
+// The special's button shows a padlock until the hero's special opens, beside the lanes through the first levels: drawn
+// at the size it shows, not a small picture enlarged.
+TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+    rig.RunUntilShown("PauseButton", kPatience);
+    rig.Screenshot(fmt::format("lanedefence-locked-special-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(rig.Find("SpecialButton"), "the locked special");
+    rig::ExpectCrispOutline(rig.Find("SpecialButton"), "the locked special");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048}),
