@@ -281,6 +281,7 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("TrophyCrownView/Look")).value_or(Rect{}).height, 1.5f * onTheShelf)
         << "the crown's close look is no larger than the crown on its shelf";
     ExpectUpCloseWholeAndSharp("TrophyCrownView(Clone)");
+    ExpectUpCloseClearOfTheShelves("TrophyCrownView(Clone)");
     // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
     const Vec2 closeLook = rig.PositionOf("TrophyCrownView(Clone)");
     const Color32 alone = rig.PixelAt(closeLook);
