@@ -1036,6 +1036,23 @@ Picture LanternPicture() {
     return lantern;
 }
 
+/// The pines beside the hub's lawn and round World 1, drawn at the size that a tablet shows the nearest rather than as
+/// an emoji, whose small glyph grew soft there: three tiers of boughs, each darker below its edge, on a brown trunk.
+constexpr int kPinePixels = 512;
+Picture PinePicture() {
+    constexpr Color kBough = Color::Hex(0x2E9E48), kShade = Color::Hex(0x1B7A34), kTrunk = Color::Hex(0x795548);
+    Picture pine(kPinePixels, kPinePixels);
+    pine.Box({0, -200}, {64, 100}, kTrunk, 12);
+    const struct {
+        float base, top, half;
+    } tiers[] = {{-170, 20, 200}, {-70, 130, 160}, {30, 244, 118}};
+    for (const auto& tier : tiers) {
+        pine.Polygon({{-tier.half, tier.base}, {0, tier.top}, {tier.half, tier.base}}, kShade);
+        pine.Polygon({{-tier.half + 18, tier.base + 22}, {0, tier.top}, {tier.half - 18, tier.base + 22}}, kBough);
+    }
+    return pine;
+}
+
 /// The spotlight behind a trophy up close: a pale round glow, rimmed in gold, drawn at the size that it is seen.
 Picture SpotlightPicture() {
     constexpr Color kRim = Color::Hex(0xFFC107), kGlow = Color::Hex(0xFFF3C4), kHeart = Color::Hex(0xFFFBE8);
@@ -1046,10 +1063,10 @@ Picture SpotlightPicture() {
 
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"},    {"balloon", "🎈"}, {"star", "⭐"}, {"bush", "🌳"},
-        {"tree", "🌲"},     {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"}, {"sparkles", "✨"},
-        {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"}, {"play", "▶️"},
-        {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},
+        {"door", "🚪"},      {"camera", "📷"},  {"balloon", "🎈"}, {"star", "⭐"},     {"bush", "🌳"},
+        {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"}, {"pause", "⏸️"},
+        {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},    {"play", "▶️"},      {"sound-on", "🔊"},
+        {"sound-off", "🔇"}, {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
@@ -1059,6 +1076,7 @@ void AddPictures(Bundle& bundle) {
     bundle.Add("frame-1", SproutPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
     bundle.Add("frame-2", TulipPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
     bundle.Add(std::string(kSpotlight), SpotlightPicture());
+    bundle.Add("tree", PinePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPinePixels / kEmojiPixels}});
     bundle.Add("lantern", LanternPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kLanternPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const struct {

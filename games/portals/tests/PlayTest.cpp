@@ -806,8 +806,8 @@ TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAnd
 }
 
 // The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, none behind the
-// door's hint, and each sharp, drawn from a picture no smaller than it shows, in both editions that have the lawn: the
-// emoji font's sprout and tulip, enlarged near the camera, showed soft.
+// door's hint, and each sharp, drawn from a picture no smaller than it shows, in both editions that have the lawn, as
+// the pines beside it are: the emoji font's sprout, tulip and pine, enlarged near the camera, showed soft.
 TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeSharpAndClearOfTheDoorsHint) {
     for (const char* edition : {"portals", "portals-jinglebarn"}) {
         SCOPED_TRACE(edition);
@@ -830,6 +830,9 @@ TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeSharpAndClearOfTheDoorsHint) {
             const Rect area = rig::Sight::AreaOf(*plant).value_or(Rect{});
             EXPECT_FALSE(area.Overlaps(hint)) << "the plant at " << at.x << ", " << at.z << " stands behind the hint";
             rig::ExpectDrawnSharp(*plant, fmt::format("the plant at {}, {}", at.x, at.z), 1);
+        }
+        for (const Ref<SceneObject>& pine : rig.FindAll("Tree")) {
+            if (rig::Sight::IsShown(*pine)) rig::ExpectDrawnSharp(*pine, "a pine beside the lawn", 1);
         }
         rig.Exit();
     }
