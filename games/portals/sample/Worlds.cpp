@@ -113,6 +113,20 @@ Node CloseLook(std::string name, const std::string& picture, float scaleSet, flo
     return holder;
 }
 
+/// A trophy up close is taller than the gap between the shelves, so that one of them would run across it wherever it
+/// stood: it comes up before a round spotlight of its own, a little wider than it, and stands whole over the room.
+constexpr std::string_view kSpotlight = "spotlight";
+constexpr float kSpotlightWider = 1.3f;
+constexpr float kSpotlightBehind = 0.02f;
+Node TrophyCloseLook(std::string name, const std::string& picture) {
+    const float scaleSet = Edition().viewingScale;
+    Node holder = CloseLook(std::move(name), picture, scaleSet, kTrophyCloseLookHeight);
+    holder.Add(WorldSprite("Spotlight", std::string(kSpotlight), kCloseLookOrder - 1))
+        .At(0, 0, kSpotlightBehind / scaleSet)
+        .Scaled(kSpotlightWider * kTrophyCloseLookHeight / (kCloseLookUnits * scaleSet));
+    return holder;
+}
+
 /// The node's renderer draws behind the doorway: `renderer` is "MeshRenderer" or "SpriteRenderer".
 Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
     return node.Set(renderer, {{"material", renderer == "MeshRenderer" ? "@portal-lit" : "@portal-sprite"}});
@@ -387,7 +401,7 @@ void AddTrophy(Bundle& bundle, const std::string& collectible, const std::string
     unlocked.With(Our("ObjectReference"), {{"target", "NewMark"}});
     bundle.AddTemplate(unlocked);
     bundle.AddTemplate(SpriteBehindTheDoor(name + "Off", "lock").Scaled(0.8f));
-    bundle.AddTemplate(CloseLook(name + "View", picture, Edition().viewingScale, kTrophyCloseLookHeight));
+    bundle.AddTemplate(TrophyCloseLook(name + "View", picture));
     bundle.AddData(name + "Data", Our("ScriptableObjects.TrophyData"),
                    {{"unlockedPrefab", "@" + name + "On"},
                     {"lockedPrefab", "@" + name + "Off"},
@@ -1022,12 +1036,37 @@ Picture LanternPicture() {
     return lantern;
 }
 
+/// The pines beside the hub's lawn and round World 1, drawn at the size that a tablet shows the nearest rather than as
+/// an emoji, whose small glyph grew soft there: three tiers of boughs, each darker below its edge, on a brown trunk.
+constexpr int kPinePixels = 512;
+Picture PinePicture() {
+    constexpr Color kBough = Color::Hex(0x2E9E48), kShade = Color::Hex(0x1B7A34), kTrunk = Color::Hex(0x795548);
+    Picture pine(kPinePixels, kPinePixels);
+    pine.Box({0, -200}, {64, 100}, kTrunk, 12);
+    const struct {
+        float base, top, half;
+    } tiers[] = {{-170, 20, 200}, {-70, 130, 160}, {30, 244, 118}};
+    for (const auto& tier : tiers) {
+        pine.Polygon({{-tier.half, tier.base}, {0, tier.top}, {tier.half, tier.base}}, kShade);
+        pine.Polygon({{-tier.half + 18, tier.base + 22}, {0, tier.top}, {tier.half - 18, tier.base + 22}}, kBough);
+    }
+    return pine;
+}
+
+/// The spotlight behind a trophy up close: a pale round glow, rimmed in gold, drawn at the size that it is seen.
+Picture SpotlightPicture() {
+    constexpr Color kRim = Color::Hex(0xFFC107), kGlow = Color::Hex(0xFFF3C4), kHeart = Color::Hex(0xFFFBE8);
+    Picture spotlight(kCloseLookPixels, kCloseLookPixels);
+    spotlight.Disc({}, 250, kRim).Disc({}, 232, kGlow).Disc({}, 150, kHeart);
+    return spotlight;
+}
+
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},     {"camera", "📷"},    {"balloon", "🎈"}, {"star", "⭐"}, {"bush", "🌳"},
-        {"tree", "🌲"},     {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"}, {"sparkles", "✨"},
-        {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"}, {"play", "▶️"},
-        {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},
+        {"door", "🚪"},      {"camera", "📷"},  {"balloon", "🎈"}, {"star", "⭐"},     {"bush", "🌳"},
+        {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"}, {"pause", "⏸️"},
+        {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},    {"play", "▶️"},      {"sound-on", "🔊"},
+        {"sound-off", "🔇"}, {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
@@ -1036,6 +1075,8 @@ void AddPictures(Bundle& bundle) {
     bundle.Add("wendle", GuidePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kGuidePixels / kEmojiPixels}});
     bundle.Add("frame-1", SproutPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
     bundle.Add("frame-2", TulipPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPlantPixels / kEmojiPixels}});
+    bundle.Add(std::string(kSpotlight), SpotlightPicture());
+    bundle.Add("tree", PinePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPinePixels / kEmojiPixels}});
     bundle.Add("lantern", LanternPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kLanternPixels / kEmojiPixels}});
     // The tray shows what is still to find darkened.
     const struct {

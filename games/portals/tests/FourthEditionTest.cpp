@@ -214,6 +214,7 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.RunFor(1.2f);
     rig.Screenshot("fourth-trophy-close-look");
     ExpectUpCloseWholeAndSharp("TrophyAppleView(Clone)");
+    ExpectUpCloseClearOfTheShelves("TrophyAppleView(Clone)");
     rig.RunUntil([&] { return !viewer.isViewing; }, 10);
     Turn(toTheApple);
 

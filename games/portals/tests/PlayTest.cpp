@@ -281,6 +281,7 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("TrophyCrownView/Look")).value_or(Rect{}).height, 1.5f * onTheShelf)
         << "the crown's close look is no larger than the crown on its shelf";
     ExpectUpCloseWholeAndSharp("TrophyCrownView(Clone)");
+    ExpectUpCloseClearOfTheShelves("TrophyCrownView(Clone)");
     // The crown's close look stays in front of Wendle, even where Wendle flies behind it.
     const Vec2 closeLook = rig.PositionOf("TrophyCrownView(Clone)");
     const Color32 alone = rig.PixelAt(closeLook);
@@ -805,8 +806,8 @@ TEST_P(AdventureOnScreens, TheLandingLeavesNoTallBareBandAndShowsItsDoorSharpAnd
 }
 
 // The plants down the hub's lawn stand whole on the screen or wholly out of it, none cut by its edge, none behind the
-// door's hint, and each sharp, drawn from a picture no smaller than it shows, in both editions that have the lawn: the
-// emoji font's sprout and tulip, enlarged near the camera, showed soft.
+// door's hint, and each sharp, drawn from a picture no smaller than it shows, in both editions that have the lawn, as
+// the pines beside it are: the emoji font's sprout, tulip and pine, enlarged near the camera, showed soft.
 TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeSharpAndClearOfTheDoorsHint) {
     for (const char* edition : {"portals", "portals-jinglebarn"}) {
         SCOPED_TRACE(edition);
@@ -829,6 +830,9 @@ TEST_P(AdventureOnScreens, TheHubsPlantsStandWholeSharpAndClearOfTheDoorsHint) {
             const Rect area = rig::Sight::AreaOf(*plant).value_or(Rect{});
             EXPECT_FALSE(area.Overlaps(hint)) << "the plant at " << at.x << ", " << at.z << " stands behind the hint";
             rig::ExpectDrawnSharp(*plant, fmt::format("the plant at {}, {}", at.x, at.z), 1);
+        }
+        for (const Ref<SceneObject>& pine : rig.FindAll("Tree")) {
+            if (rig::Sight::IsShown(*pine)) rig::ExpectDrawnSharp(*pine, "a pine beside the lawn", 1);
         }
         rig.Exit();
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
@@ -99,6 +100,34 @@ protected:
         EXPECT_GE(area->height, kLeastOfTheHeight * static_cast<float>(engine::Screen::Height()))
             << closeLook << " is drawn " << area->height << " pixels tall up close, on a screen "
             << engine::Screen::Height() << " high";
+    }
+
+    /// A trophy taken off its shelf stands whole over the room up close: the room behind it, whose shelves it is taller
+    /// than the gap between, shows nowhere across its middle to tangle with its outline. Each point is read with the
+    /// close look shown and again with it hidden, and the room shows where the two agree.
+    void ExpectUpCloseClearOfTheShelves(const std::string& closeLook) {
+        constexpr float kMiddle = 0.6f;
+        constexpr int kSamples = 16;
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(closeLook + "/Look"));
+        ASSERT_TRUE(area) << closeLook << " shows nothing";
+        std::vector<engine::Vec2> points;
+        std::vector<engine::Color32> shown;
+        for (int i = 0; i < kSamples; ++i) {
+            for (int j = 0; j < kSamples; ++j) {
+                const float u = (1 - kMiddle) / 2 + kMiddle * (static_cast<float>(i) + 0.5f) / kSamples;
+                const float v = (1 - kMiddle) / 2 + kMiddle * (static_cast<float>(j) + 0.5f) / kSamples;
+                points.push_back({area->x + u * area->width, area->y + v * area->height});
+                shown.push_back(rig.PixelAt(points.back()));
+            }
+        }
+        engine::SceneObject& look = rig.Find(closeLook);
+        look.SetActive(false);
+        rig.RunFor(0.02f);
+        int room = 0;
+        for (size_t i = 0; i < points.size(); ++i) room += rig.PixelAt(points[i]) == shown[i] ? 1 : 0;
+        look.SetActive(true);
+        EXPECT_EQ(room, 0) << "the room shows at " << room << " of " << points.size() << " points across the middle of "
+                           << closeLook << " up close";
     }
 
     rig::Rig rig;
