@@ -280,6 +280,25 @@ void Wheel(Drawing& d) {
     d.Disc(hub, 14, kDeepInk);
 }
 
+void AlarmClock(Drawing& d) {
+    const Vec2 face{0, -8};
+    const Color deepRed = Lerp(kRed, kInk, 0.3f), shine = Lerp(kRed, kWhite, 0.35f);
+    for (const float side : {-1.f, 1.f}) {
+        d.Line({face + Vec2{side * 40, -58}, face + Vec2{side * 58, -84}}, kGrey, 12);
+        d.Disc(face + Vec2{side * 54, 70}, 32, deepRed).Disc(face + Vec2{side * 54, 73}, 27, kRed);
+        d.Ellipse(face + Vec2{side * 54 - 8, 84}, {18, 9}, shine);
+    }
+    d.Box(face + Vec2{0, 82}, {14, 26}, kGrey, 4).Box(face + Vec2{0, 94}, {40, 10}, kGrey, 5);
+    d.Disc(face, 76, deepRed).Disc(face + Vec2{0, 2}, 72, kRed).Disc(face, 58, kWhite);
+    for (int tick = 0; tick < 12; ++tick) {
+        const float angle = static_cast<float>(tick) * 30 * kDegree;
+        const Vec2 way{std::cos(angle), std::sin(angle)};
+        d.Line({face + way * 44, face + way * 52}, Lerp(kBrown, kWhite, 0.3f), tick % 3 == 0 ? 7 : 5);
+    }
+    d.Line({face, face + Vec2{-30, 14}}, kDeepInk, 9).Line({face, face + Vec2{34, 22}}, kDeepInk, 7);
+    d.Disc(face, 9, kDeepInk);
+}
+
 Picture Drawn(float size, void (*draw)(Drawing&)) {
     Drawing drawing(size);
     draw(drawing);
@@ -303,5 +322,9 @@ std::vector<Picture> BoardHelpPictures(float size) {
     for (const auto draw : {Die, Squares, Gift, BigGem, Wheel}) pictures.push_back(Drawn(size, draw));
     return pictures;
 }
+
+Picture DiePicture(float size) { return Drawn(size, Die); }
+
+Picture AlarmClockPicture(float size) { return Drawn(size, AlarmClock); }
 
 }  // namespace samples::party

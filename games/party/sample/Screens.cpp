@@ -1487,6 +1487,14 @@ void AddHuds(ScreenSet& screens) {
     }
 }
 
+/// A clip of one picture drawn `drawn` pixels across, shown `shown` across: grown upright to `drawn / shown` times
+/// that, it stays sharp, where an emoji's small glyph enlarged shows soft. Its clip's name.
+std::string DrawnStill(ScreenSet& screens, const std::string& name, const Picture& picture, float shown) {
+    const float scale = shown / static_cast<float>(picture.width());
+    screens.clips().AddClip(name, 1, 12).Add("art", picture, {.scale = {scale, scale}});
+    return name;
+}
+
 void AddBoardPopups(ScreenSet& screens) {
     UprightParts(screens.Add("mcGuiMessageRollingDice", kMenu), Grown(1.4f))
         .Panel({0, 0}, {720, 170}, kCream)
@@ -1496,12 +1504,13 @@ void AddBoardPopups(ScreenSet& screens) {
     // top, a die under it, the podiums below the middle and the throws at the foot, for a thumb; the die stands
     // below the screen sideways, where it is not seen.
     constexpr Vec2 kOrderDieSideways{0, -1500};
+    constexpr float kOrderDieShown = 400, kOrderDieDrawn = 800;
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {1040, 600}, {.stopFrame = 16, .finishFrame = 22});
     UprightSheet(order);
     UprightParts(order, UprightRow({0, 250}, 0, 1290, 2090, 1.2f, 1.6f))
         .Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
         .Then(UprightRow(kOrderDieSideways, 0, 943, 1400, 0.8f, 2.1f))
-        .Image("die", Emoji("🎲", 400), kOrderDieSideways)
+        .Clip("die", DrawnStill(screens, "order_die", DiePicture(kOrderDieDrawn), kOrderDieShown), kOrderDieSideways)
         .Then(UprightRow({0, -20}, 0, 480, 600, 1, 1))
         .Content("mcContentCharacters", {0, -20});
     // Under the humans' podiums, and inside the panel's rounded corners; upright, larger and nearer the middle.
@@ -1563,7 +1572,8 @@ void AddBoardPopups(ScreenSet& screens) {
             .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 940, 1560, 1.3f, 1.6f),
                      {side * kHelpArrowX, 70});
     Readys(boardHelp, -220, true, UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f));
-    UprightParts(helpSheet("mcGuiPopupHelpMinigames", "How to play"), UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f))
+    // "Tap to go on" is a hint under the words, as large as they are: no button stands there to grow for a thumb.
+    UprightParts(helpSheet("mcGuiPopupHelpMinigames", "How to play"), UprightRow({0, -220}, 0, 240, 370, 1.25f, 1.3f))
         .Text("TapToGoOn", "Tap to go on", {0, -220}, kLabel);
     // "Round 1" and "of 2" read as one line: the number ends where the total begins.
     constexpr float kRoundTextWidth = 230;
@@ -1609,6 +1619,7 @@ void AddBoardPopups(ScreenSet& screens) {
         .Button("mcGuiBtnYes", ButtonFace("OK", kGreen, {160, 70}), {240, -170});
     // Upright, as the help: on a sheet over the height, the title at the top, the clock large in the upper half, the
     // words under it and the ready buttons at the foot.
+    constexpr float kClockShown = 110, kClockDrawn = 720;
     ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu);
     UprightSheet(last.Upright(1.2f));
     UprightParts(last, UprightRow({0, 190}, 0, 1241, 2019, 1.3f, 2.2f))
@@ -1616,7 +1627,7 @@ void AddBoardPopups(ScreenSet& screens) {
         .Then(UprightRow({0, 90}, 0, 511, 800, 1.25f, 1.5f))
         .Text("mcGuiTextInfo", "Blue and red squares count double now.", {0, 90}, {.size = 32, .box = {680, 90}})
         .Then(UprightRow({0, -20}, 0, 869, 1396, 3.5f, 6))
-        .Image("icon", Emoji("⏰", 110), {0, -20});
+        .Clip("icon", DrawnStill(screens, "last_rounds_clock", AlarmClockPicture(kClockDrawn), kClockShown), {0, -20});
     Readys(last, -170, true, UprightRow({0, -170}, 0, 245, 389, 1.5f, 1.8f));
     constexpr UprightGroup kRoulette = Grown(1.3f);
     UprightParts(screens.AddPopup("mcGuiPopupRoulette2P", {800, 560}, {.stopFrame = 8, .finishFrame = 14})

@@ -64,6 +64,7 @@ using ScreenRig::CountPixels;
 using ScreenRig::ExpectButtonsForAFinger;
 using ScreenRig::ExpectNoTallBareBand;
 using ScreenRig::ExpectPartsWholeAndApart;
+using ScreenRig::ExpectPicturesSharp;
 using ScreenRig::ExpectUprightLayout;
 using ScreenRig::FindPart;
 using ScreenRig::kPatience;
@@ -4146,24 +4147,6 @@ TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
     EXPECT_EQ(Global::Shared().turnsSelected, 3);
 }
 
-/// Every shown picture under `part` is drawn at its size, sharp: no more than twice enlarged on the screen, and with
-/// crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a failure.
-void ExpectPicturesSharp(engine::SceneObject& part, const std::string& name) {
-    int pictures = 0;
-    const auto expectSharp = [&](const auto& self, engine::SceneObject& object) -> void {
-        if (!object.IsActive()) return;
-        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
-            image && image->enabled() && image->activeSprite()) {
-            ++pictures;
-            rig::ExpectDrawnSharp(object, name);
-            rig::ExpectCrispOutline(object, name);
-        }
-        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
-    };
-    expectSharp(expectSharp, part);
-    EXPECT_GT(pictures, 0) << name << " shows no picture";
-}
-
 /// Held upright, the minigame's card before play and the help grow their picture over the sheet to several times its
 /// sideways size, and the emoji that they showed, their font's small glyph enlarged, looked soft at every size: each
 /// minigame's picture on both, and each page of the board's help.
@@ -4209,6 +4192,19 @@ TEST_P(HelpPictures, AreDrawnSharpOnTheMinigamesCardAndInTheHelp) {
                               "mcGuiBtnReady2", "mcGuiBtnPlayer1", "mcGuiBtnPlayer2"})
         EXPECT_FALSE(help()->ExistsControl(board) && rig::Sight::IsShown(*help()->GetControl(board)->gameObject()))
             << "a minigame's help shows the board's " << board;
+    // "Tap to go on" is a hint under the words: upright it stood in letters half as large again as theirs, the
+    // loudest thing on the sheet after its title.
+    const auto shownSize = [&](const char* part) {
+        engine::SceneObject& words = *help()->GetControl(part)->gameObject();
+        const engine::Ref<engine::Text> label = words.GetComponent<engine::Text>();
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(words);
+        EXPECT_TRUE(label && area) << part << " shows no words";
+        return label && area ? label->layout().fontSize() * area->width / words.transform().FindRect()->rect().width
+                             : 0.f;
+    };
+    EXPECT_LE(shownSize("TapToGoOn"), shownSize("mcGuiTextInfo") * 1.05f)
+        << "\"Tap to go on\" stands in letters " << shownSize("TapToGoOn") << " pixels high, the words above it in "
+        << shownSize("mcGuiTextInfo");
     const engine::Ref<Pavo::GuiControl> picture = help()->GetControl("mcGuiBase");
     for (int id = 1; id <= kMinigames; ++id) {
         picture->SetClip(GuiPopupHelp::HelpClipOf(id));
