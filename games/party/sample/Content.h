@@ -32,6 +32,9 @@ std::vector<content::Picture> BoardHelpPictures(float size);
 /// The die of the turn order and the clock of the last rounds, drawn `size` pixels across as the help's pages are.
 content::Picture DiePicture(float size);
 content::Picture AlarmClockPicture(float size);
+/// The modes' pictures, in their order (the party, the minigames, free play), and the board's house.
+std::vector<content::Picture> ModePictures(float size);
+content::Picture HousePicture(float size);
 
 engine::Json Config();
 void AddSounds(Pavo::sample::SampleGame& sample);

@@ -299,6 +299,37 @@ void AlarmClock(Drawing& d) {
     d.Disc(face, 9, kDeepInk);
 }
 
+void Gamepad(Drawing& d) {
+    const Color body = Lerp(kGrey, kInk, 0.45f), rim = Lerp(body, kInk, 0.5f), pad = Lerp(kGrey, kWhite, 0.6f);
+    for (const float side : {-1.f, 1.f}) d.Disc({side * 58, -26}, 38, rim).Disc({side * 58, -22}, 34, body);
+    d.Box({0, 2}, {178, 96}, rim, 44).Box({0, 6}, {170, 88}, body, 40);
+    d.Box({-50, 8}, {46, 15}, pad, 4).Box({-50, 8}, {15, 46}, pad, 4);
+    const std::array<std::pair<Vec2, Color>, 4> buttons{std::pair{Vec2{50, 26}, kYellow}, std::pair{Vec2{68, 8}, kRed},
+                                                        std::pair{Vec2{50, -10}, kGreen},
+                                                        std::pair{Vec2{32, 8}, kBlue}};
+    for (const auto& [at, colour] : buttons) d.Disc(at, 10, colour);
+    d.Box({-12, 30}, {16, 7}, pad, 3).Box({12, 30}, {16, 7}, pad, 3);
+}
+
+void House(Drawing& d) {
+    const Color wall = Lerp(kCream, kWhite, 0.3f), roof = Lerp(kOrange, kRed, 0.3f),
+                tree = Lerp(kGreen, kYellow, 0.45f);
+    const Color lawn = Lerp(kGreen, kYellow, 0.35f), glass = Lerp(kBlue, kWhite, 0.6f),
+                door = Lerp(kBrown, kOrange, 0.2f);
+    d.Ellipse({-52, 10}, {30, 50}, tree).Box({-52, -46}, {8, 30}, kBrown);
+    d.Ellipse({0, -64}, {92, 14}, lawn);
+    d.Box({6, -22}, {112, 74}, wall, 4);
+    d.Polygon({{-62, 14}, {6, 72}, {74, 14}, {62, 14}, {6, 60}, {-50, 14}}, roof);
+    d.Polygon({{-50, 14}, {6, 60}, {62, 14}}, wall);
+    d.Box({6, -34}, {26, 48}, door, 12).Disc({14, -34}, 3, kYellow);
+    for (const float side : {-1.f, 1.f}) {
+        d.Box({6 + side * 34, -16}, {26, 24}, Lerp(kGrey, kInk, 0.3f), 3).Box({6 + side * 34, -16}, {22, 20}, glass, 2);
+        d.Box({6 + side * 34, -16}, {22, 3}, wall).Box({6 + side * 34, -16}, {3, 20}, wall);
+        d.Ellipse({6 + side * 36, -56}, {20, 9}, Lerp(kGreen, kInk, 0.2f));
+    }
+    d.Box({6, -62}, {30, 8}, kGrey, 2);
+}
+
 Picture Drawn(float size, void (*draw)(Drawing&)) {
     Drawing drawing(size);
     draw(drawing);
@@ -324,6 +355,14 @@ std::vector<Picture> BoardHelpPictures(float size) {
 }
 
 Picture DiePicture(float size) { return Drawn(size, Die); }
+
+std::vector<Picture> ModePictures(float size) {
+    std::vector<Picture> pictures;
+    for (const auto draw : {Die, Gamepad, Lightning}) pictures.push_back(Drawn(size, draw));
+    return pictures;
+}
+
+Picture HousePicture(float size) { return Drawn(size, House); }
 
 Picture AlarmClockPicture(float size) { return Drawn(size, AlarmClock); }
 

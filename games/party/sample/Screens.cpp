@@ -331,7 +331,13 @@ void AddSharedClips(ClipFile& clips) {
     for (std::size_t id = 0; id < kHelpClips.size(); ++id)
         clips.AddClip(std::string("gui_popups_help_") + kHelpClips.at(id)).Add("art", minigamePictures.at(id), shown);
     clips.Flipbook("minigame_icons", minigameIcons);
-    clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
+    // The board's picture, drawn large as the minigames' are: held upright it grows over the width.
+    constexpr Vec2 kBoardShown{560, 340};
+    constexpr float kBoardDrawn = 1.5f, kHouseShown = 260;
+    Picture board(static_cast<int>(kBoardShown.x * kBoardDrawn), static_cast<int>(kBoardShown.y * kBoardDrawn));
+    board.Box({0, 0}, kBoardShown * kBoardDrawn, kGreen, 30 * kBoardDrawn)
+        .Draw(HousePicture(kHouseShown * kBoardDrawn));
+    clips.AddClip("board_pictures", 1, 12).Add("art", board, {.scale = {1 / kBoardDrawn, 1 / kBoardDrawn}});
     clips.Flipbook("board_badges", {BoardBadge()});
     clips.Flipbook("item_pictures",
                    {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
@@ -412,13 +418,24 @@ void AddSharedClips(ClipFile& clips) {
     Pavo::sample::Clip& star = clips.AddClip("owned_mark");
     star.Add("star", Emoji("⭐", 60));
     star.Add("shop", Emoji("🛒", 60));
-    const std::pair<const char*, const char*> logos[] = {{"gui_screens_selectmode_party", "🎲"},
-                                                         {"gui_screens_selectmode_minigames", "🎮"},
-                                                         {"gui_screens_selectmode_free", "⚡"}};
-    for (const auto& [name, emoji] : logos) {
-        Pavo::sample::Clip& logo = clips.AddClip(name, 12);
-        logo.Add("Bg", Picture(480, 300).Box({0, 0}, {480, 300}, kYellow, 40));
-        logo.Add("art", Emoji(emoji, 220)).JumpTo(0, {.scale = {0.8f, 0.8f}}).GlideTo(11, {});
+    // The modes' cards, drawn large and shown at their sideways size: held upright they grow to twice that, where an
+    // emoji's small glyph enlarged showed soft.
+    constexpr std::array<const char*, 3> kModeLogos{"gui_screens_selectmode_party", "gui_screens_selectmode_minigames",
+                                                    "gui_screens_selectmode_free"};
+    constexpr Vec2 kModeCardShown{480, 300};
+    constexpr float kModeCardDrawn = 1.5f;  // times its size shown
+    constexpr float kModeArtShown = 220, kModeArtDrawn = 512, kModeArtGrows = 0.8f;
+    constexpr float cardScale = 1 / kModeCardDrawn, artScale = kModeArtShown / kModeArtDrawn;
+    const std::vector<Picture> modePictures = ModePictures(kModeArtDrawn);
+    const Picture card = Picture(static_cast<int>(kModeCardShown.x * kModeCardDrawn),
+                                 static_cast<int>(kModeCardShown.y * kModeCardDrawn))
+                             .Box({0, 0}, kModeCardShown * kModeCardDrawn, kYellow, 40 * kModeCardDrawn);
+    for (std::size_t mode = 0; mode < kModeLogos.size(); ++mode) {
+        Pavo::sample::Clip& logo = clips.AddClip(kModeLogos.at(mode), 12);
+        logo.Add("Bg", card, {.scale = {cardScale, cardScale}});
+        logo.Add("art", modePictures.at(mode))
+            .JumpTo(0, {.scale = Vec2{artScale, artScale} * kModeArtGrows})
+            .GlideTo(11, {.scale = {artScale, artScale}});
     }
     Pavo::sample::Clip& countdown = clips.AddClip("countdown", 110);
     const std::pair<int, const char*> counts[] = {{20, "3"}, {40, "2"}, {60, "1"}, {80, "GO!"}};

@@ -588,6 +588,17 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         // The mode's white words stood near the foot on the pale end of the sky, where they hardly showed.
         ScreenRig::ExpectStandsOut(rig, "mcGuiTextDesc");
         ExpectEveryModesPageCovered(rig);
+        // Each mode's card, grown to twice its sideways size, showed a small glyph enlarged: soft.
+        constexpr int kModes = 3;
+        for (int page = 1; page <= kModes; ++page) {
+            if (page > 1) rig.Tap("mcGuiBtnScrollRight");
+            rig.RunFor(1);
+            ExpectPicturesSharp(rig.Find("mcGuiLogo"), fmt::format("the card of mode {}", page));
+        }
+        for (int page = kModes; page > 1; --page) {
+            rig.Tap("mcGuiBtnScrollLeft");
+            rig.RunFor(1);
+        }
     }
     rig.Tap("mcGuiCollisionMode");
     RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
@@ -651,6 +662,8 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         EXPECT_GT(board.width, GetParam().x * kMostOfTheWidth) << "the board's picture is small";
         // The board's green picture lay on the green top of the backdrop, and hardly showed.
         ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiBoard"));
+        // Grown over the width, its picture and the house on it showed soft.
+        ExpectPicturesSharp(rig.Find("mcGuiBoard"), "the board's picture");
         // The board and its name stood across the middle, with bare sky above them and under them.
         ExpectNoTallBareBand(rig);
         // An arrow turns the ring: the only board comes round to the front again, and stays chosen.
