@@ -302,27 +302,20 @@ void AddSharedClips(ClipFile& clips) {
         hearts.push_back(row);
     }
     clips.Flipbook("hearts", hearts);
-    // One picture for each minigame id, 1 to 17, and its icon.
-    std::vector<Art> minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] :
-         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
-          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"},
-          std::pair{12, "🏃"}, std::pair{5, "🏎️"}, std::pair{7, "🍕"}, std::pair{11, "🐚"}, std::pair{15, "⚡"},
-          std::pair{16, "🌙"}, std::pair{17, "⚽"}})
-        minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     // The minigames' pictures and the help's pages, drawn large and shown at their sideways size: held upright, the
     // minigame's card and the help grow them over the sheet to several times that, where an emoji's small glyph
     // enlarged showed soft.
     constexpr float kPictureShown = 200, kPictureDrawn = 512;
     const Pavo::sample::Pose shown{.scale = {kPictureShown / kPictureDrawn, kPictureShown / kPictureDrawn}};
-    const auto drawnFlipbook = [&](const std::string& name, const std::vector<Picture>& pictures) {
-        Pavo::sample::Layer& layer = clips.AddClip(name, 1, 12).Add("art", pictures.front(), shown);
+    const auto drawnFlipbook = [&](const std::string& name, const std::vector<Picture>& pictures,
+                                   const Pavo::sample::Pose& pose) {
+        Pavo::sample::Layer& layer = clips.AddClip(name, 1, 12).Add("art", pictures.front(), pose);
         for (std::size_t frame = 1; frame < pictures.size(); ++frame)
             layer.Show(static_cast<int>(frame), pictures[frame]);
     };
     const std::vector<Picture> minigamePictures = MinigamePictures(kPictureDrawn);
-    drawnFlipbook("minigame_pictures", minigamePictures);
-    drawnFlipbook("help_pages", BoardHelpPictures(kPictureDrawn));
+    drawnFlipbook("minigame_pictures", minigamePictures, shown);
+    drawnFlipbook("help_pages", BoardHelpPictures(kPictureDrawn), shown);
     // The help's picture of each minigame, by id: its own picture.
     constexpr std::array<const char*, 17> kHelpClips{
         "timejump",   "gemroulette", "closegap",        "fishing",    "zpw",         "dive",
@@ -330,7 +323,17 @@ void AddSharedClips(ClipFile& clips) {
         "bumpercups", "bakerydash",  "lightinggemshop", "moonstruck", "rollingballs"};
     for (std::size_t id = 0; id < kHelpClips.size(); ++id)
         clips.AddClip(std::string("gui_popups_help_") + kHelpClips.at(id)).Add("art", minigamePictures.at(id), shown);
-    clips.Flipbook("minigame_icons", minigameIcons);
+    // Each minigame's icon, its picture on a tile, drawn large enough for free play's ring, which grows the tiles
+    // beside the front one to half as large again.
+    constexpr float kIconShown = 160, kIconDrawn = 256, kIconArt = 110.f / kIconShown;
+    std::vector<Picture> minigameIcons;
+    for (const Picture& picture : minigamePictures) {
+        minigameIcons.push_back(
+            Panel(static_cast<int>(kIconDrawn), static_cast<int>(kIconDrawn), kYellow, 30 * kIconDrawn / kIconShown));
+        const float artScale = kIconDrawn * kIconArt / static_cast<float>(picture.width());
+        minigameIcons.back().Draw(picture, {0, 0}, {artScale, artScale});
+    }
+    drawnFlipbook("minigame_icons", minigameIcons, {.scale = {kIconShown / kIconDrawn, kIconShown / kIconDrawn}});
     // The board's picture, drawn large as the minigames' are: held upright it grows over the width.
     constexpr Vec2 kBoardShown{560, 340};
     constexpr float kBoardDrawn = 1.5f, kHouseShown = 260;

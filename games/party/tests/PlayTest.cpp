@@ -722,6 +722,9 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
             const bool outside = area->xMax() <= screen.x || area->x >= screen.xMax();
             whole += inside;
             EXPECT_TRUE(inside || outside) << "a tile at " << ScreenRig::Describe(*area) << " runs off the edge";
+            // Grown with the ring, each tile showed an emoji's small glyph enlarged, soft inside the tile's own crisp
+            // edge: a tile's picture is drawn at least as large as it is shown.
+            if (inside) ExpectPicturesSharp(*tile, "a tile of the ring at " + ScreenRig::Describe(*area), 1);
         }
         EXPECT_GE(whole, 5) << "the front tile and two on each side of it";
     }
