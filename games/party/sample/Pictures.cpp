@@ -13,13 +13,17 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr float kUnits = 200;  ///< A drawing is laid out in a square this many units across, its middle at (0, 0).
+/// The picture spans this much more than the square, so that an outline drawn on its edge, or a little past it, stands
+/// whole rather than cut flat.
+constexpr float kMargin = 1.1f;
 constexpr float kDegree = std::numbers::pi_v<float> / 180;
 
 /// Paints a square picture in the units of a drawing, at the size it is made: shapes painted at their size keep crisp
 /// outlines however large the picture is shown, where an emoji's small glyph enlarged shows soft.
 class Drawing {
 public:
-    explicit Drawing(float size) : picture(static_cast<int>(size), static_cast<int>(size)), u(size / kUnits) {}
+    explicit Drawing(float size)
+        : picture(static_cast<int>(size), static_cast<int>(size)), u(size / (kUnits * kMargin)) {}
 
     Drawing& Disc(Vec2 at, float radius, Color color) {
         picture.Disc(at * u, radius * u, color);
@@ -174,13 +178,13 @@ void Balloon(Drawing& d) {
 
 void Shell(Drawing& d) {
     const Color shell = Lerp(kPink, kOrange, 0.35f), deep = Lerp(shell, kInk, 0.35f);
-    d.Polygon(Wedge({0, -62}, 132, 14, 166), deep);
-    d.Polygon(Wedge({0, -62}, 122, 16, 164), shell);
+    d.Polygon(Wedge({0, -52}, 104, 14, 166), deep);
+    d.Polygon(Wedge({0, -52}, 96, 16, 164), shell);
     for (int ridge = 1; ridge < 7; ++ridge) {
         const float angle = (16 + 148.f * static_cast<float>(ridge) / 7) * kDegree;
-        d.Line({{0, -56}, Vec2{std::cos(angle), std::sin(angle)} * 112 + Vec2{0, -62}}, deep, 5);
+        d.Line({{0, -47}, Vec2{std::cos(angle), std::sin(angle)} * 88 + Vec2{0, -52}}, deep, 5);
     }
-    d.Polygon({{-30, -78}, {30, -78}, {16, -56}, {-16, -56}}, deep);
+    d.Polygon({{-24, -65}, {24, -65}, {13, -47}, {-13, -47}}, deep);
 }
 
 void Runner(Drawing& d) {

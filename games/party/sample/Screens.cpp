@@ -1639,7 +1639,7 @@ void AddBoardPopups(ScreenSet& screens) {
         .Button("mcGuiBtnYes", ButtonFace("OK", kGreen, {160, 70}), {240, -170});
     // Upright, as the help: on a sheet over the height, the title at the top, the clock large in the upper half, the
     // words under it and the ready buttons at the foot.
-    constexpr float kClockShown = 110, kClockDrawn = 720;
+    constexpr float kClockShown = 120, kClockDrawn = 720;
     ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu);
     UprightSheet(last.Upright(1.2f));
     UprightParts(last, UprightRow({0, 190}, 0, 1241, 2019, 1.3f, 2.2f))

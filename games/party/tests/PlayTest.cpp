@@ -4163,6 +4163,30 @@ TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
     EXPECT_EQ(Global::Shared().turnsSelected, 3);
 }
 
+/// The picture under `part` stands whole within its own edges: a drawing that reaches past them is cut flat along
+/// them, as the runner's head was at the top of the obstacle course's card.
+void ExpectPictureUncut(engine::SceneObject& part, const std::string& name) {
+    const auto expectUncut = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
+            image && image->enabled() && image->activeSprite() && image->activeSprite()->texture) {
+            const engine::Bitmap& pixels = image->activeSprite()->texture->bitmap();
+            const engine::Rect rect = image->activeSprite()->rect();
+            const int left = int(rect.x), top = int(rect.y), right = int(rect.xMax()) - 1,
+                      bottom = int(rect.yMax()) - 1;
+            constexpr int kPainted = 128;
+            int cut = 0;
+            for (int x = left; x <= right; ++x)
+                cut += (pixels.GetPixel(x, top).a >= kPainted) + (pixels.GetPixel(x, bottom).a >= kPainted);
+            for (int y = top; y <= bottom; ++y)
+                cut += (pixels.GetPixel(left, y).a >= kPainted) + (pixels.GetPixel(right, y).a >= kPainted);
+            EXPECT_EQ(cut, 0) << name << " is cut by its picture's edges: " << cut << " painted pixels along them";
+        }
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    expectUncut(expectUncut, part);
+}
+
 /// Held upright, the minigame's card before play and the help grow their picture over the sheet to several times its
 /// sideways size, and the emoji that they showed, their font's small glyph enlarged, looked soft at every size: each
 /// minigame's picture on both, and each page of the board's help.
@@ -4186,6 +4210,8 @@ TEST_P(HelpPictures, AreDrawnSharpOnTheMinigamesCardAndInTheHelp) {
         rig.Step();
         ExpectPicturesSharp(*card->GetControl("mcGuiTutorialImage")->gameObject(),
                             fmt::format("the card's picture of minigame {}", id));
+        ExpectPictureUncut(*card->GetControl("mcGuiTutorialImage")->gameObject(),
+                           fmt::format("the card's picture of minigame {}", id));
     }
     rig.Tap("mcGuiBtnReady1");
     ASSERT_TRUE(RunUntil(rig, MinigamePlays));
