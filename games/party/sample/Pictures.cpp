@@ -216,12 +216,17 @@ void Cupcake(Drawing& d) {
     d.Line({{0, 84}, {14, 100}}, kBrown, 4).Disc({0, 82}, 16, kRed);
 }
 
-void Lightning(Drawing& d) {
+void Bolt(Drawing& d, Color fill, Color rim) {
     const std::vector<Vec2> bolt{{20, 96}, {-56, -6}, {-6, -6}, {-28, -96}, {58, 18}, {6, 18}, {40, 96}};
     std::vector<Vec2> outline = bolt;
     outline.push_back(bolt.front());
-    d.Line(outline, Lerp(kOrange, kRed, 0.3f), 12).Polygon(bolt, kYellow);
+    d.Line(outline, rim, 12).Polygon(bolt, fill);
 }
+
+void Lightning(Drawing& d) { Bolt(d, kYellow, Lerp(kOrange, kRed, 0.3f)); }
+
+/// Rush's bolt stands on the modes' yellow card: orange, so that it is not the card's own colour.
+void RushBolt(Drawing& d) { Bolt(d, Lerp(kOrange, kRed, 0.1f), Lerp(kRed, kInk, 0.3f)); }
 
 void Moon(Drawing& d) {
     std::vector<Vec2> crescent = Arc({-6, 0}, {84, 84}, 90, 270);
@@ -362,7 +367,7 @@ Picture DiePicture(float size) { return Drawn(size, Die); }
 
 std::vector<Picture> ModePictures(float size) {
     std::vector<Picture> pictures;
-    for (const auto draw : {Die, Gamepad, Lightning}) pictures.push_back(Drawn(size, draw));
+    for (const auto draw : {Die, Gamepad, RushBolt}) pictures.push_back(Drawn(size, draw));
     return pictures;
 }
 

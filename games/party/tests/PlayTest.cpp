@@ -594,6 +594,30 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
             if (page > 1) rig.Tap("mcGuiBtnScrollRight");
             rig.RunFor(1);
             ExpectPicturesSharp(rig.Find("mcGuiLogo"), fmt::format("the card of mode {}", page));
+            // The picture is painted in colours of its own, not the card's: rush's bolt, as yellow as its card,
+            // showed only as an outline.
+            const auto pictureOf = [&](const char* part) {
+                return rig.Find(part).GetComponent<engine::Image>()->activeSprite();
+            };
+            const engine::Ref<engine::Sprite> art = pictureOf("mcGuiLogo/art"), card = pictureOf("mcGuiLogo/Bg");
+            const engine::Color32 ground =
+                card->texture->bitmap().GetPixel(int(card->rect().center().x), int(card->rect().center().y));
+            const engine::Bitmap& pixels = art->texture->bitmap();
+            constexpr int kPainted = 128;
+            int painted = 0, asTheCard = 0;
+            for (int y = int(art->rect().y); y < int(art->rect().yMax()); ++y) {
+                for (int x = int(art->rect().x); x < int(art->rect().xMax()); ++x) {
+                    engine::Color32 pixel = pixels.GetPixel(x, y);
+                    if (pixel.a < kPainted) continue;
+                    ++painted;
+                    pixel.a = ground.a;
+                    asTheCard += rig::detail::Near(pixel, ground);
+                }
+            }
+            constexpr float kMostAsTheCard = 0.2f;
+            EXPECT_LT(float(asTheCard), float(painted) * kMostAsTheCard)
+                << "mode " << page << "'s picture is painted in its card's colour in " << asTheCard << " of its "
+                << painted << " pixels";
         }
         for (int page = kModes; page > 1; --page) {
             rig.Tap("mcGuiBtnScrollLeft");
