@@ -1507,8 +1507,8 @@ void AddHuds(ScreenSet& screens) {
     }
 }
 
-/// A clip of one picture drawn `drawn` pixels across, shown `shown` across: grown upright to `drawn / shown` times
-/// that, it stays sharp, where an emoji's small glyph enlarged shows soft. Its clip's name.
+/// A clip of one picture, drawn larger than it is shown and shown `shown` across: grown upright up to the picture's
+/// width over `shown` times that, it stays sharp, where an emoji's small glyph enlarged shows soft. Its clip's name.
 std::string DrawnStill(ScreenSet& screens, const std::string& name, const Picture& picture, float shown) {
     const float scale = shown / static_cast<float>(picture.width());
     screens.clips().AddClip(name, 1, 12).Add("art", picture, {.scale = {scale, scale}});
