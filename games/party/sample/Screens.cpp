@@ -326,10 +326,12 @@ void AddSharedClips(ClipFile& clips) {
     // Each minigame's icon, its picture on a tile, drawn large enough for free play's ring, which grows the tiles
     // beside the front one to half as large again.
     constexpr float kIconShown = 160, kIconDrawn = 256, kIconArt = 110.f / kIconShown;
+    // Paler than the yellow of the bolt, the pizza's cheese and the moon, which stood on a tile of their own colour.
+    const Color kIconTile = Lerp(kYellow, kWhite, 0.55f);
     std::vector<Picture> minigameIcons;
     for (const Picture& picture : minigamePictures) {
         minigameIcons.push_back(
-            Panel(static_cast<int>(kIconDrawn), static_cast<int>(kIconDrawn), kYellow, 30 * kIconDrawn / kIconShown));
+            Panel(static_cast<int>(kIconDrawn), static_cast<int>(kIconDrawn), kIconTile, 30 * kIconDrawn / kIconShown));
         const float artScale = kIconDrawn * kIconArt / static_cast<float>(picture.width());
         minigameIcons.back().Draw(picture, {0, 0}, {artScale, artScale});
     }

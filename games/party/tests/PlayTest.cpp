@@ -752,6 +752,44 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
         }
         EXPECT_GE(whole, 5) << "the front tile and two on each side of it";
     }
+    // Round the whole ring, each tile's picture stands out from the tile: the bolt and the pizza, as yellow as their
+    // tiles, showed only as an outline and a crust.
+    constexpr int kMinigames = 17;
+    for (int turn = 0; turn < kMinigames; ++turn) {
+        rig.Tap("mcGuiBtnScrollLeft");
+        rig.RunFor(1);
+        for (const engine::Ref<engine::SceneObject>& tile : rig.FindAll("mcGuiBase")) {
+            const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*tile);
+            if (!area || area->x < screen.x || area->xMax() > screen.xMax()) continue;
+            const auto expectStandsOut = [&](const auto& self, engine::SceneObject& object) -> void {
+                if (!object.IsActive()) return;
+                if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
+                    image && image->enabled() && image->activeSprite() && image->activeSprite()->texture) {
+                    const engine::Bitmap& pixels = image->activeSprite()->texture->bitmap();
+                    const engine::Rect rect = image->activeSprite()->rect();
+                    constexpr float kInset = 0.08f;  // of the tile, inside its rounded corner
+                    const engine::Color32 ground =
+                        pixels.GetPixel(int(rect.x + rect.width * kInset), int(rect.y + rect.height / 2));
+                    int painted = 0, apart = 0;
+                    for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
+                        for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
+                            const engine::Color32 pixel = pixels.GetPixel(x, y);
+                            if (pixel.a < 128) continue;
+                            ++painted;
+                            apart += !rig::detail::Near(pixel, ground);
+                        }
+                    }
+                    constexpr float kLeastApart = 0.06f;  // of the tile: a picture, not just its outline
+                    EXPECT_GT(float(apart), float(painted) * kLeastApart)
+                        << "the tile at " << ScreenRig::Describe(*area) << " shows its picture in " << apart
+                        << " of its " << painted << " pixels";
+                }
+                for (const engine::Ref<engine::Transform>& child : object.transform().Children())
+                    self(self, child->object());
+            };
+            expectStandsOut(expectStandsOut, *tile);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UprightMenus, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
