@@ -29,6 +29,12 @@ inline constexpr std::array<engine::Color, 4> kSlotColors = {engine::Color::Hex(
 /// they stay sharp wherever they are shown at up to twice that.
 std::vector<content::Picture> MinigamePictures(float size);
 std::vector<content::Picture> BoardHelpPictures(float size);
+/// The die of the turn order and the clock of the last rounds, drawn `size` pixels across as the help's pages are.
+content::Picture DiePicture(float size);
+content::Picture AlarmClockPicture(float size);
+/// The modes' pictures, in their order (the party, the minigames, free play), and the board's house.
+std::vector<content::Picture> ModePictures(float size);
+content::Picture HousePicture(float size);
 
 engine::Json Config();
 void AddSounds(Pavo::sample::SampleGame& sample);

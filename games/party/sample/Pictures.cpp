@@ -13,13 +13,17 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr float kUnits = 200;  ///< A drawing is laid out in a square this many units across, its middle at (0, 0).
+/// The picture spans this much more than the square, so that an outline drawn on its edge, or a little past it, stands
+/// whole rather than cut flat.
+constexpr float kMargin = 1.1f;
 constexpr float kDegree = std::numbers::pi_v<float> / 180;
 
 /// Paints a square picture in the units of a drawing, at the size it is made: shapes painted at their size keep crisp
 /// outlines however large the picture is shown, where an emoji's small glyph enlarged shows soft.
 class Drawing {
 public:
-    explicit Drawing(float size) : picture(static_cast<int>(size), static_cast<int>(size)), u(size / kUnits) {}
+    explicit Drawing(float size)
+        : picture(static_cast<int>(size), static_cast<int>(size)), u(size / (kUnits * kMargin)) {}
 
     Drawing& Disc(Vec2 at, float radius, Color color) {
         picture.Disc(at * u, radius * u, color);
@@ -174,13 +178,13 @@ void Balloon(Drawing& d) {
 
 void Shell(Drawing& d) {
     const Color shell = Lerp(kPink, kOrange, 0.35f), deep = Lerp(shell, kInk, 0.35f);
-    d.Polygon(Wedge({0, -62}, 132, 14, 166), deep);
-    d.Polygon(Wedge({0, -62}, 122, 16, 164), shell);
+    d.Polygon(Wedge({0, -52}, 104, 14, 166), deep);
+    d.Polygon(Wedge({0, -52}, 96, 16, 164), shell);
     for (int ridge = 1; ridge < 7; ++ridge) {
         const float angle = (16 + 148.f * static_cast<float>(ridge) / 7) * kDegree;
-        d.Line({{0, -56}, Vec2{std::cos(angle), std::sin(angle)} * 112 + Vec2{0, -62}}, deep, 5);
+        d.Line({{0, -47}, Vec2{std::cos(angle), std::sin(angle)} * 88 + Vec2{0, -52}}, deep, 5);
     }
-    d.Polygon({{-30, -78}, {30, -78}, {16, -56}, {-16, -56}}, deep);
+    d.Polygon({{-24, -65}, {24, -65}, {13, -47}, {-13, -47}}, deep);
 }
 
 void Runner(Drawing& d) {
@@ -212,12 +216,17 @@ void Cupcake(Drawing& d) {
     d.Line({{0, 84}, {14, 100}}, kBrown, 4).Disc({0, 82}, 16, kRed);
 }
 
-void Lightning(Drawing& d) {
+void Bolt(Drawing& d, Color fill, Color rim) {
     const std::vector<Vec2> bolt{{20, 96}, {-56, -6}, {-6, -6}, {-28, -96}, {58, 18}, {6, 18}, {40, 96}};
     std::vector<Vec2> outline = bolt;
     outline.push_back(bolt.front());
-    d.Line(outline, Lerp(kOrange, kRed, 0.3f), 12).Polygon(bolt, kYellow);
+    d.Line(outline, rim, 12).Polygon(bolt, fill);
 }
+
+void Lightning(Drawing& d) { Bolt(d, kYellow, Lerp(kOrange, kRed, 0.3f)); }
+
+/// Rush's bolt stands on the modes' yellow card: orange, so that it is not the card's own colour.
+void RushBolt(Drawing& d) { Bolt(d, Lerp(kOrange, kRed, 0.1f), Lerp(kRed, kInk, 0.3f)); }
 
 void Moon(Drawing& d) {
     std::vector<Vec2> crescent = Arc({-6, 0}, {84, 84}, 90, 270);
@@ -280,6 +289,56 @@ void Wheel(Drawing& d) {
     d.Disc(hub, 14, kDeepInk);
 }
 
+void AlarmClock(Drawing& d) {
+    const Vec2 face{0, -8};
+    const Color deepRed = Lerp(kRed, kInk, 0.3f), shine = Lerp(kRed, kWhite, 0.35f);
+    for (const float side : {-1.f, 1.f}) {
+        d.Line({face + Vec2{side * 40, -58}, face + Vec2{side * 58, -84}}, kGrey, 12);
+        d.Disc(face + Vec2{side * 54, 70}, 32, deepRed).Disc(face + Vec2{side * 54, 73}, 27, kRed);
+        d.Ellipse(face + Vec2{side * 54 - 8, 84}, {18, 9}, shine);
+    }
+    d.Box(face + Vec2{0, 82}, {14, 26}, kGrey, 4).Box(face + Vec2{0, 94}, {40, 10}, kGrey, 5);
+    d.Disc(face, 76, deepRed).Disc(face + Vec2{0, 2}, 72, kRed).Disc(face, 58, kWhite);
+    for (int tick = 0; tick < 12; ++tick) {
+        const float angle = static_cast<float>(tick) * 30 * kDegree;
+        const Vec2 way{std::cos(angle), std::sin(angle)};
+        d.Line({face + way * 44, face + way * 52}, Lerp(kBrown, kWhite, 0.3f), tick % 3 == 0 ? 7 : 5);
+    }
+    d.Line({face, face + Vec2{-30, 14}}, kDeepInk, 9).Line({face, face + Vec2{34, 22}}, kDeepInk, 7);
+    d.Disc(face, 9, kDeepInk);
+}
+
+void Gamepad(Drawing& d) {
+    const Color body = Lerp(kGrey, kInk, 0.45f), rim = Lerp(body, kInk, 0.5f), pad = Lerp(kGrey, kWhite, 0.6f);
+    for (const float side : {-1.f, 1.f}) d.Disc({side * 58, -26}, 38, rim).Disc({side * 58, -22}, 34, body);
+    d.Box({0, 2}, {178, 96}, rim, 44).Box({0, 6}, {170, 88}, body, 40);
+    d.Box({-50, 8}, {46, 15}, pad, 4).Box({-50, 8}, {15, 46}, pad, 4);
+    const std::array<std::pair<Vec2, Color>, 4> buttons{std::pair{Vec2{50, 26}, kYellow}, std::pair{Vec2{68, 8}, kRed},
+                                                        std::pair{Vec2{50, -10}, kGreen},
+                                                        std::pair{Vec2{32, 8}, kBlue}};
+    for (const auto& [at, colour] : buttons) d.Disc(at, 10, colour);
+    d.Box({-12, 30}, {16, 7}, pad, 3).Box({12, 30}, {16, 7}, pad, 3);
+}
+
+void House(Drawing& d) {
+    const Color wall = Lerp(kCream, kWhite, 0.3f), roof = Lerp(kOrange, kRed, 0.3f),
+                tree = Lerp(kGreen, kYellow, 0.45f);
+    const Color lawn = Lerp(kGreen, kYellow, 0.35f), glass = Lerp(kBlue, kWhite, 0.6f),
+                door = Lerp(kBrown, kOrange, 0.2f);
+    d.Ellipse({-52, 10}, {30, 50}, tree).Box({-52, -46}, {8, 30}, kBrown);
+    d.Ellipse({0, -64}, {92, 14}, lawn);
+    d.Box({6, -22}, {112, 74}, wall, 4);
+    d.Polygon({{-62, 14}, {6, 72}, {74, 14}, {62, 14}, {6, 60}, {-50, 14}}, roof);
+    d.Polygon({{-50, 14}, {6, 60}, {62, 14}}, wall);
+    d.Box({6, -34}, {26, 48}, door, 12).Disc({14, -34}, 3, kYellow);
+    for (const float side : {-1.f, 1.f}) {
+        d.Box({6 + side * 34, -16}, {26, 24}, Lerp(kGrey, kInk, 0.3f), 3).Box({6 + side * 34, -16}, {22, 20}, glass, 2);
+        d.Box({6 + side * 34, -16}, {22, 3}, wall).Box({6 + side * 34, -16}, {3, 20}, wall);
+        d.Ellipse({6 + side * 36, -56}, {20, 9}, Lerp(kGreen, kInk, 0.2f));
+    }
+    d.Box({6, -62}, {30, 8}, kGrey, 2);
+}
+
 Picture Drawn(float size, void (*draw)(Drawing&)) {
     Drawing drawing(size);
     draw(drawing);
@@ -303,5 +362,17 @@ std::vector<Picture> BoardHelpPictures(float size) {
     for (const auto draw : {Die, Squares, Gift, BigGem, Wheel}) pictures.push_back(Drawn(size, draw));
     return pictures;
 }
+
+Picture DiePicture(float size) { return Drawn(size, Die); }
+
+std::vector<Picture> ModePictures(float size) {
+    std::vector<Picture> pictures;
+    for (const auto draw : {Die, Gamepad, RushBolt}) pictures.push_back(Drawn(size, draw));
+    return pictures;
+}
+
+Picture HousePicture(float size) { return Drawn(size, House); }
+
+Picture AlarmClockPicture(float size) { return Drawn(size, AlarmClock); }
 
 }  // namespace samples::party

@@ -302,27 +302,20 @@ void AddSharedClips(ClipFile& clips) {
         hearts.push_back(row);
     }
     clips.Flipbook("hearts", hearts);
-    // One picture for each minigame id, 1 to 17, and its icon.
-    std::vector<Art> minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] :
-         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
-          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"},
-          std::pair{12, "🏃"}, std::pair{5, "🏎️"}, std::pair{7, "🍕"}, std::pair{11, "🐚"}, std::pair{15, "⚡"},
-          std::pair{16, "🌙"}, std::pair{17, "⚽"}})
-        minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     // The minigames' pictures and the help's pages, drawn large and shown at their sideways size: held upright, the
     // minigame's card and the help grow them over the sheet to several times that, where an emoji's small glyph
     // enlarged showed soft.
     constexpr float kPictureShown = 200, kPictureDrawn = 512;
     const Pavo::sample::Pose shown{.scale = {kPictureShown / kPictureDrawn, kPictureShown / kPictureDrawn}};
-    const auto drawnFlipbook = [&](const std::string& name, const std::vector<Picture>& pictures) {
-        Pavo::sample::Layer& layer = clips.AddClip(name, 1, 12).Add("art", pictures.front(), shown);
+    const auto drawnFlipbook = [&](const std::string& name, const std::vector<Picture>& pictures,
+                                   const Pavo::sample::Pose& pose) {
+        Pavo::sample::Layer& layer = clips.AddClip(name, 1, 12).Add("art", pictures.front(), pose);
         for (std::size_t frame = 1; frame < pictures.size(); ++frame)
             layer.Show(static_cast<int>(frame), pictures[frame]);
     };
     const std::vector<Picture> minigamePictures = MinigamePictures(kPictureDrawn);
-    drawnFlipbook("minigame_pictures", minigamePictures);
-    drawnFlipbook("help_pages", BoardHelpPictures(kPictureDrawn));
+    drawnFlipbook("minigame_pictures", minigamePictures, shown);
+    drawnFlipbook("help_pages", BoardHelpPictures(kPictureDrawn), shown);
     // The help's picture of each minigame, by id: its own picture.
     constexpr std::array<const char*, 17> kHelpClips{
         "timejump",   "gemroulette", "closegap",        "fishing",    "zpw",         "dive",
@@ -330,8 +323,26 @@ void AddSharedClips(ClipFile& clips) {
         "bumpercups", "bakerydash",  "lightinggemshop", "moonstruck", "rollingballs"};
     for (std::size_t id = 0; id < kHelpClips.size(); ++id)
         clips.AddClip(std::string("gui_popups_help_") + kHelpClips.at(id)).Add("art", minigamePictures.at(id), shown);
-    clips.Flipbook("minigame_icons", minigameIcons);
-    clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
+    // Each minigame's icon, its picture on a tile, drawn large enough for free play's ring, which grows the tiles
+    // beside the front one to half as large again.
+    constexpr float kIconShown = 160, kIconDrawn = 256, kIconArt = 110.f / kIconShown;
+    // Paler than the yellow of the bolt, the pizza's cheese and the moon, which stood on a tile of their own colour.
+    const Color kIconTile = Lerp(kYellow, kWhite, 0.55f);
+    std::vector<Picture> minigameIcons;
+    for (const Picture& picture : minigamePictures) {
+        minigameIcons.push_back(
+            Panel(static_cast<int>(kIconDrawn), static_cast<int>(kIconDrawn), kIconTile, 30 * kIconDrawn / kIconShown));
+        const float artScale = kIconDrawn * kIconArt / static_cast<float>(picture.width());
+        minigameIcons.back().Draw(picture, {0, 0}, {artScale, artScale});
+    }
+    drawnFlipbook("minigame_icons", minigameIcons, {.scale = {kIconShown / kIconDrawn, kIconShown / kIconDrawn}});
+    // The board's picture, drawn large as the minigames' are: held upright it grows over the width.
+    constexpr Vec2 kBoardShown{560, 340};
+    constexpr float kBoardDrawn = 1.5f, kHouseShown = 260;
+    Picture board(static_cast<int>(kBoardShown.x * kBoardDrawn), static_cast<int>(kBoardShown.y * kBoardDrawn));
+    board.Box({0, 0}, kBoardShown * kBoardDrawn, kGreen, 30 * kBoardDrawn)
+        .Draw(HousePicture(kHouseShown * kBoardDrawn));
+    clips.AddClip("board_pictures", 1, 12).Add("art", board, {.scale = {1 / kBoardDrawn, 1 / kBoardDrawn}});
     clips.Flipbook("board_badges", {BoardBadge()});
     clips.Flipbook("item_pictures",
                    {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
@@ -412,13 +423,24 @@ void AddSharedClips(ClipFile& clips) {
     Pavo::sample::Clip& star = clips.AddClip("owned_mark");
     star.Add("star", Emoji("⭐", 60));
     star.Add("shop", Emoji("🛒", 60));
-    const std::pair<const char*, const char*> logos[] = {{"gui_screens_selectmode_party", "🎲"},
-                                                         {"gui_screens_selectmode_minigames", "🎮"},
-                                                         {"gui_screens_selectmode_free", "⚡"}};
-    for (const auto& [name, emoji] : logos) {
-        Pavo::sample::Clip& logo = clips.AddClip(name, 12);
-        logo.Add("Bg", Picture(480, 300).Box({0, 0}, {480, 300}, kYellow, 40));
-        logo.Add("art", Emoji(emoji, 220)).JumpTo(0, {.scale = {0.8f, 0.8f}}).GlideTo(11, {});
+    // The modes' cards, drawn large and shown at their sideways size: held upright they grow to twice that, where an
+    // emoji's small glyph enlarged showed soft.
+    constexpr std::array<const char*, 3> kModeLogos{"gui_screens_selectmode_party", "gui_screens_selectmode_minigames",
+                                                    "gui_screens_selectmode_free"};
+    constexpr Vec2 kModeCardShown{480, 300};
+    constexpr float kModeCardDrawn = 1.5f;  // times its size shown
+    constexpr float kModeArtShown = 220, kModeArtDrawn = 512, kModeArtGrows = 0.8f;
+    constexpr float cardScale = 1 / kModeCardDrawn, artScale = kModeArtShown / kModeArtDrawn;
+    const std::vector<Picture> modePictures = ModePictures(kModeArtDrawn);
+    const Picture card = Picture(static_cast<int>(kModeCardShown.x * kModeCardDrawn),
+                                 static_cast<int>(kModeCardShown.y * kModeCardDrawn))
+                             .Box({0, 0}, kModeCardShown * kModeCardDrawn, kYellow, 40 * kModeCardDrawn);
+    for (std::size_t mode = 0; mode < kModeLogos.size(); ++mode) {
+        Pavo::sample::Clip& logo = clips.AddClip(kModeLogos.at(mode), 12);
+        logo.Add("Bg", card, {.scale = {cardScale, cardScale}});
+        logo.Add("art", modePictures.at(mode))
+            .JumpTo(0, {.scale = Vec2{artScale, artScale} * kModeArtGrows})
+            .GlideTo(11, {.scale = {artScale, artScale}});
     }
     Pavo::sample::Clip& countdown = clips.AddClip("countdown", 110);
     const std::pair<int, const char*> counts[] = {{20, "3"}, {40, "2"}, {60, "1"}, {80, "GO!"}};
@@ -1487,6 +1509,14 @@ void AddHuds(ScreenSet& screens) {
     }
 }
 
+/// A clip of one picture, drawn larger than it is shown and shown `shown` across: grown upright up to the picture's
+/// width over `shown` times that, it stays sharp, where an emoji's small glyph enlarged shows soft. Its clip's name.
+std::string DrawnStill(ScreenSet& screens, const std::string& name, const Picture& picture, float shown) {
+    const float scale = shown / static_cast<float>(picture.width());
+    screens.clips().AddClip(name, 1, 12).Add("art", picture, {.scale = {scale, scale}});
+    return name;
+}
+
 void AddBoardPopups(ScreenSet& screens) {
     UprightParts(screens.Add("mcGuiMessageRollingDice", kMenu), Grown(1.4f))
         .Panel({0, 0}, {720, 170}, kCream)
@@ -1496,12 +1526,13 @@ void AddBoardPopups(ScreenSet& screens) {
     // top, a die under it, the podiums below the middle and the throws at the foot, for a thumb; the die stands
     // below the screen sideways, where it is not seen.
     constexpr Vec2 kOrderDieSideways{0, -1500};
+    constexpr float kOrderDieShown = 400, kOrderDieDrawn = 800;
     ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {1040, 600}, {.stopFrame = 16, .finishFrame = 22});
     UprightSheet(order);
     UprightParts(order, UprightRow({0, 250}, 0, 1290, 2090, 1.2f, 1.6f))
         .Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
         .Then(UprightRow(kOrderDieSideways, 0, 943, 1400, 0.8f, 2.1f))
-        .Image("die", Emoji("🎲", 400), kOrderDieSideways)
+        .Clip("die", DrawnStill(screens, "order_die", DiePicture(kOrderDieDrawn), kOrderDieShown), kOrderDieSideways)
         .Then(UprightRow({0, -20}, 0, 480, 600, 1, 1))
         .Content("mcContentCharacters", {0, -20});
     // Under the humans' podiums, and inside the panel's rounded corners; upright, larger and nearer the middle.
@@ -1563,7 +1594,8 @@ void AddBoardPopups(ScreenSet& screens) {
             .Upright(UprightRow({side * kHelpArrowX, 70}, side * kUprightHelpArrowX, 940, 1560, 1.3f, 1.6f),
                      {side * kHelpArrowX, 70});
     Readys(boardHelp, -220, true, UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f));
-    UprightParts(helpSheet("mcGuiPopupHelpMinigames", "How to play"), UprightRow({0, -220}, 0, 240, 370, 1.45f, 1.8f))
+    // "Tap to go on" is a hint under the words, as large as they are: no button stands there to grow for a thumb.
+    UprightParts(helpSheet("mcGuiPopupHelpMinigames", "How to play"), UprightRow({0, -220}, 0, 240, 370, 1.25f, 1.3f))
         .Text("TapToGoOn", "Tap to go on", {0, -220}, kLabel);
     // "Round 1" and "of 2" read as one line: the number ends where the total begins.
     constexpr float kRoundTextWidth = 230;
@@ -1609,6 +1641,7 @@ void AddBoardPopups(ScreenSet& screens) {
         .Button("mcGuiBtnYes", ButtonFace("OK", kGreen, {160, 70}), {240, -170});
     // Upright, as the help: on a sheet over the height, the title at the top, the clock large in the upper half, the
     // words under it and the ready buttons at the foot.
+    constexpr float kClockShown = 120, kClockDrawn = 720;
     ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu);
     UprightSheet(last.Upright(1.2f));
     UprightParts(last, UprightRow({0, 190}, 0, 1241, 2019, 1.3f, 2.2f))
@@ -1616,7 +1649,7 @@ void AddBoardPopups(ScreenSet& screens) {
         .Then(UprightRow({0, 90}, 0, 511, 800, 1.25f, 1.5f))
         .Text("mcGuiTextInfo", "Blue and red squares count double now.", {0, 90}, {.size = 32, .box = {680, 90}})
         .Then(UprightRow({0, -20}, 0, 869, 1396, 3.5f, 6))
-        .Image("icon", Emoji("⏰", 110), {0, -20});
+        .Clip("icon", DrawnStill(screens, "last_rounds_clock", AlarmClockPicture(kClockDrawn), kClockShown), {0, -20});
     Readys(last, -170, true, UprightRow({0, -170}, 0, 245, 389, 1.5f, 1.8f));
     constexpr UprightGroup kRoulette = Grown(1.3f);
     UprightParts(screens.AddPopup("mcGuiPopupRoulette2P", {800, 560}, {.stopFrame = 8, .finishFrame = 14})

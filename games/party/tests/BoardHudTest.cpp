@@ -1276,6 +1276,8 @@ TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) 
         // Its podiums stood in a band across the middle, over a bare dimmed board above and below them.
         ExpectNoTallBareBand(rig);
         ExpectNoTallBareBand(rig, SheetArea(find));
+        // The die over the podiums, twice the height of a hand, was the emoji font's small glyph enlarged: soft.
+        ExpectPicturesSharp(find("die"), "the turn order's die");
         // Once every die is thrown and every place told, the throw is gone and the places stand under the podiums.
         rig.Tap("mcGuiBtnSinglePlayer1");
         constexpr float kUntilTheFourthPlace = 5.2f;  // seconds: the dice, their numbers, then a place each half second
@@ -1331,6 +1333,8 @@ TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) 
         // It stood in a band across the middle, over a bare dimmed board above and below it.
         ExpectNoTallBareBand(rig);
         ExpectNoTallBareBand(rig, SheetArea(find));
+        // Its clock, grown over half the sheet's width, was a small glyph enlarged six times: soft.
+        ExpectPicturesSharp(find("icon"), "the last rounds' clock");
     }
     rig.Tap("mcGuiBtnReady1");
     for (int step = 0; step < 100 && popup().As<GuiPopupLastsRounds>(); ++step) rig.RunFor(0.1f);

@@ -64,6 +64,7 @@ using ScreenRig::CountPixels;
 using ScreenRig::ExpectButtonsForAFinger;
 using ScreenRig::ExpectNoTallBareBand;
 using ScreenRig::ExpectPartsWholeAndApart;
+using ScreenRig::ExpectPicturesSharp;
 using ScreenRig::ExpectUprightLayout;
 using ScreenRig::FindPart;
 using ScreenRig::kPatience;
@@ -587,6 +588,41 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         // The mode's white words stood near the foot on the pale end of the sky, where they hardly showed.
         ScreenRig::ExpectStandsOut(rig, "mcGuiTextDesc");
         ExpectEveryModesPageCovered(rig);
+        // Each mode's card, grown to twice its sideways size, showed a small glyph enlarged: soft.
+        constexpr int kModes = 3;
+        for (int page = 1; page <= kModes; ++page) {
+            if (page > 1) rig.Tap("mcGuiBtnScrollRight");
+            rig.RunFor(1);
+            ExpectPicturesSharp(rig.Find("mcGuiLogo"), fmt::format("the card of mode {}", page));
+            // The picture is painted in colours of its own, not the card's: rush's bolt, as yellow as its card,
+            // showed only as an outline.
+            const auto pictureOf = [&](const char* part) {
+                return rig.Find(part).GetComponent<engine::Image>()->activeSprite();
+            };
+            const engine::Ref<engine::Sprite> art = pictureOf("mcGuiLogo/art"), card = pictureOf("mcGuiLogo/Bg");
+            const engine::Color32 ground =
+                card->texture->bitmap().GetPixel(int(card->rect().center().x), int(card->rect().center().y));
+            const engine::Bitmap& pixels = art->texture->bitmap();
+            constexpr int kPainted = 128;
+            int painted = 0, asTheCard = 0;
+            for (int y = int(art->rect().y); y < int(art->rect().yMax()); ++y) {
+                for (int x = int(art->rect().x); x < int(art->rect().xMax()); ++x) {
+                    engine::Color32 pixel = pixels.GetPixel(x, y);
+                    if (pixel.a < kPainted) continue;
+                    ++painted;
+                    pixel.a = ground.a;
+                    asTheCard += rig::detail::Near(pixel, ground);
+                }
+            }
+            constexpr float kMostAsTheCard = 0.2f;
+            EXPECT_LT(float(asTheCard), float(painted) * kMostAsTheCard)
+                << "mode " << page << "'s picture is painted in its card's colour in " << asTheCard << " of its "
+                << painted << " pixels";
+        }
+        for (int page = kModes; page > 1; --page) {
+            rig.Tap("mcGuiBtnScrollLeft");
+            rig.RunFor(1);
+        }
     }
     rig.Tap("mcGuiCollisionMode");
     RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
@@ -650,6 +686,8 @@ TEST_P(UprightMenus, TheBoardsAndTheLineUpStandOverTheHeight) {
         EXPECT_GT(board.width, GetParam().x * kMostOfTheWidth) << "the board's picture is small";
         // The board's green picture lay on the green top of the backdrop, and hardly showed.
         ExpectEndShowsOnWhatIsBeside(rig, rig.Find("mcGuiBoard"));
+        // Grown over the width, its picture and the house on it showed soft.
+        ExpectPicturesSharp(rig.Find("mcGuiBoard"), "the board's picture");
         // The board and its name stood across the middle, with bare sky above them and under them.
         ExpectNoTallBareBand(rig);
         // An arrow turns the ring: the only board comes round to the front again, and stays chosen.
@@ -708,8 +746,49 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
             const bool outside = area->xMax() <= screen.x || area->x >= screen.xMax();
             whole += inside;
             EXPECT_TRUE(inside || outside) << "a tile at " << ScreenRig::Describe(*area) << " runs off the edge";
+            // Grown with the ring, each tile showed an emoji's small glyph enlarged, soft inside the tile's own crisp
+            // edge: a tile's picture is drawn at least as large as it is shown.
+            if (inside) ExpectPicturesSharp(*tile, "a tile of the ring at " + ScreenRig::Describe(*area), 1);
         }
         EXPECT_GE(whole, 5) << "the front tile and two on each side of it";
+    }
+    // Round the whole ring, each tile's picture stands out from the tile: the bolt and the pizza, as yellow as their
+    // tiles, showed only as an outline and a crust.
+    constexpr int kMinigames = 17;
+    for (int turn = 0; turn < kMinigames; ++turn) {
+        rig.Tap("mcGuiBtnScrollLeft");
+        rig.RunFor(1);
+        for (const engine::Ref<engine::SceneObject>& tile : rig.FindAll("mcGuiBase")) {
+            const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*tile);
+            if (!area || area->x < screen.x || area->xMax() > screen.xMax()) continue;
+            const auto expectStandsOut = [&](const auto& self, engine::SceneObject& object) -> void {
+                if (!object.IsActive()) return;
+                if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
+                    image && image->enabled() && image->activeSprite() && image->activeSprite()->texture) {
+                    const engine::Bitmap& pixels = image->activeSprite()->texture->bitmap();
+                    const engine::Rect rect = image->activeSprite()->rect();
+                    constexpr float kInset = 0.08f;  // of the tile, inside its rounded corner
+                    const engine::Color32 ground =
+                        pixels.GetPixel(int(rect.x + rect.width * kInset), int(rect.y + rect.height / 2));
+                    int painted = 0, apart = 0;
+                    for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
+                        for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
+                            const engine::Color32 pixel = pixels.GetPixel(x, y);
+                            if (pixel.a < 128) continue;
+                            ++painted;
+                            apart += !rig::detail::Near(pixel, ground);
+                        }
+                    }
+                    constexpr float kLeastApart = 0.06f;  // of the tile: a picture, not just its outline
+                    EXPECT_GT(float(apart), float(painted) * kLeastApart)
+                        << "the tile at " << ScreenRig::Describe(*area) << " shows its picture in " << apart
+                        << " of its " << painted << " pixels";
+                }
+                for (const engine::Ref<engine::Transform>& child : object.transform().Children())
+                    self(self, child->object());
+            };
+            expectStandsOut(expectStandsOut, *tile);
+        }
     }
 }
 
@@ -4146,22 +4225,28 @@ TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
     EXPECT_EQ(Global::Shared().turnsSelected, 3);
 }
 
-/// Every shown picture under `part` is drawn at its size, sharp: no more than twice enlarged on the screen, and with
-/// crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a failure.
-void ExpectPicturesSharp(engine::SceneObject& part, const std::string& name) {
-    int pictures = 0;
-    const auto expectSharp = [&](const auto& self, engine::SceneObject& object) -> void {
+/// The picture under `part` stands whole within its own edges: a drawing that reaches past them is cut flat along
+/// them, as the runner's head was at the top of the obstacle course's card.
+void ExpectPictureUncut(engine::SceneObject& part, const std::string& name) {
+    const auto expectUncut = [&](const auto& self, engine::SceneObject& object) -> void {
         if (!object.IsActive()) return;
         if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
-            image && image->enabled() && image->activeSprite()) {
-            ++pictures;
-            rig::ExpectDrawnSharp(object, name);
-            rig::ExpectCrispOutline(object, name);
+            image && image->enabled() && image->activeSprite() && image->activeSprite()->texture) {
+            const engine::Bitmap& pixels = image->activeSprite()->texture->bitmap();
+            const engine::Rect rect = image->activeSprite()->rect();
+            const int left = int(rect.x), top = int(rect.y), right = int(rect.xMax()) - 1,
+                      bottom = int(rect.yMax()) - 1;
+            constexpr int kPainted = 128;
+            int cut = 0;
+            for (int x = left; x <= right; ++x)
+                cut += (pixels.GetPixel(x, top).a >= kPainted) + (pixels.GetPixel(x, bottom).a >= kPainted);
+            for (int y = top; y <= bottom; ++y)
+                cut += (pixels.GetPixel(left, y).a >= kPainted) + (pixels.GetPixel(right, y).a >= kPainted);
+            EXPECT_EQ(cut, 0) << name << " is cut by its picture's edges: " << cut << " painted pixels along them";
         }
         for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
     };
-    expectSharp(expectSharp, part);
-    EXPECT_GT(pictures, 0) << name << " shows no picture";
+    expectUncut(expectUncut, part);
 }
 
 /// Held upright, the minigame's card before play and the help grow their picture over the sheet to several times its
@@ -4187,6 +4272,8 @@ TEST_P(HelpPictures, AreDrawnSharpOnTheMinigamesCardAndInTheHelp) {
         rig.Step();
         ExpectPicturesSharp(*card->GetControl("mcGuiTutorialImage")->gameObject(),
                             fmt::format("the card's picture of minigame {}", id));
+        ExpectPictureUncut(*card->GetControl("mcGuiTutorialImage")->gameObject(),
+                           fmt::format("the card's picture of minigame {}", id));
     }
     rig.Tap("mcGuiBtnReady1");
     ASSERT_TRUE(RunUntil(rig, MinigamePlays));
@@ -4209,6 +4296,19 @@ TEST_P(HelpPictures, AreDrawnSharpOnTheMinigamesCardAndInTheHelp) {
                               "mcGuiBtnReady2", "mcGuiBtnPlayer1", "mcGuiBtnPlayer2"})
         EXPECT_FALSE(help()->ExistsControl(board) && rig::Sight::IsShown(*help()->GetControl(board)->gameObject()))
             << "a minigame's help shows the board's " << board;
+    // "Tap to go on" is a hint under the words: upright it stood in letters half as large again as theirs, the
+    // loudest thing on the sheet after its title.
+    const auto shownSize = [&](const char* part) {
+        engine::SceneObject& words = *help()->GetControl(part)->gameObject();
+        const engine::Ref<engine::Text> label = words.GetComponent<engine::Text>();
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(words);
+        EXPECT_TRUE(label && area) << part << " shows no words";
+        return label && area ? label->layout().fontSize() * area->width / words.transform().FindRect()->rect().width
+                             : 0.f;
+    };
+    EXPECT_LE(shownSize("TapToGoOn"), shownSize("mcGuiTextInfo") * 1.05f)
+        << "\"Tap to go on\" stands in letters " << shownSize("TapToGoOn") << " pixels high, the words above it in "
+        << shownSize("mcGuiTextInfo");
     const engine::Ref<Pavo::GuiControl> picture = help()->GetControl("mcGuiBase");
     for (int id = 1; id <= kMinigames; ++id) {
         picture->SetClip(GuiPopupHelp::HelpClipOf(id));

@@ -231,6 +231,25 @@ inline engine::Rect RightOfButton(rig::Rig& rig, const std::string& name) {
     return engine::Rect::MinMax({button ? button->xMax() : 0, 0}, engine::Screen::Size());
 }
 
+/// Every shown picture under `part` is drawn at its size, sharp: no more than `mostMagnified` times enlarged on the
+/// screen, and with crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a
+/// failure.
+inline void ExpectPicturesSharp(engine::SceneObject& part, const std::string& name, float mostMagnified = 2) {
+    int pictures = 0;
+    const auto expectSharp = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
+            image && image->enabled() && image->activeSprite()) {
+            ++pictures;
+            rig::ExpectDrawnSharp(object, name, mostMagnified);
+            rig::ExpectCrispOutline(object, name);
+        }
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    expectSharp(expectSharp, part);
+    EXPECT_GT(pictures, 0) << name << " shows no picture";
+}
+
 /// The sheet that a popup held upright stands on, from its top to its foot.
 inline engine::Rect SheetArea(const FindPart& find) {
     const std::optional<engine::Rect> top = PicturesArea(find("sheet")), foot = PicturesArea(find("sheetFoot"));
