@@ -73,6 +73,7 @@ void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
         rig::ExpectWholeAndApart(rig, {card});
         ExpectFingerSizedUpright(rig, buttons);
         ExpectSpanningUpright(rig, {card});
+        for (const std::string& button : buttons) rig::ExpectDrawnSharp(rig.Find(button), button);
     };
     rig.Tap("Pause");
     expectCard("PauseMenu", {"Resume", "Restart"}, "pause");
