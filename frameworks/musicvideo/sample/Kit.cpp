@@ -13,11 +13,14 @@ namespace MusicVideo::Sample {
 
 std::string Kit::Type(std::string_view name) const { return fmt::format("{}.{}", copy.name, name); }
 
-Node Kit::Button(const std::string& name, const Picture& face) const {
+Node Kit::Button(const std::string& name, const Picture& face, float sharpness) const {
+    constexpr float kPixelsPerUnit = 100;  // Of a face drawn at the button's size.
     const std::string up = name + "Up", down = name + "Down", feedback = Type("AnimateBtnScale");
-    bundle.Add(up, face).Add(down, Picture(face).Tint(kInk.WithAlpha(0.2f)));
+    const Json sharp = {{"pixelsPerUnit", kPixelsPerUnit * sharpness}};
+    bundle.Add(up, face, sharp).Add(down, Picture(face).Tint(kInk.WithAlpha(0.2f)), sharp);
 
-    Node button = ui::PictureButton(name, up).Size(face.width(), face.height());
+    Node button = ui::PictureButton(name, up).Size(static_cast<float>(face.width()) / sharpness,
+                                                   static_cast<float>(face.height()) / sharpness);
     button.With("EventTrigger").With(feedback, {{"animationBool", "pressed"}}).With(Type("BlowUpButton"));
     Graph("Button")
         .State("Rest", Clip().Scale({{0, 1}}))
@@ -36,7 +39,12 @@ Node Kit::Button(const std::string& name, const Picture& face) const {
 }
 
 Node Kit::TextButton(const std::string& name, std::string_view caption, engine::Color color) const {
-    return Button(name, Panel(300, 84, color, 28).Text(caption, {}, 40, kWhite));
+    // Held upright, the pause and end cards grow their buttons to nearly four times this size on a tall tablet.
+    constexpr int kSharpness = 2;
+    return Button(
+        name,
+        Panel(300 * kSharpness, 84 * kSharpness, color, 28 * kSharpness).Text(caption, {}, 40 * kSharpness, kWhite),
+        kSharpness);
 }
 
 Node Kit::SceneButton(const std::string& name, std::string_view caption, SceneNumber target,

@@ -17,7 +17,8 @@ struct Kit {
     std::string Type(std::string_view name) const;
 
     /// A button with its pressed look, which can be blown up.
-    Node Button(const std::string& name, const Picture& face) const;
+    /// A face drawn `sharpness` times the size that the button is laid out at shows sharp where a card grows it.
+    Node Button(const std::string& name, const Picture& face, float sharpness = 1) const;
     Node TextButton(const std::string& name, std::string_view caption, engine::Color color) const;
     /// A button that opens a scene.
     Node SceneButton(const std::string& name, std::string_view caption, SceneNumber target, engine::Color color) const;

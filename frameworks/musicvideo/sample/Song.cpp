@@ -137,8 +137,9 @@ void AddLandingScene(const Kit& kit) {
     // Upright the bookends lie beside the middle, the title above them and Play below.
     canvas.Add(
         GrownUpright(ui::Title("Logo", "Dance Party", 88), kMiddle, {0, 150}, {0, 0}, kUprightGrowth, kUprightTitle));
-    canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite), kMiddle, {0, 50},
-                            {0, -140}, kUprightGrowth, kUprightTitle));
+    // In ink, as white it would vanish over the clouds that drift behind it sideways.
+    canvas.Add(GrownUpright(ui::Label("Tagline", "Watch, tap and dance along!", 30, kInk), kMiddle, {0, 50}, {0, -140},
+                            kUprightGrowth, kUprightTitle));
     // The frog and the rabbit, who dance in the first two angles.
     canvas.Add(Bookend(kit, "LeftBookend", FrogPicture(), false));
     canvas.Add(Bookend(kit, "RightBookend", RabbitPicture(), true));

@@ -66,6 +66,25 @@ void ExpectSpanningUpright(SongRig& rig, const std::vector<std::string>& cards) 
     }
 }
 
+/// The words show whole over the scenery's clouds: white on a white cloud they would vanish. Drawn over them, they
+/// change nearly as many pixels as with the clouds hidden.
+void ExpectShownOverTheClouds(SongRig& rig, const std::string& words) {
+    constexpr float kLeastShare = 0.9f;
+    SceneObject& shown = rig.Find(words);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const int overClouds = rig::PixelsShownWithin(rig, shown, screen);
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> clouds;
+    for (const Ref<SceneObject>& cloud : rig.FindAll("Cloud")) {
+        clouds.emplace_back(cloud, cloud->transform().localScale());
+        cloud->transform().SetLocalScale({0, 0, 0});
+    }
+    const int alone = rig::PixelsShownWithin(rig, shown, screen);
+    for (const auto& [cloud, scale] : clouds) cloud->transform().SetLocalScale(scale);
+    EXPECT_GE(float(overClouds), kLeastShare * float(alone))
+        << words << " changes " << overClouds << " pixels over the clouds, of " << alone
+        << " without them: they hide it";
+}
+
 void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
     const auto expectCard = [&](const std::string& card, const std::vector<std::string>& buttons, const char* screen) {
         rig.RunFor(1);
@@ -73,6 +92,7 @@ void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
         rig::ExpectWholeAndApart(rig, {card});
         ExpectFingerSizedUpright(rig, buttons);
         ExpectSpanningUpright(rig, {card});
+        for (const std::string& button : buttons) rig::ExpectDrawnSharp(rig.Find(button), button);
     };
     rig.Tap("Pause");
     expectCard("PauseMenu", {"Resume", "Restart"}, "pause");
@@ -85,14 +105,15 @@ void Screens::PauseAndPlayToTheEnd(const std::string& sample) {
 // own width, at the inner edge, at the edge on a tablet, at a fixed place, and as the version 1 songs do. With them
 // the landing stands down the screen, leaving no tall band of bare backdrop above the title or below Play.
 TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
-    for (const char* sample :
-         {"musicvideo", "musicvideo-numbers", "musicvideo-jig", "musicvideo-plrn", "musicvideo-1", "musicvideo-kite"}) {
+    for (const char* sample : {"musicvideo", "musicvideo-numbers", "musicvideo-jig", "musicvideo-plrn", "musicvideo-1",
+                               "musicvideo-kite", "musicvideo-pebble"}) {
         SCOPED_TRACE(sample);
         rig.Launch(sample);
         rig.RunUntilScene("Landing");
         rig.RunFor(1.5f);
         Shot(sample, "landing");
         rig::ExpectWholeAndApart(rig, {"Logo", "Tagline", "Play", "LeftBookend", "RightBookend"});
+        ExpectShownOverTheClouds(rig, "Tagline");
         ExpectFingerSizedUpright(rig, {"Play"});
         rig::ExpectSpreadDownTheScreen(rig, "the landing");
         rig::ExpectCrispOutline(rig.Find("LeftBookend"), "the left bookend");

@@ -4,6 +4,7 @@
 #include "tools/content/Devices.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 
 namespace samples::herosar {
 namespace {
@@ -160,6 +161,56 @@ Json AddTargets(Bundle& bundle) {
             {"attachmentRope", "@Rope"}};
 }
 
+/// The raised hand stands up to 390 pixels tall on a tablet, the park's tulips up to 300 upright. Their pictures keep
+/// the size in the world that a picture 128 across had at a hundred pixels to a unit.
+constexpr int kHandPixels = 512, kTulipPixels = 256;
+constexpr float kPixelsPerUnitAt128 = 100;
+
+Json SizedAsAt128(int pixels) { return {{"pixelsPerUnit", kPixelsPerUnitAt128 * static_cast<float>(pixels) / 128}}; }
+
+/// A hand held up, its palm to us, in the sign of love: the thumb, the first finger and the little finger raised, the
+/// other two folded down. Yellow with an orange rim; each hero tints it their colour.
+Picture HandPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr float kRim = 12;
+    const Color skin = kYellow, rim = Lerp(kYellow, kOrange, 0.6f);
+    Picture hand(pixels, pixels);
+    struct Finger {
+        Vec2 from, to;
+        float thickness;
+    };
+    constexpr Finger kRaised[] = {
+        {{-58, 20}, {-70, 226}, 56}, {{84, 10}, {118, 176}, 48}, {{-96, -70}, {-206, 40}, 58}};
+    for (const auto [grow, color] : {std::pair{kRim, rim}, std::pair{0.f, skin}}) {
+        hand.Box(at(0, -214), at(150 + 2 * grow, 140 + 2 * grow), color, at(30));
+        hand.Box(at(6, -50), at(232 + 2 * grow, 250 + 2 * grow), color, at(70 + grow));
+        for (const Finger& finger : kRaised) {
+            const Vec2 from = at(finger.from.x, finger.from.y), to = at(finger.to.x, finger.to.y);
+            hand.Line({from, to}, color, at(finger.thickness + 2 * grow))
+                .Disc(to, at(finger.thickness / 2 + grow), color);
+        }
+    }
+    // The folded fingers' knuckles, across the top of the palm.
+    hand.Disc(at(2, 56), at(30), rim).Disc(at(44, 50), at(28), rim);
+    hand.Disc(at(2, 50), at(24), skin).Disc(at(44, 44), at(22), skin);
+    return hand;
+}
+
+/// A red tulip: a cup of three petals on a green stem between two long leaves.
+Picture TulipPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr Color kStem = Color::Hex(0x3C8D3F);
+    const Color deep = Lerp(kRed, kInk, 0.2f);
+    Picture tulip(pixels, pixels);
+    tulip.Line({at(0, 60), at(0, -236)}, kStem, at(22));
+    tulip.Polygon({at(-8, -230), at(-110, -40), at(-40, -120)}, kStem)
+        .Polygon({at(8, -230), at(110, -20), at(40, -120)}, kStem);
+    tulip.Ellipse(at(-58, 110), at(110, 190), deep).Ellipse(at(58, 110), at(110, 190), deep);
+    tulip.Polygon({at(-100, 140), at(-60, 236), at(0, 170), at(60, 236), at(100, 140), at(90, 40), at(-90, 40)}, kRed);
+    tulip.Ellipse(at(0, 90), at(170, 150), kRed);
+    return tulip;
+}
+
 Node AddHand(Bundle& bundle) {
     bundle.AddTemplate(ParticleBurst(bundle, "Impact", kWhite, 0.4f));
     Json fields = {{"handRenderer", "."}, {"SpecialRuvikPrefab", "@String"}};
@@ -167,7 +218,8 @@ Node AddHand(Bundle& bundle) {
         Node shot = Node(hero.name + "Shot").Holding({Sphere("Ball", hero.color, 0.08f)});
         bundle.AddTemplate(
             Body(SolidSphere(shot, 0.01f), kWeightless).With(Own("ProjectileMover"), {{"hit", "@Impact"}}));
-        bundle.Add(hero.name + "Hand", Emoji("🤟").Tint(hero.color.WithAlpha(0.5f)));
+        bundle.Add(hero.name + "Hand", HandPicture(kHandPixels).Tint(hero.color.WithAlpha(0.5f)),
+                   SizedAsAt128(kHandPixels));
         fields.Set(engine::Strings::Lower(hero.name) + "Hand", hero.name + "Hand");
         fields.Set("particlePrefabNormal" + hero.name, "@" + hero.name + "Shot");
         if (hero.pick != SkeelPick::RUVIK) fields.Set("particlePrefabSpecial" + hero.name, "@" + hero.name + "Shot");
@@ -241,7 +293,7 @@ Node Location(const std::string& name, const std::vector<Color>& backdrop, const
 
 void AddRange(Bundle& bundle, Scene& scene) {
     AddMaterial(bundle, "appearing", AddShader(bundle, "RangeDissolve", kDissolveShader));
-    bundle.Add("barrier", Emoji("🚧")).Add("tulip", Emoji("🌷"));
+    bundle.Add("barrier", Emoji("🚧")).Add("tulip", TulipPicture(kTulipPixels), SizedAsAt128(kTulipPixels));
     bundle.AddTemplate(Node("Barrier").Holding({WorldSprite("Picture", "barrier").Scaled(0.5f)}));
     bundle.AddTemplate(Node("Tulip").Holding({WorldSprite("Picture", "tulip").Scaled(0.5f)}));
     // Small enough that looked at straight down from a phone held sideways, it leaves the prompt above it clear.

@@ -363,6 +363,8 @@ TEST_P(HerosarScreens, TheRaisedHandStandsWholeOnTheScreen) {
     rig.RunFor(0.25f);  // Up, and not yet lowered.
     rig.Screenshot(fmt::format("hand-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Hand", "Reticle", "ScoreBox", "Pause"});
+    rig::ExpectDrawnSharp(hand.object(), "the raised hand");
+    rig::ExpectCrispOutline(hand.object(), "the raised hand");
 
     const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
     const engine::Rect whole = rig::InkedArea(hand.object());
@@ -374,6 +376,22 @@ TEST_P(HerosarScreens, TheRaisedHandStandsWholeOnTheScreen) {
     EXPECT_GE(own, kLeastShareOfItsBox * whole.width * whole.height)
         << "the raised hand shows " << own << " pixels of its own, of a box " << whole.width << "x" << whole.height
         << " at " << whole.x << ", " << whole.y;
+}
+
+// The park's tulips stand before the rails, large near the child: they are drawn at that size.
+TEST_P(HerosarScreens, TheParksTulipsAreDrawnSharp) {
+    phone().supportsAr = false;
+    OpenRangeAs("Ruvik");
+    ASSERT_TRUE(rig.Find("Park").IsActive());
+    int tulips = 0;
+    for (const engine::Ref<engine::SceneObject>& picture : rig.FindAll("Picture")) {
+        const engine::Ref<engine::Transform> holder = picture->transform().parent();
+        if (!holder || !holder->object().name().starts_with("Tulip") || !rig::Sight::AreaOf(*picture)) continue;
+        ++tulips;
+        rig::ExpectDrawnSharp(*picture, "a tulip");
+        rig::ExpectCrispOutline(*picture, "a tulip");
+    }
+    EXPECT_GT(tulips, 0) << "no tulip shows";
 }
 
 // Held upright the sideways canvas shrinks these below a finger's size, and the pause card with them.

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "games/recorder/flow/SceneController.h"
 #include "games/recorder/sample/Scenes.h"
@@ -10,6 +12,7 @@
 #include "tools/content/Graph.h"
 #include "tools/content/Media.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Tweens.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
@@ -73,13 +76,74 @@ Picture CurtainPicture() {
     return curtain;
 }
 
+/// The sound alert's speaker and the clap card's hands stand up to 380 pixels tall on a tablet: they are drawn at 512.
+constexpr int kCardPicturePixels = 512;
+
+/// A loudspeaker facing right, a dark box with a grey cone, and three blue sound waves spreading before it.
+Picture SpeakerPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr float kWaveDegrees = 42;
+    Picture speaker(pixels, pixels);
+    speaker.Box(at(-170, 0), at(96, 156), kInk, at(18));
+    speaker.Polygon({at(-128, 78), at(-10, 180), at(-10, -180), at(-128, -78)}, Lerp(kInk, kGrey, 0.5f));
+    for (const float radius : {70.f, 130.f, 190.f}) {
+        std::vector<engine::Vec2> wave;
+        for (float degrees = -kWaveDegrees; degrees <= kWaveDegrees; degrees += 6) {
+            const float turn = degrees * std::numbers::pi_v<float> / 180;
+            wave.push_back(at(20 + radius * std::cos(turn), radius * std::sin(turn)));
+        }
+        speaker.Line(wave, kBlue, at(26));
+    }
+    return speaker;
+}
+
+/// Two yellow hands meeting in a clap, each leaning in towards the other, with three marks of the clap's sound above.
+Picture ClappingHandsPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr float kLeanDegrees = 20, kRim = 14;
+    const engine::Color skin = kYellow, rim = Lerp(kYellow, kOrange, 0.6f);
+    Picture hands(pixels, pixels);
+    // One hand is laid out upright about its wrist; `side` mirrors it and leans it in.
+    const auto drawHand = [&](float side, float grow, engine::Color color) {
+        const float turn = side * kLeanDegrees * std::numbers::pi_v<float> / 180;
+        const auto place = [&](float x, float y) {
+            const float mirrored = side * x;
+            return at(side * 100 + mirrored * std::cos(turn) - y * std::sin(turn),
+                      -170 + mirrored * std::sin(turn) + y * std::cos(turn));
+        };
+        std::vector<engine::Vec2> palm;
+        for (int step = 0; step < 32; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / 32;
+            palm.push_back(place((80 + grow) * std::cos(angle), 110 + (96 + grow) * std::sin(angle)));
+        }
+        hands.Polygon(palm, color);
+        constexpr std::array<std::pair<float, float>, 4> kFingers{{{-54, 118}, {-18, 136}, {18, 130}, {54, 108}}};
+        for (const auto [x, length] : kFingers) {
+            hands.Line({place(x, 150), place(x, 150 + length)}, color, at(36 + 2 * grow));
+            hands.Disc(place(x, 150 + length), at(18 + grow), color);
+        }
+        hands.Line({place(60, 70), place(118, 150)}, color, at(38 + 2 * grow))
+            .Disc(place(118, 150), at(19 + grow), color);
+    };
+    // Hand by hand, so that the second one's rim parts it from the first.
+    for (const float side : {-1.f, 1.f}) {
+        drawHand(side, kRim, rim);
+        drawHand(side, 0, skin);
+    }
+    for (const auto [from, to] : {std::pair{at(0, 196), at(0, 236)}, std::pair{at(-44, 186), at(-68, 222)},
+                                  std::pair{at(44, 186), at(68, 222)}}) {
+        hands.Line({from, to}, kOrange, at(14));
+    }
+    return hands;
+}
+
 void AddPictures(Bundle& bundle) {
     bundle.Add("home", Tile("🏠", kBlue)).Add("tips", Tile("💡", kPurple)).Add("settings", Tile("🔧", kTeal));
     bundle.Add("mouse", MousePicture(kMousePixels))
-        .Add("hands", Emoji("👏"))
+        .Add("hands", ClappingHandsPicture(kCardPicturePixels))
         .Add("phone", Emoji("📱"))
         .Add("note", Emoji("🎵"));
-    bundle.Add("speaker", Emoji("🔊")).Add("star", Emoji("⭐")).Add("disc", Disc(256, kWhite));
+    bundle.Add("speaker", SpeakerPicture(kCardPicturePixels)).Add("star", Emoji("⭐")).Add("disc", Disc(256, kWhite));
     bundle.Add("curtain", CurtainPicture());
     bundle.Add("ring", Picture(256, 256).Ring({}, 114, kWhite, 22));
     // A white rim keeps the green disc apart from the green hills that it stands on.

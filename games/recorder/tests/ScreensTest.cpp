@@ -144,6 +144,23 @@ TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("Again"))->width, 0.3f * shorterSide);
 }
 
+// The alert's speaker and the clap card's hands stand large on every screen, and are drawn at that size: not a small
+// picture enlarged, which shows soft.
+TEST_P(RecorderScreens, DrawTheSpeakerAndTheClappingHandsSharp) {
+    engine::StoredSettings::SetInt(Prefs::kFirstRehearsal, 1);
+    rig.Launch("recorder");
+    rig.Tap("Play");
+    rig.RunUntilShown("CloseAlert");
+    rig::ExpectDrawnSharp(rig.Find("VolumeModal/Speaker"), "the alert's speaker");
+    rig::ExpectCrispOutline(rig.Find("VolumeModal/Speaker"), "the alert's speaker");
+    rig.Tap("CloseAlert");
+    rig.RunFor(2.5f);
+    rig.Tap("Rehearse");
+    rig.RunUntilShown("ClapPrompt");
+    rig::ExpectDrawnSharp(rig.Find("ClapPrompt/Hands"), "the clap card's hands");
+    rig::ExpectCrispOutline(rig.Find("ClapPrompt/Hands"), "the clap card's hands");
+}
+
 // The stars of a rehearsal beside the mouse's ears, and the header at the top of the screen, keep off the ears as they
 // bob and swell, on every screen: the picture covers a long phone or a tablet cut at its edges, and the head stands
 // high in it.
