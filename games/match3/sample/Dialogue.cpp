@@ -95,7 +95,7 @@ Picture RabbitPicture(int pixels) {
     }
     rabbit.Polygon({at(-16, -30), at(16, -30), at(0, -48)}, kPink)
         .Line({at(0, -48), at(0, -70)}, kInk, 5 * at.unit)
-        .Line({at(-22, -82), at(0, -70), at(22, -82)}, kInk, 5 * at.unit);
+        .Line({at(-30, -66), at(-14, -82), at(0, -70), at(14, -82), at(30, -66)}, kInk, 5 * at.unit);
     return rabbit;
 }
 
