@@ -447,6 +447,50 @@ Picture StagePicture(engine::Color top, engine::Color bottom) {
     return stage;
 }
 
+/// A burger: a sesame bun over lettuce, cheese and the patty, laid out 512 across.
+Picture BurgerPicture() {
+    constexpr int kPixels = 512;
+    const Sketch at = Sketch::For(kPixels);
+    constexpr engine::Color kBun = engine::Color::Hex(0xE3A04F), kPatty = engine::Color::Hex(0x7A4A2E),
+                            kLettuce = engine::Color::Hex(0x6CC04A);
+    Picture burger(kPixels, kPixels);
+    burger.Ellipse(at(0, 10), at(440, 320), kBun);
+    for (const engine::Vec2 seed : {engine::Vec2{-100, 90}, {-20, 130}, {70, 100}, {130, 50}, {-150, 30}, {10, 60}})
+        burger.Ellipse(at(seed.x, seed.y), at(30, 16), kCream);
+    burger.Line(
+        {at(-210, -20), at(-150, 0), at(-90, -24), at(-30, 0), at(30, -24), at(90, 0), at(150, -24), at(210, -2)},
+        kLettuce, 34 * at.unit);
+    burger.Polygon({at(-220, -40), at(220, -40), at(200, -70), at(60, -70), at(20, -110), at(-20, -70), at(-200, -70)},
+                   kYellow);
+    burger.Box(at(0, -110), at(450, 84), kPatty, 42 * at.unit).Box(at(0, -186), at(420, 84), kBun, 40 * at.unit);
+    return burger;
+}
+
+/// A painter's palette with its thumb hole and five blobs of paint, and a brush across it, laid out 512 across.
+Picture PalettePicture() {
+    constexpr int kPixels = 512;
+    const Sketch at = Sketch::For(kPixels);
+    constexpr engine::Color kWood = engine::Color::Hex(0xE9B872), kHole = engine::Color::Hex(0xB9874A);
+    Picture palette(kPixels, kPixels);
+    palette.Ellipse(at(0, 0), at(460, 360), kWood).Disc(at(110, -70), 42 * at.unit, kHole);
+    const std::pair<engine::Vec2, engine::Color> kPaints[] = {
+        {{-130, 40}, kRed}, {{-60, 110}, kYellow}, {{40, 120}, kGreen}, {{130, 70}, kBlue}, {{-110, -70}, kPurple}};
+    for (const auto& [centre, colour] : kPaints) palette.Disc(at(centre.x, centre.y), 42 * at.unit, colour);
+    palette.Line({at(-40, -160), at(180, 180)}, kBrown, 22 * at.unit).Disc(at(-46, -170), 24 * at.unit, kPink);
+    return palette;
+}
+
+/// A stage in the venue gallery: its colours, what stands there and its name. Grown with the gallery's column upright
+/// on a tablet, it shows up to 526 pixels across, so it is drawn that size, and what stands there in shapes.
+Picture VenuePicture(engine::Color top, engine::Color bottom, const Picture& sight, std::string_view title) {
+    constexpr int kPixels = 528;
+    const Sketch at = Sketch::For(kPixels);
+    const float sightScale = at(280) / static_cast<float>(sight.width());
+    return Backdrop(top, bottom, kPixels, kPixels)
+        .Draw(sight, at(0, 60), {sightScale, sightScale})
+        .Text(title, at(0, -180), at(80), kCream);
+}
+
 Picture WithAMargin(const Picture& picture) {
     constexpr float kShare = 0.86f;
     Picture framed(kLevelPicturePixels, kLevelPicturePixels);
@@ -500,18 +544,9 @@ void AddPictures(Bundle& bundle) {
         .Add("stage_holi", StagePicture(kPink, kTeal))
         .Add("stage_hall", StagePicture(kInk, kPurple));
     // The venue gallery's pictures: each stage's colours, with what stands there and its name.
-    const struct {
-        const char* name;
-        engine::Color top, bottom;
-        const char* emoji;
-        const char* title;
-    } kVenues[] = {{"venue_diner", kOrange, kYellow, "🍔", "Diner"},
-                   {"venue_holi", kPink, kTeal, "🎨", "Holi"},
-                   {"venue_hall", kInk, kPurple, "🪩", "Groove Hall"}};
-    for (const auto& venue : kVenues)
-        bundle.Add(venue.name, Backdrop(venue.top, venue.bottom, 256, 256)
-                                   .Emoji(venue.emoji, {0, 30}, 140)
-                                   .Text(venue.title, {0, -90}, 40, kCream));
+    bundle.Add("venue_diner", VenuePicture(kOrange, kYellow, BurgerPicture(), "Diner"))
+        .Add("venue_holi", VenuePicture(kPink, kTeal, PalettePicture(), "Holi"))
+        .Add("venue_hall", VenuePicture(kInk, kPurple, DiscoBallPicture(), "Groove Hall"));
 }
 
 Json Loop(std::string_view name, std::string_view clip, int type, std::string_view icon, engine::Color color,

@@ -1310,6 +1310,16 @@ TEST_P(MenuScreens, TheVenueGallerySpreadsOverTheScreen) {
     rig.Exit();
 }
 
+// Each stage's picture is drawn from a picture no smaller than it shows: grown with the column upright on a tablet,
+// the venues' 256-pixel pictures and their emoji showed soft.
+TEST_P(MenuScreens, TheStagesPicturesAreDrawnSharp) {
+    ToTheStageChoice(rig, "[3,2]");
+    rig.RunUntilShown("Venues");
+    rig.RunFor(0.5f);
+    for (const char* stage : {"Restuarant", "Holi", "GrooveHall"}) rig::ExpectDrawnSharp(rig.Find(stage), stage, 1);
+    rig.Exit();
+}
+
 // Held upright, each slide of the first run stands its parts in a column over the height, as the menus do.
 TEST_P(MenuScreens, TheIntroSlidesSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();

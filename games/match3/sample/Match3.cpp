@@ -17,6 +17,8 @@ using engine::Json;
 
 constexpr int kColumns = 7;
 constexpr float kCellSize = 84;
+/// The pieces grow to 172 pixels on a large tablet: drawn that size, their emoji stays within the font's own size.
+constexpr int kPiecePixels = 176;
 constexpr float kUprightBoardScale = 2;  // 1,208 of the upright canvas's 1,280 units
 constexpr float kUprightHudScale = 1.6f;
 // Sideways the counters and buttons stand in a column left of the board, clear of the screen's side: a 4:3 canvas is
@@ -381,11 +383,12 @@ void AddGame(Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("gamescene"));
     Json pieces = Json::Array();
     for (const auto& piece : kPieces) {
-        bundle.Add(piece.name, Tile(piece.emoji, piece.color));
+        bundle.Add(piece.name, Tile(piece.emoji, piece.color, kPiecePixels));
         pieces.Add(piece.name);
     }
     bundle.Add("mark_row", Emoji("↔️", 64)).Add("mark_column", Emoji("↕️", 64)).Add("mark_wrapped", Emoji("💥", 64));
-    bundle.Add("piece_bomb", Tile("🌈", {1, 1, 1, 1})).Add("piece_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}));
+    bundle.Add("piece_bomb", Tile("🌈", {1, 1, 1, 1}, kPiecePixels))
+        .Add("piece_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}, kPiecePixels));
     // A white frame edged in ink, which stands out on every piece's colour and on the board between them.
     bundle.Add(
         "cell_chosen",

@@ -749,6 +749,31 @@ TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
     rig.Exit();
 }
 
+/// The part's picture is no smaller than it shows, and its outline is its own, not a small picture's grown soft.
+void ExpectDrawnSharp(rig::Rig& rig, const std::string& part) {
+    rig::ExpectDrawnSharp(rig.Find(part), part, 1);
+    rig::ExpectCrispOutline(rig.Find(part), part);
+}
+
+// The owl and the rabbit, who fill the dialogue, the rabbit in the studio and the board's pieces are drawn from
+// pictures no smaller than they show: the emoji font's glyphs, grown with the dialogue on every screen, showed soft.
+TEST_P(EveryShape, TheSpeakersAreDrawnSharp) {
+    StartTheStoryInThePlaza(rig);
+    rig.RunFor(1);
+    for (const char* speaker : {"LeftCharacter", "RightCharacter"}) ExpectDrawnSharp(rig, speaker);
+    rig.Exit();
+}
+
+TEST_P(EveryShape, TheStudiosRabbitAndTheBoardsPiecesAreDrawnSharp) {
+    LaunchWithTheStudioOpen(rig);
+    WalkFromHomeIntoTheStudio(rig);
+    ExpectDrawnSharp(rig, "StudioBrisa");
+    OpenTheBoardFromTheStudio(rig);
+    rig.RunFor(1);
+    for (const int cell : {0, 24, 48}) ExpectDrawnSharp(rig, fmt::format("Cell{}", cell));
+    rig.Exit();
+}
+
 using TabletsHeldUpright = Screens;
 
 // Held upright a tablet's canvas is far shorter than a phone's: the board stands whole between the HUD above it and the
