@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -483,6 +484,10 @@ TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
     EXPECT_GE(wayHome, herWords) << "\"Tap to go home\" is drawn " << wayHome << " px high, her words " << herWords;
     rig::ExpectWholeAndApart(*this, {"ScreenReward/body/Hint", "ScreenReward/body/Title"});
     rig::ExpectSpreadDownTheScreen(*this, "the reward");
+    // The puppy found at the end is drawn at its size, with crisp edges: the emoji font's glyph, enlarged, showed it
+    // soft, nearly six times its size on a tablet held upright.
+    rig::ExpectDrawnSharp(Find("ScreenReward/body/item"), "the found puppy", 1);
+    rig::ExpectCrispOutline(Find("ScreenReward/body/item"), "the found puppy");
 }
 
 // A surprise mystery ends on the reward's own cup, which is drawn at its size, with crisp edges, at every shape: the
@@ -518,6 +523,29 @@ TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
     // enlarged, showed it soft.
     rig::ExpectDrawnSharp(Find("icon2/icon"), "the surprise mystery's die", 1);
     rig::ExpectCrispOutline(Find("icon2/icon"), "the surprise mystery's die");
+}
+
+// Turning home's carousel through every case, each page's picture, in the middle and beside it, is drawn at its size
+// with crisp edges: the emoji font's glyphs, enlarged, showed the crown, the clock, the bicycle and the hourglass soft.
+TEST_P(DetectiveScreens, EveryCasesPictureOnHomeIsSharp) {
+    const std::set<std::string> drawn{"dice", "crown", "clock", "bicycle", "soon"};
+    Launch("detective");
+    GoHome();
+    std::set<std::string> seen;
+    for (int page = 0; page < 6; ++page) {
+        if (page > 0) Tap("Next");
+        RunFor(0.6f);
+        Screenshot(fmt::format("home-page{}-{}x{}", page, GetParam().x, GetParam().y));
+        for (const char* icon : {"icon1/icon", "icon2/icon", "icon3/icon"}) {
+            const engine::Ref<engine::Sprite> picture = Find<engine::Image>(icon).activeSprite();
+            if (!picture || !drawn.contains(picture->name()) || !IsShown(icon)) continue;
+            seen.insert(picture->name());
+            const std::string name = fmt::format("home's {} on page {}", picture->name(), page);
+            rig::ExpectDrawnSharp(Find(icon), name, 1);
+            rig::ExpectCrispOutline(Find(icon), name);
+        }
+    }
+    EXPECT_EQ(seen, drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
