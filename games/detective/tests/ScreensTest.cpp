@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,34 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
         const int lower = rig::TallestSmoothBand(*this, 0, height / 2);
         EXPECT_LE(lower, height * kMostOfTheHeightBare)
             << below << " below " << place << " is bare for " << lower << " pixels' rows, of " << height;
+    }
+    /// A room's wall stands one even colour from the top of the screen down to what stands on the floor, as a painted
+    /// wall does: a colour that fades to a pale horizon reads as a sky, and the frames on it as clouds.
+    void ExpectAnEvenWall() {
+        constexpr int kLevels = 16;  ///< Each colour channel's 256 values, read in steps of this many.
+        constexpr int kAlike = 24;   ///< The most a channel of two even colours differs by, of 255.
+        const engine::Bitmap shot = Pixels();
+        // The commonest colour of the rows between two shares of the height, up from the foot.
+        const auto commonest = [&](float from, float to) {
+            std::map<int, std::pair<int, engine::Color32>> counts;
+            std::pair<int, engine::Color32> best{};
+            for (int y = static_cast<int>(from * shot.height()); y < static_cast<int>(to * shot.height()); ++y) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const engine::Color32 pixel = shot.GetPixel(x, y);
+                    auto& [count, colour] =
+                        counts[pixel.r / kLevels * 256 + pixel.g / kLevels * 16 + pixel.b / kLevels];
+                    colour = pixel;
+                    if (++count > best.first) best = {count, pixel};
+                }
+            }
+            return best.second;
+        };
+        const engine::Color32 top = commonest(0.9f, 1), low = commonest(0.62f, 0.7f);
+        const int differs = std::max({std::abs(top.r - low.r), std::abs(top.g - low.g), std::abs(top.b - low.b)});
+        EXPECT_LE(differs, kAlike) << "the wall of " << engine::Scenes::Active().name() << " fades from "
+                                   << fmt::format("#{:02x}{:02x}{:02x}", top.r, top.g, top.b) << " at the top to "
+                                   << fmt::format("#{:02x}{:02x}{:02x}", low.r, low.g, low.b)
+                                   << " over the scenery, as a sky does";
     }
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{}); }
 
@@ -362,22 +391,28 @@ TEST_P(DetectiveScreens, TheSearchOpensBetweenASkyAndAGroundWithSomethingInThem)
 }
 
 TEST_P(DetectiveScreens, AnIndoorSearchOpensBetweenAWallAndAFloorWithSomethingOnThem) {
-    // The rooms that a surprise mystery may draw.
-    const std::set<std::string_view> rooms{"world_office", "world_palace_hall"};
-    constexpr int kMysteries = 30;
+    // The rooms that a surprise mystery may draw, each looked at as it first opens.
+    std::set<std::string_view> unseen{"world_office", "world_palace_hall"};
+    constexpr int kMysteries = 40;
     Launch("detective");
     GoHome();
     StartMystery(0);
     std::string opened;
-    for (int started = 1; !rooms.contains(engine::Scenes::Active().name()); ++started) {
-        opened += fmt::format(" {}", engine::Scenes::Active().name());
-        ASSERT_LT(started, kMysteries) << "no surprise mystery opened in a room:" << opened;
+    for (int started = 1;; ++started) {
+        const std::string place(engine::Scenes::Active().name());
+        if (unseen.erase(place) > 0) {
+            Screenshot(fmt::format("room-{}-{}x{}", place, GetParam().x, GetParam().y));
+            ExpectNothingBareAboveOrBelowThePlace("the wall", "the floor");
+            ExpectAnEvenWall();
+            if (unseen.empty()) break;
+        }
+        opened += " " + place;
+        ASSERT_LT(started, kMysteries) << "no surprise mystery opened in " << *unseen.begin() << ":" << opened;
         Tap("Pause");
         Tap("Quit");
         WaitForScreen(SCREEN::HOME);
         StartMystery(0);
     }
-    ExpectNothingBareAboveOrBelowThePlace("the wall", "the floor");
 }
 
 // Before a search the heroine tells of the place over its picture, which covers the screen: held upright only the
