@@ -1,6 +1,10 @@
 #include "games/detective/sample/Art.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "tools/content/Picture.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Sound.h"
 
 namespace content::detective {
@@ -106,7 +110,124 @@ Picture TrophyPicture(int pixels) {
     return cup.Star(at(0, 60), 30 * u, kWhite).Line({at(-62, 92), at(-56, 48)}, kWhite.WithAlpha(0.6f), 10 * u);
 }
 
+// The authored cases' own pictures, drawn at the size home's middle page and the reward show them rather than as the
+// emoji font's smaller glyphs enlarged. Each is laid out 512 across, the middle at (0, 0), and drawn `pixels` across.
+
+/// The lines round a shape's edge, closed.
+std::vector<Vec2> Closed(std::vector<Vec2> corners) {
+    corners.push_back(corners.front());
+    return corners;
+}
+
+/// A golden crown of three points, each with a ball on it, over a band set with a green jewel between two red ones.
+Picture CrownPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kRim = engine::Color::Hex(0xE08A1E);
+    const std::vector body{at(-186, -100), at(186, -100), at(206, 120), at(100, 10),
+                           at(0, 160),     at(-100, 10),  at(-206, 120)};
+    Picture crown(pixels, pixels);
+    for (const Vec2 tip : {body[2], body[4], body[6]})
+        crown.Disc(tip + at(0, 26), at(34), kRim).Disc(tip + at(0, 26), at(24), kYellow);
+    crown.Polygon(body, kYellow).Line(Closed(body), kRim, at(16));
+    crown.Box(at(0, -104), at(420, 96), kRim, at(24)).Box(at(0, -104), at(392, 68), kYellow, at(16));
+    crown.Disc(at(-124, -104), at(24), kRed).Disc(at(124, -104), at(24), kRed).Disc(at(0, -104), at(32), kTeal);
+    crown.Disc(at(0, 40), at(22), kTeal).Disc(at(-120, -24), at(16), kRed).Disc(at(120, -24), at(16), kRed);
+    return crown.Line({at(-150, -40), at(-168, 70)}, kWhite.WithAlpha(0.6f), at(14));
+}
+
+/// A brown puppy's face with long dark ears, a patch round one eye, a cream muzzle, a black nose, its tongue out and a
+/// red collar with a golden tag.
+Picture PuppyPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kCoat = engine::Color::Hex(0xD9A066), kPatch = engine::Color::Hex(0xB97E45),
+                            kEar = engine::Color::Hex(0x7A4E2D);
+    Picture puppy(pixels, pixels);
+    puppy.Box(at(0, -176), at(250, 44), kRed, at(22)).Disc(at(0, -206), at(26), kYellow);
+    const std::vector ear{at(-110, 150), at(-196, 128), at(-228, 20), at(-200, -80), at(-140, -60), at(-120, 40)};
+    puppy.Polygon(ear, kEar).Polygon(at.Mirrored(ear), kEar);
+    puppy.Disc(at(0, 20), at(162), kCoat).Ellipse(at(62, 66), at(100, 110), kPatch);
+    puppy.Ellipse(at(0, -50), at(220, 160), kCream);
+    for (const float side : {-1.f, 1.f})
+        puppy.Disc(at(side * 62, 62), at(24), kInk).Disc(at(side * 62 + 8, 70), at(8), kWhite);
+    puppy.Ellipse(at(0, -116), at(52, 70), kPink).Line({at(0, -116), at(0, -140)}, kLips, at(5));
+    puppy.Line({at(-52, -82), at(-24, -92), at(0, -70), at(24, -92), at(52, -82)}, kInk, at(9));
+    return puppy.Ellipse(at(0, -24), at(76, 52), kInk).Ellipse(at(-12, -14), at(22, 12), kWhite.WithAlpha(0.7f));
+}
+
+/// A wooden mantel clock: a round top over a square case on two feet, a cream face in a golden ring, its twelve marks
+/// and two hands.
+Picture ClockPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kWood = kBrown, kDarkWood = engine::Color::Hex(0x6B4632);
+    const Vec2 middle = at(0, 50);
+    Picture clock(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) clock.Box(at(side * 140, -218), at(70, 40), kDarkWood, at(10));
+    clock.Box(at(0, -70), at(392, 300), kDarkWood, at(40)).Disc(middle, at(196), kDarkWood);
+    clock.Box(at(0, -70), at(364, 272), kWood, at(28)).Disc(middle, at(182), kWood);
+    clock.Box(at(0, -176), at(300, 34), kYellow, at(12));
+    clock.Disc(middle, at(140), kYellow).Disc(middle, at(122), kCream);
+    for (int hour = 0; hour < 12; ++hour) {
+        const float radians = static_cast<float>(hour) * 30 * engine::Math::kDegToRad;
+        clock.Disc(middle + Vec2{std::sin(radians), std::cos(radians)} * at(98), at(hour % 3 == 0 ? 12 : 7), kInk);
+    }
+    clock.Line({middle, middle + at(0, 84)}, kInk, at(12)).Line({middle, middle + at(58, -30)}, kInk, at(16));
+    return clock.Disc(middle, at(16), kRed);
+}
+
+/// A red bicycle side on: two dark wheels with grey spokes, its frame, a black saddle and handlebars.
+Picture BicyclePicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    const Vec2 rear = at(-136, -80), front = at(136, -80), pedal = at(-10, -80), seat = at(-60, 60), head = at(100, 60);
+    Picture bicycle(pixels, pixels);
+    for (const Vec2 hub : {rear, front}) {
+        for (int spoke = 0; spoke < 8; ++spoke) {
+            const float radians = static_cast<float>(spoke) * 45 * engine::Math::kDegToRad;
+            bicycle.Line({hub, hub + Vec2{std::cos(radians), std::sin(radians)} * at(96)}, kGrey, at(6));
+        }
+        bicycle.Ring(hub, at(100), kInk, at(24)).Disc(hub, at(16), kGrey);
+    }
+    bicycle.Line({rear, pedal, seat, rear}, kRed, at(20)).Line({pedal, head, seat}, kRed, at(20));
+    bicycle.Line({head, front}, kRed, at(18)).Line({seat, seat + at(-10, 30)}, kInk, at(12));
+    bicycle.Ellipse(seat + at(-14, 40), at(96, 30), kInk);
+    bicycle.Line({head, head + at(-8, 56), head + at(48, 64)}, kInk, at(14));
+    return bicycle.Disc(pedal, at(26), kInk).Line({pedal + at(-26, -22), pedal + at(26, 22)}, kGrey, at(10));
+}
+
+/// The hourglass of the page still to come: glass between two wooden plates on posts, sand running from its top half
+/// into its bottom one.
+Picture HourglassPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kDarkWood = engine::Color::Hex(0x6B4632), kSand = kYellow;
+    const std::vector glass{at(-104, 180), at(104, 180), at(16, 0), at(104, -180), at(-104, -180), at(-16, 0)};
+    Picture hourglass(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) hourglass.Box(at(side * 136, 0), at(24, 380), kDarkWood, at(8));
+    hourglass.Polygon(glass, kSky).Line(Closed(glass), kBlue, at(10));
+    hourglass.Polygon({at(-66, 100), at(66, 100), at(10, 14), at(-10, 14)}, kSand);
+    hourglass.Polygon({at(-92, -176), at(92, -176), at(0, -96)}, kSand).Line({at(0, 14), at(0, -120)}, kSand, at(8));
+    for (const float y : {204.f, -204.f})
+        hourglass.Box(at(0, y), at(330, 48), kDarkWood, at(16)).Box(at(0, y), at(300, 22), kBrown, at(10));
+    return hourglass.Line({at(-70, 150), at(-34, 60)}, kWhite.WithAlpha(0.7f), at(10));
+}
+
+constexpr struct {
+    std::string_view name;
+    Picture (*draw)(int pixels);
+} kKeepsakes[] = {{"crown", CrownPicture},
+                  {"puppy", PuppyPicture},
+                  {"clock", ClockPicture},
+                  {"bicycle", BicyclePicture},
+                  {"soon", HourglassPicture}};
+
 }  // namespace
+
+std::string Keepsake(Bundle& bundle, const std::string& name) {
+    constexpr int kPixels =
+        768;  // Home's middle page and the reward draw them over 600 pixels on a tablet held upright.
+    const auto* keepsake = std::ranges::find(kKeepsakes, name, &std::ranges::range_value_t<decltype(kKeepsakes)>::name);
+    if (keepsake == std::end(kKeepsakes)) throw std::invalid_argument("no drawing of " + name);
+    bundle.Add(name, keepsake->draw(kPixels));
+    return "@" + name;
+}
 
 std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji) {
     bundle.Add(name, Emoji(emoji));

@@ -37,7 +37,7 @@ public:
         return {{"mysteryIndex", 0},
                 {"introVOLines", Lines({"Prince Oskel has lost his crown!", "Let's help him find it."})},
                 {"levels", std::vector{market, park}},
-                {"foundItem", Sprite("crown", "👑")}};
+                {"foundItem", Keepsake(stage.bundle, "crown")}};
     }
 
     Json MuddyPawPrints() {
@@ -55,7 +55,7 @@ public:
         return {{"mysteryIndex", 1},
                 {"introVOLines", Lines({"Who left mud all over the palace?"})},
                 {"levels", std::vector{courtyard, waterfront}},
-                {"foundItem", Sprite("puppy", "🐕")},
+                {"foundItem", Keepsake(stage.bundle, "puppy")},
                 {"exitVOLines", Lines({"It was Dessa's puppy!"})}};
     }
 
@@ -72,7 +72,7 @@ public:
         return {{"mysteryIndex", 2},
                 {"introVOLines", Lines({"The palace clock has gone silent!", "Let's find out why."})},
                 {"levels", std::vector{tower, cellar, hideaway}},
-                {"foundItem", Sprite("clock", "🕰")},
+                {"foundItem", Keepsake(stage.bundle, "clock")},
                 {"exitVOLines", Lines({"The clock's gear was in the secret room. Tick tock!"})}};
     }
 
@@ -88,7 +88,7 @@ public:
         return {{"mysteryIndex", 3},
                 {"introVOLines", Lines({"Oh no, a bicycle has run away!", "Let's follow it."})},
                 {"levels", std::vector{shop, alley, field}},
-                {"foundItem", Sprite("bicycle", "🚲")},
+                {"foundItem", Keepsake(stage.bundle, "bicycle")},
                 {"exitVOLines", Lines({"The bicycle was resting by the polo field!"})}};
     }
 

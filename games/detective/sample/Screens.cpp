@@ -113,11 +113,11 @@ Node Splash() {
 
 Node Home(Bundle& bundle) {
     const std::vector pages{Die(bundle),
-                            Thing(bundle, "crown", "👑"),
+                            Keepsake(bundle, "crown"),
                             Thing(bundle, "paws", "🐾"),
-                            Thing(bundle, "clock", "🕰"),
-                            Thing(bundle, "bicycle", "🚲"),
-                            Thing(bundle, "soon", "⏳")};
+                            Keepsake(bundle, "clock"),
+                            Keepsake(bundle, "bicycle"),
+                            Keepsake(bundle, "soon")};
     Node holder = Node("holder").Size(640, 360).At(0, 90);
     // Before the first choice, under the heroine's introduction, the pages stand as the carousel first shows them: the
     // surprise in the middle, the last page to its left and the first case to its right.

@@ -39,6 +39,8 @@ struct Look {
 
 constexpr Color kLawn = Color::Hex(0x8CCB74);
 constexpr Color kPaving = Color::Hex(0xD8C3A0);
+/// The palace hall's walls, a deep red that no place's sky is.
+constexpr Color kHallWall = Color::Hex(0xB5525A);
 
 /// In the order of the game's places.
 constexpr Look kLooks[] = {
@@ -51,7 +53,7 @@ constexpr Look kLooks[] = {
     {"my office", kOrange, kBrown, {"🛋", "🚪"}, false, Surface::Boards},
     {"the palace cellar", kInk, kGrey, {"🏺", "🚪"}, false},
     {"the courtyard", kBlue, kLawn, {"🏰", "⛲"}, true, Surface::Grass},
-    {"the palace hall", kPurple, kPaving, {"🏛", "🏺"}, false},
+    {"the palace hall", kHallWall, kPaving, {"🏛", "🏺"}, false},
     {"the secret room", kInk, kPurple, {"🕯", "🚪"}, false, Surface::Boards},
     {"the park", kBlue, kLawn, {"🌳", "🌲"}, true, Surface::Grass},
     {"the gardens", kTeal, kLawn, {"🌴", "🌳"}, true, Surface::Grass},
@@ -203,6 +205,10 @@ std::string SurfaceMaterial(Bundle& bundle, Surface surface) {
 constexpr float kMarkShade = 0.85f;  ///< Of the ground's colour, for its marks and the frames on the walls.
 constexpr Color kFramed = kCream;    ///< What a frame on the wall holds.
 
+/// What the sky fades to at the horizon: outdoors a pale cream, while a room's wall keeps its own colour down to the
+/// floor, as a painted wall does, where a fade to a pale horizon would read as a sky and its frames as clouds.
+Color Horizon(const Look& look) { return look.outdoors ? kCream : look.sky; }
+
 /// A pale picture in a frame of the floor's colour, as the narration's picture hangs them.
 Picture HungPicture(const Look& look) {
     constexpr engine::Vec2 kSize{128, 96};
@@ -223,7 +229,7 @@ Picture View(const Look& look) {
     constexpr Spot kClouds[] = {{-200, 125, 70}, {-45, 145, 56}, {45, 90, 60}, {195, 120, 70}};
     // Low enough to hang whole inside the band that a wide phone shows.
     constexpr Spot kFrames[] = {{-200, 100, 70}, {-45, 110, 56}, {45, 95, 60}, {195, 105, 70}};
-    Picture view = Backdrop(look.sky, kCream, kWidth, kHeight);
+    Picture view = Backdrop(look.sky, Horizon(look), kWidth, kHeight);
     view.Box({0, (kGroundTop + kFoot) / 2}, {kWidth, kGroundTop - kFoot}, look.ground);
     for (const Spot& spot : look.outdoors ? std::span(kClouds) : std::span(kFrames)) {
         if (look.outdoors) {
@@ -286,7 +292,7 @@ std::pair<std::string, float> Scenery(Bundle& bundle, const std::string& name, s
 
 void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     scene.Add(Sun());
-    scene.Add(Sky(bundle, look.sky, kCream));
+    scene.Add(Sky(bundle, look.sky, Horizon(look)));
     scene.Add(Ground("Ground", look.ground, {60, 60}, {{"material", SurfaceMaterial(bundle, look.surface)}}))
         .At(0, kFloor, 0);
     const std::array props{Scenery(bundle, "near", look.scenery[0]), Scenery(bundle, "far", look.scenery[1])};

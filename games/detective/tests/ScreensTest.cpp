@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +34,34 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
         const int lower = rig::TallestSmoothBand(*this, 0, height / 2);
         EXPECT_LE(lower, height * kMostOfTheHeightBare)
             << below << " below " << place << " is bare for " << lower << " pixels' rows, of " << height;
+    }
+    /// A room's wall stands one even colour from the top of the screen down to what stands on the floor, as a painted
+    /// wall does: a colour that fades to a pale horizon reads as a sky, and the frames on it as clouds.
+    void ExpectAnEvenWall() {
+        constexpr int kLevels = 16;  ///< Each colour channel's 256 values, read in steps of this many.
+        constexpr int kAlike = 24;   ///< The most a channel of two even colours differs by, of 255.
+        const engine::Bitmap shot = Pixels();
+        // The commonest colour of the rows between two shares of the height, up from the foot.
+        const auto commonest = [&](float from, float to) {
+            std::map<int, std::pair<int, engine::Color32>> counts;
+            std::pair<int, engine::Color32> best{};
+            for (int y = static_cast<int>(from * shot.height()); y < static_cast<int>(to * shot.height()); ++y) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const engine::Color32 pixel = shot.GetPixel(x, y);
+                    auto& [count, colour] =
+                        counts[pixel.r / kLevels * 256 + pixel.g / kLevels * 16 + pixel.b / kLevels];
+                    colour = pixel;
+                    if (++count > best.first) best = {count, pixel};
+                }
+            }
+            return best.second;
+        };
+        const engine::Color32 top = commonest(0.9f, 1), low = commonest(0.62f, 0.7f);
+        const int differs = std::max({std::abs(top.r - low.r), std::abs(top.g - low.g), std::abs(top.b - low.b)});
+        EXPECT_LE(differs, kAlike) << "the wall of " << engine::Scenes::Active().name() << " fades from "
+                                   << fmt::format("#{:02x}{:02x}{:02x}", top.r, top.g, top.b) << " at the top to "
+                                   << fmt::format("#{:02x}{:02x}{:02x}", low.r, low.g, low.b)
+                                   << " over the scenery, as a sky does";
     }
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{}); }
 
@@ -361,22 +391,28 @@ TEST_P(DetectiveScreens, TheSearchOpensBetweenASkyAndAGroundWithSomethingInThem)
 }
 
 TEST_P(DetectiveScreens, AnIndoorSearchOpensBetweenAWallAndAFloorWithSomethingOnThem) {
-    // The rooms that a surprise mystery may draw.
-    const std::set<std::string_view> rooms{"world_office", "world_palace_hall"};
-    constexpr int kMysteries = 30;
+    // The rooms that a surprise mystery may draw, each looked at as it first opens.
+    std::set<std::string_view> unseen{"world_office", "world_palace_hall"};
+    constexpr int kMysteries = 40;
     Launch("detective");
     GoHome();
     StartMystery(0);
     std::string opened;
-    for (int started = 1; !rooms.contains(engine::Scenes::Active().name()); ++started) {
-        opened += fmt::format(" {}", engine::Scenes::Active().name());
-        ASSERT_LT(started, kMysteries) << "no surprise mystery opened in a room:" << opened;
+    for (int started = 1;; ++started) {
+        const std::string place(engine::Scenes::Active().name());
+        if (unseen.erase(place) > 0) {
+            Screenshot(fmt::format("room-{}-{}x{}", place, GetParam().x, GetParam().y));
+            ExpectNothingBareAboveOrBelowThePlace("the wall", "the floor");
+            ExpectAnEvenWall();
+            if (unseen.empty()) break;
+        }
+        opened += " " + place;
+        ASSERT_LT(started, kMysteries) << "no surprise mystery opened in " << *unseen.begin() << ":" << opened;
         Tap("Pause");
         Tap("Quit");
         WaitForScreen(SCREEN::HOME);
         StartMystery(0);
     }
-    ExpectNothingBareAboveOrBelowThePlace("the wall", "the floor");
 }
 
 // Before a search the heroine tells of the place over its picture, which covers the screen: held upright only the
@@ -483,6 +519,10 @@ TEST_P(DetectiveScreens, TheRewardsWayHomeReadsAsLargeAsTheHeroinesWords) {
     EXPECT_GE(wayHome, herWords) << "\"Tap to go home\" is drawn " << wayHome << " px high, her words " << herWords;
     rig::ExpectWholeAndApart(*this, {"ScreenReward/body/Hint", "ScreenReward/body/Title"});
     rig::ExpectSpreadDownTheScreen(*this, "the reward");
+    // The puppy found at the end is drawn at its size, with crisp edges: the emoji font's glyph, enlarged, showed it
+    // soft, nearly six times its size on a tablet held upright.
+    rig::ExpectDrawnSharp(Find("ScreenReward/body/item"), "the found puppy", 1);
+    rig::ExpectCrispOutline(Find("ScreenReward/body/item"), "the found puppy");
 }
 
 // A surprise mystery ends on the reward's own cup, which is drawn at its size, with crisp edges, at every shape: the
@@ -518,6 +558,29 @@ TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
     // enlarged, showed it soft.
     rig::ExpectDrawnSharp(Find("icon2/icon"), "the surprise mystery's die", 1);
     rig::ExpectCrispOutline(Find("icon2/icon"), "the surprise mystery's die");
+}
+
+// Turning home's carousel through every case, each page's picture, in the middle and beside it, is drawn at its size
+// with crisp edges: the emoji font's glyphs, enlarged, showed the crown, the clock, the bicycle and the hourglass soft.
+TEST_P(DetectiveScreens, EveryCasesPictureOnHomeIsSharp) {
+    const std::set<std::string> drawn{"dice", "crown", "clock", "bicycle", "soon"};
+    Launch("detective");
+    GoHome();
+    std::set<std::string> seen;
+    for (int page = 0; page < 6; ++page) {
+        if (page > 0) Tap("Next");
+        RunFor(0.6f);
+        Screenshot(fmt::format("home-page{}-{}x{}", page, GetParam().x, GetParam().y));
+        for (const char* icon : {"icon1/icon", "icon2/icon", "icon3/icon"}) {
+            const engine::Ref<engine::Sprite> picture = Find<engine::Image>(icon).activeSprite();
+            if (!picture || !drawn.contains(picture->name()) || !IsShown(icon)) continue;
+            seen.insert(picture->name());
+            const std::string name = fmt::format("home's {} on page {}", picture->name(), page);
+            rig::ExpectDrawnSharp(Find(icon), name, 1);
+            rig::ExpectCrispOutline(Find(icon), name);
+        }
+    }
+    EXPECT_EQ(seen, drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

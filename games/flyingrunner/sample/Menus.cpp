@@ -5,6 +5,7 @@
 #include "games/flyingrunner/levels/Level.h"
 #include "games/flyingrunner/sample/Pieces.h"
 #include "tools/content/Particles.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Widgets.h"
 
 namespace Jetvane::sample {
@@ -37,8 +38,33 @@ struct UprightTitlePart {
 constexpr UprightTitlePart kUprightName{0.78f, 0, 1.3f}, kUprightRocket{0.52f, 0, 1.8f}, kUprightStart{0.24f, 0, 1.5f};
 constexpr UprightTitlePart kUprightHighCloud{0.92f, -300, 1}, kUprightLowCloud{0.1f, 300, 1};
 
+/// The title's rocket, drawn at the size the title shows it rather than as the emoji font's smaller glyph enlarged: a
+/// silver body with a round window, a red nose and red fins, a flame at its foot, flying up to the right. `pixels`
+/// across, laid out 512 across with its middle at (0, 0).
+Picture RocketPicture(int pixels) {
+    // Turned, it reaches along the picture's diagonal: it is laid out a quarter larger, on an upright picture large
+    // enough to hold it before it turns.
+    constexpr float kLarger = 1.25f, kUprightRoom = 1.5f;
+    const content::Sketch at{content::Sketch::For(pixels).unit * kLarger};
+    constexpr engine::Color kSilver = engine::Color::Hex(0xC9D6E0), kShade = engine::Color::Hex(0x8FA3B3),
+                            kNose = engine::Color::Hex(0xE0453A), kFlame = kYellow;
+    // Drawn upright, then turned to fly up to the right.
+    const int room = static_cast<int>(static_cast<float>(pixels) * kUprightRoom);
+    Picture upright(room, room);
+    upright.Polygon({at(-40, -150), at(40, -150), at(20, -230), at(0, -200), at(-20, -230)}, kOrange)
+        .Polygon({at(-22, -150), at(22, -150), at(0, -205)}, kFlame);
+    const std::vector fin{at(-62, -40), at(-130, -110), at(-130, -150), at(-50, -120)};
+    upright.Polygon(fin, kNose).Polygon(at.Mirrored(fin), kNose);
+    upright.Ellipse(at(0, 0), at(130, 330), kSilver).Ellipse(at(30, 0), at(50, 280), kShade.WithAlpha(0.5f));
+    upright.Polygon({at(-52, 96), at(52, 96), at(34, 140), at(0, 170), at(-34, 140)}, kNose);
+    upright.Box(at(0, -130), at(90, 26), kShade, at(10)).Box(at(0, -150), at(50, 18), kNose, at(6));
+    upright.Disc(at(0, 30), at(38), kInk).Disc(at(0, 30), at(28), kSky).Disc(at(-10, 40), at(9), kWhite);
+    return Picture(pixels, pixels).Draw(upright, {}, {1, 1}, -45);
+}
+
 void AddSplash(stagekit::Stage& stage) {
-    stage.bundle.Add("rocket", Emoji("🚀", 256)).Add("cloud", Emoji("☁"));
+    constexpr int kRocketPixels = 1024;  // The largest tablet held upright draws it near a thousand pixels across.
+    stage.bundle.Add("rocket", RocketPicture(kRocketPixels)).Add("cloud", Emoji("☁"));
     const auto upright = [](Node part, const UprightTitlePart& place) {
         return part.With("UprightLayout", place.Place());
     };

@@ -220,6 +220,10 @@ TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
     rig.Screenshot(fmt::format("runner-title-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Name", "Rocket", "Start"});
     rig::ExpectSpreadDownTheScreen(rig, "the title");
+    // The rocket, the title's picture, is drawn at its size with crisp edges: the emoji font's glyph, enlarged, showed
+    // it soft.
+    rig::ExpectDrawnSharp(rig.Find("Rocket"), "the title's rocket", 1);
+    rig::ExpectCrispOutline(rig.Find("Rocket"), "the title's rocket");
 }
 
 // The map's trees and houses stand whole between the screen's sides, however it is held: only its top and foot cut

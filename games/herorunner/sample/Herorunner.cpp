@@ -5,6 +5,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Timeline.h"
 #include "tools/content/Upright.h"
@@ -327,6 +328,38 @@ void AddMap(Bundle& bundle) {
     bundle.AddTemplate(std::move(heroes));
 }
 
+/// Zaptor's bolt, laid out 256 across with its middle at (0, 0), `scale` pixels a unit, its middle at `middle`: from
+/// the middle of its upper right edge round, the top, the lower left notch, the foot, the upper right notch and back,
+/// so that one list both fills and outlines it.
+std::vector<engine::Vec2> BoltOutline(float scale, engine::Vec2 middle = {}) {
+    std::vector<engine::Vec2> corners{{23, 68},    {36, 120}, {-70, 2}, {-10, 2},
+                                      {-40, -120}, {70, 14},  {10, 14}, {23, 68}};
+    for (engine::Vec2& corner : corners) corner = corner * scale + middle;
+    return corners;
+}
+
+/// The result's trophy, drawn at the size the result shows it rather than as the emoji font's smaller glyph enlarged: a
+/// golden cup with two handles and the bolt on it, on a stem and a wooden stand with a golden plate. `pixels` across,
+/// laid out 512 across with its middle at (0, 0).
+Picture TrophyPicture(int pixels) {
+    const content::Sketch at = content::Sketch::For(pixels);
+    constexpr engine::Color kGold = kYellow, kDeepGold = kOrange, kWood = engine::Color::Hex(0x8A5A3C);
+    const std::vector<engine::Vec2> bowl{at(-176, 220), at(176, 220), at(168, 120), at(136, 40),  at(84, -10),
+                                         at(30, -34),   at(-30, -34), at(-84, -10), at(-136, 40), at(-168, 120)};
+    std::vector<engine::Vec2> rim = bowl;
+    rim.push_back(bowl.front());
+    Picture trophy(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) trophy.Ring(at(side * 160, 118), at(58), kDeepGold, at(26));
+    trophy.Polygon(bowl, kGold).Line(rim, kDeepGold, at(16));
+    trophy.Box(at(0, -70), at(54, 90), kDeepGold).Ellipse(at(0, -118), at(140, 40), kGold);
+    trophy.Box(at(0, -186), at(250, 110), kWood, at(16)).Box(at(0, -186), at(130, 36), kGold, at(8));
+    // The bolt on the cup, as on the intro's card.
+    constexpr float kBoltShare = 0.62f;  // of the cup's units, to one of the bolt's
+    const std::vector<engine::Vec2> bolt = BoltOutline(kBoltShare * at.unit, at(0, 112));
+    trophy.Polygon(bolt, kWhite).Line(bolt, kDeepGold, at(8));
+    return trophy.Line({at(-128, 196), at(-112, 100)}, kWhite.WithAlpha(0.6f), at(16));
+}
+
 void AddResult(Bundle& bundle) {
     // The completion banner, a trophy, stands in the middle; beside it the bolts counted up, under the HUD's own word
     // for them. A boss fight has none to count, and keeps the trophy alone between the words and the buttons.
@@ -336,7 +369,8 @@ void AddResult(Bundle& bundle) {
                           {"energyObjects", Json::Array({"EnergyCaption", "Energy"})},
                           {"completeImage", "CompleteImage"},
                           {"m_Layer", {{"m_Group", 2}}}});
-    bundle.Add("Trophy", Emoji("🏆", 256));
+    constexpr int kTrophyPixels = 1024;  // The largest tablet held upright draws it near 800 pixels across.
+    bundle.Add("Trophy", TrophyPicture(kTrophyPixels));
     result.Add(ui::Background(kDusk, kSky));
     // Held upright the words, the trophy's row and the buttons stand at shares of the screen's height, larger, so
     // that they spread down it; the trophy grows most, the objectives beside it shrink a little to keep clear of it and
@@ -429,10 +463,7 @@ constexpr float kIntroSeconds = 4;
 /// golden zigzag with an orange rim. `pixels` across, the middle at (0, 0).
 Picture BoltPicture(int pixels) {
     const float u = static_cast<float>(pixels) / 256;  // laid out 256 across
-    // From the middle of its upper right edge round: the top, the lower left notch, the foot, the upper right notch.
-    std::vector<engine::Vec2> corners{{23, 68},    {36, 120}, {-70, 2}, {-10, 2},
-                                      {-40, -120}, {70, 14},  {10, 14}, {23, 68}};
-    for (engine::Vec2& corner : corners) corner = corner * u;
+    const std::vector<engine::Vec2> corners = BoltOutline(u);
     constexpr float kRim = 10;  // of its 256
     return Picture(pixels, pixels).Polygon(corners, kYellow).Line(corners, kOrange, kRim * u);
 }

@@ -191,6 +191,10 @@ TEST_P(HeroRunnerOnEveryScreen, LaysTheMapAndTheHudWholeAndApart) {
     Shot("boss-result");
     rig::ExpectWholeAndApart(rig,
                              {"WellDone", "CompleteImage", "ResultScreenWindow/Again", "ResultScreenWindow/ToMap"});
+    // The trophy, the result's largest picture, is drawn at its size with crisp edges: the emoji font's glyph,
+    // enlarged, showed it soft.
+    rig::ExpectDrawnSharp(rig.Find("CompleteImage"), "the result's trophy", 1);
+    rig::ExpectCrispOutline(rig.Find("CompleteImage"), "the result's trophy");
     constexpr float kWidestGap = 0.18f;
     const engine::Vec2 screen = engine::Screen::Size();
     const float gap =
