@@ -172,6 +172,13 @@ void EnterTheEndlessLevel(rig::Rig& rig) {
     rig.RunFor(1);
 }
 
+// Buys the upgrade of the tower on this pad and waits until the upgraded tower stands.
+void UpgradeTheTowerOn(rig::Rig& rig, const char* pad) {
+    BuyOnTower(rig, pad, "towerUpgrade");
+    rig.RunUntil([&] { return TowerOn(pad) && TowerOn(pad)->Data().id == 1; }, kPatience);
+    rig.RunFor(1);
+}
+
 // A child who has won the story plays on with all it taught: past a tower's last upgrade, a long run's energy buys
 // the add-ons, as on the story's last levels.
 TEST(Endless, ATowerPastItsUpgradeTakesTheStorysAddOns) {
@@ -179,9 +186,7 @@ TEST(Endless, ATowerPastItsUpgradeTakesTheStorysAddOns) {
     EnterTheEndlessLevel(rig);
     BuildBulletTowersOnBothPads(rig);
     constexpr const char* kPad = "Tower_A_167_459";
-    BuyOnTower(rig, kPad, "towerUpgrade");
-    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Data().id == 1; }, kPatience);
-    rig.RunFor(1);
+    UpgradeTheTowerOn(rig, kPad);
     rig.Tap(OnScreen(kPad, {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerMod1", kPatience);
     const GameKZ9& game = *GameKZ9::instance();
@@ -201,11 +206,7 @@ TEST(Endless, ItsWavesGrowUntilTwoUpgradedTowersLoseTheFlock) {
     rig::Rig rig = Upright();
     EnterTheEndlessLevel(rig);
     BuildBulletTowersOnBothPads(rig);
-    for (const char* pad : {"Tower_A_167_459", "Tower_B_263_549"}) {
-        BuyOnTower(rig, pad, "towerUpgrade");
-        rig.RunUntil([&] { return TowerOn(pad) && TowerOn(pad)->Data().id == 1; }, kPatience);
-        rig.RunFor(1);
-    }
+    for (const char* pad : {"Tower_A_167_459", "Tower_B_263_549"}) UpgradeTheTowerOn(rig, pad);
     // A child keen to go on calls each wave as soon as its button shows.
     while (!rig.IsShown("mcGuiBtnTryagain") && Global::Current().endlessWave < kLostBy) {
         if (rig.IsShown("mcGuiBtnAlert")) rig.Tap("mcGuiBtnAlert");
@@ -227,11 +228,7 @@ TEST(Endless, ItsOwnBugsAreIntroducedAsTheyComeEachAlertShowingItsOwnFace) {
     rig::Rig rig = Upright();
     EnterTheEndlessLevel(rig);
     BuildBulletTowersOnBothPads(rig);
-    for (const char* pad : {"Tower_A_167_459", "Tower_B_263_549"}) {
-        BuyOnTower(rig, pad, "towerUpgrade");
-        rig.RunUntil([&] { return TowerOn(pad) && TowerOn(pad)->Data().id == 1; }, kPatience);
-        rig.RunFor(1);
-    }
+    for (const char* pad : {"Tower_A_167_459", "Tower_B_263_549"}) UpgradeTheTowerOn(rig, pad);
     std::set<int> walked;
     const auto lookAtTheField = [&] {
         for (const engine::Ref<LandEnemy>& enemy : engine::FindComponents<LandEnemy>())
