@@ -429,11 +429,14 @@ void LobbyController::BackBeforeTheDoor(CameraDolly& dolly) {
 // who walked out through the doorway stands past it with the door behind them, unable to turn to it, so they are
 // carried back before it, as a double tap would have carried them.
 void LobbyController::BringBackAChildWhoWalkedOut() {
-    if (inLobby || Progress().cookies.tappedDoorOnce) return;
+    if (inLobby) return;
+    // The hub can stand a frame without its manager, as the game leaves it.
     const Ref<GameManager> manager = GameManager::Instance();
+    if (!manager || !manager->playerProgress || manager->playerProgress->data.cookies.tappedDoorOnce || manager->isAR)
+        return;
     const Ref<SceneObject> rig = SceneObject::Find(kRig);
     const Ref<CameraDolly> dolly = rig ? rig->GetComponent<CameraDolly>() : nullptr;
-    if (!manager || manager->isAR || !dolly || dolly->isMoving) return;
+    if (!dolly || dolly->isMoving) return;
     BackBeforeTheDoor(*dolly);
 }
 
