@@ -519,6 +519,44 @@ TEST_P(Screens, TouchesOnTheDropButtonLeaveTheScoreCardStanding) {
     EXPECT_FALSE(game().isOver());
 }
 
+// On a phone that drops frames, a child's next touch may land in the very frame that first sees the last finger gone.
+// Each swipe still moves the piece its own column, and the tap after them still turns it.
+TEST_F(Blocks, SwipesAndTapsInQuickSuccessionEachCount) {
+    Begin();
+    const auto sameCells = [](const BoardTetromino& one, const BoardTetromino& other) {
+        for (int col = 0; col < TETROMINO_SIZE; ++col) {
+            for (int row = 0; row < TETROMINO_SIZE; ++row) {
+                if (!one.cells[col][row] != !other.cells[col][row]) return false;
+            }
+        }
+        return true;
+    };
+    // A piece that a turn shows.
+    while (true) {
+        rig.RunUntil([] { return game().IsInPlay() && game().fallingBlock().y >= 1; });
+        if (!sameCells(game().fallingBlock(), game().fallingBlock().Rotated(true))) break;
+        Drop();
+    }
+    ASSERT_FALSE(game().CheckCollision(3, 0)) << "the piece has no room to the right";
+    const BoardTetromino before = game().fallingBlock();
+    const Vec2 column = PointOf(1, 8) - PointOf(0, 8);
+    const auto touch = [&](orvant::TouchAction action, Vec2 at) { rig.module().Touch(0, action, at.x, at.y); };
+
+    const Vec2 swipe = column * 1.25f;
+    for (const Vec2 travel : {swipe, swipe, swipe, Vec2{}}) {
+        touch(orvant::TouchAction::Down, kMiddle);
+        rig.Step();
+        touch(orvant::TouchAction::Move, kMiddle + travel);
+        touch(orvant::TouchAction::Up, kMiddle + travel);
+        rig.Step();
+    }
+    rig.Step(2);
+
+    const BoardTetromino& piece = game().fallingBlock();
+    EXPECT_EQ(piece.x - before.x, 3) << "of three swipes to the right, one after another";
+    EXPECT_TRUE(sameCells(piece, before.Rotated(true))) << "of a tap after them, the piece is not turned";
+}
+
 // The build stamp, the request for the game's address and the generator's report of each piece drawn are the game's
 // own. Of the screens without a clip name, only the first loader, which comes before any clip file, misses its clip
 // "Empty": the sample gives the game screen one.

@@ -14,6 +14,7 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::kart {
@@ -830,9 +831,36 @@ Picture TrackThumb(float scale) {
         .Box({0, 0}, size(127, 42), kGreen, 21 * scale);
 }
 
+/// The cup in front on the cup select, drawn rather than the emoji font's glyph, which grew soft there: a golden bowl
+/// with a pale rim, two handles and a white star, on a stem and a wooden stand with a golden plate. `pixels` across,
+/// laid out 512 across with its middle at (0, 0).
+Picture CupPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr auto kPaleGold = engine::Color::Hex(0xFFE98A), kWood = engine::Color::Hex(0x8A5A3C);
+    const std::vector<Vec2> bowl{at(-170, 196), at(170, 196), at(162, 104), at(132, 34),  at(82, -14),
+                                 at(28, -36),   at(-28, -36), at(-82, -14), at(-132, 34), at(-162, 104)};
+    std::vector<Vec2> outline = bowl;
+    outline.push_back(bowl.front());
+    Picture cup(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) cup.Ring(at(side * 164, 104), at(60), kOrange, at(24));
+    cup.Polygon(bowl, kYellow).Line(outline, kOrange, at(14)).Ellipse(at(0, 196), at(340, 44), kPaleGold);
+    cup.Star(at(0, 86), at(62), kWhite);
+    cup.Box(at(0, -78), at(52, 86), kOrange).Ellipse(at(0, -124), at(150, 38), kYellow);
+    cup.Box(at(0, -190), at(264, 104), kWood, at(16)).Box(at(0, -190), at(136, 34), kYellow, at(8));
+    return cup.Line({at(-122, 160), at(-104, 64)}, kWhite.WithAlpha(0.6f), at(16));
+}
+
 void AddCupSelect(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
-    clips.Flipbook("cup_icons", {Emoji("🏆", 200), Emoji("🔒", 200)});
+    // The cup and its white disc are painted larger than they show and shown smaller, so that they stay sharp where
+    // an upright tablet grows them; a locked cup shows the lock.
+    constexpr int kCupIcon = 200, kCupBase = 260;
+    constexpr float kCupIconPixels = 3;
+    Pavo::sample::Clip& icons = clips.AddClip("cup_icons", 1, 12);
+    icons.Add("art", CupPicture(static_cast<int>(kCupIcon * kCupIconPixels)), {.scale = Vec2{1, 1} / kCupIconPixels})
+        .Hide(1);
+    const Picture lock = Emoji("🔒", kCupIcon);
+    icons.Add("lock", lock).Hide(0).Show(1, lock);
     std::vector<Art> stars;
     for (int count = 1; count <= 3; ++count) {
         Picture row(240, 80);
@@ -841,7 +869,9 @@ void AddCupSelect(ScreenSet& screens) {
         clips.Still(fmt::format("gui_selectcup_star_{:02}", count), row);
         clips.Still(fmt::format("gui_endcup_star_{:02}", count), row);
     }
-    screens.Add("mcGuiCup").Image("mcGuiBase", Disc(260, kWhite), {}).Clip("mcGuiIcon", "cup_icons", {});
+    clips.AddClip("cup_base", 1, 12)
+        .Add("art", Disc(static_cast<int>(kCupBase * kCupIconPixels), kWhite), {.scale = Vec2{1, 1} / kCupIconPixels});
+    screens.Add("mcGuiCup").Clip("mcGuiBase", "cup_base", {}).Clip("mcGuiIcon", "cup_icons", {});
     const engine::Color glow{kYellow.r, kYellow.g, kYellow.b, 0.5f};  // behind the cup in front, once it stops
     clips.Flipbook("cup_glow", {Disc(290, glow), Disc(310, glow), Disc(330, glow), Disc(310, glow)});
     clips.Flipbook("track_thumbs", {TrackThumb(1)});

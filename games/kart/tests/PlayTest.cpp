@@ -2928,6 +2928,15 @@ TEST_P(KartUprightMenus, HowFastAndTheCupsStandOverTheHeight) {
             << "a plain band " << band << " pixels tall stands between " << gap.what << ", of " << height;
     }
     rig::ExpectNoTallBareBand(rig.Pixels(), "the cup select");
+    // The cup and the white disc behind it are painted at the size they show: the emoji font's glyph and a small disc,
+    // grown there, showed soft.
+    for (const char* part : {"mcGuiIcon", "mcGuiBase"}) {
+        const engine::Ref<engine::SceneObject> control = Below(rig.Find("mcGuiCup02"), part);
+        ASSERT_TRUE(control) << "the cup has no " << part;
+        engine::SceneObject& picture = control->GetComponentInChildren<engine::Image>()->object();
+        rig::ExpectDrawnSharp(picture, fmt::format("the cup's {}", part), 1);
+        rig::ExpectCrispOutline(picture, fmt::format("the cup's {}", part));
+    }
 }
 
 // Held upright, the trophies kept their sideways layout too: their row and the chosen one's card in a band across the

@@ -52,12 +52,22 @@ void TouchManager::SetDropZone(const Camera& camera) {
 
 void TouchManager::Update() {
     if (!touching) return TryBegin();
-    if (usingMouse && Input::MouseHeld()) return Follow(Input::MousePosition());
-    if (!usingMouse && Input::TouchCount() > 0) return Follow(Input::GetTouch(0).position);
+    if (IsStillDown()) return Follow(usingMouse ? Input::MousePosition() : Input::GetTouch(0).position);
 
     touching = false;
     tapped = !swiped && !dropZone;
     dropZone = false;
+    // On a phone that drops frames the next finger may land in the frame that first sees this one gone. It begins a
+    // gesture of its own, and this one's tap still stands.
+    const bool tap = tapped;
+    TryBegin();
+    tapped = tap;
+}
+
+// A finger that has only just landed is another press, not the gesture's finger.
+bool TouchManager::IsStillDown() const {
+    if (usingMouse) return Input::MouseHeld() && !Input::MouseDown();
+    return Input::TouchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Began;
 }
 
 void TouchManager::TryBegin() {

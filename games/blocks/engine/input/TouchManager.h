@@ -32,6 +32,7 @@ public:
 
 private:
     void TryBegin();
+    bool IsStillDown() const;
     void Follow(engine::Vec2 position);
 
     bool touching = false;
