@@ -890,6 +890,23 @@ TEST_P(LevelShapes, TheTitleLeavesNoTallBandOfPlainSky) {
     rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
 }
 
+// The map's picture of France was the emoji font's baguette, enlarged to 2.7 times its glyph upright on a tablet,
+// and showed soft: it is drawn from a picture no smaller than it shows, crisp at its edge.
+TEST_P(LevelShapes, TheMapsPictureOfTheCountryIsDrawnSharp) {
+    OpenMap();
+    rig.Screenshot("hiddenobject-map-" + rig::SizeName({GetParam(), 0}));
+    std::vector<engine::SceneObject*> left{&rig.Find("mcContent02")};
+    while (!left.empty() && !left.back()->GetComponent<engine::Image>()) {
+        engine::SceneObject& part = *left.back();
+        left.pop_back();
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+            left.push_back(&child->object());
+    }
+    ASSERT_FALSE(left.empty()) << "France's picture shows no picture";
+    rig::ExpectDrawnSharp(*left.back(), "France's picture", 1);
+    rig::ExpectCrispOutline(*left.back(), "France's picture");
+}
+
 INSTANTIATE_TEST_SUITE_P(, LevelShapes,
                          ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
                                            engine::Vec2{2048, 1536}),
