@@ -20,6 +20,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicEffect.h"
+#include "platform/ui/Mask.h"
 
 namespace TrvHidden {
 namespace {
@@ -33,21 +34,63 @@ void PauseGestures(bool paused) {
     if (const auto screen = GuiGame::Instance()) screen->PauseGestures(paused);
 }
 
+/// The box, in world units, of a rectangle's corners.
+engine::Rect WorldBox(const engine::RectTransform& rect) {
+    engine::Vec2 low = rect.WorldCorners()[0].xy(), high = low;
+    for (const engine::Vec3& corner : rect.WorldCorners()) {
+        low = engine::Min(low, corner.xy());
+        high = engine::Max(high, corner.xy());
+    }
+    return engine::Rect::MinMax(low, high);
+}
+
+/// The part of a picture's box that the masks round it let show: a strip's cells beyond its window show nothing.
+engine::Rect CutToItsMasks(const engine::Transform& picture, engine::Rect box) {
+    for (engine::Ref<engine::Transform> up = picture.parent(); up; up = up->parent()) {
+        const engine::Ref<engine::RectTransform> window = up->FindRect();
+        if (window && up->object().GetComponent<engine::RectMask>()) box = box.Intersection(WorldBox(*window));
+    }
+    return box;
+}
+
 /// The box, in world units, around the pictures shown at and under the object; none when nothing shows.
 std::optional<engine::Rect> PicturesBox(const engine::SceneObject& root) {
     std::optional<engine::Rect> box;
     for (const engine::Ref<engine::Graphic>& picture : root.GetComponentsInChildren<engine::Graphic>()) {
         const engine::Ref<engine::RectTransform> rect = picture->object().transform().FindRect();
         if (!picture->enabled() || !rect) continue;
-        engine::Vec2 low = rect->WorldCorners()[0].xy(), high = low;
-        for (const engine::Vec3& corner : rect->WorldCorners()) {
-            low = engine::Min(low, corner.xy());
-            high = engine::Max(high, corner.xy());
-        }
-        box = box ? engine::Rect::MinMax(engine::Min(box->min(), low), engine::Max(box->max(), high))
-                  : engine::Rect::MinMax(low, high);
+        const engine::Rect shown = CutToItsMasks(picture->object().transform(), WorldBox(*rect));
+        if (shown.width <= 0 || shown.height <= 0) continue;
+        box = box ? engine::Rect::MinMax(engine::Min(box->min(), shown.min()), engine::Max(box->max(), shown.max()))
+                  : shown;
     }
     return box;
+}
+
+/// The box, in world units, of the strip of things to find and its count, as far as they show.
+std::optional<engine::Rect> StripBox(const HiddenGame& game) {
+    const engine::Ref<HudGame> hud = game.hudGame();
+    const engine::Ref<GuiContentPanel> panel = hud ? hud->panel() : nullptr;
+    const engine::Ref<DisplayObject> canvas = panel ? panel->canvas() : nullptr;
+    const engine::Ref<engine::SceneObject> object = canvas ? canvas->gameObject() : nullptr;
+    return object ? PicturesBox(*object) : std::nullopt;
+}
+
+/// Moves the words up over, or down under, each of the `friends` that they cover, `gap` world units clear of it.
+/// Moving them off one friend can bring them onto another: each move starts from the last.
+void MoveClearOf(DisplayObject& words, const engine::SceneObject& place, const std::vector<engine::Rect>& friends,
+                 float perUnit, float gap, bool up) {
+    for (std::size_t move = 0; move < friends.size(); ++move) {
+        const std::optional<engine::Rect> drawn = PicturesBox(place);
+        if (!drawn) return;
+        float edge = up ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        for (const engine::Rect& figure : friends)
+            if (figure.Overlaps(*drawn)) edge = up ? std::max(edge, figure.yMax()) : std::min(edge, figure.y);
+        if (!std::isfinite(edge)) return;
+        // From world units, which count up the screen, to the canvas's own, which count down it.
+        const float by = up ? edge + gap - drawn->y : drawn->yMax() - (edge - gap);
+        words.SetY(words.y() + (up ? -by : by) / perUnit);
+    }
 }
 
 }  // namespace
@@ -105,19 +148,21 @@ void GameIntro::LiftClearOfTheFriends(DisplayObject& words) const {
         if (!figure || !figure->gameObject()->IsActive()) continue;
         if (const std::optional<engine::Rect> drawn = PicturesBox(*figure->gameObject())) friends.push_back(*drawn);
     }
-    // Lifting the words over one friend can bring them onto a taller one behind: each lift starts from the last.
-    for (std::size_t lift = 0; lift < friends.size(); ++lift) {
-        const std::optional<engine::Rect> drawn = PicturesBox(*place);
-        if (!drawn) return;
-        float top = -std::numeric_limits<float>::infinity();
-        for (const engine::Rect& figure : friends)
-            if (figure.Overlaps(*drawn)) top = std::max(top, figure.yMax());
-        if (!std::isfinite(top)) return;
-        // From world units to the canvas's own, which count down the screen.
-        const float perUnit = parent->worldScale().y;
-        if (perUnit <= 0) return;
-        words.SetY(words.y() - (top + kStreetWordsGap * perUnit - drawn->y) / perUnit);
-    }
+    const float perUnit = parent->worldScale().y;
+    if (perUnit <= 0) return;
+    const float gap = kStreetWordsGap * perUnit, home = words.y();
+    MoveClearOf(words, *place, friends, perUnit, gap, true);
+    const std::optional<engine::Rect> strip = StripBox(*m_game);
+    const std::optional<engine::Rect> lifted = PicturesBox(*place);
+    if (!strip || !lifted || !lifted->Overlaps(*strip)) return;
+    // Upright on a tablet a friend can stand so tall that the words over its head lie on the strip, beside the top
+    // edge: they stand under the friend's feet instead, where the screen holds them.
+    const float liftedY = words.y();
+    words.SetY(home);
+    MoveClearOf(words, *place, friends, perUnit, gap, false);
+    const std::optional<engine::Rect> sunk = PicturesBox(*place);
+    const engine::Ref<engine::RectTransform> screen = place->transform().root().FindRect();
+    if (!sunk || (screen && sunk->y < WorldBox(*screen).y)) words.SetY(liftedY);
 }
 
 void GameIntro::StartMessage() {

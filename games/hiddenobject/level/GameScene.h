@@ -66,7 +66,8 @@ private:
     static constexpr float kStreetWordsGap = 16;
 
     /// A message of the street. Its words stand where the mini-games' do, on their stall's counter, and on the street
-    /// the friends stand there: the words rise just clear of the head of any friend that they would cover.
+    /// the friends stand there: the words rise just clear of the head of any friend that they would cover, or, where
+    /// that lays them on the strip, stand just under its feet.
     engine::Ref<Pavo::GuiEffect> CreateStreetMessage(const std::string& textId,
                                                      engine::Callback<Pavo::GuiEffect&> callback,
                                                      const std::string& clipId);

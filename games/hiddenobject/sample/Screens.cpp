@@ -3,6 +3,7 @@
 
 #include "games/hiddenobject/sample/Content.h"
 #include "tools/content/Samples.h"
+#include "tools/content/Sketch.h"
 
 namespace samples::hiddenobject {
 namespace {
@@ -283,6 +284,23 @@ void AddMenu(SampleGame& sample) {
     AddQuestion(screens, "mcGuiPopupReset", "STR_REP_POPUP_RESET_TITLE");
 }
 
+/// France's picture on the map, `pixels` across: a baguette lying aslant, its crust in two browns under a paler
+/// back, scored four times. Drawn at the size the map shows it, where the font's glyph grown to it showed soft.
+Picture Baguette(int pixels) {
+    const content::Sketch at = content::Sketch::For(pixels);
+    const engine::Color edge = engine::Color::Hex(0x9A5A1C), crust = engine::Color::Hex(0xC97B2A),
+                        back = engine::Color::Hex(0xE6A548), scoring = engine::Color::Hex(0xF7DDA4);
+    // Laid from corner to corner, it reaches as near the picture's edges as the font's did.
+    Picture loaf(static_cast<int>(at(700)), static_cast<int>(at(230)));
+    loaf.Ellipse(at(0, 0), at(680, 200), edge)
+        .Ellipse(at(0, 3), at(662, 182), crust)
+        .Ellipse(at(0, 24), at(590, 110), back);
+    for (const float x : {-195.f, -65.f, 65.f, 195.f}) loaf.Line({at(x - 40, -30), at(x + 40, 48)}, scoring, at(20));
+    Picture picture(pixels, pixels);
+    picture.Draw(loaf, {}, {1, 1}, 45);
+    return picture;
+}
+
 void AddMetamap(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddGrowingBar(screens.clips(), "metamap_progress", kBarFrames, {280, 26}, kGreen);
@@ -307,10 +325,21 @@ void AddMetamap(SampleGame& sample) {
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}})
         .AtTopOrBottom()
         .Upright(kUprightButtons);
-    const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
-    for (const auto& [country, emoji] : countries)
-        map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40})
-            .Upright({0, kUprightPictureHeight}, kUprightPicture, kUprightPictureAnchor);
+    // France's own, the country the sample holds, is drawn large and shown at the size of the others' glyphs.
+    constexpr int kPictureSize = 200, kDrawnFrance = 512;
+    constexpr float kFranceShown = static_cast<float>(kPictureSize) / kDrawnFrance;
+    screens.clips()
+        .AddClip("metamap_france")
+        .Add("art", Baguette(kDrawnFrance), {.scale = {kFranceShown, kFranceShown}});
+    const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, nullptr}, {3, "🐘"}, {4, "🗽"}};
+    for (const auto& [country, emoji] : countries) {
+        const std::string name = "mcContent0" + std::to_string(country);
+        if (emoji)
+            map.Image(name, Emoji(emoji, kPictureSize), {-420, 40});
+        else
+            map.Clip(name, "metamap_france", {-420, 40});
+        map.Upright({0, kUprightPictureHeight}, kUprightPicture, kUprightPictureAnchor);
+    }
     // Beside the globe, clear of its arrows: the country's completion and its two star counts, each named.
     const TextLook note{.size = 22, .color = kInk, .box = {300, 30}};
     const auto counted = [&](ScreenSketch& part, Vec2 at) { counts.Add(part, at); };

@@ -49,6 +49,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
@@ -889,6 +890,23 @@ TEST_P(LevelShapes, TheTitleLeavesNoTallBandOfPlainSky) {
     rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
 }
 
+// The map's picture of France was the emoji font's baguette, enlarged to 2.7 times its glyph upright on a tablet,
+// and showed soft: it is drawn from a picture no smaller than it shows, crisp at its edge.
+TEST_P(LevelShapes, TheMapsPictureOfTheCountryIsDrawnSharp) {
+    OpenMap();
+    rig.Screenshot("hiddenobject-map-" + rig::SizeName({GetParam(), 0}));
+    std::vector<engine::SceneObject*> left{&rig.Find("mcContent02")};
+    while (!left.empty() && !left.back()->GetComponent<engine::Image>()) {
+        engine::SceneObject& part = *left.back();
+        left.pop_back();
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+            left.push_back(&child->object());
+    }
+    ASSERT_FALSE(left.empty()) << "France's picture shows no picture";
+    rig::ExpectDrawnSharp(*left.back(), "France's picture", 1);
+    rig::ExpectCrispOutline(*left.back(), "France's picture");
+}
+
 INSTANTIATE_TEST_SUITE_P(, LevelShapes,
                          ::testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340},
                                            engine::Vec2{2048, 1536}),
@@ -1344,6 +1362,39 @@ TEST_P(StreetShapes, TheStreetsWordsLeaveTheFriendWhoAsksInSight) {
         checked = true;
     }
     EXPECT_TRUE(checked) << "the friend asks for nothing";
+}
+
+// Upright on the tablet the level's opening words, "Find them all!", rose clear of the friend below them and onto the
+// strip, over its lowest cell and its count of stars: the street's words leave the strip's panel, which holds its
+// window of cells and its count, in sight, as they do the friends.
+TEST_P(StreetShapes, TheOpeningWordsLeaveTheStripInSight) {
+    constexpr const char* kWords = "KINETRA_mcGuiMessageGame";
+    OpenMap();
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown(kWords, kPatience);
+    rig.RunFor(0.3f);
+    ASSERT_TRUE(rig.IsShown(kWords)) << "the opening words leave at once";
+    const std::optional<engine::Rect> words = rig::Sight::PicturesArea(rig.Find(kWords));
+    ASSERT_TRUE(words) << "the opening words are not drawn";
+    rig.Screenshot("hiddenobject-opening-words-" + rig::SizeName({GetParam(), 0}));
+    // The strip's own pictures (its panel, arrows and count) and the things of its cells in the window.
+    int parts = 0;
+    std::vector<engine::SceneObject*> left{&rig.Find("KINETRA_mcGuiContentPanel")};
+    while (!left.empty()) {
+        engine::SceneObject& part = *left.back();
+        left.pop_back();
+        for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+            left.push_back(&child->object());
+        if (!part.GetComponent<engine::Graphic>() || !rig::Sight::IsShown(part)) continue;
+        const std::optional<engine::Rect> drawn = rig::Sight::AreaOf(part);
+        if (!drawn || drawn->width <= 0) continue;
+        ++parts;
+        EXPECT_FALSE(drawn->Overlaps(*words))
+            << part.Path() << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x" << drawn->height
+            << " lies under the words at " << words->x << "," << words->y << " " << words->width << "x"
+            << words->height;
+    }
+    EXPECT_GT(parts, 0) << "the strip shows nothing";
 }
 
 // The street opens on its top left corner, and at 16:9 and wider that view ended across the friend standing on the

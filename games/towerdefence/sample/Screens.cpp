@@ -962,7 +962,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TUT_TITLE_ENEMY8", "A digger!"},
         {"STR_TUT_TITLE_ENEMY9", "A snail!"},
         {"STR_TUT_TITLE_ENEMY10", "A scorpion!"},
+        // What a new bug's card says it is weak to, in the help book's words: the digger's lasers too. Bombs have no
+        // text, so a card whose bug they stop best leaves the value empty.
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
+        {"STR_TUT_ENEMY_RESIST_VALUE_3", "Lasers"},
     };
     screens.Strings(texts);
     // The help book's pages: a name and a line for each kind of enemy and tower.

@@ -253,7 +253,8 @@ TEST(Endless, ItsOwnBugsAreIntroducedAsTheyComeEachAlertShowingItsOwnFace) {
         if (walked.contains(kind))
             EXPECT_THAT(save.GetUnlockedEnemies(), testing::Contains(kind))
                 << "bug " << kind << " walked, and the help book has not met it";
-    // Each kind's alert shows a face of its own, and its card a picture, a name and words.
+    // Each kind's alert shows a face of its own, and its card a picture, a name, words and what it is weak to: the
+    // digger's card read "Weak to" beside nothing.
     std::vector<std::pair<int, std::uint64_t>> faces;
     for (const int kind : {0, 1, 2, 3, 5, 6, 7, 8}) {
         HudGame::Instance()->ShowEnemyTutAlert(kind);
@@ -276,6 +277,7 @@ TEST(Endless, ItsOwnBugsAreIntroducedAsTheyComeEachAlertShowingItsOwnFace) {
         rig.RunFor(1);
         EXPECT_NE(rig.TextOf("mcGuiTxtName"), "") << "the card of bug " << kind << " has no name";
         EXPECT_NE(rig.TextOf("mcGuiTxtDescription"), "") << "the card of bug " << kind << " has no words";
+        EXPECT_NE(rig.TextOf("mcGuiTxtDefense"), "") << "the card of bug " << kind << " shows nothing it is weak to";
         rig.Tap("mcGuiBtnClose");
         rig.RunUntilHidden("mcGuiBtnClose", kPatience);
     }
