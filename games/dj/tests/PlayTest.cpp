@@ -1563,6 +1563,30 @@ TEST_P(MenuScreens, TheLevelsBadgesAreDrawnSharp) {
     rig.Exit();
 }
 
+// A level's first lesson comes up over its intro card: each slide covers the card whole, which showed cut above and
+// below it, and once the lesson is read the card stands whole.
+TEST_P(MenuScreens, TheFirstLessonCoversTheIntroCardBehindIt) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox"})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Level1");
+    for (const char* slide : {"HowToLoops1", "HowToLoops2"}) {
+        rig.RunUntilShown(std::string(slide) + "Next");
+        const engine::Rect card = rig::InkedArea(rig.Find("IntroCardPanel")), lesson = rig::InkedArea(rig.Find(slide));
+        EXPECT_TRUE(lesson.Contains(card.min()) && lesson.Contains(card.max()))
+            << "the intro card, " << card.width << " by " << card.height << " pixels, shows round " << slide << ", "
+            << lesson.width << " by " << lesson.height;
+        rig.Screenshot(fmt::format("dj-lesson-over-the-card-{}x{}", GetParam().x, GetParam().y));
+        rig.Tap(std::string(slide) + "Next");
+    }
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("HowToPlay")) << "the lesson stays after its last slide";
+    ExpectWholeApartAndClearOfTheEnds(rig, {"IntroLevel", "GoalCaption", "GoalText", "TapToStart"});
+}
+
 // Held upright, the cutscene and the game's dialogs grow to the width, where the sideways fit left them in a band.
 TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
