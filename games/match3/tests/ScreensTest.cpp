@@ -360,6 +360,8 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
                                          "Cheer",        "BoardBack",     "Board",        "LevelText",
                                          "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
     rig::ExpectWholeAndApart(rig, board);
+    // Held upright on a long phone the board, as wide as the screen, stood between two wide bands of plain wall.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the board's screen");
     const engine::Rect boardScreen = rig::InkedArea(rig, board);
     EXPECT_GT(boardScreen.height, 0.6f * screen.y) << "the board's screen";
     // On a tablet too the board and its HUD reach down the screen, leaving no empty band at its foot.
