@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "games/dj/sample/SampleParts.h"
+#include "tools/content/Badges.h"
 #include "tools/content/Game.h"
 #include "tools/content/Mixer.h"
 #include "tools/content/Picture.h"
@@ -502,9 +503,14 @@ void AddPictures(Bundle& bundle) {
     const struct {
         const char* name;
         const char* emoji;
-    } kPictures[] = {{"star", "⭐"},  {"lock", "🔒"},     {"new", "🆕"},  {"round", "⚪"},
-                     {"saved", "✅"}, {"no_entry", "🚫"}, {"note", "🎵"}, {"notes", "🎶"}};
+    } kPictures[] = {{"round", "⚪"}, {"no_entry", "🚫"}, {"note", "🎵"}, {"notes", "🎶"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
+    // The levels' badges grow with the carousel's picture, upright and on a tablet, to several times an emoji's glyph.
+    constexpr int kBadgePixels = 320, kLockPixels = 512;
+    bundle.Add("star", StarPicture(kBadgePixels))
+        .Add("lock", LockPicture(kLockPixels))
+        .Add("new", NewPicture(kBadgePixels))
+        .Add("saved", TickPicture(kBadgePixels));
     using Style = CrowdLook::Hair;
     constexpr auto kLight = engine::Color::Hex(0xF6C9A0), kTan = engine::Color::Hex(0xD9A066),
                    kDeep = engine::Color::Hex(0x8D5524);

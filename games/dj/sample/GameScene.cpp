@@ -375,12 +375,14 @@ void AddPanels(Node& canvas) {
     // How to play: the page's slides, copied into the overlay when it is shown.
     Node& pages = canvas.Add(ui::Group("HowToPlaySlides")).Inactive();
     const char* kPages[] = {"Tap a loop: it joins at the next bar.", "Answer the crowd before their time runs out!"};
+    // A level's lesson comes up over its intro card, so each slide is larger than the card and grows with it held
+    // upright: the card showed cut above and below a smaller slide.
     for (int i = 0; i < 2; ++i) {
         const std::string name = fmt::format("HowToLoops{}", i + 1);
-        Node slide = ui::Panel(name, 700, 360);
-        Upright(slide, {0, 0}, kUprightSlideScale);
-        slide.Add(ui::Paragraph(name + "Text", kPages[i], 600, 160, 40).At(0, 50));
-        slide.Add(ui::Button(name + "Next", "Got it", Call(name + "Next", "Advance")).At(0, -110))
+        Node slide = ui::Panel(name, 640, 480);
+        Upright(slide, {0, 0}, kUprightDialogScale);
+        slide.Add(ui::Paragraph(name + "Text", kPages[i], 580, 200, 40).At(0, 70));
+        slide.Add(ui::Button(name + "Next", "Got it", Call(name + "Next", "Advance")).At(0, -150))
             .With(DjType("HTPAdvanceButton"));
         pages.Add(std::move(slide));
     }

@@ -1535,6 +1535,58 @@ TEST_P(MenuScreens, TheCarouselSpreadsOverTheScreen) {
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
 }
 
+/// The badge's picture is no smaller than it shows, and its outline is its own, not a small picture's grown soft.
+void ExpectBadgeDrawnSharp(rig::Rig& rig, const std::string& badge) {
+    rig::ExpectDrawnSharp(rig.Find(badge), badge, 1);
+    rig::ExpectCrispOutline(rig.Find(badge), badge);
+}
+
+// The stars and the "new" badges of the level select, and the carousel's lock, are drawn from pictures no smaller
+// than they show: the emoji font's glyphs, grown with the carousel's picture upright and on a tablet, showed soft.
+TEST_P(MenuScreens, TheLevelsBadgesAreDrawnSharp) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.RunUntilShown("Level1New");
+    for (const char* badge : {"Level1New", "Level1StarPlace1"}) ExpectBadgeDrawnSharp(rig, badge);
+    rig.Tap("Swipe");
+    rig.RunUntilShown("Picture Warm Up");
+    rig.RunFor(0.5f);
+    for (const char* badge : {"Picture Warm Up/PictureNew", "Picture Warm Up/PictureStarPlace1"})
+        ExpectBadgeDrawnSharp(rig, badge);
+    rig.Swipe(rig.PositionOf("CentreSlot"), {-0.3f * GetParam().x, 0});
+    rig.RunFor(0.8f);
+    ExpectBadgeDrawnSharp(rig, "Picture Big Night/PictureLock");
+    rig.Exit();
+}
+
+// A level's first lesson comes up over its intro card: each slide covers the card whole, which showed cut above and
+// below it, and once the lesson is read the card stands whole.
+TEST_P(MenuScreens, TheFirstLessonCoversTheIntroCardBehindIt) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox"})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Level1");
+    for (const char* slide : {"HowToLoops1", "HowToLoops2"}) {
+        rig.RunUntilShown(std::string(slide) + "Next");
+        const engine::Rect card = rig::InkedArea(rig.Find("IntroCardPanel")), lesson = rig::InkedArea(rig.Find(slide));
+        EXPECT_TRUE(lesson.Contains(card.min()) && lesson.Contains(card.max()))
+            << "the intro card, " << card.width << " by " << card.height << " pixels, shows round " << slide << ", "
+            << lesson.width << " by " << lesson.height;
+        rig.Screenshot(fmt::format("dj-lesson-over-the-card-{}x{}", GetParam().x, GetParam().y));
+        rig.Tap(std::string(slide) + "Next");
+    }
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("HowToPlay")) << "the lesson stays after its last slide";
+    ExpectWholeApartAndClearOfTheEnds(rig, {"IntroLevel", "GoalCaption", "GoalText", "TapToStart"});
+}
+
 // Held upright, the cutscene and the game's dialogs grow to the width, where the sideways fit left them in a band.
 TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     const engine::Vec2 screen = GetParam();
@@ -1556,6 +1608,11 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.Tap("CloseUnlocks");
     spreads("Results/Panel",
             {"ResultScoreText", "ResultStarPlace1", "ResultStarPlace3", "Exit", "Replay", "SaveSession"}, "results");
+    // The stars and the tick that a saved jam puts on its button are drawn at their size, as the levels' badges are.
+    ExpectBadgeDrawnSharp(rig, "ResultStarPlace1");
+    rig.Tap("SaveSession");
+    rig.RunUntilShown("SaveSessionDone");
+    ExpectBadgeDrawnSharp(rig, "SaveSessionDone");
 
     rig.Tap("Exit");
     rig.RunUntilShown("Level2");

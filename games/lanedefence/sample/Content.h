@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/content/Badges.h"
 #include "tools/content/Faces.h"
 #include "tools/content/Game.h"
 #include "tools/content/Node.h"
@@ -30,10 +31,6 @@ Picture MuffinPicture(int pixels);
 Picture TownPicture(int pixels);
 /// The map's cloud over a region not yet reached, filling the width of its picture.
 Picture CloudPicture(int pixels);
-/// A gold star, as the levels and the results give them.
-Picture StarPicture(int pixels);
-/// A gold padlock, on what is not yet open.
-Picture LockPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

@@ -1,5 +1,3 @@
-#include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -111,35 +109,6 @@ Picture CloudPicture(int pixels) {
         dome(148, -30, 84);
     }
     return cloud;
-}
-
-Picture StarPicture(int pixels) {
-    const Sketch at = Sketch::For(pixels);
-    constexpr engine::Color kRim = engine::Color::Hex(0xF2A81D), kGold = engine::Color::Hex(0xFFD23F);
-    Picture star(pixels, pixels);
-    star.Star(at(0, -12), at(250), kRim).Star(at(0, -12), at(200), kGold);
-    return star;
-}
-
-Picture LockPicture(int pixels) {
-    const Sketch at = Sketch::For(pixels);
-    constexpr engine::Color kSteel = engine::Color::Hex(0xA7B1BC), kRim = engine::Color::Hex(0xD9951A),
-                            kGold = engine::Color::Hex(0xF7C23A), kHole = engine::Color::Hex(0x4A3420);
-    constexpr float kShackleRadius = 115, kShackleMiddle = 40, kShackleFoot = -40;
-    std::vector<engine::Vec2> shackle{at(kShackleRadius, kShackleFoot)};
-    constexpr int kSteps = 24;
-    for (int step = 0; step <= kSteps; ++step) {
-        const float angle = std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
-        shackle.push_back(at(kShackleRadius * std::cos(angle), kShackleMiddle + kShackleRadius * std::sin(angle)));
-    }
-    shackle.push_back(at(-kShackleRadius, kShackleFoot));
-    Picture lock(pixels, pixels);
-    lock.Line(shackle, kSteel, at(46))
-        .Box(at(0, -105), at(390, 300), kRim, at(56))
-        .Box(at(0, -98), at(356, 262), kGold, at(44))
-        .Disc(at(0, -80), at(34), kHole)
-        .Polygon({at(-18, -90), at(18, -90), at(12, -170), at(-12, -170)}, kHole);
-    return lock;
 }
 
 }  // namespace content::lanedefence

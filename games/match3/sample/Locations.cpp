@@ -1,9 +1,11 @@
+#include <cmath>
 #include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "games/match3/sample/SampleParts.h"
+#include "tools/content/Badges.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Media.h"
 #include "tools/content/Particles.h"
@@ -247,11 +249,20 @@ void AddPlaza(content::Game& game) {
 
 void AddHub(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("locationhub"));
-    bundle.Add("card_studio", Backdrop(kStudioTop, kStudioBottom, 360, 240).Emoji("🎨", {0, 0}, 150))
+    // The card grows with the strip held upright, to about 3.5 pixels a unit on a large tablet: its picture, its lock
+    // and its tick are drawn that large.
+    constexpr int kCardPixels = 4;  // to a unit of the card
+    constexpr int kCardWidth = 360, kCardHeight = 240, kCardSight = 150 * kCardPixels;
+    const auto cardPicture = [&](engine::Color top, engine::Color bottom, const Picture& sight) {
+        const float scale = static_cast<float>(kCardSight) / static_cast<float>(sight.width());
+        return Backdrop(top, bottom, kCardWidth * kCardPixels, kCardHeight * kCardPixels)
+            .Draw(sight, {}, {scale, scale});
+    };
+    bundle.Add("card_studio", cardPicture(kStudioTop, kStudioBottom, PalettePicture(kCardSight)))
         .Add("card_overlook",
-             Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, 360, 240).Emoji("🔭", {0, 0}, 150))
-        .Add("lock", Emoji("🔒", 128))
-        .Add("done", Emoji("✅", 128))
+             cardPicture({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, TelescopePicture(kCardSight)))
+        .Add("lock", LockPicture(110 * kCardPixels))
+        .Add("done", TickPicture(90 * kCardPixels))
         .Add("swipe", Sweep(500, 700, 0.12f))
         .Add("click", Tone(660, 0.08f));
     Node card("LocationCard");
@@ -403,10 +414,14 @@ void AddStudio(content::Game& game) {
     HangBunting(studio, 465, 465);
     HangBunting(studio, 440, 330);
     bundle.Add("picture", studio);
-    bundle.Add("picture_frame", Emoji("🖼️", 160))
-        .Add("plant", Emoji("🪴", 220))
-        .Add("yarn", Emoji("🧶", 120))
-        .Add("palette", Emoji("🎨", 100));
+    // Held upright the picture grows to cover the screen's height, its things with it: to about 2.8 pixels to a unit
+    // of their size.
+    constexpr float kPropPixels = 3;
+    const auto drawn = [&](float size) { return static_cast<int>(std::ceil(size * kPropPixels)); };
+    bundle.Add("picture_frame", PictureFramePicture(drawn(160)))
+        .Add("plant", PlantPicture(drawn(220)))
+        .Add("yarn", YarnPicture(drawn(120)))
+        .Add("palette", PalettePicture(drawn(100)));
     Node& picture = AddLocation(bundle, "BRISAS_STUDIO", Json::Array({"Hotspot1", "Hotspot2"}));
     Upright(picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220), {0, 220}, kUprightSignScale);
     // Beside the sign, a little lower, below the prompt that points at the spells; held upright the sign takes the

@@ -363,6 +363,11 @@ void AddTutorial(Node& canvas) {
                 {"m_tutorialImages", Json::Array({"TutorialPage1", "TutorialPage2"})}});
 }
 
+/// On a phone longer than 2:1 held upright the board, as wide as the screen, left a wide band of plain wall above it
+/// and below it: there the board rises to the HUD, and the character who cheers stands large below it.
+constexpr float kLongPhone = 0.5f;          // width over height
+constexpr float kLongPhoneBoardRise = 342;  // the room's height less the board's, halved, on a phone of 19.5:9
+
 /// Where the board stands: sideways the whole screen, upright the room between the HUD's panel at the top and the
 /// counters' row at the foot. The board grows upright within a frame that shrinks, where that room is short, to fit it.
 Node& BoardRoom(Node& canvas) {
@@ -375,7 +380,9 @@ Node& BoardRoom(Node& canvas) {
     room.With("UprightLayout", {{"anchor", engine::Vec2{0, 0}},
                                 {"anchorMax", engine::Vec2{1, 1}},
                                 {"size", engine::Vec2{0, -(kAbove + kBelow)}},
-                                {"position", engine::Vec2{0, (kBelow - kAbove) / 2}}});
+                                {"position", engine::Vec2{0, (kBelow - kAbove) / 2}},
+                                {"slimmerThan", kLongPhone},
+                                {"slimPosition", engine::Vec2{0, (kBelow - kAbove) / 2 + kLongPhoneBoardRise}}});
     return room.Add(Node("BoardFrame").Size(kUprightBoard, kUprightBoard).With("FitInsideFitter"));
 }
 
@@ -518,8 +525,14 @@ void AddGame(Game& game) {
                 .At(kSideColumn, kSettingsY),
             {-100, 195}, kUprightHudScale, kBottom);
     NarrowColumn(side.Child("SettingsButton"), kSettingsY);
-    Node& cheer = Upright(side.Add(Node("Cheer").Size(130, 130).At(kCheer).Scaled(kCheerScale)), {150, 195},
-                          kUprightHudScale, kBottom);
+    // On a long phone the character stands large between the board and the row of counters.
+    constexpr engine::Vec2 kOnALongPhone{0, 698};
+    constexpr float kLongPhoneCheerScale = 4.2f;
+    Node& cheer =
+        Upright(side.Add(Node("Cheer").Size(130, 130).At(kCheer).Scaled(kCheerScale)), {150, 195}, kUprightHudScale,
+                kBottom)
+            .Set("UprightLayout",
+                 {{"slimmerThan", kLongPhone}, {"slimPosition", kOnALongPhone}, {"slimScale", kLongPhoneCheerScale}});
     Narrow(cheer, kNarrowCheer, kNarrowCheerScale);
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));

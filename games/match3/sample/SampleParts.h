@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tools/content/Game.h"
+#include "tools/content/Picture.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
@@ -65,6 +66,14 @@ Node Character(content::Bundle& bundle, std::string name, std::string_view pictu
 /// The dialogue popup over `canvas`, and its controller as the scene's root "Dialogue". `nextScene` is where the
 /// prologue's dialogue leads; empty elsewhere.
 void AddDialogue(content::Bundle& bundle, content::Scene& scene, Node& canvas, std::string_view nextScene = {});
+
+/// The studio's things, drawn in shapes, `pixels` square, sharp at the size that a place's picture grows them to: the
+/// emoji font's glyphs, grown, showed soft. The palette and the telescope are the hub's cards' too.
+content::Picture PalettePicture(int pixels);
+content::Picture TelescopePicture(int pixels);
+content::Picture PictureFramePicture(int pixels);
+content::Picture PlantPicture(int pixels);
+content::Picture YarnPicture(int pixels);
 
 void AddPlaza(content::Game& game);
 void AddHub(content::Game& game);

@@ -360,6 +360,8 @@ TEST_P(EveryShape, TheHomeTheHubAndTheBoardSpreadOverTheScreen) {
                                          "Cheer",        "BoardBack",     "Board",        "LevelText",
                                          "LimitText",    "ScoreText",     "EmberBooster", "SwitchBooster"};
     rig::ExpectWholeAndApart(rig, board);
+    // Held upright on a long phone the board, as wide as the screen, stood between two wide bands of plain wall.
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the board's screen");
     const engine::Rect boardScreen = rig::InkedArea(rig, board);
     EXPECT_GT(boardScreen.height, 0.6f * screen.y) << "the board's screen";
     // On a tablet too the board and its HUD reach down the screen, leaving no empty band at its foot.
@@ -746,6 +748,8 @@ TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
                        picture = rig::InkedArea(rig.Find("LocationCard(Clone)/CardPicture"));
     EXPECT_TRUE(picture.Contains(badge.min()) && picture.Contains(badge.max() - engine::Vec2{1, 1}))
         << "the badge hangs out of the studio's picture";
+    rig::ExpectDrawnSharp(rig.Find("LocationCard(Clone)/QuestComplete"), "the finished place's tick", 1);
+    rig::ExpectCrispOutline(rig.Find("LocationCard(Clone)/QuestComplete"), "the finished place's tick");
     rig.Exit();
 }
 
@@ -771,6 +775,35 @@ TEST_P(EveryShape, TheStudiosRabbitAndTheBoardsPiecesAreDrawnSharp) {
     OpenTheBoardFromTheStudio(rig);
     rig.RunFor(1);
     for (const int cell : {0, 24, 48}) ExpectDrawnSharp(rig, fmt::format("Cell{}", cell));
+    rig.Exit();
+}
+
+// The hub's cards, with their lock and tick, and the studio's things are drawn from pictures no smaller than they
+// show: the emoji font's glyphs, grown with the cards and the studio's picture held upright and on a tablet, showed
+// soft.
+TEST_P(EveryShape, TheHubsCardsAndTheStudiosThingsAreDrawnSharp) {
+    LaunchWithTheStudioOpen(rig);
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.7f);
+    ExpectDrawnSharp(rig, "LocationCard(Clone)/CardPicture");
+    rig.Tap("HubRight");
+    rig.RunFor(1);
+    int locks = 0;
+    for (const engine::Ref<engine::SceneObject>& lock : rig.FindAll("LockIcon")) {
+        if (!rig::Sight::IsShown(*lock)) continue;
+        ++locks;
+        rig::ExpectDrawnSharp(*lock, "the overlook's lock", 1);
+        rig::ExpectCrispOutline(*lock, "the overlook's lock");
+    }
+    EXPECT_EQ(locks, 1) << "the overlook's card shows its lock";
+    rig.Tap("HubLeft");
+    rig.RunFor(1);
+    rig.Tap("CardPicture");
+    rig.RunUntilScene("BRISAS_STUDIO");
+    rig.RunUntilShown("TaskListButton");
+    for (const char* thing : {"StudioFrame", "StudioPlant", "StudioYarn", "StudioPalette"})
+        ExpectDrawnSharp(rig, thing);
     rig.Exit();
 }
 
