@@ -87,10 +87,30 @@ bool SceneLoader::CanLoad(std::string_view nameOrPath) const {
     }
 }
 
+void SceneLoader::ReadAhead(std::string_view nameOrPath) {
+    if (std::ranges::count(readsAhead, nameOrPath, &ReadAheadFile::nameOrPath) > 0) return;
+    try {
+        if (std::optional<Found> found = FindFile(nameOrPath))
+            readsAhead.push_back({std::string(nameOrPath), std::move(*found)});
+    } catch (const FormatError&) {
+        // The load that asks for it reads it again, and reports it.
+    }
+}
+
+std::optional<SceneLoader::Found> SceneLoader::TakeReadAhead(std::string_view nameOrPath) {
+    const auto read = std::ranges::find(readsAhead, nameOrPath, &ReadAheadFile::nameOrPath);
+    if (read == readsAhead.end()) return std::nullopt;
+    std::optional<Found> found = std::move(read->found);
+    readsAhead.erase(read);
+    if (found->buildIndex == Scene::kFromBundle && !found->source) return std::nullopt;
+    return found;
+}
+
 std::shared_ptr<SceneLoad> SceneLoader::RequestLoad(std::string_view nameOrPath, LoadMode mode, bool isReplaceable) {
     Request request{std::make_shared<SceneLoad>(), std::nullopt, nullptr, mode, isReplaceable, requestCount++};
     try {
-        request.toLoad = FindFile(nameOrPath);
+        request.toLoad = TakeReadAhead(nameOrPath);
+        if (!request.toLoad) request.toLoad = FindFile(nameOrPath);
         if (!request.toLoad) throw FormatError("it is in no loaded bundle");
     } catch (const std::exception& failure) {
         request.operation->Fail(CannotLoad(nameOrPath, failure.what()));
@@ -139,6 +159,7 @@ void SceneLoader::RunRequests() {
 }
 
 void SceneLoader::Load(Request& request) {
+    DropReadsAhead();
     auto& [file, source, buildIndex] = *request.toLoad;
     if (buildIndex == Scene::kFromBundle && !source) {
         const std::string error =
@@ -201,6 +222,7 @@ void SceneLoader::DestroyAllObjects() {
 void SceneLoader::Count(Census& census) const {
     census["scenes"] += static_cast<long>(scenes.size());
     census["scene loads"] += static_cast<long>(requests.size());
+    census["scenes read ahead"] += static_cast<long>(readsAhead.size());
     census["handlers"] += loaded.HandlerCount() + unloaded.HandlerCount();
 }
 

@@ -13,13 +13,18 @@ public:
     std::shared_ptr<SceneLoad> RequestLoad(std::string_view nameOrPath, LoadMode mode, bool isReplaceable);
     std::shared_ptr<Operation> RequestUnload(Ref<Scene> scene);
     bool CanLoad(std::string_view nameOrPath) const;
+    void ReadAhead(std::string_view nameOrPath);
+    void DropReadsAhead() { readsAhead.clear(); }
     void CancelBundleLoads();
 
     /// Carries out the requests made so far, up to and including the first single load.
     void RunRequests();
     void DestroyAllObjects();
 
-    void CleanUp() override { CancelBundleLoads(); }
+    void CleanUp() override {
+        CancelBundleLoads();
+        DropReadsAhead();
+    }
     void Count(Census& census) const override;
 
     std::vector<Owned<Scene>> scenes;
@@ -46,13 +51,22 @@ private:
         std::uint64_t number = 0;
     };
 
+    /// A scene's file that was read ahead, under the name or path that it was asked for by.
+    struct ReadAheadFile {
+        std::string nameOrPath;
+        Found found;
+    };
+
     std::optional<Found> FindFile(std::string_view nameOrPath) const;
+    /// What was read ahead for that name or path, if its source is still there.
+    std::optional<Found> TakeReadAhead(std::string_view nameOrPath);
     void Load(Request& request);
     void Unload(const Request& request);
     /// Destroys the objects of `old`, makes `next` active if need be, and tells the handlers.
     void Close(const std::vector<Ref<Scene>>& old, FunctionRef<Scene&()> next);
 
     std::vector<Request> requests;
+    std::vector<ReadAheadFile> readsAhead;
     std::uint64_t requestCount = 0;
 };
 

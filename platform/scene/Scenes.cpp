@@ -46,6 +46,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view nameOrPath, LoadMo
 
 std::shared_ptr<Operation> Scenes::UnloadAsync(Ref<Scene> scene) { return Loader().RequestUnload(scene); }
 bool Scenes::CanLoad(std::string_view nameOrPath) { return Loader().CanLoad(nameOrPath); }
+void Scenes::ReadAhead(std::string_view nameOrPath) { Loader().ReadAhead(nameOrPath); }
 void Scenes::CancelBundleLoads() { Loader().CancelBundleLoads(); }
 
 Event<Scene&, LoadMode>& Scenes::Loaded() { return Loader().loaded; }
@@ -71,6 +72,8 @@ std::vector<Ref<SceneObject>> Scenes::AllRoots() {
 void Scenes::AddSource(ContentSource& source) {
     std::erase_if(Loader().sources, [&](const Ref<ContentSource>& known) { return !known || known == &source; });
     Loader().sources.emplace_back(source);
+    // The new source's scene may win over one that was read ahead.
+    Loader().DropReadsAhead();
 }
 
 void Scenes::AddBuiltIn(SceneFile scene) { Loader().builtIn.push_back(std::move(scene)); }

@@ -63,6 +63,10 @@ struct Scenes {
     /// Fails for the only loaded scene, and for one that is absent or already unloading.
     static std::shared_ptr<Operation> UnloadAsync(Ref<Scene> scene);
     static bool CanLoad(std::string_view nameOrPath);
+    /// Begins to read the scene's file on a worker, where its source can, for a load of it that may be asked for soon:
+    /// that load takes what was read, and its frame does not wait for the reading. The next load that is carried out
+    /// drops what no load took. A scene that cannot be found or read is reported by the load that asks for it.
+    static void ReadAhead(std::string_view nameOrPath);
     /// Drops the loads of bundle scenes that have not happened yet. Their operations never complete.
     static void CancelBundleLoads();
 

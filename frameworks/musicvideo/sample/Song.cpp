@@ -111,13 +111,16 @@ void AddFadeIn(const Kit& kit, Node& canvas) {
 }
 
 // The screens before the song stand between hills at the foot and clouds at the top, and held upright the landing's
-// title and Play button stand up and down the tall screen, so that neither leaves a band of bare backdrop.
+// title and Play button stand up and down the tall screen, so that neither leaves a band of bare backdrop. Sideways
+// on a phone only the hills' crests show, low enough that their trees stand below the screen's foot rather than cut by
+// it; a tablet's taller screen shows their trees whole. The clouds keep above the bookends, which would otherwise
+// stand on them.
 constexpr UprightScenery kScenery{.hillsTop = 0.24f,
                                   .cloudsFrom = 0.72f,
-                                  .sidewaysHills = 240,
-                                  .sidewaysClouds = 560,
-                                  .tabletHills = 330,
-                                  .tabletClouds = 700};
+                                  .sidewaysHills = 160,
+                                  .sidewaysClouds = 220,
+                                  .tabletHills = 400,
+                                  .tabletClouds = 340};
 constexpr engine::Vec2 kUprightTitle{0.5f, 0.68f}, kUprightPlay{0.5f, 0.3f};
 /// Held upright, the rules' card stands alone in the middle: the hills rise to just under "The song starts soon" and
 /// the clouds come down to just over the card.

@@ -28,6 +28,11 @@ void GoToScene::OnCreate() {
     if (urgent) RequireComponent<Button>().onClick.Add(this, &GoToScene::GoToSceneNow);
 }
 
+void GoToScene::OnEnable() {
+    // While the button shows, its scene is read, so that the frame that loads it does not wait for the reading.
+    Scenes::ReadAhead(NameOf(target));
+}
+
 void Redirect::Describe(Type<Redirect>& type) { type.Base<CopyComponent>().Field("target", &Redirect::target); }
 
 void Redirect::DeclareStoredRecords() {

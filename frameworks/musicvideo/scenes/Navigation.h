@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 };
 
 /// Lets its scene show once on a device, for all songs together, and afterwards passes on to `target`.

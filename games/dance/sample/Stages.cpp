@@ -95,7 +95,17 @@ Node StageNode(Bundle& bundle, int index) {
     // High enough on the wall that where a tablet's view reaches it, the tour's card hides it whole.
     node.Add(WorldText("Sign", stage.name, 1, kInk)).At(0, 4.1f, 5);
     node.Add(Wallpaper(bundle, stage));
-    node.Add(Shape("Floor", engine::Primitive::Cylinder, stage.color, {7.5f, 0.1f, 3.5f})).At(0, -0.1f);
+    // Held upright the stage stands on the controls at the screen's foot, and between the dance buttons at its sides
+    // the wall under it would show bare down to the track: there the floor is the top of a deep stage, whose front
+    // reaches below the screen's foot. A cylinder is two units tall at a height scale of 1.
+    constexpr float kFloorDepth = 0.2f, kUprightStageDepth = 5;
+    constexpr engine::Vec3 kFloorSize{7.5f, kFloorDepth / 2, 3.5f};
+    node.Add(Shape("Floor", engine::Primitive::Cylinder, stage.color, kFloorSize))
+        .At(0, -kFloorDepth / 2)
+        .With("UprightFields", {{"target", ".:Transform"},
+                                {"values",
+                                 {{"localScale", engine::Vec3{kFloorSize.x, kUprightStageDepth / 2, kFloorSize.z}},
+                                  {"localPosition", engine::Vec3{0, -kUprightStageDepth / 2, 0}}}}});
     for (float side : {-1.f, 1.f}) node.Add(WorldSprite("Prop", prop, 1)).At(4.2f * side, 2.6f, 5).Scaled(2);
 
     const std::pair<const char*, engine::Color> cast[] = {{"Ruffo", kBlue}, {"Nivra", kRed}, {"Quibb", kYellow}};

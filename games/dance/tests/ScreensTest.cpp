@@ -159,6 +159,12 @@ TEST_P(DanceHeldUpright, TheShelfStandsOnTheTrackAndTheStageOnTheShelf) {
     float feet = engine::Screen::Size().y;
     for (const char* dancer : {"Ruffo/Body", "Nivra/Body", "Quibb/Body"}) feet = std::min(feet, AreaOf(Find(dancer)).y);
     EXPECT_LE(feet - shelf.yMax(), finger) << "the dancers stand " << feet - shelf.yMax() << " pixels above the shelf";
+    // The shelf and the record buttons stand at the sides: between them, under the dancers, the stage itself reaches
+    // down to the track, not bare wall.
+    const engine::Rect stage = AreaOf(Find("Stage4/Floor"));
+    EXPECT_LE(stage.y - track.yMax(), finger)
+        << "a band of bare wall " << stage.y - track.yMax() << " pixels tall between the stage and the track, of "
+        << engine::Screen::Size().y;
 }
 
 /// Whether the middle of the row, where no curtain's edge reaches, shows one colour across.

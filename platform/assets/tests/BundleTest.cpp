@@ -10,6 +10,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 
 namespace Toys {
 
@@ -263,6 +264,35 @@ TEST_F(Bundles, AScenesFileIsReadAfterTheFrameThatAsksForIt) {
     Step();
     EXPECT_TRUE(attic->Failed());
     EXPECT_EQ(Scenes::Active().name(), "Room");
+    EXPECT_TRUE(SceneObject::Find("Chest"));
+}
+
+// A menu reads the scenes that its buttons lead to while it shows: the load that a button then asks for takes what was
+// read, and starts no reading in the frame of the tap. A damaged file read ahead is reported by its load, a missing one
+// by none, and what no load took is dropped by the next load.
+TEST_F(Bundles, AScenesFileReadAheadIsTakenByItsLoad) {
+    const auto scene = [](const char* chest) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", chest); };
+    Open({"toys",
+          {TextFile("Hall.scene", scene("Rug")), TextFile("Room.scene", scene("Chest")),
+           TextFile("Attic.scene", R"({"objects": [{"name": "Trunk")")}});
+    Scenes::Load("Hall");
+    Step(2);
+
+    for (const char* ahead : {"Room", "Attic", "Cellar", "Room"}) Scenes::ReadAhead(ahead);
+    Use<WorkerPool>().WaitForJobs();
+    Step();
+    const std::shared_ptr<SceneLoad> room = Scenes::LoadAsync("Room");
+    EXPECT_EQ(Use<WorkerPool>().pending(), 0u) << "the scene read ahead was read again for its load";
+    Step();
+    EXPECT_TRUE(room->IsDone() && !room->Failed());
+    EXPECT_TRUE(SceneObject::Find("Chest"));
+    EXPECT_EQ(Engine::TakeCensus()["scenes read ahead"], 0) << "a reading that no load took outlived the next load";
+
+    Scenes::ReadAhead("Attic");
+    log.ExpectError("cannot be loaded: toys/Attic.scene: ");
+    const std::shared_ptr<SceneLoad> attic = Scenes::LoadAsync("Attic");
+    Step();
+    EXPECT_TRUE(attic->Failed());
     EXPECT_TRUE(SceneObject::Find("Chest"));
 }
 
