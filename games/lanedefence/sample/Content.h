@@ -33,6 +33,10 @@ Picture CloudPicture(int pixels);
 Picture StarPicture(int pixels);
 /// A gold padlock, on what is not yet open.
 Picture LockPicture(int pixels);
+/// The result's party popper, bursting with streamers and confetti, after a level won.
+Picture PartyPopperPicture(int pixels);
+/// The result's rain cloud, after a level lost.
+Picture RainCloudPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";
