@@ -152,6 +152,24 @@ inline void ExpectNoneCutByTheScreensEdges(Rig& rig, const std::string& name, st
     }
 }
 
+/// The shown objects named `name`, as the clouds of a scenery, stand apart: no two of their areas on the screen
+/// overlap, so that none stands half over another. `what` names them in the failure.
+inline void ExpectNoTwoOverlap(Rig& rig, const std::string& name, std::string_view what) {
+    std::vector<engine::Rect> areas;
+    for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(name)) {
+        const std::optional<engine::Rect> area = Sight::IsShown(*object) ? Sight::AreaOf(*object) : std::nullopt;
+        if (!area || area->width * area->height <= 0) continue;
+        for (std::size_t other = 0; other < areas.size(); ++other) {
+            const engine::Rect& them = areas[other];
+            const float across = std::min(area->xMax(), them.xMax()) - std::max(area->x, them.x);
+            const float up = std::min(area->yMax(), them.yMax()) - std::max(area->y, them.y);
+            EXPECT_FALSE(across > 0 && up > 0) << what << "s " << other << " and " << areas.size() << " overlap by "
+                                               << across << " by " << up << " pixels";
+        }
+        areas.push_back(*area);
+    }
+}
+
 /// The object stands out from the ground it is drawn on: the colour along the inside of its outline, a few pixels
 /// deep, differs from the colour just outside it by more than a faint shade in some channel, where a green button on
 /// green hills would all but melt into them. Both are the mean of their pixels. `name` names it in the failure.

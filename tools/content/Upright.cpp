@@ -26,16 +26,28 @@ constexpr int kWidthControlsHeight = 1, kHeightControlsWidth = 2;
 /// the whole sky, stretched to an upright phone's band, drew its clouds tall and thin.
 constexpr Vec2 kCloudSize{300, 195};  ///< Of a cloud of size 1, in the sky's pixels.
 constexpr Vec2 kCloudPixels{600, 390};
+/// Sideways the clouds stand in two rows, one hung from the strip's top and one standing under it, each cloud at a
+/// share of the width of its own, so that none stands over another: at the shares they have upright, two stood one
+/// over the other, overlapping, and the strip is too shallow for both.
 struct CloudPlace {
     Vec2 middle;  ///< From the sky's middle.
     float size;
-    float sidewaysUp;  ///< Its share up the strip of sky that a sideways screen shows, across as far as upright.
+    bool high;             ///< In the upper row sideways, or the lower.
+    float sidewaysAcross;  ///< Its share across the width sideways.
 };
-constexpr CloudPlace kClouds[] = {{{-430, 272}, 1.0f, 0.8f},
-                                  {{350, 191}, 1.2f, 0.8f},
-                                  {{-150, 48}, 0.9f, 0.5f},
-                                  {{460, -78}, 1.0f, 0.2f},
-                                  {{-420, -183}, 1.1f, 0.2f}};
+constexpr CloudPlace kClouds[] = {{{-430, 272}, 1.0f, true, 0.09f},
+                                  {{350, 191}, 1.2f, true, 0.85f},
+                                  {{-150, -20}, 0.9f, true, 0.43f},
+                                  {{460, -78}, 1.0f, false, 0.9f},
+                                  {{-420, -220}, 1.1f, false, 0.15f}};
+/// The tallest pair of clouds, one over the other, fills the strip's height at most, below a share of it kept clear
+/// over the upper row: hung from the screen's very top, their domes met its edge.
+constexpr float kTallestPair = 1.2f + 1.1f, kSkyOverTheClouds = 0.1f;
+/// The lower row stands on the strip's foot where the strip is shallow. A deeper one has room to spare under the
+/// tallest pair, and there the row stands higher, up to this share of the strip's height above its foot: on the
+/// foot, a deep strip's clouds reached down behind what stands low beside them, as the names of a row of tiles, and
+/// left a tall band of bare sky between the rows.
+constexpr float kSkyUnderTheClouds = 0.14f;
 /// Sideways a cloud of size 1 stands this tall, in units, or less where the strip of sky is shallow: the largest fills
 /// at most `kSidewaysCloudsShare` of the strip's height. A deep strip grows them to `kDeepStripCloud` of its height, so
 /// that the sky at its sides does not run bare between them. Below `kSidewaysLeastCloud` the strip shows no clouds.
@@ -85,8 +97,15 @@ Picture CloudPicture() {
 /// The height of a cloud of size 1 in a sideways strip of sky `reach` units deep; 0 where it has none.
 float SidewaysCloudHeight(float reach) {
     const float height =
-        std::min(std::max(kSidewaysCloud, reach * kDeepStripCloud), reach * kSidewaysCloudsShare / kLargestCloud);
+        std::min({std::max(kSidewaysCloud, reach * kDeepStripCloud), reach * kSidewaysCloudsShare / kLargestCloud,
+                  reach * (1 - kSkyOverTheClouds) / kTallestPair});
     return height < kSidewaysLeastCloud ? 0 : height;
+}
+
+/// How far down a sideways strip of sky `reach` units deep its lower row of clouds stands on.
+float LowerRowFoot(float reach) {
+    const float spare = reach * (1 - kSkyOverTheClouds) - kTallestPair * SidewaysCloudHeight(reach);
+    return reach - std::clamp(spare, 0.f, kSkyUnderTheClouds * reach);
 }
 
 }  // namespace
@@ -153,24 +172,28 @@ void AddUprightScenery(Node& canvas, UprightScenery scenery) {
     const float ratio = kCloudSize.x / kCloudSize.y;
     for (const CloudPlace& cloud : kClouds) {
         const Vec2 half = kCloudSize * cloud.size / 2;
-        const auto up = [](float y) { return 0.5f + y / kCloudsPixels.y; };
+        const auto upright = [](float y) { return 0.5f + y / kCloudsPixels.y; };
         const float across = 0.5f + cloud.middle.x / kCloudsPixels.x;
-        // Its pivot at the strip's share `sidewaysUp` up from its foot: whole within the strip.
-        const auto inStrip = [&](float reach) { return Vec2{0, -(1 - cloud.sidewaysUp) * reach}; };
+        // Hung by its top from under the sky kept clear over the strip, or standing by its foot on the lower row's:
+        // whole within the strip.
+        const auto inStrip = [&](float reach) {
+            return Vec2{0, -(cloud.high ? kSkyOverTheClouds * reach : LowerRowFoot(reach))};
+        };
         const float height = sidewaysHeight * cloud.size;
+        const Vec2 sideways{cloud.sidewaysAcross, 1};
         Node& drawn = clouds.Add(ui::Untouchable(ui::Image("Cloud", "scenery-cloud", 0, 0)))
-                          .Set("RectTransform", {{"anchorMin", Vec2{across, 1}}, {"anchorMax", Vec2{across, 1}}})
-                          .Pivot(across, cloud.sidewaysUp)
+                          .Set("RectTransform", {{"anchorMin", sideways}, {"anchorMax", sideways}})
+                          .Pivot(across, cloud.high ? 1.f : 0.f)
                           .Size(height * ratio, height)
                           .At(inStrip(scenery.sidewaysClouds))
                           .With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", ratio}});
-        drawn.With("UprightLayout", {{"anchor", Vec2{across, up(cloud.middle.y - half.y)}},
-                                     {"anchorMax", Vec2{across, up(cloud.middle.y + half.y)}},
+        drawn.With("UprightLayout", {{"anchor", Vec2{across, upright(cloud.middle.y - half.y)}},
+                                     {"anchorMax", Vec2{across, upright(cloud.middle.y + half.y)}},
                                      {"position", Vec2{}}});
         if (scenery.tabletClouds > 0) {
             const float tablet = tabletHeight * cloud.size;
             drawn.Set("UprightLayout", {{"narrowerThan", kSidewaysTabletShape},
-                                        {"narrowAnchor", Vec2{across, 1}},
+                                        {"narrowAnchor", sideways},
                                         {"narrowPosition", inStrip(scenery.tabletClouds)},
                                         {"narrowSize", Vec2{tablet * ratio, tablet}}});
         }

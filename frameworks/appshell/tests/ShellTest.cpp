@@ -128,6 +128,9 @@ TEST_P(TitleScreens, ShowTheirButtonsLarge) {
     rig.RunUntilShown("Back");
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("Back"))->width, 0.35f * shorterSide);
     rig::ExpectNoTallBareBand(rig.Pixels(), "the playsets screen");
+    // Its clouds stand apart, each whole: held sideways on a phone they stood two and two, one over the other.
+    rig::ExpectNoneCutByTheScreensEdges(rig, "Cloud", "the playsets screen's cloud");
+    rig::ExpectNoTwoOverlap(rig, "Cloud", "the playsets screen's cloud");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TitleScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -4,6 +4,7 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Trophy.h"
 #include "tools/content/Tweens.h"
 
 namespace samples::racer {
@@ -159,7 +160,9 @@ Node RaceListing(int level) {
 }
 
 void AddLevelSelect(Bundle& bundle) {
-    bundle.Add("lock", Emoji("🔒")).Add("trophy", Emoji("🏆"));
+    // The cups' trophies are the screen's largest pictures: drawn as large as the largest tablet shows them.
+    constexpr int kTrophyPixels = 384;
+    bundle.Add("lock", Emoji("🔒")).Add("trophy", TrophyPicture(kTrophyPixels));
     bundle.Add("raceOpen", Panel(140, 72, kGreen).Text("Fly!", {}, 36, kWhite))
         .Add("raceLocked", Panel(140, 72, kGrey).Text("Locked", {}, 28, kWhite));
     Node& canvas = MenuScene(bundle, "LevelSelect").Child("Canvas");

@@ -127,6 +127,18 @@ TEST_P(RacerOnEveryScreen, DrawsThePilotsFacesSharp) {
     rig::ExpectCrispOutline(Find("ChosenFace"), "ChosenFace");
 }
 
+// The level select's trophies, its largest pictures, stand for the cups: drawn at the size they show, not the emoji
+// font's small glyph enlarged.
+TEST_P(RacerOnEveryScreen, DrawsTheCupsTrophiesSharp) {
+    Launch("airracer");
+    SceneController::LoadScene(SceneName::LevelSelect);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("level-trophy");
+    rig::ExpectDrawnSharp(Find("Cup1/Trophy"), "the first cup's trophy", 1);
+    rig::ExpectCrispOutline(Find("Cup1/Trophy"), "the first cup's trophy");
+}
+
 TEST_P(RacerOnEveryScreen, ShowsTheLandingsCornerButtonsAgainstTheSky) {
     constexpr int kPlainlyDifferent = 60;  // summed over red, green and blue
     constexpr float kFaceShare = 0.2f;     // in from the button's left edge, clear of its rim and its sign

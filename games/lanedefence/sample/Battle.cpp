@@ -671,7 +671,11 @@ Node FrenzyLesson(Bundle& bundle) {
 Node SpecialButton(Bundle& bundle) {
     constexpr float kIconSize = 130;
     constexpr int kFillFromBottom = 1;
-    bundle.Add("shine", Emoji("✨", 96)).Add("party", Emoji("🎉", 96)).Add("rain", Emoji("🌧️", 96));
+    // The result's popper and rain cloud are drawn as large as they show on the largest tablet, the popper swelling.
+    constexpr int kResultIconPixels = 384;
+    bundle.Add("shine", Emoji("✨", 96))
+        .Add("party", PartyPopperPicture(kResultIconPixels))
+        .Add("rain", RainCloudPicture(kResultIconPixels));
     Node special = Node("Special").Size(kIconSize, kIconSize);
     InTheCorner(special, {1, 0}, {-120, 110});
     special.Add(ui::Icon("SpecialButton", "@blast", kIconSize)

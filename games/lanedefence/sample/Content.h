@@ -22,15 +22,18 @@ inline Node& Upright(Node& node, engine::Vec2 position, float scale, engine::Vec
 }
 
 /// The story's pictures, drawn at their size, `pixels` square: the team's faces (the fox's and the bunny's are the
-/// shared ones), the muffin, the town and its trophy.
+/// shared ones, as is the town's trophy), the muffin and the town.
 inline constexpr int kFacePixels = 512;  ///< As large as the story shows them on a tablet.
 Picture PandaFace(int pixels);
 Picture BearFace(int pixels);
-Picture TrophyPicture(int pixels);
 Picture MuffinPicture(int pixels);
 Picture TownPicture(int pixels);
 /// The map's cloud over a region not yet reached, filling the width of its picture.
 Picture CloudPicture(int pixels);
+/// The result's party popper, bursting with streamers and confetti, after a level won.
+Picture PartyPopperPicture(int pixels);
+/// The result's rain cloud, after a level lost.
+Picture RainCloudPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

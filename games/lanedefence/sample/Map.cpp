@@ -8,6 +8,7 @@
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Timeline.h"
+#include "tools/content/Trophy.h"
 #include "tools/content/Tweens.h"
 #include "tools/content/Widgets.h"
 

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -36,25 +38,6 @@ Picture BearFace(int pixels) {
         bear.Disc(at(side * 92, 40), at(24), kInk).Disc(at(side * 84, 48), at(8), kWhite);
     bear.Ellipse(at(0, -56), at(76, 50), kInk).Line({at(-34, -118), at(0, -132), at(34, -118)}, kInk, at(8));
     return bear;
-}
-
-Picture TrophyPicture(int pixels) {
-    const Sketch at = Sketch::For(pixels);
-    constexpr engine::Color kGold = engine::Color::Hex(0xF6B92B), kShine = engine::Color::Hex(0xFFE27A);
-    constexpr engine::Color kDeep = engine::Color::Hex(0xC98A12);
-    Picture trophy(pixels, pixels);
-    // The handles, rings either side of the cup, then the cup over them, its stem and its stand.
-    for (const float side : {-1.f, 1.f}) trophy.Ring(at(side * 150, 130), at(62), kDeep, at(26));
-    trophy
-        .Polygon(
-            {at(-170, 220), at(170, 220), at(150, 90), at(90, 0), at(30, -40), at(-30, -40), at(-90, 0), at(-150, 90)},
-            kGold)
-        .Polygon({at(-120, 200), at(-70, 200), at(-60, 40), at(-100, 80)}, kShine)
-        .Box(at(0, -90), at(64, 110), kDeep)
-        .Box(at(0, -160), at(200, 44), kGold, at(10))
-        .Box(at(0, -212), at(280, 70), kBrown, at(14))
-        .Star(at(0, 120), at(50), kShine);
-    return trophy;
 }
 
 Picture MuffinPicture(int pixels) {
@@ -107,6 +90,60 @@ Picture CloudPicture(int pixels) {
         dome(-122, -20, 92);
         dome(22, 40, 132);
         dome(148, -30, 84);
+    }
+    return cloud;
+}
+
+Picture PartyPopperPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kCone = engine::Color::Hex(0xF29A2E), kBand = engine::Color::Hex(0xFFD54F),
+                            kMouth = engine::Color::Hex(0xB5561C);
+    // The cone points down to the left, its mouth up to the right, across the way it points.
+    const engine::Vec2 tip = at(-210, -210), mouth = at(30, 30), across = at(-80, 80);
+    const auto along = [&](float share, float side) { return tip + (mouth + across * side - tip) * share; };
+    Picture popper(pixels, pixels);
+    popper.Polygon({tip, mouth + across, mouth - across}, kCone);
+    for (const auto [from, to] : {std::pair{0.3f, 0.45f}, std::pair{0.65f, 0.8f}})
+        popper.Polygon({along(from, 1), along(to, 1), along(to, -1), along(from, -1)}, kBand);
+    // Its mouth, an ellipse across the cone's end.
+    constexpr int kRound = 24;
+    std::vector<engine::Vec2> rim;
+    const engine::Vec2 outwards = (mouth - tip) * (22.f / 240);
+    for (int step = 0; step < kRound; ++step) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kRound;
+        rim.push_back(mouth + across * std::cos(angle) + outwards * std::sin(angle));
+    }
+    popper.Polygon(rim, kMouth);
+    // Streamers curl out of the mouth, and confetti flies beyond them.
+    popper.Line({at(40, 60), at(70, 130), at(40, 190), at(80, 240)}, kPink, at(16))
+        .Line({at(60, 40), at(130, 70), at(190, 40), at(240, 80)}, kBlue, at(16))
+        .Line({at(55, 55), at(120, 120), at(150, 180), at(210, 200)}, kGreen, at(14));
+    struct Bit {
+        float x, y;
+        engine::Color color;
+    };
+    constexpr Bit kConfetti[] = {{-20, 170, kRed},    {140, 230, kYellow}, {200, 140, kPurple}, {230, -10, kRed},
+                                 {120, -40, kYellow}, {-60, 110, kBlue},   {170, 100, kPink},   {90, 180, kPurple}};
+    for (const Bit& bit : kConfetti) popper.Disc(at(bit.x, bit.y), at(16), bit.color);
+    return popper;
+}
+
+Picture RainCloudPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kShade = engine::Color::Hex(0x8E9AAB), kPuff = engine::Color::Hex(0xB8C2CF),
+                            kDrop = engine::Color::Hex(0x4A90E2);
+    Picture cloud(pixels, pixels);
+    // The drops fall from under the cloud, each round at its foot and pointed at its top.
+    for (const auto [x, y] : {std::pair{-130.f, -150.f}, std::pair{-10.f, -200.f}, std::pair{110.f, -140.f},
+                              std::pair{-70.f, -60.f}, std::pair{60.f, -70.f}}) {
+        cloud.Disc(at(x, y), at(28), kDrop).Polygon({at(x - 27, y + 8), at(x + 27, y + 8), at(x, y + 70)}, kDrop);
+    }
+    // A grey puff with three domes, in shade, then a little higher and paler, so that a band of shade lines its foot.
+    for (const auto [rise, color] : {std::pair{0.f, kShade}, std::pair{16.f, kPuff}}) {
+        cloud.Ellipse(at(0, 40 + rise), at(460 - rise, 170 - rise), color)
+            .Disc(at(-110, 90 + rise), at(90 - rise / 2), color)
+            .Disc(at(30, 140 + rise), at(120 - rise / 2), color)
+            .Disc(at(150, 80 + rise), at(80 - rise / 2), color);
     }
     return cloud;
 }

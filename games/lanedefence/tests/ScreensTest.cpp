@@ -295,6 +295,30 @@ TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
     rig::ExpectCrispOutline(rig.Find("SpecialButton"), "the locked special");
 }
 
+// The result card's rain cloud beside "Oh no!", and the party popper that stands in its place after a win, are drawn
+// at the size they show: the emoji font's small glyphs showed soft, enlarged on a tablet.
+TEST_P(EitherWay, DrawTheResultsPopperAndRainCloudSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-0.3f * engine::Screen::Size().x, 0});
+    rig.RunUntilHidden("TutorialOverlay");
+    rig.RunUntilShown("GameOver", kPatience);
+    rig.RunUntilShown("Rain");
+    rig.Screenshot(fmt::format("lanedefence-lost-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(rig.Find("Rain"), "the result's rain cloud", 1);
+    rig::ExpectCrispOutline(rig.Find("Rain"), "the result's rain cloud");
+    // The popper stands where the rain cloud does, as large.
+    rig.Find("Rain").SetActive(false);
+    rig.Find("Party").SetActive(true);
+    rig::ExpectDrawnSharp(rig.Find("Party"), "the result's party popper", 1);
+    rig::ExpectCrispOutline(rig.Find("Party"), "the result's party popper");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{720, 1280}, engine::Vec2{1080, 2340},
                                          engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}, engine::Vec2{1536, 2048}),

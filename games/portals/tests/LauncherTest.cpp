@@ -188,13 +188,16 @@ TEST_P(LauncherScreens, AQuickSwipeAcrossHalfTheScreenTurnsOnePageEachWay) {
 // Held upright, the screen's length leaves room above the tiles and below them: the backdrop there is drawn, so that
 // the tiles do not float in a band across the middle of bare sky. Held sideways, the tiles fill the height between the
 // heading and the dots, leaving no wide band of sky under the heading either, and the sky beside the chosen tile, where
-// the first page has none before it, holds hills and clouds rather than a plain gradient from top to foot.
+// the first page has none before it, holds hills and clouds rather than a plain gradient from top to foot. Its clouds
+// stand apart, each whole.
 TEST_P(LauncherScreens, LeavesNoTallBandOfBareSky) {
     rig.Launch("portals-launcher");
     rig.RunUntilShown("TileGlimmer");
     rig.RunFor(1);
     const Bitmap shot = rig.Pixels();
     rig::ExpectNoTallBareBand(shot, "the launcher");
+    rig::ExpectNoneCutByTheScreensEdges(rig, "Cloud", "the launcher's cloud");
+    rig::ExpectNoTwoOverlap(rig, "Cloud", "the launcher's cloud");
     if (GetParam().y > GetParam().x) return;
     const int besideTheTile = static_cast<int>(rig::InkedArea(rig.Find("TileGlimmer")).x);
     rig::ExpectNoTallBareBand(shot, "the sky beside the chosen tile", 0, besideTheTile);
