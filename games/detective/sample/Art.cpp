@@ -154,6 +154,21 @@ Picture PuppyPicture(int pixels) {
     return puppy.Ellipse(at(0, -24), at(76, 52), kInk).Ellipse(at(-12, -14), at(22, 12), kWhite.WithAlpha(0.7f));
 }
 
+/// Two muddy paw prints walking up from the lower left, each a broad pad under four round toes.
+Picture PawsPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kMud = engine::Color::Hex(0x8A5A36);
+    constexpr struct {
+        float x, y;
+    } kToes[] = {{-70, 52}, {-26, 86}, {26, 86}, {70, 52}};
+    Picture paws(pixels, pixels);
+    for (const Vec2 print : {at(-100, -110), at(100, 86)}) {
+        paws.Ellipse(print + at(0, -28), at(140, 114), kMud).Ellipse(print + at(0, -6), at(94, 52), kMud);
+        for (const auto& toe : kToes) paws.Ellipse(print + at(toe.x, toe.y), at(52, 64), kMud);
+    }
+    return paws;
+}
+
 /// A wooden mantel clock: a round top over a square case on two feet, a cream face in a golden ring, its twelve marks
 /// and two hands.
 Picture ClockPicture(int pixels) {
@@ -212,11 +227,8 @@ Picture HourglassPicture(int pixels) {
 constexpr struct {
     std::string_view name;
     Picture (*draw)(int pixels);
-} kKeepsakes[] = {{"crown", CrownPicture},
-                  {"puppy", PuppyPicture},
-                  {"clock", ClockPicture},
-                  {"bicycle", BicyclePicture},
-                  {"soon", HourglassPicture}};
+} kKeepsakes[] = {{"crown", CrownPicture}, {"pawprints", PawsPicture},  {"puppy", PuppyPicture},
+                  {"clock", ClockPicture}, {"bicycle", BicyclePicture}, {"soon", HourglassPicture}};
 
 }  // namespace
 

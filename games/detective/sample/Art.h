@@ -20,8 +20,9 @@ std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoj
 /// Adds the surprise mystery's die, drawn at the size its page shows it, as the sprite "dice", and gives a reference to
 /// it.
 std::string Die(Bundle& bundle);
-/// Adds an authored case's picture ("crown", "puppy", "clock", "bicycle", or "soon" for the page still to come), drawn
-/// at the size home's pages and the reward show it, as the sprite of that name, and gives a reference to it.
+/// Adds an authored case's picture ("crown", "pawprints", "puppy", "clock", "bicycle", or "soon" for the page still to
+/// come), drawn at the size home's pages and the reward show it, as the sprite of that name, and gives a reference to
+/// it.
 std::string Keepsake(Bundle& bundle, const std::string& name);
 /// What a random stage may hide.
 std::vector<std::string> Clues(Bundle& bundle);

@@ -114,7 +114,7 @@ Node Splash() {
 Node Home(Bundle& bundle) {
     const std::vector pages{Die(bundle),
                             Keepsake(bundle, "crown"),
-                            Thing(bundle, "paws", "🐾"),
+                            Keepsake(bundle, "pawprints"),
                             Keepsake(bundle, "clock"),
                             Keepsake(bundle, "bicycle"),
                             Keepsake(bundle, "soon")};

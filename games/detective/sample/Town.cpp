@@ -9,6 +9,7 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Widgets.h"
 
 namespace content::detective {
@@ -280,6 +281,30 @@ Picture TreePicture(int pixels) {
     return tree.Disc(at(-36, 80), 20 * u, kLight).Disc(at(14, 100), 14 * u, kLight);
 }
 
+/// A white cloud of three puffs on a long foot over a pale blue-grey underside, across the width of its square picture
+/// as the emoji's is. `pixels` across, the middle at (0, 0).
+Picture CloudPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr Color kUnderside = Color::Hex(0xC9D6E2);
+    Picture cloud(pixels, pixels);
+    for (const auto& [below, color] : {std::pair{at(0, -18), kUnderside}, std::pair{engine::Vec2{}, kWhite}}) {
+        cloud.Ellipse(at(0, -64) + below, at(470, 150), color)
+            .Disc(at(-118, -18) + below, at(88), color)
+            .Disc(at(30, 38) + below, at(122), color)
+            .Disc(at(152, -34) + below, at(80), color);
+    }
+    return cloud;
+}
+
+/// The clouds round the sky, drawn at the size that a tall screen held upright shows them, and standing as large as
+/// the emoji font's cloud would.
+std::string Clouds(Bundle& bundle) {
+    constexpr int kEmojiPixels = 128, kCloudPixels = 8 * kEmojiPixels;
+    constexpr float kPixelsPerUnit = 100;
+    bundle.Add("cloud", CloudPicture(kCloudPixels), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
+    return "@cloud";
+}
+
 /// The scenery's sprite for an emoji, and the scale that stands it as tall as the others: a leafy tree is drawn,
 /// larger.
 std::pair<std::string, float> Scenery(Bundle& bundle, const std::string& name, std::string_view emoji) {
@@ -304,7 +329,7 @@ void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {
     // Held upright the view shows much of what stands above the scenery: clouds outdoors, and indoors pale framed
     // pictures on the walls, hung where the clouds would float, with nothing in them to take for a thing to find.
     if (look.outdoors) {
-        scene.Add(CloudRing(Thing(bundle, "cloud", "☁️")));
+        scene.Add(CloudRing(Clouds(bundle)));
     } else {
         bundle.Add("frame", HungPicture(look));
         scene.Add(CloudRing("@frame").Named("Frames"));

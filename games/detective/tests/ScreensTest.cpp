@@ -78,6 +78,16 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
         return {std::move(with), std::move(without)};
     }
 
+    /// From the launch through the market's search to the park's, which follows it.
+    void ToThePark() {
+        Launch("detective");
+        GoHome();
+        StartMystery(1);
+        PickAll("special-item", 3);
+        WaitForSearch();
+        ASSERT_EQ(engine::Scenes::Active().name(), "world_park");
+    }
+
     /// From the launch through home to the first mystery's tutorial, its first card settled.
     void ToTheTutorialsFirstCard() {
         Launch("detective");
@@ -360,12 +370,7 @@ TEST_P(DetectiveScreens, TheScenerysPicturesStandNearTheirSidewaysSizeUpright) {
 // The park's leafy trees are drawn at their size, with crisp edges, at every shape: the emoji font's glyph, enlarged,
 // showed them soft.
 TEST_P(DetectiveScreens, TheParksTreesAreSharp) {
-    Launch("detective");
-    GoHome();
-    StartMystery(1);
-    PickAll("special-item", 3);
-    WaitForSearch();
-    ASSERT_EQ(engine::Scenes::Active().name(), "world_park");
+    ToThePark();
     Screenshot(fmt::format("park-{}x{}", GetParam().x, GetParam().y));
     std::optional<engine::Rect> largest;
     engine::SceneObject* tree = nullptr;
@@ -378,6 +383,20 @@ TEST_P(DetectiveScreens, TheParksTreesAreSharp) {
     ASSERT_TRUE(tree) << "no leafy tree in sight";
     rig::ExpectDrawnSharp(*tree, "the park's tree", 1);
     rig::ExpectCrispOutline(*tree, "the park's tree");
+}
+
+// The clouds over the park are drawn at their size, with crisp edges, looked at straight on at every shape: the emoji
+// font's glyph, enlarged, showed them soft, the more so on a tall screen held upright.
+TEST_P(DetectiveScreens, TheParksCloudsAreSharp) {
+    ToThePark();
+    for (const bool higher : {false, true}) {
+        engine::SceneObject& cloud = *FindAll("Cloud").at(higher ? 1 : 0);
+        LookAt(cloud.transform().position() - camera().position());
+        Screenshot(fmt::format("park-cloud{}-{}x{}", higher ? 1 : 0, GetParam().x, GetParam().y));
+        const std::string name = higher ? "the park's higher cloud" : "the park's lower cloud";
+        rig::ExpectDrawnSharp(cloud, name, 1);
+        rig::ExpectCrispOutline(cloud, name);
+    }
 }
 
 // A place opens level, its scenery along the horizon in the middle of the screen: the sky above it and the ground
@@ -561,9 +580,10 @@ TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
 }
 
 // Turning home's carousel through every case, each page's picture, in the middle and beside it, is drawn at its size
-// with crisp edges: the emoji font's glyphs, enlarged, showed the crown, the clock, the bicycle and the hourglass soft.
+// with crisp edges: the emoji font's glyphs, enlarged, showed the crown, the paw prints, the clock, the bicycle and the
+// hourglass soft.
 TEST_P(DetectiveScreens, EveryCasesPictureOnHomeIsSharp) {
-    const std::set<std::string> drawn{"dice", "crown", "clock", "bicycle", "soon"};
+    const std::set<std::string> drawn{"dice", "crown", "pawprints", "clock", "bicycle", "soon"};
     Launch("detective");
     GoHome();
     std::set<std::string> seen;

@@ -62,6 +62,52 @@ Picture RocketPicture(int pixels) {
     return Picture(pixels, pixels).Draw(upright, {}, {1, 1}, -45);
 }
 
+/// A won star, drawn at the size the level's end shows it rather than as the emoji font's smaller glyph enlarged: a
+/// golden star in an orange rim, lit from its upper left. `pixels` across, laid out 512 across, its middle at (0, 0).
+Picture StarPicture(int pixels) {
+    const content::Sketch at = content::Sketch::For(pixels);
+    constexpr engine::Color kRim = engine::Color::Hex(0xF08A1C), kGold = engine::Color::Hex(0xFFCC33);
+    const Vec2 middle = at(0, -22);
+    return Picture(pixels, pixels)
+        .Star(middle, at(250), kRim)
+        .Star(middle, at(214), kGold)
+        .Line({at(-46, 100), at(-22, 156)}, kWhite.WithAlpha(0.7f), at(22));
+}
+
+/// The map's leafy tree, drawn at the size the map shows it rather than as the emoji font's smaller glyph enlarged: a
+/// brown trunk under a round crown of three greens. `pixels` across, laid out 512 across with its middle at (0, 0).
+Picture TreePicture(int pixels) {
+    const content::Sketch at = content::Sketch::For(pixels);
+    constexpr engine::Color kDark = engine::Color::Hex(0x3F8F46), kLeaf = engine::Color::Hex(0x5CB860),
+                            kLight = engine::Color::Hex(0x8ED47A), kBark = engine::Color::Hex(0x8B5A2B);
+    Picture tree(pixels, pixels);
+    tree.Polygon({at(-34, -240), at(34, -240), at(24, -40), at(60, 20), at(-60, 20), at(-24, -40)}, kBark);
+    constexpr struct {
+        float x, y, radius;
+    } kLeaves[] = {{-120, 20, 96}, {120, 20, 96}, {0, 0, 104}, {-86, 120, 108}, {86, 120, 108}, {0, 158, 90}};
+    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y), at(leaves.radius), kDark);
+    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y + 8), at(leaves.radius - 16), kLeaf);
+    return tree.Disc(at(-70, 156), at(38), kLight).Disc(at(28, 196), at(28), kLight);
+}
+
+/// The map's house, drawn at its size: a cream cottage under a red roof, with a chimney, a blue door, a window and a
+/// bush beside it on a strip of lawn. `pixels` across, laid out 512 across with its middle at (0, 0).
+Picture HousePicture(int pixels) {
+    const content::Sketch at = content::Sketch::For(pixels);
+    constexpr engine::Color kWall = engine::Color::Hex(0xFFF1D6), kRoof = engine::Color::Hex(0xD9483B),
+                            kEave = engine::Color::Hex(0xA8322A), kDoor = engine::Color::Hex(0x3F7CC4),
+                            kLawn = engine::Color::Hex(0x6CBF5A), kBush = engine::Color::Hex(0x3F8F46);
+    Picture house(pixels, pixels);
+    house.Box(at(0, -206), at(480, 44), kLawn, at(22));
+    house.Box(at(100, 150), at(50, 110), kEave);
+    house.Box(at(-20, -70), at(320, 240), kWall);
+    const std::vector roof{at(-210, 44), at(190, 44), at(-10, 214)};
+    house.Polygon(roof, kRoof).Line({roof[0], roof[2], roof[1]}, kEave, at(16));
+    house.Box(at(-80, -120), at(80, 140), kDoor, at(12)).Disc(at(-56, -120), at(8), kYellow);
+    house.Box(at(60, -50), at(90, 80), kEave, at(8)).Box(at(60, -50), at(72, 62), kSky, at(4));
+    return house.Disc(at(190, -150), at(56), kBush).Disc(at(206, -110), at(40), kBush);
+}
+
 void AddSplash(stagekit::Stage& stage) {
     constexpr int kRocketPixels = 1024;  // The largest tablet held upright draws it near a thousand pixels across.
     stage.bundle.Add("rocket", RocketPicture(kRocketPixels)).Add("cloud", Emoji("☁"));
@@ -215,7 +261,8 @@ LandmarkSides SidesOfLandmark(int i, float y) {
 }  // namespace
 
 void AddMenus(stagekit::Stage& stage) {
-    stage.bundle.Add("star", Emoji("⭐", 192)).Add("spinner", Emoji("🌀"));
+    constexpr int kStarPixels = 512;  // A large tablet draws a won star over three hundred pixels tall.
+    stage.bundle.Add("star", StarPicture(kStarPixels)).Add("spinner", Emoji("🌀"));
     AddSplash(stage);
     AddPause(stage);
     AddResults(stage);
@@ -244,7 +291,8 @@ void AddMap(stagekit::Stage& stage) {
     for (float level = 0; level < kLevelCount - 1; level += 0.25f) {
         map.Add(ui::Untouchable(ui::Box("Dot", 16, 16, kCream, 8).At(PlaceOnMap(level))));
     }
-    bundle.Add("tree", Emoji("🌳")).Add("house", Emoji("🏡"));
+    constexpr int kLandmarkPixels = 512;  // The largest tablet draws them near three hundred pixels across.
+    bundle.Add("tree", TreePicture(kLandmarkPixels)).Add("house", HousePicture(kLandmarkPixels));
     for (int i = kLowestLandmark; i <= kHighestLandmark; ++i) {
         const float y = kLandmarkSpacing * float(i);
         const LandmarkSides side = SidesOfLandmark(i, y);

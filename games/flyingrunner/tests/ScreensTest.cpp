@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,11 @@
 #include "games/flyingrunner/setpieces/PowerupMorvoTile.h"
 #include "games/flyingrunner/setpieces/SetpieceTile.h"
 #include "games/flyingrunner/tests/Pilot.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Jetvane {
@@ -120,6 +123,33 @@ TEST_P(RunnerOnEveryScreen, ShowsTheStarsClearOfTheFlyerAndTheirConfettiWhole) {
     const engine::Bitmap withFlyer = rig.Pixels();
     rig.Find("Jory_anim_01").SetActive(false);
     EXPECT_EQ(ChangedPixels(withFlyer, rig.Pixels(), stars), 0) << "the flyer shows through the stars";
+
+    // Each star won is drawn no larger than its picture: the emoji font's glyph, enlarged, showed them soft on the
+    // larger screens. It is measured alone, the effects round it and the other stars hidden.
+    const char* const kStars[] = {"star_appear_1", "star_appear_2", "star_appear_3"};
+    const auto showOnly = [&](const char* shown) {
+        for (const char* star : kStars) rig.Find(star).SetActive(star == shown);
+        for (const char* star : kStars) rig.Find(fmt::format("{}/Sparks", star)).SetActive(false);
+        for (const char* effect : {"confetti_left", "confetti_right", "Text_burst"}) rig.Find(effect).SetActive(false);
+    };
+    for (const char* name : kStars) {
+        engine::ParticleSystem& star = rig.Find<engine::ParticleSystem>(name);
+        if (star.particles().empty()) continue;
+        showOnly(name);
+        const engine::Bitmap with = rig.Pixels();
+        showOnly(nullptr);
+        const engine::Bitmap without = rig.Pixels();
+        int low = with.height(), high = -1;
+        for (int y = std::max(0, int(stars.y)); y < std::min(with.height(), int(stars.yMax())); ++y)
+            for (int x = std::max(0, int(stars.x)); x < std::min(with.width(), int(stars.xMax())); ++x)
+                if (with.GetPixel(x, y) != without.GetPixel(x, y)) low = std::min(low, y), high = std::max(high, y);
+        const float drawn = float(high - low + 1), picture = star.sprite->rect().height;
+        EXPECT_LE(drawn, picture) << name << " is drawn " << drawn << " pixels tall from a picture " << picture
+                                  << " high, " << drawn / picture << " times its size";
+    }
+    for (const char* star : kStars)
+        rig.Find(star).SetActive(true), rig.Find(fmt::format("{}/Sparks", star)).SetActive(true);
+    for (const char* effect : {"confetti_left", "confetti_right", "Text_burst"}) rig.Find(effect).SetActive(true);
 
     const engine::Vec2 screen = GetParam();
     const engine::Rect edges[] = {
@@ -227,7 +257,8 @@ TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
 }
 
 // The map's trees and houses stand whole between the screen's sides, however it is held: only its top and foot cut
-// them, as the map scrolls. None of them stands on the road's dots, where the road turns towards it.
+// them, as the map scrolls. None of them stands on the road's dots, where the road turns towards it. Each is drawn at
+// its size, with crisp edges: the emoji font's glyphs, enlarged, showed them soft on the larger screens.
 TEST_P(RunnerOnEveryScreen, ShowsTheMapsLandmarksWholeBetweenItsSidesAndOffTheRoad) {
     constexpr float kHalfPixel = 0.5f;
     const float width = engine::Screen::Width();
@@ -235,10 +266,16 @@ TEST_P(RunnerOnEveryScreen, ShowsTheMapsLandmarksWholeBetweenItsSidesAndOffTheRo
     for (const engine::Ref<engine::SceneObject>& dot : rig.FindAll("Dot"))
         if (rig::Sight::IsShown(*dot)) road.push_back(rig::InkedArea(*dot));
     int seen = 0;
+    std::set<std::string> looked;
     for (const engine::Ref<engine::SceneObject>& landmark : rig.FindAll("Landmark")) {
         const engine::Rect area = rig::InkedArea(*landmark);
         if (!rig::Sight::IsShown(*landmark) || area.yMax() < 0 || area.y > engine::Screen::Height()) continue;
         ++seen;
+        const std::string picture = landmark->RequireComponent<engine::Image>().activeSprite()->name();
+        if (looked.insert(picture).second) {
+            rig::ExpectDrawnSharp(*landmark, "the map's " + picture, 1);
+            rig::ExpectCrispOutline(*landmark, "the map's " + picture);
+        }
         EXPECT_TRUE(area.x > -kHalfPixel && area.xMax() < width + kHalfPixel)
             << "a landmark at " << area.x << " to " << area.xMax() << " is cut by a side of a screen " << width
             << " wide";
