@@ -1033,8 +1033,8 @@ void DrawBlossom(Picture& picture, Vec2 at, float size) {
     picture.Disc(at, size * 0.1f, kHeart);
 }
 
-/// The patch is laid out 256 across, and drawn three times as large: the nearest patches, at the view's feet, show as
-/// large as that on a tablet.
+/// The patch is laid out 256 across and drawn three times as large, so that the nearest patches, lying at the view's
+/// feet, are drawn at most about twice their pixels on a tablet.
 constexpr float kPatchLayout = 256, kPatchDrawn = 3;
 constexpr int kPatchPixels = static_cast<int>(kPatchLayout * kPatchDrawn);
 

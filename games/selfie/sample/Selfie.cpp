@@ -180,9 +180,9 @@ Picture ParkPicture() {
     return park;
 }
 
-/// The park's tree and house, and its sun, each a picture of its own drawn at the size that the chosen park shows it
-/// on the largest tablet, rather than an emoji whose small glyph grew soft there. Laid out 512 across with its middle
-/// at (0, 0).
+/// The park's tree and house, and its sun, each a picture of its own with about as many pixels as the chosen park
+/// gives it on the largest tablet, rather than an emoji whose small glyph grew soft there. Laid out 512 across with its
+/// middle at (0, 0).
 constexpr int kParkThingPixels = 512;
 constexpr auto kLeaves = engine::Color::Hex(0x43A047), kLeafShade = engine::Color::Hex(0x2E7D32),
                kBark = engine::Color::Hex(0x795548);
