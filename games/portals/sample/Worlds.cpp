@@ -10,6 +10,10 @@
 #include "tools/content/Scenery.h"
 
 namespace samples::portals {
+
+/// Drawn with the hub's plants, below.
+void AddFlowerPatchPicture(Bundle& bundle);
+
 namespace {
 
 using engine::Primitive;
@@ -170,19 +174,6 @@ Node CloudsBehindTheDoor() {
 /// nothing is hidden, do they reach on towards the horizon. Near the door they keep off the way in down the middle, and
 /// none lies behind the door's plane, where in AR they would lie on the room's floor.
 constexpr std::string_view kFlowerPatch = "flower-patch";
-
-void AddFlowerPatchPicture(Bundle& bundle) {
-    Picture patch(256, 256);
-    struct Flower {
-        std::string_view emoji;
-        Vec2 at;
-        float size;
-    };
-    constexpr Flower kFlowers[] = {{"🌼", {-70, 60}, 64}, {"🌷", {40, 80}, 70},   {"🌱", {-20, -10}, 60},
-                                   {"🌸", {75, -30}, 64}, {"🌼", {-80, -75}, 56}, {"🌱", {20, -85}, 56}};
-    for (const Flower& flower : kFlowers) patch.Emoji(flower.emoji, flower.at, flower.size);
-    bundle.Add(std::string(kFlowerPatch), patch);
-}
 
 Node FlowerPatchesBehindTheDoor() {
     struct Patch {
@@ -1017,6 +1008,61 @@ Picture TulipPicture() {
     return tulip;
 }
 
+/// A daisy seen from above, `size` across: white petals round a yellow heart.
+void DrawDaisy(Picture& picture, Vec2 at, float size) {
+    constexpr Color kPetal = Color::Hex(0xFFFDE7), kPetalShade = Color::Hex(0xE0E0E0), kHeart = Color::Hex(0xFFC107);
+    constexpr int kPetals = 10;
+    const float reach = size * 0.48f;
+    for (int i = 0; i < kPetals; ++i) {
+        const float angle = 2 * engine::Math::kPi * static_cast<float>(i) / kPetals;
+        const Vec2 tip = at + Vec2{std::cos(angle), std::sin(angle)} * reach;
+        picture.Polygon(Leaf(at, tip, 0.2f), kPetalShade).Polygon(Leaf(at, at + (tip - at) * 0.94f, 0.16f), kPetal);
+    }
+    picture.Disc(at, size * 0.15f, kHeart);
+}
+
+/// A cherry blossom seen from above, `size` across: five round pink petals round a darker heart.
+void DrawBlossom(Picture& picture, Vec2 at, float size) {
+    constexpr Color kPetal = Color::Hex(0xF8BBD0), kPetalEdge = Color::Hex(0xF48FB1), kHeart = Color::Hex(0xD81B60);
+    constexpr int kPetals = 5;
+    for (int i = 0; i < kPetals; ++i) {
+        const float angle = 2 * engine::Math::kPi * static_cast<float>(i) / kPetals + engine::Math::kPi / 2;
+        const Vec2 middle = at + Vec2{std::cos(angle), std::sin(angle)} * (size * 0.26f);
+        picture.Disc(middle, size * 0.22f, kPetalEdge).Disc(middle, size * 0.19f, kPetal);
+    }
+    picture.Disc(at, size * 0.1f, kHeart);
+}
+
+/// The patch is laid out 256 across and drawn three times as large, so that the nearest patches, lying at the view's
+/// feet, are drawn at most about twice their pixels on a tablet.
+constexpr float kPatchLayout = 256, kPatchDrawn = 3;
+constexpr int kPatchPixels = static_cast<int>(kPatchLayout * kPatchDrawn);
+
+void AddFlowerPatchPicture(Bundle& bundle) {
+    enum class Kind { Daisy, Tulip, Sprout, Blossom };
+    struct Flower {
+        Kind kind;
+        Vec2 at;
+        float size;
+    };
+    constexpr Flower kFlowers[] = {{Kind::Daisy, {-70, 60}, 64},   {Kind::Tulip, {40, 80}, 70},
+                                   {Kind::Sprout, {-20, -10}, 60}, {Kind::Blossom, {75, -30}, 64},
+                                   {Kind::Daisy, {-80, -75}, 56},  {Kind::Sprout, {20, -85}, 56}};
+    const Picture tulip = TulipPicture(), sprout = SproutPicture();
+    Picture patch(kPatchPixels, kPatchPixels);
+    for (const Flower& flower : kFlowers) {
+        const Vec2 at = flower.at * kPatchDrawn;
+        const float size = flower.size * kPatchDrawn, scale = size / kPlantPixels;
+        switch (flower.kind) {
+            case Kind::Tulip: patch.Draw(tulip, at, {scale, scale}); break;
+            case Kind::Sprout: patch.Draw(sprout, at, {scale, scale}); break;
+            case Kind::Daisy: DrawDaisy(patch, at, size); break;
+            case Kind::Blossom: DrawBlossom(patch, at, size); break;
+        }
+    }
+    bundle.Add(std::string(kFlowerPatch), patch, {{"pixelsPerUnit", kPixelsPerUnit * kPatchDrawn}});
+}
+
 /// The Trophy Room's lanterns, drawn at the size that a tablet held upright shows them rather than as an emoji, whose
 /// small glyph grew soft there: a red paper lantern, ribbed round, glowing in its middle, capped and tasselled.
 constexpr int kLanternPixels = 512;
@@ -1053,6 +1099,51 @@ Picture PinePicture() {
     return pine;
 }
 
+/// World 1's bushes and balloon, drawn at the size that a tablet shows them from the view rather than as emoji, whose
+/// small glyphs grew soft there. Each is laid out 512 across with its middle at (0, 0), as the emoji filled its square.
+constexpr int kHidingPlacePixels = 512;
+
+/// A round leafy bush on a short trunk: clumps of leaves, each darker below its edge, with a few lighter ones on top.
+Picture BushPicture() {
+    constexpr Color kLeaves = Color::Hex(0x43A047), kShade = Color::Hex(0x2E7D32), kLight = Color::Hex(0x66BB6A),
+                    kTrunk = Color::Hex(0x795548);
+    Picture bush(kHidingPlacePixels, kHidingPlacePixels);
+    bush.Box({0, -170}, {70, 150}, kTrunk, 14);
+    const struct {
+        Vec2 at;
+        float radius;
+    } clumps[] = {{{-130, -40}, 110}, {{130, -40}, 110}, {{0, -70}, 120},
+                  {{-80, 80}, 120},   {{80, 80}, 120},   {{0, 150}, 100}};
+    for (const auto& clump : clumps) bush.Disc(clump.at + Vec2{0, -14}, clump.radius, kShade);
+    for (const auto& clump : clumps) bush.Disc(clump.at, clump.radius - 8, kLeaves);
+    for (const Vec2 at : {Vec2{-70, 110}, Vec2{50, 170}, Vec2{110, 70}}) bush.Disc(at, 34, kLight);
+    return bush;
+}
+
+/// A red balloon on its string, shining at its shoulder, tied at its knot.
+Picture BalloonPicture() {
+    constexpr Color kRubber = Color::Hex(0xE53935), kShine = Color::Hex(0xFF8A80), kKnot = Color::Hex(0xC62828),
+                    kString = Color::Hex(0x757575);
+    Picture balloon(kHidingPlacePixels, kHidingPlacePixels);
+    balloon.Line({{0, -96}, {-24, -150}, {14, -200}, {-10, -250}}, kString, 6);
+    balloon.Ellipse({0, 70}, {300, 350}, kRubber);
+    balloon.Polygon({{-22, -116}, {22, -116}, {0, -96}}, kKnot);
+    balloon.Ellipse({-70, 140}, {56, 110}, kShine.WithAlpha(0.8f));
+    return balloon;
+}
+
+/// A trophy not found yet stands on its shelf as a padlock, drawn as the hiding places are: a gold body with its
+/// keyhole under a grey shackle.
+Picture LockPicture() {
+    constexpr Color kShackle = Color::Hex(0x90A4AE), kBody = Color::Hex(0xFFC107), kShade = Color::Hex(0xE0A000),
+                    kKeyhole = Color::Hex(0x4E342E);
+    Picture lock(kHidingPlacePixels, kHidingPlacePixels);
+    lock.Line({{-110, -20}, {-110, 110}, {-80, 180}, {0, 210}, {80, 180}, {110, 110}, {110, -20}}, kShackle, 44);
+    lock.Box({0, -110}, {340, 260}, kShade, 40).Box({0, -100}, {320, 240}, kBody, 36);
+    lock.Disc({0, -70}, 34, kKeyhole).Polygon({{-20, -80}, {20, -80}, {34, -170}, {-34, -170}}, kKeyhole);
+    return lock;
+}
+
 /// The spotlight behind a trophy up close: a pale round glow, rimmed in gold, drawn at the size that it is seen.
 Picture SpotlightPicture() {
     constexpr Color kRim = Color::Hex(0xFFC107), kGlow = Color::Hex(0xFFF3C4), kHeart = Color::Hex(0xFFFBE8);
@@ -1063,10 +1154,9 @@ Picture SpotlightPicture() {
 
 void AddPictures(Bundle& bundle) {
     const std::pair<const char*, const char*> emoji[] = {
-        {"door", "🚪"},      {"camera", "📷"},  {"balloon", "🎈"}, {"star", "⭐"},     {"bush", "🌳"},
-        {"lock", "🔒"},      {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"}, {"pause", "⏸️"},
-        {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},    {"play", "▶️"},      {"sound-on", "🔊"},
-        {"sound-off", "🔇"}, {"again", "🔄"},
+        {"door", "🚪"},     {"camera", "📷"},   {"star", "⭐"},      {"trophy", "🏆"},  {"hand", "👆"},
+        {"sparkles", "✨"}, {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},
+        {"play", "▶️"},      {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},
     };
     if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
@@ -1078,21 +1168,25 @@ void AddPictures(Bundle& bundle) {
     bundle.Add(std::string(kSpotlight), SpotlightPicture());
     bundle.Add("tree", PinePicture(), {{"pixelsPerUnit", kPixelsPerUnit * kPinePixels / kEmojiPixels}});
     bundle.Add("lantern", LanternPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kLanternPixels / kEmojiPixels}});
-    // The tray shows what is still to find darkened.
+    bundle.Add("bush", BushPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kHidingPlacePixels / kEmojiPixels}});
+    bundle.Add("balloon", BalloonPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kHidingPlacePixels / kEmojiPixels}});
+    bundle.Add("lock", LockPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kHidingPlacePixels / kEmojiPixels}});
+    // A find in plain sight and a trophy on its shelf are its close look's drawing, as large in a world as the emoji
+    // that each once was, so that they stay sharp from the view too. The tray shows what is still to find darkened.
     const struct {
         const char* name;
-        const char* glyph;
         Picture closeLook;
-    } finds[] = {{"crown", "👑", CrownCloseLook()},
-                 {"apple", "🍎", AppleCloseLook()},
-                 {"shell", "🐚", ShellCloseLook()},
-                 {"pear", "🍐", PearCloseLook()}};
-    for (const auto& [name, glyph, closeLook] : finds) {
-        bundle.Add(name, Emoji(glyph));
+    } finds[] = {{"crown", CrownCloseLook()},
+                 {"apple", AppleCloseLook()},
+                 {"shell", ShellCloseLook()},
+                 {"pear", PearCloseLook()}};
+    const Json asLargeAsAnEmoji{{"pixelsPerUnit", kPixelsPerUnit * kCloseLookPixels / kEmojiPixels}};
+    for (const auto& [name, closeLook] : finds) {
+        bundle.Add(name, closeLook, asLargeAsAnEmoji);
         bundle.Add(name + std::string(kCloseLookPicture), closeLook);
-        Picture dim = Emoji(glyph);
+        Picture dim = closeLook;
         dim.Tint({0.25f, 0.25f, 0.35f, 0.7f});
-        bundle.Add(std::string(name) + "-dim", dim);
+        bundle.Add(std::string(name) + "-dim", dim, asLargeAsAnEmoji);
     }
     Picture ring(72, 72);
     ring.Ring({0, 0}, 30, kWhite, 6);

@@ -17,6 +17,7 @@
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "games/portals/rounds/InteractableController.h"
+#include "games/portals/surprise/SurpriseDelight.h"
 #include "games/portals/tests/PlayThrough.h"
 #include "games/portals/trophies/Trophies.h"
 #include "games/portals/viewing/ItemToView.h"
@@ -576,8 +577,9 @@ TEST_P(AdventureOnScreens, TheTrophyRoomsGuideStandsWholeOnTheScreen) {
 }
 
 // Without the camera, from where the dolly stops in the Trophy Room, every trophy on its shelves stands whole on the
-// screen at every shape, held upright too, and those found stand as large as a sideways phone shows them.
-TEST_P(AdventureOnScreens, TheTrophyRoomsTrophiesStandWholeAndLargeOnTheScreen) {
+// screen at every shape, held upright too, those found stand as large as a sideways phone shows them, and none, found
+// or locked, is drawn over twice as large as its picture, where it would show soft.
+TEST_P(AdventureOnScreens, TheTrophyRoomsTrophiesStandWholeLargeAndSharpOnTheScreen) {
     EnterTheTrophyRoomFromWorldOne();
     constexpr float kLeastShareOfTheHeight = 0.15f;
     for (const char* trophy : {"TrophyCrown", "TrophyApple", "TrophyShell", "TrophyPear"}) {
@@ -588,6 +590,10 @@ TEST_P(AdventureOnScreens, TheTrophyRoomsTrophiesStandWholeAndLargeOnTheScreen) 
         if (found && area) {
             EXPECT_GE(area->height, kLeastShareOfTheHeight * static_cast<float>(Screen::Height()))
                 << trophy << " stands only " << area->height << " pixels tall";
+        }
+        for (const Ref<SpriteRenderer>& sprite : rig.Find(name).GetComponentsInChildren<SpriteRenderer>()) {
+            if (rig::Sight::IsShown(sprite->object()))
+                rig::ExpectDrawnSharp(sprite->object(), fmt::format("{}'s {}", trophy, sprite->object().name()));
         }
     }
 }
@@ -686,6 +692,27 @@ TEST_P(AdventureOnScreens, WorldOnesCloudsShowTheirFacesAllRoundAndSharp) {
                 << "turned " << turned << " degrees, the cloud at " << at.x << ", " << at.z << " is drawn "
                 << drawn.width << " pixels wide and " << drawn.height << " tall";
             rig::ExpectDrawnSharp(*cloud, fmt::format("turned {} degrees, a cloud", turned));
+        }
+    }
+}
+
+// In World 1, wherever the child turns, its hiding places (the bushes, the apple in plain sight, the balloon) and the
+// flowers lying nearest on the meadow are drawn at most twice as large as their pictures, so that none shows soft.
+TEST_P(AdventureOnScreens, WorldOnesHidingPlacesAndFlowersShowSharpAllRound) {
+    EnterWorldOne();
+    constexpr float kTurn = 30;
+    for (float turned = 0; turned < 360; turned += kTurn) {
+        if (turned > 0) TurnRound(kTurn);
+        rig.RunFor(0.5f);
+        for (const Ref<SpriteRenderer>& sprite : rig.Find("World1(Clone)").GetComponentsInChildren<SpriteRenderer>()) {
+            SceneObject& picture = sprite->object();
+            const bool hides = static_cast<bool>(picture.GetComponentInParent<Interactable>()) ||
+                               static_cast<bool>(picture.GetComponentInParent<SurpriseDelight>());
+            if ((!hides && picture.name() != "Flowers") || !rig::Sight::IsShown(picture)) continue;
+            const Vec3 at = picture.transform().position();
+            rig::ExpectDrawnSharp(picture,
+                                  fmt::format("turned {} degrees, the {} of {} at {}, {}", turned, picture.name(),
+                                              picture.transform().parent()->object().name(), at.x, at.z));
         }
     }
 }

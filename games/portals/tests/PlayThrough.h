@@ -104,7 +104,8 @@ protected:
 
     /// A trophy taken off its shelf stands whole over the room up close: the room behind it, whose shelves it is taller
     /// than the gap between, shows nowhere across its middle to tangle with its outline. Each point is read with the
-    /// close look shown and again with it hidden, and the room shows where the two agree.
+    /// close look as it is and again with its pictures darkened, and the room shows where the two agree: hiding the
+    /// close look instead would read the trophy's own picture on the shelf behind it, the same drawing, as the room.
     void ExpectUpCloseClearOfTheShelves(const std::string& closeLook) {
         constexpr float kMiddle = 0.6f;
         constexpr int kSamples = 16;
@@ -120,12 +121,16 @@ protected:
                 shown.push_back(rig.PixelAt(points.back()));
             }
         }
-        engine::SceneObject& look = rig.Find(closeLook);
-        look.SetActive(false);
+        std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> pictures;
+        for (const engine::Ref<engine::SpriteRenderer>& sprite :
+             rig.Find(closeLook).GetComponentsInChildren<engine::SpriteRenderer>()) {
+            pictures.emplace_back(sprite, sprite->color);
+            sprite->color = sprite->color * engine::Color{0.5f, 0.5f, 0.5f, 1};
+        }
         rig.RunFor(0.02f);
         int room = 0;
         for (size_t i = 0; i < points.size(); ++i) room += rig.PixelAt(points[i]) == shown[i] ? 1 : 0;
-        look.SetActive(true);
+        for (const auto& [sprite, color] : pictures) sprite->color = color;
         EXPECT_EQ(room, 0) << "the room shows at " << room << " of " << points.size() << " points across the middle of "
                            << closeLook << " up close";
     }

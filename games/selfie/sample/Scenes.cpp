@@ -2471,7 +2471,8 @@ void AddVideoScrapbook(Game& game, Bundle& permanent) {
         .With(Own("AudioFXControl"), {{"m_audioMixer", "@VoiceEffects"},
                                       {"m_audioSource", "Watch"},
                                       {"m_metadataPath", {{"m_variable", "@ChosenRecord"}}}});
-    watch.Add(ui::Button("StopWatching", "Done", Call("Watch", "SetActive", false), kOrange).At(150, -520));
+    // Its one button, in the middle of the foot.
+    watch.Add(ui::Button("StopWatching", "Done", Call("Watch", "SetActive", false), kOrange).At(0, -520));
 
     scene.Add("VideoScrapbook")
         .With("FlowGraphOwner", {{"graph", ScrapbookGraph(bundle)}, {"blackboard", {{"items", items}}}});

@@ -177,7 +177,68 @@ Picture ParkPicture() {
         for (float x = -kPixels.x / 2 + shift + kFlowersApart / 4; x < kPixels.x / 2; x += kFlowersApart)
             park.Emoji(kFlowers[flower++ % std::size(kFlowers)], {x, y}, kFlowerSize);
     }
-    return park.Emoji("🌳", {-480, 110}, 320).Emoji("🏡", {380, 100}, 300);
+    return park;
+}
+
+/// The park's tree and house, and its sun, each a picture of its own with about as many pixels as the chosen park
+/// gives it on the largest tablet, rather than an emoji whose small glyph grew soft there. Laid out 512 across with its
+/// middle at (0, 0).
+constexpr int kParkThingPixels = 512;
+constexpr auto kLeaves = engine::Color::Hex(0x43A047), kLeafShade = engine::Color::Hex(0x2E7D32),
+               kBark = engine::Color::Hex(0x795548);
+
+/// A round leafy tree: a trunk under clumps of leaves, each darker below its edge.
+Picture TreePicture() {
+    Picture tree(kParkThingPixels, kParkThingPixels);
+    tree.Polygon({{-40, -250}, {40, -250}, {28, -40}, {-28, -40}}, kBark);
+    const struct {
+        engine::Vec2 at;
+        float radius;
+    } clumps[] = {{{-120, 10}, 110}, {{120, 10}, 110}, {{0, -10}, 120},
+                  {{-70, 120}, 115}, {{70, 120}, 115}, {{0, 170}, 80}};
+    for (const auto& clump : clumps) tree.Disc(clump.at + engine::Vec2{0, -14}, clump.radius, kLeafShade);
+    for (const auto& clump : clumps) tree.Disc(clump.at, clump.radius - 8, kLeaves);
+    return tree;
+}
+
+/// A house with a red roof, a door and two windows, in its garden of a hedge and flowers.
+Picture HousePicture() {
+    constexpr auto kWall = engine::Color::Hex(0xFFE0B2), kRoof = engine::Color::Hex(0xD84315),
+                   kDoor = engine::Color::Hex(0x8D6E63), kGlass = engine::Color::Hex(0x81D4FA),
+                   kFrame = engine::Color::Hex(0xFFFFFF), kChimney = engine::Color::Hex(0xA1887F);
+    Picture house(kParkThingPixels, kParkThingPixels);
+    house.Box({120, 150}, {50, 110}, kChimney, 6);
+    house.Box({0, -60}, {340, 260}, kWall, 8);
+    house.Polygon({{-210, 60}, {0, 230}, {210, 60}}, kRoof);
+    house.Box({0, -130}, {80, 130}, kDoor, 12).Disc({24, -130}, 8, kFrame);
+    Mirrored([&](float side) {
+        house.Box({side * 110, -30}, {84, 84}, kFrame, 8).Box({side * 110, -30}, {66, 66}, kGlass, 4);
+    });
+    house.Box({0, -222}, {500, 60}, kLeafShade, 28);
+    for (const float x : {-200.f, -130.f, 130.f, 200.f}) house.Disc({x, -212}, 16, kPink).Disc({x, -212}, 6, kYellow);
+    return house;
+}
+
+/// The sun, smiling: a round face inside a ring of rays.
+Picture SunPicture() {
+    constexpr auto kRays = engine::Color::Hex(0xFFB300), kFace = engine::Color::Hex(0xFFD54F);
+    constexpr int kRayCount = 12;
+    Picture sun(kParkThingPixels, kParkThingPixels);
+    for (int i = 0; i < kRayCount; ++i) {
+        const float angle = 360.f * static_cast<float>(i) / kRayCount * engine::Math::kDegToRad;
+        const float half = 180.f / kRayCount * 0.55f * engine::Math::kDegToRad;
+        const auto at = [&](float radians, float radius) {
+            return engine::Vec2{std::cos(radians), std::sin(radians)} * radius;
+        };
+        sun.Polygon({at(angle - half, 150), at(angle, 248), at(angle + half, 150)}, kRays);
+    }
+    sun.Disc({}, 170, kRays).Disc({}, 156, kFace);
+    Mirrored([&](float side) {
+        sun.Ellipse({side * 52, 34}, {30, 48}, kFaceInk);
+        sun.Disc({side * 90, -30}, 24, kPink.WithAlpha(0.6f));
+    });
+    sun.Line(Arc({0, 0}, 80, 215, 325), kFaceInk, 14);
+    return sun;
 }
 
 Picture SmilePicture() {
@@ -301,7 +362,10 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
     place.With(
         Own("BackgroundScene"),
         {{"m_background", "Backdrop"}, {"m_objsToHideOnSelectScreen", Json::Array({"Sun"})}, {"m_dragLimitY", 0}});
-    place.Add(ui::Image("Backdrop", backdrop, 1440, 1280).Scaled(kWholeAmongTheChoices));
+    Node& park = place.Add(ui::Image("Backdrop", backdrop, 1440, 1280).Scaled(kWholeAmongTheChoices));
+    // On the park's far edge, dragged with it.
+    park.Add(ui::Image("Tree", "scene_tree", 320, 320).At(-480, 110).Set("Image", {{"raycastTarget", false}}));
+    park.Add(ui::Image("House", "scene_house", 300, 300).At(380, 100).Set("Image", {{"raycastTarget", false}}));
     // In from the sky's right edge as far as the tallest phone shows of it.
     place.Add(ui::Icon("Sun", "scene_sun", 170).At(150, 500).Inactive());
     // The sky holds one decoration at a time, a little aside from the sun.
@@ -321,7 +385,7 @@ Node ScenePlace(const std::string& name, const std::string& backdrop) {
 void AddPictureOptions(Bundle& brand) {
     brand.Add("meme_dog", DogPicture());
     brand.Add("scene_park", ParkPicture());
-    brand.Add("scene_sun", Emoji("🌞"));
+    brand.Add("scene_sun", SunPicture()).Add("scene_tree", TreePicture()).Add("scene_house", HousePicture());
     brand.AddTemplate(MemePicture(brand, "MemeCat", "meme_cat", {0, 60}, "Cat me!"));
     brand.AddTemplate(MemePicture(brand, "MemeDog", "meme_dog", {0, 60}, "Woof!"));
     brand.AddTemplate(ScenePlace("ScenePark", "scene_park"));

@@ -553,6 +553,21 @@ TEST_P(SelfieScreens, TheMemePicturesAreDrawnSharp) {
     expectSharp("MemeDog(Clone)/Picture");
 }
 
+// The chosen park's sun, and its tree and house on the park's far edge wherever the child drags it, are each a picture
+// of its own drawn at most twice as large as its pixels, so that none shows soft.
+TEST_P(SelfieScreens, TheChosenParksSunTreeAndHouseAreDrawnSharp) {
+    OpenTheScenesCharacters();
+    rig::ExpectDrawnSharp(rig.Find("Sun"), "the park's sun");
+    for (const float towards : {1.0f, -1.0f}) {
+        for (int drag = 0; drag < 2; ++drag)
+            rig.Drag(rig.ScreenPoint(0.5f - 0.4f * towards, 0.45f), rig.ScreenPoint(0.5f + 0.45f * towards, 0.45f));
+        rig.RunFor(0.3f);
+        rig.Screenshot(fmt::format("selfie-park-dragged-{}-{}", towards > 0 ? "right" : "left", Shape()));
+        const char* shown = towards > 0 ? "Tree" : "House";
+        rig::ExpectDrawnSharp(rig.Find(shown), shown);
+    }
+}
+
 // The selfie buddy pops up whole beside the face, clear of the tray, on the tallest phone too.
 TEST_P(SelfieScreens, TheSelfieBuddyPopsUpWholeOnTheScreen) {
     OpenTheHubsModes();
@@ -808,6 +823,28 @@ TEST_P(SelfieScreens, TheVideoScrapbookLiesWholeAndApart) {
         rig.Tap("VideosBack");
         rig.RunUntilShown("ToVideos");
     }
+}
+
+// A kept video plays over the whole page with its one button, Done, which stands in the middle of the screen's foot
+// rather than off to one side with nothing beside it.
+TEST_P(SelfieScreens, AKeptVideoPlaysWithItsDoneInTheMiddle) {
+    const rig::RigOptions screen = rig::ScreenOf(GetParam());
+    SelfieRig::AddVideos(rig, 1, screen.width, screen.height);
+    // The kept record names footage that this test does not film.
+    rig.log.ExpectError("cannot play the video");
+    OpenTheHubsModes();
+    rig.RunUntilShown("OpenGallery");
+    rig.Tap("OpenGallery");
+    rig.RunUntilShown("ToVideos");
+    rig.Tap("ToVideos");
+    rig.RunUntilShown("ScrapbookVideo0");
+    rig.Tap("ScrapbookVideo0");
+    rig.RunUntilShown("StopWatching");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-video-playing-" + Shape());
+    constexpr float kOffTheMiddle = 0.02f;  // Of the screen's width.
+    const float width = engine::Screen::Width(), middle = rig::InkedArea(rig.Find("StopWatching")).center().x;
+    EXPECT_NEAR(middle, width / 2, kOffTheMiddle * width) << "Done stands at " << middle << " on " << Shape();
 }
 
 using SceneButtons = SelfieRig;
