@@ -1932,6 +1932,30 @@ TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
 }
 
+// The end scenes' pictures fill much of the screen, upright on the phone and far more on the tablet: each is drawn at
+// least as large as it is shown, so that a lost or won level reads sharp.
+TEST(TowerDefence, TheWinAndLoseScenesPicturesAreDrawnSharp) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        for (const bool won : {false, true}) {
+            rig::Rig rig(Register, {.width = width, .height = height});
+            LaunchPastTheLesson(rig);
+            EnterLevelOne(rig, false);
+            CallTheFirstBugs(rig);
+            if (won) GameKZ9::instance()->OnWin();
+            const char* scene = won ? "WinCutscene/Scene" : "LoseCutscene/Scene";
+            rig.RunUntilShown(scene, kPatience * 3);
+            rig.RunFor(0.5f);
+            rig::ExpectDrawnSharp(rig.Find(scene), scene, 1);
+            rig::ExpectCrispOutline(rig.Find(scene), scene);
+            // The loop after it stands behind the level's result.
+            const char* loop = won ? "WinCutscene_loop/Scene" : "LoseCutscene_loop/Scene";
+            rig.RunUntilShown(loop, kPatience * 3);
+            rig::ExpectDrawnSharp(rig.Find(loop), loop, 1);
+        }
+    }
+}
+
 TEST(TowerDefence, ADefeatedEnemysChildrenWalkTheMiddleLane) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);
