@@ -17,6 +17,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
@@ -231,22 +232,28 @@ inline engine::Rect RightOfButton(rig::Rig& rig, const std::string& name) {
     return engine::Rect::MinMax({button ? button->xMax() : 0, 0}, engine::Screen::Size());
 }
 
+/// Calls `visit` with each shown picture under `part`, itself included: every enabled image with a sprite on an active
+/// object, parents before their children.
+inline void ForEachShownPicture(engine::SceneObject& part,
+                                const std::function<void(engine::SceneObject&, engine::Image&)>& visit) {
+    if (!part.IsActive()) return;
+    if (const engine::Ref<engine::Image> image = part.GetComponent<engine::Image>();
+        image && image->enabled() && image->activeSprite())
+        visit(part, *image);
+    for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+        ForEachShownPicture(child->object(), visit);
+}
+
 /// Every shown picture under `part` is drawn at its size, sharp: no more than `mostMagnified` times enlarged on the
 /// screen, and with crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a
 /// failure.
 inline void ExpectPicturesSharp(engine::SceneObject& part, const std::string& name, float mostMagnified = 2) {
     int pictures = 0;
-    const auto expectSharp = [&](const auto& self, engine::SceneObject& object) -> void {
-        if (!object.IsActive()) return;
-        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
-            image && image->enabled() && image->activeSprite()) {
-            ++pictures;
-            rig::ExpectDrawnSharp(object, name, mostMagnified);
-            rig::ExpectCrispOutline(object, name);
-        }
-        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
-    };
-    expectSharp(expectSharp, part);
+    ForEachShownPicture(part, [&](engine::SceneObject& object, engine::Image&) {
+        ++pictures;
+        rig::ExpectDrawnSharp(object, name, mostMagnified);
+        rig::ExpectCrispOutline(object, name);
+    });
     EXPECT_GT(pictures, 0) << name << " shows no picture";
 }
 
