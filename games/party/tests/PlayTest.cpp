@@ -766,20 +766,10 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
             if (!area || area->x < screen.x || area->xMax() > screen.xMax()) continue;
             ScreenRig::ForEachShownPicture(*tile, [&](engine::SceneObject&, engine::Image& image) {
                 if (!image.activeSprite()->texture) return;
-                const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
-                const engine::Rect rect = image.activeSprite()->rect();
                 constexpr float kInset = 0.08f;  // of the tile, inside its rounded corner
-                const engine::Color32 ground =
-                    pixels.GetPixel(int(rect.x + rect.width * kInset), int(rect.y + rect.height / 2));
-                int painted = 0, apart = 0;
-                for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
-                    for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
-                        const engine::Color32 pixel = pixels.GetPixel(x, y);
-                        if (pixel.a < 128) continue;
-                        ++painted;
-                        apart += !rig::detail::Near(pixel, ground);
-                    }
-                }
+                const auto [painted, apart] = ScreenRig::CountMarkedPixels(
+                    image, kInset,
+                    [](engine::Color32 pixel, engine::Color32 ground) { return !rig::detail::Near(pixel, ground); });
                 constexpr float kLeastApart = 0.06f;  // of the tile: a picture, not just its outline
                 EXPECT_GT(float(apart), float(painted) * kLeastApart)
                     << "the tile at " << ScreenRig::Describe(*area) << " shows its picture in " << apart << " of its "
@@ -2348,20 +2338,12 @@ TEST(PartyPlay, PlayerButtonsShowTheirThingBoldlyOnTheirColour) {
         ScreenRig::ForEachShownPicture(rig.Find("mcGuiBtnPlayer1"), [&](engine::SceneObject&, engine::Image& image) {
             if (!image.activeSprite()->texture) return;
             ++buttons;
-            const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
-            const engine::Rect rect = image.activeSprite()->rect();
             constexpr float kInset = 0.1f;  // of the face, inside its rounded corner
-            const engine::Color32 face = pixels.GetPixel(int(rect.x + rect.width * kInset), int(rect.center().y));
-            int painted = 0, bold = 0;
-            for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
-                for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
-                    const engine::Color32 pixel = pixels.GetPixel(x, y);
-                    if (pixel.a < 128) continue;
-                    ++painted;
+            const auto [painted, bold] =
+                ScreenRig::CountMarkedPixels(image, kInset, [](engine::Color32 pixel, engine::Color32 face) {
                     constexpr float kBold = 1.8f;  // the least contrast of a pixel of the thing to the face
-                    bold += ScreenRig::ContrastOf(pixel, face) >= kBold;
-                }
-            }
+                    return ScreenRig::ContrastOf(pixel, face) >= kBold;
+                });
             constexpr float kLeastBold = 0.06f;  // of the face
             EXPECT_GE(float(bold), float(painted) * kLeastBold)
                 << "the button shows its thing boldly in " << bold << " of its " << painted << " pixels";

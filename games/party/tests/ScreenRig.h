@@ -244,6 +244,29 @@ inline void ForEachShownPicture(engine::SceneObject& part,
         ForEachShownPicture(child->object(), visit);
 }
 
+/// Of the painted pixels of `image`'s picture, how many there are and how many `marks` picks out against the
+/// picture's ground: its colour `inset` of its width in from its left edge, halfway up.
+struct MarkedPixels {
+    int painted = 0, marked = 0;
+};
+inline MarkedPixels CountMarkedPixels(const engine::Image& image, float inset,
+                                      const std::function<bool(engine::Color32 pixel, engine::Color32 ground)>& marks) {
+    const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
+    const engine::Rect rect = image.activeSprite()->rect();
+    const engine::Color32 ground = pixels.GetPixel(int(rect.x + rect.width * inset), int(rect.center().y));
+    constexpr int kPainted = 128;
+    MarkedPixels count;
+    for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
+        for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
+            const engine::Color32 pixel = pixels.GetPixel(x, y);
+            if (pixel.a < kPainted) continue;
+            ++count.painted;
+            count.marked += marks(pixel, ground);
+        }
+    }
+    return count;
+}
+
 /// Every shown picture under `part` is drawn at its size, sharp: no more than `mostMagnified` times enlarged on the
 /// screen, and with crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a
 /// failure.
