@@ -1,6 +1,7 @@
 #include "games/party/gui/Hud.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -28,10 +29,12 @@
 #include "games/party/gui/UiStage.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Screen.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 
 namespace QEL::Gui {
 namespace {
@@ -545,6 +548,36 @@ void Hud::ShowGemsLabel(const std::string& anchor, int score, bool win, std::str
     }
 }
 
+void Hud::KeepWithinSides(std::string_view control) {
+    const engine::Ref<GuiControl> anchor = GetControl(control);
+    if (!anchor || !anchor->canvas()) return;
+    const engine::RectTransform& area = m_canvas->gameObject()->rect();
+    const engine::Transform& hud = area.transform();
+    // The screen's sides, in the HUD's coordinates, as `PlaceOverWorld` reads a point of the screen.
+    const auto side = [&](float x) {
+        return Common::GetPositionInRect({x, 0}, area, Global::Shared().uiCamera, true).x;
+    };
+    const float leftSide = side(0), rightSide = side(engine::Screen::Size().x);
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    const auto reach = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>(); image && image->enabled()) {
+            for (const engine::Vec3 corner : object.rect().WorldCorners()) {
+                const float x = hud.InverseTransformPoint(corner).x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    reach(reach, *anchor->canvas()->gameObject());
+    if (left > right) return;
+    if (left < leftSide)
+        anchor->AddX(leftSide - left);
+    else if (right > rightSide)
+        anchor->AddX(rightSide - right);
+}
+
 void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win) {
     const std::string anchor = "mcGuiContScoreP" + N(index);
     if (!ExistsControl(anchor)) return;
@@ -552,18 +585,21 @@ void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win
     const float dy = position.y >= 0 ? 1.5f : 1.6f;
     PlaceOverWorld(anchor, position + engine::Vec3{dx, dy, 0});
     ShowGemsLabel(anchor, score, win, "N");
+    KeepWithinSides(anchor);
 }
 
 void Hud::ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) {
     const std::string anchor = "mcGuiContScoreP" + N(index);
     if (!ExistsControl(anchor)) return;
-    UpdateBalloonScore(position, index);
     ShowGemsLabel(anchor, score, win, "-N");
+    UpdateBalloonScore(position, index);
 }
 
 void Hud::UpdateBalloonScore(engine::Vec3 position, int index) {
     constexpr float kShiftRight = 25;
-    PlaceOverWorld("mcGuiContScoreP" + N(index), position + engine::Vec3{0, 1, 0}, kShiftRight);
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    PlaceOverWorld(anchor, position + engine::Vec3{0, 1, 0}, kShiftRight);
+    KeepWithinSides(anchor);
 }
 
 void Hud::BuildBalloonContainers() {

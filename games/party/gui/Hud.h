@@ -133,6 +133,9 @@ private:
     engine::Vec2 PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX = 0);
     /// A floating label of won or lost gems on the anchor; `find` is what the score replaces in the text.
     void ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind);
+    /// Moves `control` in from the HUD's sides as far as the pictures on its canvas run past them, so that a label
+    /// over a player who stands near a side shows whole.
+    void KeepWithinSides(std::string_view control);
     void OpenPause();
     /// The particle burst over a winner's message; the HUD's canvas keeps it, not the HUD.
     void BurstForWinner(int winner, const Pavo::GuiControl& anchor);

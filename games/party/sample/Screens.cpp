@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,9 @@ constexpr Timing kPanel{.stopFrame = 1, .finishFrame = 0};
 constexpr Timing kResultRow{.stopFrame = 8, .finishFrame = 0};
 constexpr int kRowExitFrame = 16, kRowGoneFrame = 23;
 constexpr float kRowSlide = 1400;
+// A result row's gems stand clear of its right end, where a "+10" touched it; the row stands this far left of the
+// middle, so that the row and its gems together stand across it.
+constexpr Vec2 kRowLeft{-15, 0};
 /// A gem badge pops in to its stop.
 constexpr Timing kBadge{.stopFrame = 5, .finishFrame = 0};
 /// A screen inside another screen's control has its origin at the reference area's top-left corner: these move its
@@ -1171,19 +1175,38 @@ void AddShopScreens(ScreenSet& screens) {
     }
 }
 
-/// The four players' buttons in the corners of a minigame's HUD, each with `icon` over the player's colour, and the
-/// pause button between them at the foot; on a screen taller than the HUD they keep to its foot.
-ScreenSketch& PlayerButtons(ScreenSketch& hud, std::string_view icon) {
-    return hud.Button("mcGuiBtnPlayer1", IconFace(icon, kSlotColors[0], 150), {-420, -280})
+/// The four players' buttons in the corners of a minigame's HUD, each `face` of the player's colour, and the pause
+/// button between them at the foot; on a screen taller than the HUD they keep to its foot.
+ScreenSketch& PlayerButtons(ScreenSketch& hud, const std::function<Picture(Color)>& face) {
+    return hud.Button("mcGuiBtnPlayer1", face(kSlotColors[0]), {-420, -280})
         .AtTopOrBottom()
-        .Button("mcGuiBtnPlayer2", IconFace(icon, kSlotColors[1], 150), {420, -280})
+        .Button("mcGuiBtnPlayer2", face(kSlotColors[1]), {420, -280})
         .AtTopOrBottom()
-        .Button("mcGuiBtnPlayer3", IconFace(icon, kSlotColors[2], 150), {-420, -280})
+        .Button("mcGuiBtnPlayer3", face(kSlotColors[2]), {-420, -280})
         .AtTopOrBottom()
-        .Button("mcGuiBtnPlayer4", IconFace(icon, kSlotColors[3], 150), {420, -280})
+        .Button("mcGuiBtnPlayer4", face(kSlotColors[3]), {420, -280})
         .AtTopOrBottom()
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .AtTopOrBottom();
+}
+
+constexpr int kPlayerButton = 150;  ///< pixels across
+
+/// The players' buttons with `icon` over each player's colour.
+ScreenSketch& PlayerButtons(ScreenSketch& hud, std::string_view icon) {
+    return PlayerButtons(hud, [icon](Color color) { return IconFace(icon, color, kPlayerButton); });
+}
+
+/// The players' buttons with a drawing of the minigame's `thing` on a pale disc over each player's colour: the thin
+/// emoji of a fishing rod and a racing car stood faint on the colours, the fish as blue as the first player's.
+ScreenSketch& PlayerButtons(ScreenSketch& hud, const Picture& thing) {
+    return PlayerButtons(hud, [&thing](Color color) {
+        constexpr float kSide = kPlayerButton, kLip = 6, kDisc = 0.36f, kArt = 0.6f;  // of the side
+        const float scale = kSide * kArt / static_cast<float>(thing.width());
+        return ButtonFace("", color, {kSide, kSide})
+            .Disc({0, kLip / 2}, kSide * kDisc, Lerp(kWhite, color, 0.12f))
+            .Draw(thing, {0, kLip / 2}, {scale, scale});
+    });
 }
 
 /// Where the column of player `slot` (from 0) stands across the top of a minigame's HUD.
@@ -1382,7 +1405,12 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiColor11", "frog_colours", {-240, -45})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
     // The pizza's HUD, and the racer's: each player's slices or laps out of all of them, and no timer.
-    for (const auto& [name, icon] : {std::pair{"mcGuiHudPizza", "🍕"}, std::pair{"mcGuiHudZpw", "🏎️"}}) {
+    // Drawn at twice the size that the buttons show them, by minigame id from 1.
+    const std::vector<Picture> things = MinigamePictures(2 * kPlayerButton);
+    constexpr int kFishing = 4, kRacers = 5;
+    const Picture& car = things.at(kRacers - 1);
+    for (const auto& [name, icon, drawn] : {std::tuple{"mcGuiHudPizza", "🍕", static_cast<const Picture*>(nullptr)},
+                                            std::tuple{"mcGuiHudZpw", "", &car}}) {
         ScreenSketch& pizza = screens.Add(name, kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
@@ -1398,7 +1426,8 @@ void AddHuds(ScreenSet& screens) {
                 .AtTopOrBottom()
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
-        PlayerButtons(pizza, icon).Clip("mcGuiCountdown", "countdown", {0, 60});
+        (drawn ? PlayerButtons(pizza, *drawn) : PlayerButtons(pizza, icon))
+            .Clip("mcGuiCountdown", "countdown", {0, 60});
         ReadyPlace(pizza, kReadyBesideTheClock);
     }
     // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
@@ -1408,7 +1437,7 @@ void AddHuds(ScreenSet& screens) {
         const float x = SlotX(player);
         SlotScore(fishing, player).Content("mcGuiContentWinnerP" + n, {x, 180}).Content("mcGuiContScoreP" + n, {x, 0});
     }
-    PlayerButtons(fishing, "🎣")
+    PlayerButtons(fishing, things.at(kFishing - 1))
         .Clip("mcGuiHudTimer", "timer", {0, 220})
         .AtTopOrBottom()
         .Clip("mcGuiCountdown", "countdown", {0, 60});
@@ -1773,10 +1802,11 @@ void AddGamePopups(ScreenSet& screens) {
             .Image("gem", Emoji("💎", 36), kNested + Vec2{140, 0})
             .Text("mcGuiTextScoreTotal", "STR_EMPTY", kNested + Vec2{200, 0}, {.size = 34, .box = {100, 44}})
             .Text("mcGuiTextScoreCondition", "STR_EMPTY", kNested + Vec2{200, -30}, kSmall)
-            .Content("mcGuiResults", kNested + Vec2{240, 0})
+            .Content("mcGuiResults", kNested + Vec2{265, 0})
             .Clip("mcGuiCrown", "crown", kNested + Vec2{-300, 0})
             .Content("mcGuiGem", kNested + Vec2{140, 0});
         sketch.MoveAll([](Layer& layer, Vec2 at) {
+            at += kRowLeft;
             layer.JumpTo(0, {.at = at + Vec2{kRowSlide, 0}})
                 .GlideTo(kResultRow.stopFrame, {.at = at})
                 .JumpTo(kRowExitFrame, {.at = at})

@@ -949,19 +949,21 @@ void AddShell(content::Game& game) {
         Node pivot("Pivot");
         pivot.At(0, 0.55f, 0);
         // The arrows stand one above another, so that four of them over one shell are all seen, each a little into
-        // the one below it, so that sideways the highest stays below the timer. Held upright, where the table and its
+        // the one below it, so that sideways the highest stays below the timer. The lowest, the first player's, points
+        // down from just above the shell's knob: it stood half inside it. Held upright, where the table and its
         // players span the width, they grow, and stand further apart.
-        constexpr float kArrowHeight = 2.3f, kArrowStep = 0.26f, kArrowScale = 1.05f, kUprightArrowScale = 1.7f,
-                        kUprightArrowStep = 0.75f;
+        constexpr float kArrowHeight = 2.6f, kArrowStep = 0.16f, kArrowScale = 1.05f, kUprightArrowHeight = 2.9f,
+                        kUprightArrowScale = 1.7f, kUprightArrowStep = 0.75f;
         const float above = static_cast<float>(p - 1);
         Node arrow("ArrowPivot");
         arrow.At(0, kArrowHeight + kArrowStep * above, -3.5f)
             .Rotated(-90, 0, 0)
             .Scaled(kArrowScale, kArrowScale, kArrowScale)
-            .With("UprightFields", {{"target", ".:Transform"},
-                                    {"values",
-                                     {{"localPosition", Vec3{0, kArrowHeight + kUprightArrowStep * above, -3.5f}},
-                                      {"localScale", Vec3::One * kUprightArrowScale}}}});
+            .With("UprightFields",
+                  {{"target", ".:Transform"},
+                   {"values",
+                    {{"localPosition", Vec3{0, kUprightArrowHeight + kUprightArrowStep * above, -3.5f}},
+                     {"localScale", Vec3::One * kUprightArrowScale}}}});
         arrow.Add(ParticleBurst(bundle, "FxGood", color, 1.5f));
         pivot.Add(std::move(arrow));
         stand.Add(std::move(pivot));

@@ -1370,16 +1370,10 @@ TEST_P(UprightBoard, TheTurnOrderTheHelpTheAwardsAndThePodiumGrowOverTheScreen) 
         ExpectNoTallBareBand(rig, SheetArea(find));
         // Grown over the sheet on a phone, the trophy's picture showed soft.
         int pictures = 0;
-        const auto expectSharp = [&](const auto& self, engine::SceneObject& part) -> void {
-            if (!part.IsActive()) return;
-            if (const engine::Ref<engine::Image> image = part.GetComponent<engine::Image>();
-                image && image->enabled() && image->activeSprite()) {
-                ++pictures;
-                rig::ExpectDrawnSharp(part, "the trophy's picture " + part.name());
-            }
-            for (const engine::Ref<engine::Transform>& child : part.transform().Children()) self(self, child->object());
-        };
-        expectSharp(expectSharp, find("mcGuiAchievement"));
+        ForEachShownPicture(find("mcGuiAchievement"), [&](engine::SceneObject& part, engine::Image&) {
+            ++pictures;
+            rig::ExpectDrawnSharp(part, "the trophy's picture " + part.name());
+        });
         EXPECT_GT(pictures, 0) << "the trophy shows no picture";
     }
 

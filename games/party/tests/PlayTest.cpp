@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MinigameCamera.h"
+#include "games/party/core/MinigameHud.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiLoader.h"
@@ -49,6 +51,7 @@
 #include "games/party/tests/ScreenRig.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -761,33 +764,17 @@ TEST_P(UprightMenus, FreePlaysRingShowsEachTileWholeOrNotAtAll) {
         for (const engine::Ref<engine::SceneObject>& tile : rig.FindAll("mcGuiBase")) {
             const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*tile);
             if (!area || area->x < screen.x || area->xMax() > screen.xMax()) continue;
-            const auto expectStandsOut = [&](const auto& self, engine::SceneObject& object) -> void {
-                if (!object.IsActive()) return;
-                if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
-                    image && image->enabled() && image->activeSprite() && image->activeSprite()->texture) {
-                    const engine::Bitmap& pixels = image->activeSprite()->texture->bitmap();
-                    const engine::Rect rect = image->activeSprite()->rect();
-                    constexpr float kInset = 0.08f;  // of the tile, inside its rounded corner
-                    const engine::Color32 ground =
-                        pixels.GetPixel(int(rect.x + rect.width * kInset), int(rect.y + rect.height / 2));
-                    int painted = 0, apart = 0;
-                    for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
-                        for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
-                            const engine::Color32 pixel = pixels.GetPixel(x, y);
-                            if (pixel.a < 128) continue;
-                            ++painted;
-                            apart += !rig::detail::Near(pixel, ground);
-                        }
-                    }
-                    constexpr float kLeastApart = 0.06f;  // of the tile: a picture, not just its outline
-                    EXPECT_GT(float(apart), float(painted) * kLeastApart)
-                        << "the tile at " << ScreenRig::Describe(*area) << " shows its picture in " << apart
-                        << " of its " << painted << " pixels";
-                }
-                for (const engine::Ref<engine::Transform>& child : object.transform().Children())
-                    self(self, child->object());
-            };
-            expectStandsOut(expectStandsOut, *tile);
+            ScreenRig::ForEachShownPicture(*tile, [&](engine::SceneObject&, engine::Image& image) {
+                if (!image.activeSprite()->texture) return;
+                constexpr float kInset = 0.08f;  // of the tile, inside its rounded corner
+                const auto [painted, apart] = ScreenRig::CountMarkedPixels(
+                    image, kInset,
+                    [](engine::Color32 pixel, engine::Color32 ground) { return !rig::detail::Near(pixel, ground); });
+                constexpr float kLeastApart = 0.06f;  // of the tile: a picture, not just its outline
+                EXPECT_GT(float(apart), float(painted) * kLeastApart)
+                    << "the tile at " << ScreenRig::Describe(*area) << " shows its picture in " << apart << " of its "
+                    << painted << " pixels";
+            });
         }
     }
 }
@@ -987,6 +974,18 @@ TEST_P(ResultsWords, ReadAtArmsLengthInEveryRow) {
             const engine::Rect area = rig::InkedArea(part);
             EXPECT_GE(area.height, least) << "row " << row << "'s " << words << " \"" << rig.TextOf(part) << "\" at "
                                           << ScreenRig::Describe(area) << " is small";
+        }
+        // A row's "+10" touched the end of the row's base: each badge stands clear of it, and on the screen.
+        if (const engine::Ref<PlusContainer> badge = popup->row(row)->badge()) {
+            const engine::Rect plus = rig::InkedArea(*badge->GetControl("mcGuiTextScoreTotal1")->gameObject());
+            const engine::Rect base = ScreenRig::PicturesArea(*popup->row(row)->GetControl("mcGuiBase")->gameObject())
+                                          .value_or(engine::Rect{});
+            constexpr float kClear = 0.25f;  // of the badge's height
+            EXPECT_GE(plus.x - base.xMax(), plus.height * kClear)
+                << "row " << row << "'s \"" << rig.TextOf(*badge->GetControl("mcGuiTextScoreTotal1")->gameObject())
+                << "\" at " << ScreenRig::Describe(plus) << " touches its row at " << ScreenRig::Describe(base);
+            EXPECT_LE(plus.xMax(), GetParam().x)
+                << "row " << row << "'s gems at " << ScreenRig::Describe(plus) << " run off the screen";
         }
     }
 }
@@ -2281,6 +2280,78 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BakeryDashRecipe,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The gems that a player wins with a cake or a catch stand whole over it, however near its side of the screen the
+/// player stands: held upright, the right-hand baker's "+1" ran off the right edge.
+struct GemsLabels : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(GemsLabels, StandWholeOnTheScreenOverTheBakersAndTheAnglers) {
+    const struct {
+        int turns, id;
+        const char* name;
+        void (*show)(MinigameHud&, engine::Vec3 over, int slot);
+    } minigames[] = {{8, Global::MINIGAME_BAKERYDASH, "bakery",
+                      [](MinigameHud& hud, engine::Vec3 over, int slot) { hud.ShowBalloonScore(over, slot, 1, true); }},
+                     {7, Global::MINIGAME_FISHING, "fishing", [](MinigameHud& hud, engine::Vec3 over, int slot) {
+                          hud.ShowFishingScore(over, slot, 10, true);
+                      }}};
+    for (const auto& minigame : minigames) {
+        SCOPED_TRACE(minigame.name);
+        rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+        ASSERT_TRUE(StartedFreeGameAt(rig, GetParam(), minigame.turns, minigame.id));
+        BaseMinigame& game = *BaseMinigame::instance();
+        ASSERT_TRUE(game.hud());
+        // Each player wins gems in turn, over where it stands.
+        for (int slot = 0; slot < 4; ++slot) {
+            ASSERT_TRUE(game.avatarOf(slot));
+            minigame.show(*game.hud(), game.avatarOf(slot)->transform().position(), slot);
+        }
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("party-{}-gems-{}x{}", minigame.name, GetParam().x, GetParam().y));
+        const engine::Rect screen = engine::Rect::MinMax({0, 0}, engine::Screen::Size());
+        int seen = 0;
+        for (const engine::Ref<engine::SceneObject>& label : rig.FindAll("bubble")) {
+            const std::optional<engine::Rect> area = ScreenRig::PicturesArea(*label);
+            if (!area || area->width <= 0) continue;
+            ++seen;
+            EXPECT_TRUE(area->x >= screen.x && area->xMax() <= screen.xMax() && area->y >= screen.y &&
+                        area->yMax() <= screen.yMax())
+                << "a label of gems at " << ScreenRig::Describe(*area) << " runs off the screen";
+        }
+        EXPECT_GE(seen, 4) << "labels of gems shown";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GemsLabels, testing::ValuesIn(kSidewaysUprightAndTablet), rig::SizeName);
+
+/// Each player's button shows its minigame's thing boldly on its colour: the fishing rod and the racing car, thin
+/// emoji, stood faint on the blue button, the fish as blue as the button.
+TEST(PartyPlay, PlayerButtonsShowTheirThingBoldlyOnTheirColour) {
+    const struct {
+        int turns, id;
+        const char* name;
+    } minigames[] = {{7, Global::MINIGAME_FISHING, "fishing"}, {-3, Global::MINIGAME_ZPW, "racers"}};
+    for (const auto& minigame : minigames) {
+        SCOPED_TRACE(minigame.name);
+        rig::Rig rig(QEL::Register);
+        ASSERT_TRUE(StartedFreeGameAt(rig, {1280, 720}, minigame.turns, minigame.id));
+        int buttons = 0;
+        ScreenRig::ForEachShownPicture(rig.Find("mcGuiBtnPlayer1"), [&](engine::SceneObject&, engine::Image& image) {
+            if (!image.activeSprite()->texture) return;
+            ++buttons;
+            constexpr float kInset = 0.1f;  // of the face, inside its rounded corner
+            const auto [painted, bold] =
+                ScreenRig::CountMarkedPixels(image, kInset, [](engine::Color32 pixel, engine::Color32 face) {
+                    constexpr float kBold = 1.8f;  // the least contrast of a pixel of the thing to the face
+                    return ScreenRig::ContrastOf(pixel, face) >= kBold;
+                });
+            constexpr float kLeastBold = 0.06f;  // of the face
+            EXPECT_GE(float(bold), float(painted) * kLeastBold)
+                << "the button shows its thing boldly in " << bold << " of its " << painted << " pixels";
+        });
+        EXPECT_GT(buttons, 0) << "the first player's button shows no picture";
+    }
+}
+
 /// Held upright, the screen is taller than a minigame's play: the HUD's clock, the count to catch and each player's
 /// colour, score, hearts, balloons and way to the goal stand in the band above it or below it, where nothing of the
 /// play lies behind them, and the ground runs off the foot of the picture, with no sky under it.
@@ -2405,7 +2476,7 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
         }
         return above;
     };
-    int looks = 0, cuts = 0, arrows = 0, covers = 0;
+    int looks = 0, cuts = 0, arrows = 0, covers = 0, sunk = 0;
     bool shot = false;
     const float leastArrow = kShellArrowShare * std::min(screen.x, screen.y);
     std::optional<engine::Rect> smallest;
@@ -2436,8 +2507,29 @@ TEST_P(ShellTable, ShowsItsTopAndItsShellsAndArrowsWholeThroughARound) {
             }
             if (!smallest || arrow.width < smallest->width) smallest = arrow;
         }
+        // The child's own arrow, the lowest, stood half inside the top of its shell: while the players pick, every
+        // arrow's tip stands above the shells' tops.
+        if (shell.phase() == Shell::ShellPhases::WaitingPick) {
+            float shellsTop = std::numeric_limits<float>::lowest();
+            for (const std::string& name : shells) {
+                for (const engine::Ref<engine::SceneObject>& piece : rig.FindAll(name)) {
+                    for (const engine::Ref<engine::Renderer>& part : piece->GetComponentsInChildren<engine::Renderer>())
+                        if (part->enabled()) shellsTop = std::max(shellsTop, part->bounds().max().y);
+                }
+            }
+            for (const engine::Ref<engine::SceneObject>& pivot : rig.FindAll("ArrowPivot")) {
+                for (const engine::Ref<engine::MeshRenderer>& cone :
+                     pivot->GetComponentsInChildren<engine::MeshRenderer>()) {
+                    const float tip = cone->bounds().min().y;
+                    if (cone->enabled() && tip < shellsTop && sunk++ == 0)
+                        ADD_FAILURE() << "the arrow " << cone->object().transform().parent()->object().name()
+                                      << " reaches down to " << tip << ", inside the shells' tops at " << shellsTop;
+                }
+            }
+        }
     }
     EXPECT_GT(looks, 10);
+    EXPECT_EQ(sunk, 0) << "times that an arrow stood inside the shells' tops";
     EXPECT_EQ(cuts, 0) << "times that a shell or an arrow was cut off";
     EXPECT_EQ(covers, 0) << "times that an arrow stood over a player's colour or score or the timer";
     ASSERT_GT(arrows, 0) << "no arrow was shown";
@@ -4228,25 +4320,19 @@ TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
 /// The picture under `part` stands whole within its own edges: a drawing that reaches past them is cut flat along
 /// them, as the runner's head was at the top of the obstacle course's card.
 void ExpectPictureUncut(engine::SceneObject& part, const std::string& name) {
-    const auto expectUncut = [&](const auto& self, engine::SceneObject& object) -> void {
-        if (!object.IsActive()) return;
-        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
-            image && image->enabled() && image->activeSprite() && image->activeSprite()->texture) {
-            const engine::Bitmap& pixels = image->activeSprite()->texture->bitmap();
-            const engine::Rect rect = image->activeSprite()->rect();
-            const int left = int(rect.x), top = int(rect.y), right = int(rect.xMax()) - 1,
-                      bottom = int(rect.yMax()) - 1;
-            constexpr int kPainted = 128;
-            int cut = 0;
-            for (int x = left; x <= right; ++x)
-                cut += (pixels.GetPixel(x, top).a >= kPainted) + (pixels.GetPixel(x, bottom).a >= kPainted);
-            for (int y = top; y <= bottom; ++y)
-                cut += (pixels.GetPixel(left, y).a >= kPainted) + (pixels.GetPixel(right, y).a >= kPainted);
-            EXPECT_EQ(cut, 0) << name << " is cut by its picture's edges: " << cut << " painted pixels along them";
-        }
-        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
-    };
-    expectUncut(expectUncut, part);
+    ScreenRig::ForEachShownPicture(part, [&](engine::SceneObject&, engine::Image& image) {
+        if (!image.activeSprite()->texture) return;
+        const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
+        const engine::Rect rect = image.activeSprite()->rect();
+        const int left = int(rect.x), top = int(rect.y), right = int(rect.xMax()) - 1, bottom = int(rect.yMax()) - 1;
+        constexpr int kPainted = 128;
+        int cut = 0;
+        for (int x = left; x <= right; ++x)
+            cut += (pixels.GetPixel(x, top).a >= kPainted) + (pixels.GetPixel(x, bottom).a >= kPainted);
+        for (int y = top; y <= bottom; ++y)
+            cut += (pixels.GetPixel(left, y).a >= kPainted) + (pixels.GetPixel(right, y).a >= kPainted);
+        EXPECT_EQ(cut, 0) << name << " is cut by its picture's edges: " << cut << " painted pixels along them";
+    });
 }
 
 /// Held upright, the minigame's card before play and the help grow their picture over the sheet to several times its

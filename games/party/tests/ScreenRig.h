@@ -17,6 +17,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
@@ -231,22 +232,51 @@ inline engine::Rect RightOfButton(rig::Rig& rig, const std::string& name) {
     return engine::Rect::MinMax({button ? button->xMax() : 0, 0}, engine::Screen::Size());
 }
 
+/// Calls `visit` with each shown picture under `part`, itself included: every enabled image with a sprite on an active
+/// object, parents before their children.
+inline void ForEachShownPicture(engine::SceneObject& part,
+                                const std::function<void(engine::SceneObject&, engine::Image&)>& visit) {
+    if (!part.IsActive()) return;
+    if (const engine::Ref<engine::Image> image = part.GetComponent<engine::Image>();
+        image && image->enabled() && image->activeSprite())
+        visit(part, *image);
+    for (const engine::Ref<engine::Transform>& child : part.transform().Children())
+        ForEachShownPicture(child->object(), visit);
+}
+
+/// Of the painted pixels of `image`'s picture, how many there are and how many `marks` picks out against the
+/// picture's ground: its colour `inset` of its width in from its left edge, halfway up.
+struct MarkedPixels {
+    int painted = 0, marked = 0;
+};
+inline MarkedPixels CountMarkedPixels(const engine::Image& image, float inset,
+                                      const std::function<bool(engine::Color32 pixel, engine::Color32 ground)>& marks) {
+    const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
+    const engine::Rect rect = image.activeSprite()->rect();
+    const engine::Color32 ground = pixels.GetPixel(int(rect.x + rect.width * inset), int(rect.center().y));
+    constexpr int kPainted = 128;
+    MarkedPixels count;
+    for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
+        for (int x = int(rect.x); x < int(rect.xMax()); ++x) {
+            const engine::Color32 pixel = pixels.GetPixel(x, y);
+            if (pixel.a < kPainted) continue;
+            ++count.painted;
+            count.marked += marks(pixel, ground);
+        }
+    }
+    return count;
+}
+
 /// Every shown picture under `part` is drawn at its size, sharp: no more than `mostMagnified` times enlarged on the
 /// screen, and with crisp outlines of its own rather than those of a small picture enlarged. `name` names it in a
 /// failure.
 inline void ExpectPicturesSharp(engine::SceneObject& part, const std::string& name, float mostMagnified = 2) {
     int pictures = 0;
-    const auto expectSharp = [&](const auto& self, engine::SceneObject& object) -> void {
-        if (!object.IsActive()) return;
-        if (const engine::Ref<engine::Image> image = object.GetComponent<engine::Image>();
-            image && image->enabled() && image->activeSprite()) {
-            ++pictures;
-            rig::ExpectDrawnSharp(object, name, mostMagnified);
-            rig::ExpectCrispOutline(object, name);
-        }
-        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
-    };
-    expectSharp(expectSharp, part);
+    ForEachShownPicture(part, [&](engine::SceneObject& object, engine::Image&) {
+        ++pictures;
+        rig::ExpectDrawnSharp(object, name, mostMagnified);
+        rig::ExpectCrispOutline(object, name);
+    });
     EXPECT_GT(pictures, 0) << name << " shows no picture";
 }
 
