@@ -182,7 +182,8 @@ Picture HandPicture(int pixels) {
     constexpr Finger kRaised[] = {
         {{-58, 20}, {-70, 226}, 56}, {{84, 10}, {118, 176}, 48}, {{-96, -70}, {-206, 40}, 58}};
     for (const auto [grow, color] : {std::pair{kRim, rim}, std::pair{0.f, skin}}) {
-        hand.Box(at(0, -214), at(150 + 2 * grow, 140 + 2 * grow), color, at(30));
+        // The wrist ends, rounded, within the picture: a tall view shows the picture's foot well above the screen's.
+        hand.Box(at(0, -190), at(150 + 2 * grow, 96 + 2 * grow), color, at(30));
         hand.Box(at(6, -50), at(232 + 2 * grow, 250 + 2 * grow), color, at(70 + grow));
         for (const Finger& finger : kRaised) {
             const Vec2 from = at(finger.from.x, finger.from.y), to = at(finger.to.x, finger.to.y);
@@ -300,9 +301,16 @@ void AddRange(Bundle& bundle, Scene& scene) {
     scene.Add("Grid").Inactive().Add(Torus(bundle, "Ring", kTeal, 0.2f, 0.025f).Rotated(90, 0, 0));
 
     Node& range = scene.Add("Range").Inactive();
-    // The floor runs from the ring back under the range.
-    constexpr float kFloorFrom = -0.2f, kFloorTo = kDepth + 3;
-    range.Add(Block(kCream, {0, 0, (kFloorFrom + kFloorTo) / 2}, {4.4f, 0.04f, kFloorTo - kFloorFrom}));
+    // The floor runs from the ring back under the range, in boards of two shades running away from the child: placed
+    // by the feet and held upright, it fills the lower part of the screen, and one plain colour there looked bare.
+    constexpr float kFloorFrom = -0.2f, kFloorTo = kDepth + 3, kFloorWidth = 4.4f;
+    constexpr int kFloorBoards = 11;
+    const Color shades[] = {kCream, Lerp(kCream, kBrown, 0.18f)};
+    for (int board = 0; board < kFloorBoards; ++board) {
+        const float width = kFloorWidth / kFloorBoards;
+        const float x = -kFloorWidth / 2 + (static_cast<float>(board) + 0.5f) * width;
+        range.Add(Block(shades[board % 2], {x, 0, (kFloorFrom + kFloorTo) / 2}, {width, 0.04f, kFloorTo - kFloorFrom}));
+    }
     constexpr float kFrameHeight = 2.7f, kFrameDepth = kDepth + 2.2f;
     range.Add(Block(kInk, {0, kFrameHeight, kFrameDepth}, {4.4f, 0.1f, 0.1f}));
     for (const float side : {-1.f, 1.f})

@@ -376,6 +376,10 @@ TEST_P(HerosarScreens, TheRaisedHandStandsWholeOnTheScreen) {
     EXPECT_GE(own, kLeastShareOfItsBox * whole.width * whole.height)
         << "the raised hand shows " << own << " pixels of its own, of a box " << whole.width << "x" << whole.height
         << " at " << whole.x << ", " << whole.y;
+    // A tall view shows the picture's foot well above the screen's: the wrist ends within it, not cut flat along it.
+    const engine::Rect foot = engine::Rect{whole.x, whole.y, whole.width, 3}.Intersection(screen);
+    EXPECT_EQ(DifferencesWithin(shown, hidden, foot), 0)
+        << "the raised hand's wrist is cut off along its picture's foot, " << foot.y << " pixels above the screen's";
 }
 
 // The park's tulips stand before the rails, large near the child: they are drawn at that size.
@@ -530,6 +534,16 @@ TEST_P(HerosarUpright, TheRoomHeldLevelShowsNoBareCeiling) {
     rig.RunFor(1);
     rig.Screenshot(fmt::format("room-level-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectNoTallBareBand(rig.Pixels(), "the room held level");
+}
+
+// Placed by the child's feet and held upright, the range's floor filled the lower part of the screen: over two fifths
+// of a tablet's height, one plain colour from side to side.
+TEST_P(HerosarUpright, TheRangesFloorShowsNoBareBand) {
+    constexpr float kSteepestLookDown = 75;
+    OpenRangeAs("Ruvik");
+    PlaceFromALookDown(kSteepestLookDown);
+    rig.Screenshot(fmt::format("floor-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectNoTallBareBand(rig.Pixels(), "the range placed by the feet");
 }
 
 // Held upright the selfie's bar is only as wide as the screen: its six buttons in one row stood at little more than
