@@ -452,12 +452,21 @@ Node CutsceneCamera(std::string name, Vec3 at, Vec3 lookAt, float fieldOfView = 
                                   {"cullingMask", 1 << kTrackLayer}});
 }
 
-/// An arch of chequered flags over the finish line.
+/// An arch of chequered flags over the finish line: two rows of dark and white squares, since from the grid of a
+/// screen held upright only the bar shows across the sky, and a bar of one colour reads there as a plain band.
 Node FinishArch(Bundle& bundle) {
+    constexpr int kSquares = 22;  // along the bar, in each of its two rows
+    constexpr float kBar = kRoadWidth + 2.5f, kSquare = kBar / kSquares, kRow = 0.6f;
     Model arch;
     arch.Add(Primitive::Box, kWhite, {-kRoadWidth / 2 - 1, kArchHeight / 2, 0}, {0.5f, kArchHeight, 0.5f})
-        .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 1, kArchHeight / 2, 0}, {0.5f, kArchHeight, 0.5f})
-        .Add(Primitive::Box, kInk, {0, kArchHeight, 0}, {kRoadWidth + 2.5f, 1.2f, 0.4f});
+        .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 1, kArchHeight / 2, 0}, {0.5f, kArchHeight, 0.5f});
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < kSquares; ++i) {
+            const float x = -kBar / 2 + (static_cast<float>(i) + 0.5f) * kSquare;
+            const float y = kArchHeight + (static_cast<float>(row) - 0.5f) * kRow;
+            arch.Add(Primitive::Box, (i + row) % 2 == 0 ? kInk : kWhite, {x, y, 0}, {kSquare, kRow, 0.4f});
+        }
+    }
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 

@@ -3231,6 +3231,25 @@ TEST_F(KartUpright, KeepsTheChildsKartWholeInThePictureAtEitherSideOfTheRoad) {
     }
 }
 
+// From the grid held upright the finish arch's posts stand out of the picture and only its bar shows across the sky:
+// a bar of one dark colour read as a plain band over the track rather than as the chequered flags of a finish.
+TEST_F(KartUpright, TheFinishArchsBarReadsChequeredFromTheGrid) {
+    constexpr float kShare = 0.25f;  // of the arch's drawn pixels, each of the light and the dark squares at least
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); }, 20);
+    int light = 0, dark = 0, all = 0;
+    ForEachDrawnPixel(rig.Find("FinishArch"), [&](int, int, engine::Color32 pixel) {
+        const int lightness = (pixel.r + pixel.g + pixel.b) / 3;
+        light += lightness > 170;
+        dark += lightness < 90;
+        ++all;
+    });
+    rig.Screenshot("kart-upright-finish-arch");
+    ASSERT_GT(all, 0) << "the finish arch is not in the picture from the grid";
+    EXPECT_GT(static_cast<float>(light) / all, kShare) << light << " light pixels of " << all << ": a plain dark band";
+    EXPECT_GT(static_cast<float>(dark) / all, kShare) << dark << " dark pixels of " << all;
+}
+
 // Held upright, the race camera kept the width that a kart at the road's edge needs by seeing nearly 90 degrees from
 // top to bottom: the child's kart stood in the middle of the picture over a wide band of the road just under the lens,
 // and what passed by it, the ramp on the road and the arch overhead, filled the screen as it went. A camera that only
