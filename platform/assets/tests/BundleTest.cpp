@@ -95,6 +95,16 @@ using testing::HasSubstr;
 
 struct Bundles : BundleFixture {
     Bundles() { RegisterDecoder(Use<TypeRegistry>().Add<Rules, Box>(), {".deck"}, &DecodeDeck); }
+
+    /// A bundle of three rooms, the attic's file damaged, with the hall loaded.
+    void OpenTheHallAndItsRooms() {
+        const auto scene = [](const char* thing) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", thing); };
+        Open({"toys",
+              {TextFile("Hall.scene", scene("Rug")), TextFile("Room.scene", scene("Chest")),
+               TextFile("Attic.scene", R"({"objects": [{"name": "Trunk")")}});
+        Scenes::Load("Hall");
+        Step(2);
+    }
 };
 
 struct PreparedBundles : BundleFixture {
@@ -244,12 +254,7 @@ TEST_F(Bundles, AScenesWholePathFindsItBeforeANewerBundlesSceneOfTheSameName) {
 // The frame that asks for a bundle's scene only finds its file: one of the engine's workers reads it, and the load a
 // frame later takes what it made, or says what is wrong with it.
 TEST_F(Bundles, AScenesFileIsReadAfterTheFrameThatAsksForIt) {
-    const auto scene = [](const char* chest) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", chest); };
-    Open({"toys",
-          {TextFile("Hall.scene", scene("Rug")), TextFile("Room.scene", scene("Chest")),
-           TextFile("Attic.scene", R"({"objects": [{"name": "Trunk")")}});
-    Scenes::Load("Hall");
-    Step(2);
+    OpenTheHallAndItsRooms();
 
     const std::shared_ptr<SceneLoad> room = Scenes::LoadAsync("Room");
     EXPECT_FALSE(room->IsDone());
@@ -271,12 +276,7 @@ TEST_F(Bundles, AScenesFileIsReadAfterTheFrameThatAsksForIt) {
 // read, and starts no reading in the frame of the tap. A damaged file read ahead is reported by its load, a missing one
 // by none, and what no load took is dropped by the next load.
 TEST_F(Bundles, AScenesFileReadAheadIsTakenByItsLoad) {
-    const auto scene = [](const char* chest) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", chest); };
-    Open({"toys",
-          {TextFile("Hall.scene", scene("Rug")), TextFile("Room.scene", scene("Chest")),
-           TextFile("Attic.scene", R"({"objects": [{"name": "Trunk")")}});
-    Scenes::Load("Hall");
-    Step(2);
+    OpenTheHallAndItsRooms();
 
     for (const char* ahead : {"Room", "Attic", "Cellar", "Room"}) Scenes::ReadAhead(ahead);
     Use<WorkerPool>().WaitForJobs();
