@@ -143,8 +143,11 @@ Node& Narrow(Node& node, engine::Vec2 anchor, engine::Vec2 position, float scale
                                       {"narrowScale", scale}});
 }
 
-/// Held upright, a card as wide as the unlocks' grows by this, not by `kUprightDialogScale`.
+/// Held upright, a card as wide as the unlocks', and the results' card that they come up over, grow by this, not by
+/// `kUprightDialogScale`.
 constexpr float kUprightWideDialogScale = 1.6f;
+/// The unlocks' card is at least this tall: a little taller than the results' card below it.
+constexpr float kUnlocksMinHeight = 680;
 
 /// Held upright, the header's parts grow by this and keep their corners, standing as much further from them.
 constexpr float kUprightHeaderScale = 1.5f;
@@ -339,7 +342,8 @@ void AddPanels(Node& canvas) {
              std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
              ui::Button("Replay", "Replay", Call("Results", "ReplayGame")), SaveJamButton("SaveSession", "Results")})
             .Inactive();
-    Upright(results.Child("Panel"), {0, 0}, kUprightDialogScale);
+    // The unlocks come up over it: held upright it grows as their card does, which covers it.
+    Upright(results.Child("Panel"), {0, 0}, kUprightWideDialogScale);
     results
         .With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
                                        {"m_headerText", "Results/Panel/Title"},
@@ -362,7 +366,10 @@ void AddPanels(Node& canvas) {
                                ui::Button("CloseUnlocks", "Great!", Call("UnlockPanel", "ClickCloseButton"))})
                        .Inactive();
     // Its long title makes it the widest of the game's cards: held upright it grows less, to keep in from the sides.
-    Upright(unlocks.Child("Panel"), {0, 0}, kUprightWideDialogScale);
+    // It comes up over the results, so it stands a little taller than their card: as tall as its rows, it showed the
+    // results' heading above it and Save jam below.
+    Upright(unlocks.Child("Panel").With("LayoutElement", {{"minHeight", kUnlocksMinHeight}}), {0, 0},
+            kUprightWideDialogScale);
     for (const char* row : {"UnlockSongs", "UnlockSamples", "UnlockFX", "UnlockVenues", "UnlockLoops"})
         unlocks.Child(std::string("Panel/") + row).Set(DjType("UnlockPanelItem"), {{"m_text", row}});
     unlocks.With(DjType("UnlockPanel"), {{"m_songUnlocks", "UnlockSongs"},

@@ -1605,6 +1605,13 @@ TEST_P(MenuScreens, TheCutsceneAndTheGamesDialogsSpreadOverTheScreen) {
     rig.RunUntilShown("CloseUnlocks", kShowSeconds);
     spreads("UnlockPanel/Panel", {"UnlockSongs", "UnlockVenues", "CloseUnlocks"}, "unlocks");
     ExpectInFromTheSides(rig, "UnlockPanel/Panel");
+    // The unlocks come up over the results: their card covers the results' card, whose heading and Save jam showed
+    // round it.
+    const engine::Rect unlocks = rig::InkedArea(rig.Find("UnlockPanel/Panel")),
+                       results = rig::InkedArea(rig.Find("Results/Panel"));
+    EXPECT_TRUE(unlocks.Contains(results.min()) && unlocks.Contains(results.max()))
+        << "the results' card, " << results.width << " by " << results.height << " pixels, shows round the unlocks', "
+        << unlocks.width << " by " << unlocks.height;
     rig.Tap("CloseUnlocks");
     spreads("Results/Panel",
             {"ResultScoreText", "ResultStarPlace1", "ResultStarPlace3", "Exit", "Replay", "SaveSession"}, "results");
