@@ -522,6 +522,49 @@ TEST_P(LevelOneOnPhones, PlaysFromTheMenuToTheEndOfLevelOne) {
 INSTANTIATE_TEST_SUITE_P(Upright, LevelOneOnPhones, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}),
                          rig::SizeName);
 
+// Level 1 won by play on an upright tablet, then won again from its card's try-again: each time the card counts up to
+// the flock that the level's counter shows as it ends, and comes to rest there.
+TEST(TowerDefence, LevelOnesCardCountsTheFlockKeptOnAWinAndOnItsReplay) {
+    rig::Rig rig{Register, rig::ScreenOf({1536, 2048})};
+    LaunchWithLevelsWon(rig, 1);
+    ToTheMap(rig);
+    TapOnceSettled(rig, "Node1/mcGuiBtn", 3);
+    TapOnceSettled(rig, "KINETRA_mcGuiScreenChallenge/mcGuiBtnPlay");
+    SkipTheCardIntoTheLevel(rig);
+    for (int round = 1; round <= 2; ++round) {
+        // Past the level's line and the cards of its towers, onto the field.
+        rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+        rig.RunUntil(
+            [&] {
+                if (rig.IsShown("mcGuiBtnSkip")) rig.Tap("mcGuiBtnSkip");
+                rig.RunFor(0.3f);
+                return !rig.IsShown("mcGuiBtnSkip");
+            },
+            kPatience);
+        CloseTheTowersCards(rig);
+        rig.RunFor(1);
+        BuildBulletTowersOnBothPads(rig);
+        std::string flock;
+        rig.RunUntil(
+            [&] {
+                if (rig.IsShown("mcGuiTxtSheepCounter")) flock = rig.TextOf("mcGuiTxtSheepCounter");
+                if (rig.IsShown("mcGuiBtnAlert")) rig.Tap("mcGuiBtnAlert");
+                return rig.IsShown("mcGuiBtnTryagain");
+            },
+            6 * kPatience);
+        rig.RunFor(5);  // The count and its stars come to rest.
+        EXPECT_EQ(rig.TextOf("KINETRA_mcGuiContentSheepCounter/mcGuiTxtSubtitle"), flock + " sheep kept")
+            << "round " << round;
+        EXPECT_EQ(std::to_string(Global::Current().sheep), flock) << "round " << round;
+        rig.Screenshot("towerdefence-level1-won-" + std::to_string(round));
+        if (round == 2) break;
+        rig.Tap("mcGuiBtnTryagain");
+        rig.RunUntil([&] { return rig.IsShown("mcGuiBtnSkip") || rig.IsShown("mcGuiBtnPause"); }, 2 * kPatience);
+        if (rig.IsShown("mcGuiBtnSkip")) SkipTheCardIntoTheLevel(rig);
+        rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    }
+}
+
 // A child who builds on the first pad while still asked to slide along the rail skips on to the second build, whose
 // finger then points at the other pad: it pointed at the pad being built on, where the robot was still on its way.
 TEST(TowerDefence, LevelOnesSecondBuildPointsAtTheOtherPadWhenTheFirstWasBuiltBeforeTheAsk) {
