@@ -815,16 +815,21 @@ struct GameScreens : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
-/// The first level's intro card, with the intro and the level's page behind the child.
-void ToTheFirstLevel(rig::Rig& rig) {
-    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
-                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+/// From the title to the first level, through Play and the performance's levels.
+void OpenTheFirstLevel(rig::Rig& rig) {
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
     rig.Tap("Play");
     rig.Tap("Performance");
     rig.Tap("Level1");
+}
+
+/// The first level's intro card, with the intro and the level's page behind the child.
+void ToTheFirstLevel(rig::Rig& rig) {
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+    OpenTheFirstLevel(rig);
     rig.RunUntilShown("TapToStart");
 }
 
@@ -1567,12 +1572,7 @@ TEST_P(MenuScreens, TheLevelsBadgesAreDrawnSharp) {
 // below it, and once the lesson is read the card stands whole.
 TEST_P(MenuScreens, TheFirstLessonCoversTheIntroCardBehindIt) {
     engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox"})");
-    rig.Launch("dj");
-    rig.Tap("Start");
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.Tap("Performance");
-    rig.Tap("Level1");
+    OpenTheFirstLevel(rig);
     for (const char* slide : {"HowToLoops1", "HowToLoops2"}) {
         rig.RunUntilShown(std::string(slide) + "Next");
         const engine::Rect card = rig::InkedArea(rig.Find("IntroCardPanel")), lesson = rig::InkedArea(rig.Find(slide));
