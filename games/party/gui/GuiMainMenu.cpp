@@ -15,6 +15,7 @@
 #include "games/party/gui/UiStage.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -37,8 +38,14 @@ void GuiMainMenu::OnCreate() {
     SApplication::PlaySound(SoundDemo::HANDLE_MUS_TITLECARD);
     if (ExistsControl("mcGuiLogo")) {
         m_logo = SApplication::GetLocalImageObject("gui_screens_mainmenu_logo", "");
-        if (const engine::Ref<GuiContent> logo = GetControl<GuiContent>("mcGuiLogo"); logo && m_logo)
+        if (const engine::Ref<GuiContent> logo = GetControl<GuiContent>("mcGuiLogo"); logo && m_logo) {
             logo->SetParentOf(m_logo->gameObject());
+            // The logo stands this wide whatever its picture's pixels: the picture is drawn larger, so that it stays
+            // sharp where the logo grows.
+            constexpr float kLogoWidth = 640;
+            if (const float pixels = m_logo->gameObject()->rect().sizeDelta().x; pixels > 0)
+                m_logo->SetScale(kLogoWidth / pixels);
+        }
         GetControl("mcGuiLogo")->SetScale(0);
     }
     if (const engine::Ref<GuiOnOffSwitch> sound =

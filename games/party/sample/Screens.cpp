@@ -640,11 +640,45 @@ ScreenSketch& StrewDice(ScreenSketch& screen) {
     return screen.Strewn("modes_dice", Emoji("🎲", 72), kDiceApart, kDiceReach);
 }
 
+/// How much larger than the 640 units it stands across on the title the logo's picture is drawn: held upright on a
+/// tablet the logo grows to nearly twice its size, and a picture drawn at its size showed soft there.
+constexpr float kLogoDetail = 2;
+
+/// The title's logo: a die and a party popper over the game's name, drawn in shapes at `kLogoDetail` times the size
+/// it stands at, so that it stays sharp as it grows.
+Picture TitleLogo() {
+    constexpr float k = kLogoDetail;
+    Picture logo(static_cast<int>(640 * k), static_cast<int>(300 * k));
+    // The die, tipped a little, its five showing.
+    Picture die(static_cast<int>(170 * k), static_cast<int>(170 * k));
+    die.Box({4 * k, -6 * k}, {150 * k, 150 * k}, Color{0, 0, 0, 0.25f}, 30 * k)
+        .Box({}, {150 * k, 150 * k}, kRed, 30 * k)
+        .Box({-4 * k, 4 * k}, {128 * k, 128 * k}, Lerp(kRed, kWhite, 0.2f), 24 * k);
+    for (const Vec2 pip : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}})
+        die.Disc(pip * (38 * k), 14 * k, kWhite);
+    logo.Draw(die, {-220 * k, 30 * k}, {1, 1}, -12);
+    // The popper: a striped cone, its mouth up to the right, and its burst of confetti.
+    const Vec2 tip{160 * k, -40 * k}, mouthA{215 * k, 70 * k}, mouthB{270 * k, 15 * k};
+    logo.Polygon({tip, mouthA, mouthB}, kYellow);
+    for (const float along : {0.35f, 0.7f}) {
+        const Vec2 a = tip + (mouthA - tip) * along, b = tip + (mouthB - tip) * along;
+        logo.Line({a, b}, kRed, 9 * k);
+    }
+    logo.Ellipse((mouthA + mouthB) / 2, {40 * k, 24 * k}, Lerp(kOrange, kInk, 0.2f));
+    logo.Line({{250 * k, 60 * k}, {262 * k, 85 * k}, {250 * k, 105 * k}, {266 * k, 128 * k}}, kBlue, 6 * k)
+        .Line({{265 * k, 45 * k}, {290 * k, 58 * k}, {300 * k, 82 * k}}, kGreen, 6 * k)
+        .Star({230 * k, 112 * k}, 16 * k, kYellow)
+        .Disc({292 * k, 112 * k}, 8 * k, kRed)
+        .Disc({300 * k, 30 * k}, 7 * k, kPurple)
+        .Box({212 * k, 95 * k}, {12 * k, 12 * k}, kGreen, 2 * k)
+        .Box({282 * k, 5 * k}, {12 * k, 12 * k}, kBlue, 2 * k);
+    logo.Text("Party Board", {0, -110 * k}, 80 * k, kInk);
+    return logo;
+}
+
 void AddMenus(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
-    Picture logo(640, 300);
-    logo.Emoji("🎲", {-220, 30}, 160).Emoji("🎉", {220, 30}, 150).Text("Party Board", {0, -110}, 80, kInk);
-    sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
+    sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", TitleLogo());
     // The loader's bar and words stand in the middle of the dice-strewn sky: held upright, a plain one lay bare above
     // and below them.
     StrewDice(screens.Add("mcGuiScreenLoader").Backdrop())

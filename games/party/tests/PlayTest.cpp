@@ -581,6 +581,9 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
             << "Play is small";
         // The logo stood at the top and Play below the middle, over a bare sky between them and under Play.
         ExpectNoTallBareBand(rig);
+        // Its picture, drawn at its size sideways, showed soft when the tablet was held upright and the logo grew.
+        constexpr float kLogoMostMagnified = 1.2f;
+        ExpectPicturesSharp(rig.Find("mcGuiLogo"), "the title's logo", kLogoMostMagnified);
     }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
