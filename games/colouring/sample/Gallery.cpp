@@ -29,6 +29,8 @@ engine::Vec2 SlotPlace(int slot) {
 // Held upright the canvas keeps its sideways width, so the slots stand in two columns down the screen's height, each
 // larger in the frame's own shape, with the last alone in the middle of its row; the controls grow too.
 constexpr int kUprightColumns = 2;
+/// Width over height: a phone held upright, beside a tablet, whose slots reach up to the title.
+constexpr float kPhoneSlimmerThan = 0.6f;
 constexpr engine::Vec2 kUprightSlotSize{520, 323};
 /// A painting shown whole keeps its 870 x 540 but is drawn larger upright, so that it takes most of the width: each
 /// slot stands at this scale there, its list size shrunk to match.
@@ -128,6 +130,11 @@ void AddGallery(Game& game) {
     Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));
     canvas.Add(ui::Background(kSky, kCream));
     AddUprightScenery(canvas, kAroundTheSlots);
+    // Upright on a tablet, whose screen is less tall than a phone's, the slots' top row reaches up to the title and
+    // would hide the clouds' band: no clouds hang there. A phone's longer screen leaves them room over the slots.
+    canvas.Child("Clouds").Set(
+        "UprightLayout",
+        {{"scale", 0}, {"slimmerThan", kPhoneSlimmerThan}, {"slimPosition", engine::Vec2{}}, {"slimScale", 1}});
     // Clear above a painting shown whole, whose top stands 90 under the screen's.
     canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -42), {0, -90}, kUprightControlsScale,
                        {0.5f, 1}));

@@ -25,6 +25,8 @@ constexpr engine::Vec2 kUprightTitleAnchor{0.5f, 0.25f};
 constexpr float kSlimmerThan = 0.6f;  ///< Width over height: a phone held upright, beside a tablet.
 constexpr float kSlimRainbowScale = 2.5f;
 constexpr float kSlimRainbowFeet = 220;
+constexpr float kSunUnderTheGalleryButton = 110;
+constexpr float kLongPhoneSlimmerThan = 0.52f;  ///< Width over height: a long phone held upright, beside a 16:9 one.
 // There the title stands higher, halfway between the hills and the tile, where a band of sky lay over it.
 constexpr engine::Vec2 kSlimTitleRaised{0, 180};
 // Round the tile and the title, which would otherwise stand apart in plain sky: the hills rise behind the title, under
@@ -116,6 +118,13 @@ void AddSelection(Game& game) {
     // The sky stretches to any screen; the rainbow keeps its shape and its place over the tile.
     Node& sky = canvas.Add(Node("Backgrounds").Stretch()).Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch());
     AddUprightScenery(sky, kAroundTheTile);
+    // Upright on a tablet or a 16:9 phone, whose screens are less tall than a long phone's, the grown gallery button
+    // reaches down over the sun's place: there the sun hangs lower, clear under it.
+    sky.Child("Clouds/Sun")
+        .Set("UprightLayout", {{"position", engine::Vec2{0, -kSunUnderTheGalleryButton}},
+                               {"slimmerThan", kLongPhoneSlimmerThan},
+                               {"slimPosition", engine::Vec2{}},
+                               {"slimScale", 1}});
     sky.Add(ui::Image("Rainbow", "abc_rainbow", 2 * kRainbowRadius, kRainbowRadius)
                 .At(0, kRainbowFeet + kRainbowRadius / 2)
                 .With("UprightLayout",

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/ScreenShape.h"
 #include "testing/rig/BareBands.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -39,6 +41,8 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
     rig::ExpectWholeAndApart(book.rig, {"Rainbow", "Title", "GalleryButton", "ResetButton", "MuteButton", "Version"});
     rig::ExpectWholeAndApart(book.rig, {"Content/abc1", "Title", "GalleryButton", "ResetButton", "MuteButton"});
     const bool upright = engine::Screen::Height() > engine::Screen::Width();
+    // Held upright the sun hangs with the clouds, clear of the corners' buttons, not behind the gallery's.
+    if (upright) rig::ExpectWholeAndApart(book.rig, {"Sun", "GalleryButton", "ResetButton", "MuteButton"});
     const auto expectShareOfWidth = [&](const std::string& name, float share) {
         if (!upright) return;
         EXPECT_GT(rig::InkedArea(book.rig.Find(name)).width, share * engine::Screen::Width()) << name << " is small";
@@ -174,6 +178,20 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndOffAWidePhoneSpreadD
     std::vector<std::string> screen = slots;
     screen.insert(screen.end(), {"Title", "GalleryBack", "SpacePrompt"});
     rig::ExpectWholeAndApart(book.rig, screen);
+    // On a tablet the clouds hang clear of the slots, none half hidden behind a frame.
+    const bool tablet = engine::Screen::Width() >= 0.6f * engine::Screen::Height() &&
+                        engine::Screen::Height() >= 0.6f * engine::Screen::Width();
+    for (const engine::Ref<engine::SceneObject>& cloud : book.rig.FindAll("Cloud")) {
+        if (!tablet) break;
+        if (!rig::Sight::IsShown(*cloud)) continue;
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(*cloud);
+        if (!area || area->width * area->height <= 0) continue;
+        for (const std::string& slot : slots) {
+            const engine::Rect frame = rig::InkedArea(book.rig.Find(slot));
+            EXPECT_FALSE(area->Overlaps(frame)) << "a cloud from " << area->x << "," << area->y << " to "
+                                                << area->xMax() << "," << area->yMax() << " stands behind " << slot;
+        }
+    }
     const engine::ScreenShape shape = engine::ShapeOfScreen(16.f / 9);
     if (shape != engine::ScreenShape::Sideways) {
         // Sideways a tablet's rows fill more of its height than an upright screen's, which is twice as tall.
