@@ -164,8 +164,11 @@ Node LevelIcon(Bundle& bundle) {
     const auto animate = [&](std::string name, Clip clip, const std::string& face) {
         icon.Animation(std::move(name), clip.On("Bones/face").Set("attachment", face));
     };
+    // A badge's picture is as large as the largest screen shows it at the top of its beat.
+    constexpr int kFacePixels = 320;
+    constexpr float kUnit = kFacePixels / 128.0f;
     const auto addFace = [&](const std::string& face, std::string_view emoji, Color color) {
-        bundle.Add(face, Disc(128, kWhite).Disc({}, 56, color).Emoji(emoji, {}, 76));
+        bundle.Add(face, Disc(kFacePixels, kWhite).Disc({}, 56 * kUnit, color).Emoji(emoji, {}, 76 * kUnit));
         faces.Set(face, face);
     };
 

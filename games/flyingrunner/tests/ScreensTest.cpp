@@ -256,6 +256,13 @@ TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
     rig::ExpectCrispOutline(rig.Find("Rocket"), "the title's rocket");
 }
 
+// The map's level badges are drawn at their size with crisp rims: a small picture, enlarged, showed them soft on the
+// larger screens.
+TEST_P(RunnerOnEveryScreen, DrawsTheLevelBadgesSharp) {
+    rig::ExpectDrawnSharp(rig.Find("Level0/face"), "the first level's badge", 1);
+    rig::ExpectCrispOutline(rig.Find("Level0/face"), "the first level's badge");
+}
+
 // However the screen is held, the title's clouds are drawn at their size with crisp edges: the emoji font's cloud,
 // enlarged, showed them soft on the larger screens.
 struct RunnerTitle : testing::TestWithParam<engine::Vec2> {};
