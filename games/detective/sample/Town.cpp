@@ -4,12 +4,13 @@
 
 #include "games/detective/sample/Art.h"
 #include "games/detective/sample/Screens.h"
+#include "tools/content/Cloud.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
-#include "tools/content/Sketch.h"
+#include "tools/content/Tree.h"
 #include "tools/content/Widgets.h"
 
 namespace content::detective {
@@ -263,37 +264,6 @@ Picture View(const Look& look) {
             view.Line({{across(x, y), y}, {across(x, above), above}}, mark, 2);
     }
     return view.Emoji(look.scenery[0], {20, -30}, 140).Emoji(look.scenery[1], {200, -30}, 140);
-}
-
-/// A leafy tree, drawn at the size a place shows it rather than as the emoji font's smaller glyph enlarged: a brown
-/// trunk under a round crown of three greens. `pixels` across, the middle at (0, 0), its foot at the picture's foot.
-Picture TreePicture(int pixels) {
-    const float u = static_cast<float>(pixels) / 256;  // laid out 256 across
-    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
-    constexpr Color kDark = Color::Hex(0x3F8F46), kLeaf = Color::Hex(0x5CB860), kLight = Color::Hex(0x8ED47A);
-    Picture tree(pixels, pixels);
-    tree.Polygon({at(-18, -124), at(18, -124), at(12, -10), at(30, 20), at(-30, 20), at(-12, -10)}, kBrown);
-    constexpr struct {
-        float x, y, radius;
-    } kLeaves[] = {{-62, 10, 50}, {62, 10, 50}, {0, 0, 54}, {-44, 62, 56}, {44, 62, 56}, {0, 80, 46}};
-    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y + 10), leaves.radius * u, kDark);
-    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y + 14), (leaves.radius - 8) * u, kLeaf);
-    return tree.Disc(at(-36, 80), 20 * u, kLight).Disc(at(14, 100), 14 * u, kLight);
-}
-
-/// A white cloud of three puffs on a long foot over a pale blue-grey underside, across the width of its square picture
-/// as the emoji's is. `pixels` across, the middle at (0, 0).
-Picture CloudPicture(int pixels) {
-    const Sketch at = Sketch::For(pixels);
-    constexpr Color kUnderside = Color::Hex(0xC9D6E2);
-    Picture cloud(pixels, pixels);
-    for (const auto& [below, color] : {std::pair{at(0, -18), kUnderside}, std::pair{engine::Vec2{}, kWhite}}) {
-        cloud.Ellipse(at(0, -64) + below, at(470, 150), color)
-            .Disc(at(-118, -18) + below, at(88), color)
-            .Disc(at(30, 38) + below, at(122), color)
-            .Disc(at(152, -34) + below, at(80), color);
-    }
-    return cloud;
 }
 
 /// The clouds round the sky, drawn at the size that a tall screen held upright shows them, and standing as large as

@@ -4,8 +4,10 @@
 
 #include "games/flyingrunner/levels/Level.h"
 #include "games/flyingrunner/sample/Pieces.h"
+#include "tools/content/Cloud.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Sketch.h"
+#include "tools/content/Tree.h"
 #include "tools/content/Widgets.h"
 
 namespace Jetvane::sample {
@@ -74,22 +76,6 @@ Picture StarPicture(int pixels) {
         .Line({at(-46, 100), at(-22, 156)}, kWhite.WithAlpha(0.7f), at(22));
 }
 
-/// The map's leafy tree, drawn at the size the map shows it rather than as the emoji font's smaller glyph enlarged: a
-/// brown trunk under a round crown of three greens. `pixels` across, laid out 512 across with its middle at (0, 0).
-Picture TreePicture(int pixels) {
-    const content::Sketch at = content::Sketch::For(pixels);
-    constexpr engine::Color kDark = engine::Color::Hex(0x3F8F46), kLeaf = engine::Color::Hex(0x5CB860),
-                            kLight = engine::Color::Hex(0x8ED47A), kBark = engine::Color::Hex(0x8B5A2B);
-    Picture tree(pixels, pixels);
-    tree.Polygon({at(-34, -240), at(34, -240), at(24, -40), at(60, 20), at(-60, 20), at(-24, -40)}, kBark);
-    constexpr struct {
-        float x, y, radius;
-    } kLeaves[] = {{-120, 20, 96}, {120, 20, 96}, {0, 0, 104}, {-86, 120, 108}, {86, 120, 108}, {0, 158, 90}};
-    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y), at(leaves.radius), kDark);
-    for (const auto& leaves : kLeaves) tree.Disc(at(leaves.x, leaves.y + 8), at(leaves.radius - 16), kLeaf);
-    return tree.Disc(at(-70, 156), at(38), kLight).Disc(at(28, 196), at(28), kLight);
-}
-
 /// The map's house, drawn at its size: a cream cottage under a red roof, with a chimney, a blue door, a window and a
 /// bush beside it on a strip of lawn. `pixels` across, laid out 512 across with its middle at (0, 0).
 Picture HousePicture(int pixels) {
@@ -109,8 +95,9 @@ Picture HousePicture(int pixels) {
 }
 
 void AddSplash(stagekit::Stage& stage) {
-    constexpr int kRocketPixels = 1024;  // The largest tablet held upright draws it near a thousand pixels across.
-    stage.bundle.Add("rocket", RocketPicture(kRocketPixels)).Add("cloud", Emoji("☁"));
+    // The largest tablet held upright draws the rocket near a thousand pixels across, and a cloud near five hundred.
+    constexpr int kRocketPixels = 1024, kCloudPixels = 512;
+    stage.bundle.Add("rocket", RocketPicture(kRocketPixels)).Add("cloud", content::CloudPicture(kCloudPixels));
     const auto upright = [](Node part, const UprightTitlePart& place) {
         return part.With("UprightLayout", place.Place());
     };
@@ -177,8 +164,11 @@ Node LevelIcon(Bundle& bundle) {
     const auto animate = [&](std::string name, Clip clip, const std::string& face) {
         icon.Animation(std::move(name), clip.On("Bones/face").Set("attachment", face));
     };
+    // A badge's picture is as large as the largest screen shows it at the top of its beat.
+    constexpr int kFacePixels = 320;
+    constexpr float kUnit = kFacePixels / 128.0f;
     const auto addFace = [&](const std::string& face, std::string_view emoji, Color color) {
-        bundle.Add(face, Disc(128, kWhite).Disc({}, 56, color).Emoji(emoji, {}, 76));
+        bundle.Add(face, Disc(kFacePixels, kWhite).Disc({}, 56 * kUnit, color).Emoji(emoji, {}, 76 * kUnit));
         faces.Set(face, face);
     };
 
@@ -292,7 +282,7 @@ void AddMap(stagekit::Stage& stage) {
         map.Add(ui::Untouchable(ui::Box("Dot", 16, 16, kCream, 8).At(PlaceOnMap(level))));
     }
     constexpr int kLandmarkPixels = 512;  // The largest tablet draws them near three hundred pixels across.
-    bundle.Add("tree", TreePicture(kLandmarkPixels)).Add("house", HousePicture(kLandmarkPixels));
+    bundle.Add("tree", content::TreePicture(kLandmarkPixels)).Add("house", HousePicture(kLandmarkPixels));
     for (int i = kLowestLandmark; i <= kHighestLandmark; ++i) {
         const float y = kLandmarkSpacing * float(i);
         const LandmarkSides side = SidesOfLandmark(i, y);

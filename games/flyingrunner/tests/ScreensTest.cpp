@@ -256,6 +256,31 @@ TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
     rig::ExpectCrispOutline(rig.Find("Rocket"), "the title's rocket");
 }
 
+// The map's level badges are drawn at their size with crisp rims: a small picture, enlarged, showed them soft on the
+// larger screens.
+TEST_P(RunnerOnEveryScreen, DrawsTheLevelBadgesSharp) {
+    rig::ExpectDrawnSharp(rig.Find("Level0/face"), "the first level's badge", 1);
+    rig::ExpectCrispOutline(rig.Find("Level0/face"), "the first level's badge");
+}
+
+// However the screen is held, the title's clouds are drawn at their size with crisp edges: the emoji font's cloud,
+// enlarged, showed them soft on the larger screens.
+struct RunnerTitle : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(RunnerTitle, DrawsItsCloudsSharp) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("flyingrunner");
+    rig.RunUntilShown("Start");
+    rig.RunFor(1);
+    const std::vector<engine::Ref<engine::SceneObject>> clouds = rig.FindAll("Cloud");
+    ASSERT_EQ(clouds.size(), 2u);
+    for (const engine::Ref<engine::SceneObject>& cloud : clouds) {
+        rig::ExpectDrawnSharp(*cloud, "the title's cloud", 1);
+        rig::ExpectCrispOutline(*cloud, "the title's cloud");
+    }
+}
+
 // The map's trees and houses stand whole between the screen's sides, however it is held: only its top and foot cut
 // them, as the map scrolls. None of them stands on the road's dots, where the road turns towards it. Each is drawn at
 // its size, with crisp edges: the emoji font's glyphs, enlarged, showed them soft on the larger screens.
@@ -608,6 +633,8 @@ INSTANTIATE_TEST_SUITE_P(Upright, RunnerAtThePlane, testing::ValuesIn(rig::Uprig
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerFarIntoTheGame, testing::ValuesIn(rig::kLandscapeScreens),
                          rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(OneTwoAndThree, RunnerStars, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RunnerTitle, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RunnerTitle, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerTitleHeldUpright, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RunnerFarIntoTheGameHeldUpright, testing::ValuesIn(rig::UprightScreens()),
                          rig::SizeName);
