@@ -14,6 +14,21 @@ namespace {
 
 constexpr float kPatience = 90;
 
+/// From the map, the first level's marker held until its battle's scene is up.
+void EnterTheFirstLevelFromTheMap(rig::Rig& rig) {
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+}
+
+/// Launches the battler held as its screen's shape says, and enters the first level from the map.
+void LaunchIntoTheFirstLevel(rig::Rig& rig, engine::Vec2 shape) {
+    rig.host.landscape = shape.x > shape.y;
+    rig.Launch("lanedefence");
+    rig.RunUntilShown("MapHint", kPatience);
+    EnterTheFirstLevelFromTheMap(rig);
+}
+
 struct Shapes : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
@@ -38,9 +53,7 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
                                    "Slot3", "HeroInfo", "PlayButton"});
     rig.Tap("PlayButton");
     rig.RunUntilShown("MapHint");
-    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
-    rig.Hold("LevelMarker - 1", 0.1f);
-    rig.RunUntilScene("Game", kPatience);
+    EnterTheFirstLevelFromTheMap(rig);
     rig.RunUntilShown("PauseButton");
     // The team bar holds its portraits, which its layout keeps apart.
     rig.Screenshot(fmt::format("lanedefence-hud-{}x{}", GetParam().x, GetParam().y));
@@ -283,12 +296,7 @@ TEST_P(EitherWay, DrawTheMapsCloudsSharp) {
 // The special's button shows a padlock until the hero's special opens, beside the lanes through the first levels: drawn
 // at the size it shows, not a small picture enlarged.
 TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
-    rig.host.landscape = GetParam().x > GetParam().y;
-    rig.Launch("lanedefence");
-    rig.RunUntilShown("MapHint", kPatience);
-    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
-    rig.Hold("LevelMarker - 1", 0.1f);
-    rig.RunUntilScene("Game", kPatience);
+    LaunchIntoTheFirstLevel(rig, GetParam());
     rig.RunUntilShown("PauseButton", kPatience);
     rig.Screenshot(fmt::format("lanedefence-locked-special-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectDrawnSharp(rig.Find("SpecialButton"), "the locked special");
@@ -298,12 +306,7 @@ TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
 // The result card's rain cloud beside "Oh no!", and the party popper that stands in its place after a win, are drawn
 // at the size they show: the emoji font's small glyphs showed soft, enlarged on a tablet.
 TEST_P(EitherWay, DrawTheResultsPopperAndRainCloudSharp) {
-    rig.host.landscape = GetParam().x > GetParam().y;
-    rig.Launch("lanedefence");
-    rig.RunUntilShown("MapHint", kPatience);
-    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
-    rig.Hold("LevelMarker - 1", 0.1f);
-    rig.RunUntilScene("Game", kPatience);
+    LaunchIntoTheFirstLevel(rig, GetParam());
     rig.RunUntilShown("TutorialOverlay", kPatience);
     rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-0.3f * engine::Screen::Size().x, 0});
     rig.RunUntilHidden("TutorialOverlay");
