@@ -4,6 +4,7 @@
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/PlayerProgress.h"
+#include "games/portals/guide/Wendle.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
@@ -249,6 +250,41 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
               R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
     rig.Relaunch();
     EXPECT_EQ(StoredSettings::GetString(kKey), stored.Dump());
+}
+
+// The guide's welcome in the hub brings the hint to tap the door twice as it ends, and in this edition a double tap
+// only fades the hint. A quick child who closes the help and double-taps the door while the guide still speaks rides
+// on through it: no card asks again for the door, on the ride or inside the world with the door behind them; back
+// before the door its card waits to be shown again.
+TEST_F(FourthEdition, AsksForNoDoubleTapOnTheDoorInsideAWorld) {
+    Use<SimulatedDevices>().supportsAr = false;
+    rig.Launch("portals-jinglebarn");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    constexpr float kHelpSlidesAway = 0.7f;
+    rig.RunFor(kHelpSlidesAway);
+    const WendleController& guide = rig.Find<WendleController>();
+    ASSERT_FALSE(guide.nonARInitialFinished) << "the welcome ended before the child double-tapped the door";
+    DoubleTapDoor();
+    constexpr float kHintFadesAway = 0.5f;
+    rig.RunFor(kHintFadesAway);
+    constexpr float kRideAndVisit = 10;
+    constexpr float kEvery = 0.25f;
+    for (float seconds = 0; seconds < kRideAndVisit; seconds += kEvery) {
+        if (rig.IsShown("Hint")) {
+            rig.Screenshot("fourth-hint-after-the-double-tap");
+            FAIL() << kHintFadesAway + seconds << " s after the double tap on the door, "
+                   << (Hub().currentWorld ? "inside World 1" : "on the ride to it")
+                   << ", the hint to tap the door twice shows again";
+        }
+        rig.RunFor(kEvery);
+    }
+    ASSERT_TRUE(Hub().currentWorld);
+    EXPECT_TRUE(guide.nonARInitialFinished) << "the welcome never ended: the hint was never asked for again";
+    LeaveTheWorld(180);
+    EXPECT_TRUE(rig.Find("Hint").activeSelf()) << "back before the door the hint's card is gone";
 }
 
 // Its manager lives in Home, so a record of an older version is wiped there and play starts again from Home.
