@@ -402,6 +402,56 @@ TEST_F(FourthEdition, ShowsTheWorldFromTheFirstStepThroughTheDoor) {
     EXPECT_EQ(firstRoomSeen, "");
 }
 
+/// The fourth edition without AR at each shape.
+class FourthEditionOnScreens : public FourthEdition, public testing::WithParamInterface<Vec2> {
+protected:
+    FourthEditionOnScreens() : FourthEdition(rig::ScreenOf(GetParam())) {
+        rig.host.landscape = GetParam().x > GetParam().y;
+    }
+};
+
+// A child walks up to the sights of a world of scenery with the stick, to just before the middle one: each stands
+// sharp on the screen, drawn from a picture no smaller than half its size there and with crisp outlines of its own.
+// The emoji font's snowman and fish, enlarged as the child came near, showed soft.
+TEST_P(FourthEditionOnScreens, AWorldOfScenerysSightsStaySharpWalkedUpTo) {
+    const struct {
+        const char* world;
+        const char* slot;
+        int door;
+    } worlds[] = {{"Snow", "LEFT_SLOT", 3}, {"Ocean", "RIGHT_SLOT", 2}};
+    constexpr float kStickReach = 90;
+    constexpr float kWalkSeconds = 2.5f;  // at walking pace, up to just before the middle sight
+    for (const auto [world, slot, door] : worlds) {
+        SCOPED_TRACE(world);
+        StoredSettings::SetString(
+            kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false,"puckLstLimited":false}})");
+        ToTheHub();
+        for (int step = 0; step < 2 && Hub().GetDoorIndex() != door; ++step) {
+            rig.Tap(rig.PositionOf(slot));
+            rig.RunFor(1);
+        }
+        ASSERT_EQ(Hub().GetDoorIndex(), door);
+        DoubleTapDoor();
+        WaitForTheDolly();
+        rig.PushStick("MoveStick", {0, kStickReach}, kWalkSeconds);
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("fourth-{}-walked-up-{}x{}", world, GetParam().x, GetParam().y));
+        int seen = 0;
+        for (const Ref<SceneObject>& sight : rig::Sight::Matches(fmt::format("{}/Sight", world))) {
+            if (!rig::Sight::IsShown(*sight)) continue;
+            ++seen;
+            rig::ExpectDrawnSharp(*sight, fmt::format("the {} world's sight", world));
+            rig::ExpectCrispOutline(*sight, fmt::format("the {} world's sight", world));
+        }
+        EXPECT_GT(seen, 0) << "no sight of the " << world << " world in view";
+        rig.Exit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FourthEditionOnScreens,
+                         testing::Values(Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}, Vec2{1536, 2048}),
+                         rig::SizeName);
+
 /// The fourth edition with AR on phones and tablets held upright.
 class FourthEditionHeldUpright : public FourthEdition, public testing::WithParamInterface<Vec2> {
 protected:
