@@ -753,7 +753,10 @@ Node HubGrounds(bool spawnVolume) {
 /// Gives the hub its guide, the lobby's canvas and its choice of doors, with the edition's own fields of that choice
 /// (`choice`: the doors, their worlds, the pucks, the first door), and adds it with its record.
 void AddHubTemplate(Bundle& bundle, Node hub, const Json& choice) {
-    hub.Child("Lawn").Add(Figure({-3.5f, 2.4f, -2}));
+    // Where a carousel puts a puck left of the door too, the guide hovers above it, clear of its picture: further
+    // aside it would leave the narrow view held upright.
+    constexpr Vec3 kGuideBesideTheDoor{-3.5f, 2.4f, -2}, kGuideAboveTheLeftPuck{-3.5f, 4.1f, -2};
+    hub.Child("Lawn").Add(Figure(Edition().fourDoors ? kGuideAboveTheLeftPuck : kGuideBesideTheDoor));
     hub.Add(HubCanvas());
     hub.With(Our("HubDoors"), Json{{"worldContainer", "WorldContainer"},
                                    {"worldPlaceTrigger", "WorldSpawn"},

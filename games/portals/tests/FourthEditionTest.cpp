@@ -14,6 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/FunctionRef.h"
 #include "platform/core/Json.h"
+#include "platform/core/Screen.h"
 #include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
@@ -445,6 +446,30 @@ TEST_P(FourthEditionOnScreens, AWorldOfScenerysSightsStaySharpWalkedUpTo) {
         }
         EXPECT_GT(seen, 0) << "no sight of the " << world << " world in view";
         rig.Exit();
+    }
+}
+
+// The hub's guide stands whole on the screen beside the pucks of the carousel, at every shape: in front of neither,
+// where it hid the left one's picture as it faded in around its lines.
+TEST_P(FourthEditionOnScreens, TheHubsGuideStandsClearOfThePucks) {
+    StoredSettings::SetString(
+        kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false,"puckLstLimited":false}})");
+    ToTheHub();
+    const std::optional<Rect> guide = rig::Sight::AreaOf(rig.Find("Lawn/WendleSpr_Global"));
+    ASSERT_TRUE(guide && guide->width > 0) << "the hub's guide is not in view";
+    const Rect screen = Rect::MinMax({}, Screen::Size());
+    EXPECT_TRUE(guide->x >= 0 && guide->y >= 0 && guide->xMax() <= screen.xMax() && guide->yMax() <= screen.yMax())
+        << "the hub's guide is cut by the screen's edge: " << guide->x << "," << guide->y << " to " << guide->xMax()
+        << "," << guide->yMax();
+    ASSERT_EQ(PucksShown().size(), 2u);
+    for (const std::string& puck : PucksShown()) {
+        const std::optional<Rect> area = rig::ModelsArea(rig.Find(puck));
+        ASSERT_TRUE(area) << puck << " is not in view";
+        if (!area->Overlaps(*guide)) continue;
+        rig.Screenshot(fmt::format("fourth-hub-guide-{}x{}", GetParam().x, GetParam().y));
+        ADD_FAILURE() << "the hub's guide at " << guide->x << "," << guide->y << " " << guide->width << "x"
+                      << guide->height << " stands in front of " << puck << " at " << area->x << "," << area->y << " "
+                      << area->width << "x" << area->height;
     }
 }
 
