@@ -18,6 +18,8 @@ using OrvantContainer::AssetBundles::AssetBundleManagement;
 namespace {
 constexpr std::string_view kRedirect = "Redirect";
 constexpr std::string_view kLanding = "Landing";
+/// How long the loading screen says that an edition will not open, long enough to be seen before the tiles come back.
+constexpr float kFailureShownSeconds = 3;
 }  // namespace
 
 void Version::IP::Describe(Type<IP>& type) { type.Field("name", &IP::name).Field("version", &IP::version); }
@@ -93,7 +95,8 @@ void Version::IPWasUpdated(const std::string& ip) {
 
 void AssetBundlePreloader::Describe(Type<AssetBundlePreloader>& type) {
     type.Field("assetBundleName", &AssetBundlePreloader::assetBundleName)
-        .Field("isAutomatic", &AssetBundlePreloader::isAutomatic);
+        .Field("isAutomatic", &AssetBundlePreloader::isAutomatic)
+        .Field("onLoadFailed", &AssetBundlePreloader::onLoadFailed);
 }
 
 void AssetBundlePreloader::OnStart() {
@@ -127,7 +130,7 @@ void AssetBundlePreloader::LoadComplete(Bundle& bundle) {
         std::ranges::find_if(paths, [](const std::string& path) { return Strings::Contains(path, kRedirect); });
     if (redirect == paths.end()) {
         Debug::LogWarning("There is no Main scene within the Selected Asset Bundle!");
-        BackToLanding();
+        Fail();
         return;
     }
     Scenes::Load(*redirect);
@@ -140,12 +143,18 @@ void AssetBundlePreloader::AutoLoadComplete(Bundle& bundle) {
 
 void AssetBundlePreloader::LoadingErrorCallback(std::string bundleName, std::string message) {
     Debug::Log("<color=red>Error while loading " + engine::Strings::Excerpt(bundleName) + " : " + message + "</color>");
-    BackToLanding();
+    Fail();
+}
+
+void AssetBundlePreloader::Fail() {
+    onLoadFailed.Raise();
+    StartRoutine(BackToLandingAfterAMoment());
 }
 
 // Not left waiting in the loading scene: back to the launcher's own Landing, beside this scene in its bundle. By its
 // path, since an edition's bundle may hold a Landing of its own.
-void AssetBundlePreloader::BackToLanding() {
+Routine AssetBundlePreloader::BackToLandingAfterAMoment() {
+    co_await Seconds(kFailureShownSeconds);
     const Ref<Scene> here = object().scene();
     const std::string path = here ? here->path() : std::string();
     const std::size_t folder = path.rfind('/');

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/assets/Bundle.h"
+#include "platform/core/Event.h"
+#include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 
 namespace Portals::Launcher {
@@ -45,7 +47,8 @@ private:
 };
 
 /// Loads the chosen edition's bundle through the container, and opens its "Redirect" scene. Another edition's bundles
-/// and kept game manager go first.
+/// and kept game manager go first. An edition that cannot be opened is told on the loading screen a moment, through
+/// `onLoadFailed`, before the launcher's tiles come back.
 class AssetBundlePreloader final : public engine::Component {
 public:
     static void Describe(engine::Type<AssetBundlePreloader>& type);
@@ -53,13 +56,15 @@ public:
     std::string assetBundleName;
     bool isAutomatic = false;
     std::vector<std::string> ipBundleNames;
+    engine::Event<> onLoadFailed;  ///< The scene shows that the edition's door stays shut.
 
 private:
     void OnStart() override;
     void LoadComplete(engine::Bundle& bundle);
     void AutoLoadComplete(engine::Bundle& bundle);
     void LoadingErrorCallback(std::string bundleName, std::string message);
-    void BackToLanding();
+    void Fail();
+    engine::Routine BackToLandingAfterAMoment();
 };
 
 }  // namespace Portals::Launcher

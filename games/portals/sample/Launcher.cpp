@@ -1,4 +1,5 @@
 #include "games/portals/sample/Content.h"
+#include "tools/content/Badges.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -40,6 +41,8 @@ constexpr float kTileSize = 300;
 constexpr int kDotSize = 24;  ///< The row's markers, one a page.
 constexpr engine::Vec2 kNameSize{360, 64};
 constexpr int kTilePixels = static_cast<int>(kTileSize) * kPixelsAUnit;
+constexpr float kLockSize = 90;  ///< On the door of an edition that will not open.
+constexpr int kLockPixels = static_cast<int>(kLockSize) * kPixelsAUnit;
 /// The tiles' pictures are drawn in steps of half a canvas unit, whatever their pixels.
 constexpr float kStep = kPixelsAUnit / 2.0f;
 
@@ -174,14 +177,25 @@ void AddLanding(Bundle& bundle) {
 
 void AddLoading(Bundle& bundle) {
     Scene& scene = LauncherScene(bundle, "Loading");
-    scene.Child("Canvas").Add(ui::Icon("Spinner", "door", 160)).With(Launcher("RotateZAxis"));
-    scene.Child("Canvas").Add(ui::Title("Text", "Opening the door...", 56).At(0, -160));
+    Node& canvas = scene.Child("Canvas");
+    canvas.Add(ui::Icon("Spinner", "door", 160)).With(Launcher("RotateZAxis"));
+    canvas.Add(ui::Title("Text", "Opening the door...", 56).At(0, -160));
+    // An edition that will not open shows its door standing still and locked, and says so, before the tiles come
+    // back: a child who cannot read sees the padlock.
+    constexpr float kLockOnTheDoor = 70;
+    canvas.Add(ui::Group("Shut").Inactive())
+        .Holding({ui::Icon("ShutDoor", "door", 160),
+                  ui::Icon("Lock", "padlock", kLockSize).At(kLockOnTheDoor, -kLockOnTheDoor),
+                  ui::Title("ShutText", "This door is shut for now", 56).At(0, -160)});
     scene.Add("Preloader")
         .With(Launcher("Version"), {{"StoredPrefsIdString", "GlimmerLauncher"},
                                     {"appData",
                                      {{"appIPLst", List({{{"name", kTiles[0].bundle}, {"version", 1}},
                                                          {{"name", kTiles[1].bundle}, {"version", 1}}})}}}})
-        .With(Launcher("AssetBundlePreloader"));
+        .With(Launcher("AssetBundlePreloader"))
+        .On(Launcher("AssetBundlePreloader"), "onLoadFailed", Call("Spinner", "SetActive", false))
+        .On(Launcher("AssetBundlePreloader"), "onLoadFailed", Call("Text", "SetActive", false))
+        .On(Launcher("AssetBundlePreloader"), "onLoadFailed", Call("Shut", "SetActive", true));
 }
 
 }  // namespace
@@ -204,7 +218,7 @@ void samples::PortalsLauncher(Game& game) {
     using namespace portals;
     game.Listed("A portal adventure's edition launcher");
     Bundle& bundle = game.bundle();
-    bundle.Add("door", DoorPicture(kTilePixels)).Add("cake", CakePicture());
+    bundle.Add("door", DoorPicture(kTilePixels)).Add("cake", CakePicture()).Add("padlock", LockPicture(kLockPixels));
     for (const auto& tile : kTiles) bundle.Add(std::string(tile.name) + "-name", NamePicture(tile.title));
     bundle.Add("bg-glimmer", Backdrop(kTeal, kSky)).Add("bg-bakery", Backdrop(kPink, kCream));
     AddUprightSceneryPictures(bundle);

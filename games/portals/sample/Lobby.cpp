@@ -60,7 +60,7 @@ Node& Aiming(Node& camera, float nearer = 1) {
 
 Node Rig() {
     Node rig("NoAR Camera Rig");
-    rig.At(0, 0, kLobbyZ);
+    rig.At(0, 0, kLobbyZ).Tag("Player");
     rig.With("CharacterController",
              {{"center", Vec3{0, 0.8f, 0}}, {"radius", 0.3f}, {"height", 1.6f}});  // feet at the rig
     rig.With(Our("CameraDolly"), {{"moveSpeed", kDollySpeed}, {"rotResetDuration", 0.5f}});
@@ -78,6 +78,24 @@ Node Rig() {
     camera.With(Our("SkyboxController"));
     rig.Add(Aiming(camera));
     return rig;
+}
+
+/// Where the lobby waits before the door, and the lawn behind it: the hint to tap the door twice belongs there. Once
+/// the rig leaves it, on the ride to the door or walking towards it, the hint's card goes, and it comes back with the
+/// rig. The guide's welcome brings the hint as it ends, which may be after a quick child has double-tapped the door,
+/// and in an edition where a double tap only fades the hint it would otherwise come back on the ride and stay in the
+/// world, with the door behind the child.
+Node BeforeTheDoor() {
+    constexpr float kAhead = 1;  // of the lobby's place, where the ride leaves it at once
+    constexpr float kHeight = 4, kFloorClearance = 0.1f;
+    constexpr float kFrom = -kLawnDepth / 2, kTo = kLobbyZ + kAhead;
+    Node place("BeforeTheDoor");
+    TriggerBox(place, {kLawnWidth, kHeight, kTo - kFrom},
+               {{"center", Vec3{0, kFloorClearance + kHeight / 2, (kFrom + kTo) / 2}}});
+    place.With(Our("TriggerOrvantEventHelper"))
+        .On(Our("TriggerOrvantEventHelper"), "OnTriggerEnterEvent", Call("Hint", "SetActive", true))
+        .On(Our("TriggerOrvantEventHelper"), "OnTriggerExitEvent", Call("Hint", "SetActive", false));
+    return place;
 }
 
 Node CoinBurst() {
@@ -407,6 +425,7 @@ void AddLobby(Bundle& bundle) {
     // The hub's side of the door: the worlds behind it walk on their own floors.
     stage.Add(Fence("Fence", kLawnWidth / 2 - kFenceInset, kFenceInset - kLawnDepth / 2, 0));
     stage.Add(Rig());
+    stage.Add(BeforeTheDoor());
     scene.Add(ArPlay());
     scene.Add(CoinBurst());
     scene.Add(Managers());

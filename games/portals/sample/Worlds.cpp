@@ -8,6 +8,7 @@
 #include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 
 namespace samples::portals {
 
@@ -752,7 +753,10 @@ Node HubGrounds(bool spawnVolume) {
 /// Gives the hub its guide, the lobby's canvas and its choice of doors, with the edition's own fields of that choice
 /// (`choice`: the doors, their worlds, the pucks, the first door), and adds it with its record.
 void AddHubTemplate(Bundle& bundle, Node hub, const Json& choice) {
-    hub.Child("Lawn").Add(Figure({-3.5f, 2.4f, -2}));
+    // Where a carousel puts a puck left of the door too, the guide hovers above it, clear of its picture: further
+    // aside it would leave the narrow view held upright.
+    constexpr Vec3 kGuideBesideTheDoor{-3.5f, 2.4f, -2}, kGuideAboveTheLeftPuck{-3.5f, 4.1f, -2};
+    hub.Child("Lawn").Add(Figure(Edition().fourDoors ? kGuideAboveTheLeftPuck : kGuideBesideTheDoor));
     hub.Add(HubCanvas());
     hub.With(Our("HubDoors"), Json{{"worldContainer", "WorldContainer"},
                                    {"worldPlaceTrigger", "WorldSpawn"},
@@ -1099,6 +1103,63 @@ Picture PinePicture() {
     return pine;
 }
 
+/// The fourth edition's worlds of scenery show these as their sights, their doors' signs and their pucks' logos, drawn
+/// rather than as emoji, whose small glyphs grew soft as a child walked up to the sights: a picture as large as a
+/// tablet shows a sight at the fence before it. Each is laid out 512 across with its middle at (0, 0), as the emoji
+/// filled its square.
+constexpr int kSightPixels = 1024;
+
+/// A snowman of two snowballs, edged in blue-grey so that it reads on the snow: coal eyes and buttons, a carrot
+/// nose, twig arms and a black hat with a red band.
+Picture SnowmanPicture() {
+    constexpr Color kSnow = Color::Hex(0xF5F7F8), kSnowEdge = Color::Hex(0x90A4AE), kCoal = Color::Hex(0x263238),
+                    kCarrot = Color::Hex(0xFF8F00), kTwig = Color::Hex(0x5D4037), kHat = Color::Hex(0x37474F),
+                    kBand = Color::Hex(0xD32F2F);
+    const Sketch at = Sketch::For(kSightPixels);
+    Picture snowman(kSightPixels, kSightPixels);
+    for (const float side : {-1.f, 1.f}) {
+        snowman.Line({at(side * 100, -40), at(side * 215, 50)}, kTwig, at(14))
+            .Line({at(side * 175, 15), at(side * 185, 85)}, kTwig, at(12));
+    }
+    snowman.Disc(at(0, -112), at(138), kSnowEdge).Disc(at(0, -112), at(126), kSnow);
+    snowman.Disc(at(0, 50), at(88), kSnowEdge).Disc(at(0, 50), at(77), kSnow);
+    for (const float y : {-60.f, -112.f, -164.f}) snowman.Disc(at(0, y), at(13), kCoal);
+    for (const float x : {-30.f, 30.f}) snowman.Disc(at(x, 70), at(11), kCoal);
+    snowman.Polygon({at(0, 58), at(0, 40), at(62, 46)}, kCarrot);
+    for (const Vec2 dot : {Vec2{-34, 26}, Vec2{-17, 16}, Vec2{0, 13}, Vec2{17, 16}, Vec2{34, 26}})
+        snowman.Disc(at(dot.x, dot.y), at(5), kCoal);
+    snowman.Box(at(0, 132), Vec2{at(200), at(26)}, kHat, at(10))
+        .Box(at(0, 190), Vec2{at(126), at(112)}, kHat, at(10))
+        .Box(at(0, 152), Vec2{at(126), at(22)}, kBand);
+    return snowman;
+}
+
+/// A tropical fish swimming left: a yellow body edged in orange, with blue stripes, fins and tail, and a round eye.
+Picture FishPicture() {
+    constexpr Color kBody = Color::Hex(0xFFCA28), kBodyEdge = Color::Hex(0xF57C00), kFin = Color::Hex(0x1E88E5),
+                    kFinEdge = Color::Hex(0x0D47A1), kStripe = Color::Hex(0x1565C0);
+    const Sketch at = Sketch::For(kSightPixels);
+    Picture fish(kSightPixels, kSightPixels);
+    const auto fin = [&](std::vector<Vec2> corners) {
+        std::vector<Vec2> points;
+        for (const Vec2 corner : corners) points.push_back(at(corner.x, corner.y));
+        fish.Polygon(points, kFinEdge);
+        // The same fin a little inside its edge.
+        Vec2 middle{};
+        for (const Vec2 point : points) middle = middle + point / static_cast<float>(points.size());
+        for (Vec2& point : points) point = middle + (point - middle) * 0.85f;
+        fish.Polygon(points, kFin);
+    };
+    fin({{110, 0}, {240, 120}, {205, 0}, {240, -120}});
+    fin({{-70, 80}, {20, 175}, {95, 70}});
+    fin({{-20, -85}, {40, -150}, {75, -75}});
+    fish.Ellipse(at(-20, 0), Vec2{at(350), at(240)}, kBodyEdge).Ellipse(at(-20, 0), Vec2{at(326), at(216)}, kBody);
+    fish.Polygon({at(18, -92), at(58, -84), at(58, 84), at(18, 92)}, kStripe)
+        .Polygon({at(-66, -100), at(-32, -104), at(-32, 104), at(-66, 100)}, kStripe);
+    fish.Disc(at(-120, 25), at(28), kWhite).Disc(at(-128, 25), at(14), kInk);
+    return fish;
+}
+
 /// World 1's bushes and balloon, drawn at the size that a tablet shows them from the view rather than as emoji, whose
 /// small glyphs grew soft there. Each is laid out 512 across with its middle at (0, 0), as the emoji filled its square.
 constexpr int kHidingPlacePixels = 512;
@@ -1158,7 +1219,11 @@ void AddPictures(Bundle& bundle) {
         {"sparkles", "✨"}, {"pause", "⏸️"},     {"frame-0", "🖼️"},   {"frame-3", "🌻"}, {"grab", "✋"},
         {"play", "▶️"},      {"sound-on", "🔊"}, {"sound-off", "🔇"}, {"again", "🔄"},
     };
-    if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
+    if (Edition().fourDoors) {
+        const float sightPixelsPerUnit = kPixelsPerUnit * kSightPixels / kEmojiPixels;
+        bundle.Add("fish", FishPicture(), {{"pixelsPerUnit", sightPixelsPerUnit}})
+            .Add("snowman", SnowmanPicture(), {{"pixelsPerUnit", sightPixelsPerUnit}});
+    }
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
     bundle.Add("cloud", CloudPicture(), {{"pixelsPerUnit", kPixelsPerUnit * kCloudPixels / kEmojiPixels}});
     // As large in a world as the emoji that each stands for.

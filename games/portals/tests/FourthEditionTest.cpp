@@ -4,6 +4,7 @@
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/PlayerProgress.h"
+#include "games/portals/guide/Wendle.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
@@ -13,6 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/FunctionRef.h"
 #include "platform/core/Json.h"
+#include "platform/core/Screen.h"
 #include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
@@ -251,6 +253,41 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     EXPECT_EQ(StoredSettings::GetString(kKey), stored.Dump());
 }
 
+// The guide's welcome in the hub brings the hint to tap the door twice as it ends, and in this edition a double tap
+// only fades the hint. A quick child who closes the help and double-taps the door while the guide still speaks rides
+// on through it: no card asks again for the door, on the ride or inside the world with the door behind them; back
+// before the door its card waits to be shown again.
+TEST_F(FourthEdition, AsksForNoDoubleTapOnTheDoorInsideAWorld) {
+    Use<SimulatedDevices>().supportsAr = false;
+    rig.Launch("portals-jinglebarn");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    constexpr float kHelpSlidesAway = 0.7f;
+    rig.RunFor(kHelpSlidesAway);
+    const WendleController& guide = rig.Find<WendleController>();
+    ASSERT_FALSE(guide.nonARInitialFinished) << "the welcome ended before the child double-tapped the door";
+    DoubleTapDoor();
+    constexpr float kHintFadesAway = 0.5f;
+    rig.RunFor(kHintFadesAway);
+    constexpr float kRideAndVisit = 10;
+    constexpr float kEvery = 0.25f;
+    for (float seconds = 0; seconds < kRideAndVisit; seconds += kEvery) {
+        if (rig.IsShown("Hint")) {
+            rig.Screenshot("fourth-hint-after-the-double-tap");
+            FAIL() << kHintFadesAway + seconds << " s after the double tap on the door, "
+                   << (Hub().currentWorld ? "inside World 1" : "on the ride to it")
+                   << ", the hint to tap the door twice shows again";
+        }
+        rig.RunFor(kEvery);
+    }
+    ASSERT_TRUE(Hub().currentWorld);
+    EXPECT_TRUE(guide.nonARInitialFinished) << "the welcome never ended: the hint was never asked for again";
+    LeaveTheWorld(180);
+    EXPECT_TRUE(rig.Find("Hint").activeSelf()) << "back before the door the hint's card is gone";
+}
+
 // Its manager lives in Home, so a record of an older version is wiped there and play starts again from Home.
 TEST_F(FourthEdition, WipesAnOutdatedRecordAndStartsAgainAtHome) {
     Use<SimulatedDevices>().supportsAr = false;
@@ -365,6 +402,80 @@ TEST_F(FourthEdition, ShowsTheWorldFromTheFirstStepThroughTheDoor) {
     });
     EXPECT_EQ(firstRoomSeen, "");
 }
+
+/// The fourth edition without AR at each shape.
+class FourthEditionOnScreens : public FourthEdition, public testing::WithParamInterface<Vec2> {
+protected:
+    FourthEditionOnScreens() : FourthEdition(rig::ScreenOf(GetParam())) {
+        rig.host.landscape = GetParam().x > GetParam().y;
+    }
+};
+
+// A child walks up to the sights of a world of scenery with the stick, to just before the middle one: each stands
+// sharp on the screen, drawn from a picture no smaller than half its size there and with crisp outlines of its own.
+// The emoji font's snowman and fish, enlarged as the child came near, showed soft.
+TEST_P(FourthEditionOnScreens, AWorldOfScenerysSightsStaySharpWalkedUpTo) {
+    const struct {
+        const char* world;
+        const char* slot;
+        int door;
+    } worlds[] = {{"Snow", "LEFT_SLOT", 3}, {"Ocean", "RIGHT_SLOT", 2}};
+    constexpr float kStickReach = 90;
+    constexpr float kWalkSeconds = 2.5f;  // at walking pace, up to just before the middle sight
+    for (const auto [world, slot, door] : worlds) {
+        SCOPED_TRACE(world);
+        StoredSettings::SetString(
+            kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false,"puckLstLimited":false}})");
+        ToTheHub();
+        for (int step = 0; step < 2 && Hub().GetDoorIndex() != door; ++step) {
+            rig.Tap(rig.PositionOf(slot));
+            rig.RunFor(1);
+        }
+        ASSERT_EQ(Hub().GetDoorIndex(), door);
+        DoubleTapDoor();
+        WaitForTheDolly();
+        rig.PushStick("MoveStick", {0, kStickReach}, kWalkSeconds);
+        rig.RunFor(0.5f);
+        rig.Screenshot(fmt::format("fourth-{}-walked-up-{}x{}", world, GetParam().x, GetParam().y));
+        int seen = 0;
+        for (const Ref<SceneObject>& sight : rig::Sight::Matches(fmt::format("{}/Sight", world))) {
+            if (!rig::Sight::IsShown(*sight)) continue;
+            ++seen;
+            rig::ExpectDrawnSharp(*sight, fmt::format("the {} world's sight", world));
+            rig::ExpectCrispOutline(*sight, fmt::format("the {} world's sight", world));
+        }
+        EXPECT_GT(seen, 0) << "no sight of the " << world << " world in view";
+        rig.Exit();
+    }
+}
+
+// The hub's guide stands whole on the screen beside the pucks of the carousel, at every shape: in front of neither,
+// where it hid the left one's picture as it faded in around its lines.
+TEST_P(FourthEditionOnScreens, TheHubsGuideStandsClearOfThePucks) {
+    StoredSettings::SetString(
+        kKey, R"({"version":1,"cookies":{"justWorld1":false,"onBoarding":false,"puckLstLimited":false}})");
+    ToTheHub();
+    const std::optional<Rect> guide = rig::Sight::AreaOf(rig.Find("Lawn/WendleSpr_Global"));
+    ASSERT_TRUE(guide && guide->width > 0) << "the hub's guide is not in view";
+    const Rect screen = Rect::MinMax({}, Screen::Size());
+    EXPECT_TRUE(guide->x >= 0 && guide->y >= 0 && guide->xMax() <= screen.xMax() && guide->yMax() <= screen.yMax())
+        << "the hub's guide is cut by the screen's edge: " << guide->x << "," << guide->y << " to " << guide->xMax()
+        << "," << guide->yMax();
+    ASSERT_EQ(PucksShown().size(), 2u);
+    for (const std::string& puck : PucksShown()) {
+        const std::optional<Rect> area = rig::ModelsArea(rig.Find(puck));
+        ASSERT_TRUE(area) << puck << " is not in view";
+        if (!area->Overlaps(*guide)) continue;
+        rig.Screenshot(fmt::format("fourth-hub-guide-{}x{}", GetParam().x, GetParam().y));
+        ADD_FAILURE() << "the hub's guide at " << guide->x << "," << guide->y << " " << guide->width << "x"
+                      << guide->height << " stands in front of " << puck << " at " << area->x << "," << area->y << " "
+                      << area->width << "x" << area->height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FourthEditionOnScreens,
+                         testing::Values(Vec2{2340, 1080}, Vec2{1080, 2340}, Vec2{2048, 1536}, Vec2{1536, 2048}),
+                         rig::SizeName);
 
 /// The fourth edition with AR on phones and tablets held upright.
 class FourthEditionHeldUpright : public FourthEdition, public testing::WithParamInterface<Vec2> {

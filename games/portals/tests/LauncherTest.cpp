@@ -63,13 +63,25 @@ TEST_F(EditionLauncher, SwipesToAnEditionAndStartsIt) {
     rig.Screenshot("launcher-edition");
 }
 
-// An edition that cannot be fetched leads back to the tiles rather than leaving the child in the loading screen.
+// An edition that cannot be fetched leads back to the tiles rather than leaving the child in the loading screen. First
+// the loading screen says so, its door standing still and locked, long enough to be seen: a child sent back to the
+// tiles without a word taps the same tile again and again.
 TEST_F(EditionLauncher, ComesBackToItsTilesWhenAnEditionCannotBeLoaded) {
     rig.Launch("portals-launcher");
     rig.RunUntilShown("TileGlimmer");
     SwipeTiles(-250);
     rig.Tap("TileBakery");
     rig.RunUntil([&] { return rig.log.Has("Error while loading portals_bakery"); });
+    rig.Step(2);
+    rig.Screenshot("launcher-shut");
+    EXPECT_FALSE(rig.IsShown("TileGlimmer")) << "the tiles came back at once, saying nothing";
+    ASSERT_TRUE(rig.IsShown("Lock")) << "the loading screen shows no lock on its door";
+    EXPECT_FALSE(rig.IsShown("Spinner")) << "the door still spins as if it opened";
+    rig::ExpectWholeAndApart(rig, {"ShutDoor", "ShutText"});
+    EXPECT_EQ(rig.TextOf("ShutText"), "This door is shut for now");
+    constexpr float kSeenFor = 2;
+    rig.RunFor(kSeenFor);
+    EXPECT_TRUE(rig.IsShown("Lock")) << "the lock went before it could be seen";
     rig.RunUntilShown("TileGlimmer");
     EXPECT_EQ(rig.TextOf("Heading"), "Pick an adventure");
     SwipeTiles(250);
