@@ -730,12 +730,6 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     const bool boss = plan.story;
     Scene& scene = bundle.AddScene("Level" + std::to_string(plan.level));
     scene.Add(Sun());
-    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen. It
-    // lies under the application's canvas, where the level's popups show. Its "HudCanvas", which the game screen
-    // hangs the HUD on, fills it.
-    Node& canvas = scene.Add(
-        ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
-    canvas.Add(Node("HudCanvas").Stretch());
     Node& container = scene.Add("WorldContainer").At(plan.origin);
     Node& world = container.Add("World");
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));
@@ -774,6 +768,13 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
         bundle.Add("scenery_web", Emoji("🕸️", 128));
         world.Add(FacingTheCamera("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
     }
+    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen. It
+    // lies under the application's canvas, where the level's popups show. Its "HudCanvas", which the game screen
+    // hangs the HUD on, fills it. It stands in the world's container, after the world, which the level's end puts
+    // away while its result plays in a scene of its own: the HUD's counters and buttons go with the field they serve.
+    Node& canvas = container.Add(
+        ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
+    canvas.Add(Node("HudCanvas").Stretch());
 
     Node& points = scene.Add("EnemyPoints").At(plan.origin);
     if (plan.fliers) {
