@@ -881,9 +881,6 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
 constexpr int kEndArtDrawn = 3;
 constexpr float kEndArtShown = 2.f / kEndArtDrawn;
 
-/// An end loop's picture of one glyph, at the layout's size.
-Picture GlyphArt(const char* emoji) { return Picture(512, 256).Emoji(emoji, {0, 0}, 200); }
-
 /// An end scene's picture: its figures drawn side by side, each with its middle across the picture.
 Picture EndArt(std::initializer_list<std::pair<DrawFigure, float>> figures, float size = 160) {
     constexpr int kWide = 512, kHigh = 256;
@@ -1010,9 +1007,10 @@ void AddAttackScene(Bundle& bundle) {
     endless.Add(WorldSprite("Scene", "endless_lose_art")).At(0, 2, 0).Scaled(kEndArtShown);
     listener.Add(std::move(endless));
     listener.Add(Cutscene(bundle, "EndlessNewRecordCutscene", 0.5f));
-    listener.Add(EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, GlyphArt("🏆"), 2));
+    listener.Add(
+        EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, EndArt({{DrawTrophy, 0}}, 200), kEndArtShown));
     listener.Add(Cutscene(bundle, "EndlessNoRecordCutscene", 0.5f));
-    listener.Add(EndLoop(bundle, "EndlessNoRecordCutscene_loop", 0, kSky, GlyphArt("🌊"), 2));
+    listener.Add(EndLoop(bundle, "EndlessNoRecordCutscene_loop", 0, kSky, EndArt({{DrawWave, 0}}, 200), kEndArtShown));
 }
 
 }  // namespace

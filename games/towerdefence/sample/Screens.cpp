@@ -813,16 +813,23 @@ void AddEndScreens(ScreenSet& screens) {
             .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
             .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
             .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
-    // The end of an endless run: the wave reached, and the record it beat or the one that stands.
-    Popup(screens, "mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 240}, kTitle)
-        .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 240}, kTitle)
-        .Image("mcGuiWaveArt", Emoji("🌊", 110), {0, 120})
-        .Text("mcGuiTxtWavesNumb", "STR_EMPTY", {0, 20}, kLabel)
-        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -60}, {.size = 30, .color = kInk, .box = {520, 60}})
-        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -220})
-        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -220})
-        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -220});
+    // The end of an endless run: the wave reached, and the record it beat or the one that stands. The card shows
+    // either the title and the record under it, or the new record's larger title alone in their place, so that
+    // neither leaves a row of it empty.
+    constexpr float kWaveArt = 120;
+    Picture waveArt(static_cast<int>(kWaveArt * kPictureDetail), static_cast<int>(kWaveArt * kPictureDetail));
+    DrawWave(Figure{waveArt, content::Sketch::For(waveArt.width()), {0, 0}, 512});
+    Popup(screens, "mcGuiPopupEndlevelEndless", {620, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 200}, kTitle)
+        .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 176},
+              {.size = 72, .color = kInk, .box = {600, 100}})
+        .Image("mcGuiWaveArt", waveArt, {0, 52})
+        .Scaled(1 / kPictureDetail)
+        .Text("mcGuiTxtWavesNumb", "STR_EMPTY", {0, -72}, kLabel)
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, 138}, {.size = 30, .color = kInk, .box = {520, 60}})
+        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -190})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -190})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -190});
     // A run that passes its record says so over the level, for a moment.
     screens.Add("mcGuiPopupNewrecord", {.stopFrame = 6, .finishFrame = 40})
         .Panel({0, 200}, {520, 130}, engine::Color{0.1f, 0.4f, 0.1f, 0.8f})
