@@ -40,6 +40,9 @@ constexpr float kZoomRing = 20;   ///< From the axis that the world view turns r
 constexpr float kFirstZoomDegrees = 270;
 constexpr int kUnderTheApplication = -1;  ///< A sorting order below the application's canvas.
 constexpr float kGroundSide = 90;
+/// The grain of the walkers' ground, baked as a level starts: twice the engine's own, whose finer grain the field's
+/// narrowest strip, the firewall's line a unit across, does not need, and which cost four times as much to bake.
+constexpr float kGroundGrain = 0.5f;
 /// The meadow round the field reaches to where the cameras stop drawing, so that no view of the field ends in sky.
 constexpr float kMeadowSide = 1200;
 constexpr float kMeadowDepth = 0.5f;  ///< Below the field, which lies on it.
@@ -735,7 +738,7 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));
     ground.Layer(LAYER_MNTN_ROAD);
     SolidBox(ground, {10, 0.1f, 10});
-    Walkable(ground);
+    Walkable(ground, 0, {{"cellSize", kGroundGrain}});
     // Nothing walks on the meadow, but it is ground to a finger: the bombard is aimed at the grass wherever it shows.
     Node& meadow = world.Add(Ground("Meadow", kMeadow, {kMeadowSide, kMeadowSide})).At(0, -kMeadowDepth, 0);
     meadow.Layer(LAYER_MNTN_ROAD);
@@ -914,6 +917,16 @@ Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color 
     return loop;
 }
 
+/// A short end cutscene between two others, in the attack scene: with no camera of its own, nothing would show while it
+/// plays, since the level's cameras are off. It shows `art`, the picture of the loop that it leads into.
+Node EndStep(Bundle& bundle, const std::string& name, float seconds, engine::Color sky, const std::string& art) {
+    Node step = Cutscene(bundle, name, seconds);
+    step.At(kStage);
+    step.Add(AttackCamera(sky));
+    step.Add(WorldSprite("Scene", art)).At(0, 2, 0).Scaled(kEndArtShown);
+    return step;
+}
+
 /// The developers' panel: a button in the bottom left corner opens its side panel of level, wave and camera fields;
 /// its tower buttons wait hidden.
 Node SandboxPanel() {
@@ -996,7 +1009,7 @@ void AddAttackScene(Bundle& bundle) {
     slots.Add("Enemy0").At(1.6f, 0.3f, -1.5f);
     slots.Add("Enemy1").At(-3.2f, 0.5f, 0);
     listener.Add(std::move(lose));
-    listener.Add(Cutscene(bundle, "LoseCutsceneShort", 0.5f));
+    listener.Add(EndStep(bundle, "LoseCutsceneShort", 0.5f, kPurple, "LoseCutscene_loop_art"));
     listener.Add(EndLoop(bundle, "LoseCutscene_loop", 1, kPurple, EndArt({{DrawCaterpillar, 0}}, 200), kEndArtShown));
     // The end of an endless run: the bugs have the sheep, then a cheer for a new record or a nod to the old one,
     // whose loop shows the run's popup.
@@ -1006,10 +1019,10 @@ void AddAttackScene(Bundle& bundle) {
     bundle.Add("endless_lose_art", EndArt({{DrawCaterpillar, -150}, {DrawSheep, 0}, {DrawWind, 150}}));
     endless.Add(WorldSprite("Scene", "endless_lose_art")).At(0, 2, 0).Scaled(kEndArtShown);
     listener.Add(std::move(endless));
-    listener.Add(Cutscene(bundle, "EndlessNewRecordCutscene", 0.5f));
+    listener.Add(EndStep(bundle, "EndlessNewRecordCutscene", 0.5f, kYellow, "EndlessNewRecordCutscene_loop_art"));
     listener.Add(
         EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, EndArt({{DrawTrophy, 0}}, 200), kEndArtShown));
-    listener.Add(Cutscene(bundle, "EndlessNoRecordCutscene", 0.5f));
+    listener.Add(EndStep(bundle, "EndlessNoRecordCutscene", 0.5f, kSky, "EndlessNoRecordCutscene_loop_art"));
     listener.Add(EndLoop(bundle, "EndlessNoRecordCutscene_loop", 0, kSky, EndArt({{DrawWave, 0}}, 200), kEndArtShown));
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -14,6 +15,7 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/tests/Play.h"
@@ -284,15 +286,26 @@ TEST(Endless, ItsOwnBugsAreIntroducedAsTheyComeEachAlertShowingItsOwnFace) {
     EXPECT_FALSE(rig.log.Has("gui_hud_tut_enemy")) << "a card shows no picture";
 }
 
-/// Calls the endless run's first wave and ends the run at once, as the bugs taking the last sheep would, then waits
-/// for its card at rest.
+/// Calls the endless run's first wave and ends the run at once, as the bugs taking the last sheep would.
 void EndTheRunAtItsFirstWave(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntil([] { return Global::Current().endlessWave >= 1; }, kPatience);
     GameKZ9::instance()->OnLose();
-    rig.RunUntilShown("KINETRA_mcGuiPopupEndlevelEndless/mcGuiBtnResume", kPatience * 2);
-    rig.RunFor(1);
+}
+
+/// Something is drawn over most of the screen: no camera that should show a scene is missing.
+void ExpectTheScreenDrawn(rig::Rig& rig, std::string_view scene) {
+    constexpr int kDark = 24;  // of 255, in every channel
+    const engine::Bitmap screen = rig.Pixels();
+    int dark = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            dark += pixel.r < kDark && pixel.g < kDark && pixel.b < kDark;
+        }
+    EXPECT_LT(dark * 2, screen.width() * screen.height())
+        << scene << " leaves " << dark << " of the screen's " << screen.width() * screen.height() << " pixels black";
 }
 
 /// The tallest band of rows across a card, inside its rounded corners, that holds nothing but the card.
@@ -327,6 +340,14 @@ TEST_P(EndlessEnd, TheRunsEndStandsSharpAndWholeOverItsScene) {
             SkipTheCardIntoTheLevel(rig);
         }
         EndTheRunAtItsFirstWave(rig);
+        // Between the bugs taking the flock and the run's card, the cheer or the nod plays: no frame stands black.
+        const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
+        const std::string step = record ? "EndlessNewRecordCutscene" : "EndlessNoRecordCutscene";
+        rig.RunUntil([&] { return attack.CurrentCutscene() == step; }, kPatience);
+        rig.Step();
+        ExpectTheScreenDrawn(rig, step);
+        rig.RunUntilShown("KINETRA_mcGuiPopupEndlevelEndless/mcGuiBtnResume", kPatience * 2);
+        rig.RunFor(1);
         rig.Screenshot(
             fmt::format("towerdefence-endless-{}-{}x{}", record ? "record" : "no-record", GetParam().x, GetParam().y));
         ASSERT_EQ(rig.IsShown("mcGuiTxtTitleRecord"), record);
