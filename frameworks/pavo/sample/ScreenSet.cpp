@@ -93,6 +93,12 @@ ScreenSketch& ScreenSketch::UprightAll(const UprightGroup& group) {
     return *this;
 }
 
+ScreenSketch& ScreenSketch::Scaled(float scale) {
+    const Entry& entry = entries.back();
+    entry.layer.JumpTo(0, {.at = entry.at, .scale = {scale, scale}});
+    return *this;
+}
+
 ScreenSketch& ScreenSketch::Upright(float scale) { return With("uprightScale", fmt::format("{}", scale)); }
 
 ScreenSketch& ScreenSketch::AsStyle() {

@@ -111,6 +111,9 @@ public:
     ScreenSketch& AtSide() { return With("hRelative", "1"); }
     ScreenSketch& AtTopOrBottom() { return With("vRelative", "1"); }
     ScreenSketch& InCorner() { return AtSide().AtTopOrBottom(); }
+    /// Shows it at `scale` times its size: a picture drawn larger than it stands, to stay sharp where the screen grows
+    /// it, or a container whose content is.
+    ScreenSketch& Scaled(float scale);
     /// On a screen held upright, stands at `at` (from the middle of the width and from the height `anchor`, 0 the
     /// bottom edge and 1 the top) and grows by `scale`.
     ScreenSketch& Upright(engine::Vec2 at, float scale = 1, float anchor = 0.5f);

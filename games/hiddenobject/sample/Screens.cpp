@@ -1,5 +1,7 @@
 #include <array>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "games/hiddenobject/sample/Content.h"
 #include "tools/content/Samples.h"
@@ -162,15 +164,66 @@ void AddTutorialPages(ScreenSet& screens) {
     }
 }
 
+/// How much larger than the 720 by 300 units it stands at on the title the logo's picture is drawn: the title grows it
+/// with the screen, to 2.25 times on a tablet held upright, and a picture drawn at its size showed soft there.
+constexpr float kLogoDetail = 2.5f;
+
+/// The title's logo: a globe and a magnifier either side over the game's name, drawn in shapes at `kLogoDetail` times
+/// the size it stands at, so that it stays sharp as it grows.
+Picture TitleLogo() {
+    constexpr float k = kLogoDetail;
+    const auto at = [](float x, float y) { return Vec2{x * k, y * k}; };
+    Picture logo(static_cast<int>(720 * k), static_cast<int>(300 * k));
+    // The globe: its seas, the lands of the old world in two greens, and light over its upper left.
+    constexpr Vec2 kGlobe{-250, 20};
+    constexpr float kGlobeRadius = 84;
+    const engine::Color sea = engine::Color::Hex(0x3C8DDE), deepSea = engine::Color::Hex(0x2A6DB8),
+                        land = engine::Color::Hex(0x5DBB63), darkLand = engine::Color::Hex(0x3E9A4A);
+    const auto onGlobe = [&](std::initializer_list<Vec2> corners) {
+        std::vector<Vec2> points;
+        for (const Vec2 corner : corners) points.push_back(at(kGlobe.x + corner.x, kGlobe.y + corner.y));
+        return points;
+    };
+    logo.Disc(at(kGlobe.x + 3, kGlobe.y - 4), kGlobeRadius * k, deepSea)
+        .Disc(at(kGlobe.x, kGlobe.y), kGlobeRadius * k, sea);
+    // Europe across the top, Africa below it, and a sliver of the Americas at the left edge.
+    logo.Polygon(onGlobe({{-18, 70}, {10, 78}, {38, 66}, {46, 44}, {28, 34}, {8, 40}, {-8, 30}, {-24, 44}}), land)
+        .Polygon(onGlobe({{-30, 26},
+                          {10, 30},
+                          {40, 20},
+                          {48, -6},
+                          {34, -30},
+                          {20, -60},
+                          {4, -72},
+                          {-6, -50},
+                          {-14, -22},
+                          {-34, 0}}),
+                 land)
+        .Polygon(onGlobe({{-80, 22}, {-66, 30}, {-62, 6}, {-70, -24}, {-82, -16}}), darkLand)
+        .Polygon(onGlobe({{52, 12}, {66, 22}, {76, 4}, {64, -10}}), darkLand)
+        .Ellipse(at(kGlobe.x - 34, kGlobe.y + 44), at(34, 18), engine::Color{1, 1, 1, 0.35f})
+        .Ring(at(kGlobe.x, kGlobe.y), kGlobeRadius * k, deepSea, 5 * k);
+    // The magnifier, tilted to the right: its handle down to the lower left, then its rim round the pale glass.
+    constexpr Vec2 kLens{270, 38};
+    constexpr float kLensRadius = 50;
+    const engine::Color rim = engine::Color::Hex(0x6B7A8C), handle = engine::Color::Hex(0x8A5A36),
+                        glass = engine::Color::Hex(0xD8F0FF);
+    logo.Line({at(kLens.x - 36, kLens.y - 36), at(kLens.x - 88, kLens.y - 88)}, handle, 26 * k)
+        .Disc(at(kLens.x - 88, kLens.y - 88), 13 * k, handle)
+        .Disc(at(kLens.x, kLens.y), kLensRadius * k, glass)
+        .Ellipse(at(kLens.x - 16, kLens.y + 18), at(34, 20), kWhite)
+        .Ring(at(kLens.x, kLens.y), kLensRadius * k, rim, 12 * k);
+    logo.Text("Travel Finders", at(0, -100), 84 * k, kInk);
+    return logo;
+}
+
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     // Held upright Play and the corners' buttons grow, and the inner one of each pair keeps beside the grown outer one.
     constexpr float kUprightCornerSecond = 380, kUprightCornerHeight = kUprightCorner.y;
     // Held upright the logo grows too, where it stands.
     constexpr float kUprightLogo = 1.6f;
-    Picture logo(720, 300);
-    logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
-    sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
+    sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", TitleLogo());
     // A traveller's things: sideways a row at the foot between the corners' buttons, in two halves; held upright,
     // grown, the halves stand one above Play and one below it, so that the logo at the top edge, the halves, Play and
     // the corners' buttons at the foot stand evenly over the height, and no wide band of plain sky parts them.
@@ -201,6 +254,7 @@ void AddMenu(SampleGame& sample) {
         .Backdrop(kSky, kCream)
         .Strewn("menu_clouds", Emoji("☁️", 80), kCloudsApart, kCloudsReach)
         .Content("mcGuiLogo", {0, 150})
+        .Scaled(1 / kLogoDetail)
         .AtTopOrBottom()
         .Upright(kUprightLogo)
         .Image("mcGuiLuggage", luggage[0], kLuggage - Vec2{kLuggageHalf, 0})

@@ -890,21 +890,39 @@ TEST_P(LevelShapes, TheTitleLeavesNoTallBandOfPlainSky) {
     rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
 }
 
-// The map's picture of France was the emoji font's baguette, enlarged to 2.7 times its glyph upright on a tablet,
-// and showed soft: it is drawn from a picture no smaller than it shows, crisp at its edge.
-TEST_P(LevelShapes, TheMapsPictureOfTheCountryIsDrawnSharp) {
-    OpenMap();
-    rig.Screenshot("hiddenobject-map-" + rig::SizeName({GetParam(), 0}));
-    std::vector<engine::SceneObject*> left{&rig.Find("mcContent02")};
+/// The first object at or under `control` that shows a picture, or none.
+engine::SceneObject* PictureIn(engine::SceneObject& control) {
+    std::vector<engine::SceneObject*> left{&control};
     while (!left.empty() && !left.back()->GetComponent<engine::Image>()) {
         engine::SceneObject& part = *left.back();
         left.pop_back();
         for (const engine::Ref<engine::Transform>& child : part.transform().Children())
             left.push_back(&child->object());
     }
-    ASSERT_FALSE(left.empty()) << "France's picture shows no picture";
-    rig::ExpectDrawnSharp(*left.back(), "France's picture", 1);
-    rig::ExpectCrispOutline(*left.back(), "France's picture");
+    return left.empty() ? nullptr : left.back();
+}
+
+// The map's picture of France was the emoji font's baguette, enlarged to 2.7 times its glyph upright on a tablet,
+// and showed soft: it is drawn from a picture no smaller than it shows, crisp at its edge.
+TEST_P(LevelShapes, TheMapsPictureOfTheCountryIsDrawnSharp) {
+    OpenMap();
+    rig.Screenshot("hiddenobject-map-" + rig::SizeName({GetParam(), 0}));
+    engine::SceneObject* const picture = PictureIn(rig.Find("mcContent02"));
+    ASSERT_TRUE(picture) << "France's picture shows no picture";
+    rig::ExpectDrawnSharp(*picture, "France's picture", 1);
+    rig::ExpectCrispOutline(*picture, "France's picture");
+}
+
+// The title's logo, a picture of the globe and the magnifier over the game's name, is shown at its own size and grown
+// with the screen: it is drawn at least as large as it shows, its globe and magnifier crisp at their edges.
+TEST_P(LevelShapes, TheTitlesLogoIsDrawnSharp) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    engine::SceneObject* const logo = PictureIn(rig.Find("mcGuiLogo"));
+    ASSERT_TRUE(logo) << "the logo shows no picture";
+    rig::ExpectDrawnSharp(*logo, "the title's logo", 1);
+    rig::ExpectCrispOutline(*logo, "the title's logo");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LevelShapes,

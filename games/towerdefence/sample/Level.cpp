@@ -5,6 +5,7 @@
 
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/sample/Content.h"
+#include "games/towerdefence/sample/Figures.h"
 #include "games/towerdefence/tutorials/FifthTutorial.h"
 #include "games/towerdefence/tutorials/ThirdTutorial.h"
 #include "tools/content/Colliders.h"
@@ -39,6 +40,9 @@ constexpr float kZoomRing = 20;   ///< From the axis that the world view turns r
 constexpr float kFirstZoomDegrees = 270;
 constexpr int kUnderTheApplication = -1;  ///< A sorting order below the application's canvas.
 constexpr float kGroundSide = 90;
+/// The grain of the walkers' ground, baked as a level starts: twice the engine's own, whose finer grain the field's
+/// narrowest strip, the firewall's line a unit across, does not need, and which cost four times as much to bake.
+constexpr float kGroundGrain = 0.5f;
 /// The meadow round the field reaches to where the cameras stop drawing, so that no view of the field ends in sky.
 constexpr float kMeadowSide = 1200;
 constexpr float kMeadowDepth = 0.5f;  ///< Below the field, which lies on it.
@@ -729,18 +733,12 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     const bool boss = plan.story;
     Scene& scene = bundle.AddScene("Level" + std::to_string(plan.level));
     scene.Add(Sun());
-    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen. It
-    // lies under the application's canvas, where the level's popups show. Its "HudCanvas", which the game screen
-    // hangs the HUD on, fills it.
-    Node& canvas = scene.Add(
-        ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
-    canvas.Add(Node("HudCanvas").Stretch());
     Node& container = scene.Add("WorldContainer").At(plan.origin);
     Node& world = container.Add("World");
     Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));
     ground.Layer(LAYER_MNTN_ROAD);
     SolidBox(ground, {10, 0.1f, 10});
-    Walkable(ground);
+    Walkable(ground, 0, {{"cellSize", kGroundGrain}});
     // Nothing walks on the meadow, but it is ground to a finger: the bombard is aimed at the grass wherever it shows.
     Node& meadow = world.Add(Ground("Meadow", kMeadow, {kMeadowSide, kMeadowSide})).At(0, -kMeadowDepth, 0);
     meadow.Layer(LAYER_MNTN_ROAD);
@@ -773,6 +771,13 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
         bundle.Add("scenery_web", Emoji("🕸️", 128));
         world.Add(FacingTheCamera("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
     }
+    // The level's 2D canvas, laid out for the reference shape; the game screen makes it grow to the whole screen. It
+    // lies under the application's canvas, where the level's popups show. Its "HudCanvas", which the game screen
+    // hangs the HUD on, fills it. It stands in the world's container, after the world, which the level's end puts
+    // away while its result plays in a scene of its own: the HUD's counters and buttons go with the field they serve.
+    Node& canvas = container.Add(
+        ui::Canvas("GameCanvas", ui::kPortrait, kUnderTheApplication).Set("CanvasScaler", {{"screenMatch", 0}}));
+    canvas.Add(Node("HudCanvas").Stretch());
 
     Node& points = scene.Add("EnemyPoints").At(plan.origin);
     if (plan.fliers) {
@@ -874,105 +879,13 @@ void AddLevelScene(Bundle& bundle, const LevelPlan& plan) {
     for (Node& cutscene : bossCutscenes) listener.Add(std::move(cutscene));
 }
 
-/// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.
-/// The end scenes' figures, each drawn in code round `middle` of a sketch 512 across and `size` tall (as a glyph of
-/// that size would stand), so that a picture of them is sharp at any size it is drawn.
-struct Figure {
-    Picture& picture;
-    Sketch at;
-    engine::Vec2 middle;
-    float size;
-    /// A point of the figure, laid out 100 across.
-    engine::Vec2 operator()(float x, float y) const { return at(middle.x + x * size / 100, middle.y + y * size / 100); }
-    float operator()(float length) const { return at(length * size / 100); }
-};
-
-void DrawSheep(const Figure& f) {
-    const engine::Color wool = engine::Color::Hex(0xF4F1EA), shade = engine::Color::Hex(0xC9C2B4),
-                        face = engine::Color::Hex(0x3B3440), white = engine::Color::Hex(0xFFFFFF);
-    for (const float x : {-22.f, 18.f}) f.picture.Box(f(x, -32), {f(8), f(22)}, face, f(3));
-    // A woolly body: a ring of puffs round a fleece, the puffs' shade under them.
-    const engine::Vec2 puffs[] = {{-30, 4}, {-16, 18}, {2, 22}, {20, 16}, {32, 2}, {22, -14}, {0, -18}, {-20, -14}};
-    for (const engine::Vec2 puff : puffs) f.picture.Disc(f(puff.x, puff.y - 2), f(17), shade);
-    for (const engine::Vec2 puff : puffs) f.picture.Disc(f(puff.x, puff.y), f(15), wool);
-    f.picture.Ellipse(f(0, 2), {f(68), f(40)}, wool);
-    // The head to the left, its ears out and its eyes white.
-    f.picture.Ellipse(f(-44, 8), {f(16), f(9)}, face).Ellipse(f(-24, 10), {f(14), f(8)}, face);
-    f.picture.Ellipse(f(-34, -2), {f(24), f(32)}, face);
-    f.picture.Disc(f(-34, 14), f(9), wool);
-    for (const float x : {-40.f, -28.f}) f.picture.Disc(f(x, 0), f(4), white).Disc(f(x, 0), f(2), face);
-}
-
-void DrawRobot(const Figure& f) {
-    const engine::Color metal = engine::Color::Hex(0x9FB3C8), dark = engine::Color::Hex(0x4A5A6E),
-                        screen = engine::Color::Hex(0x2B3A4F), light = engine::Color::Hex(0x6EE7F5),
-                        red = engine::Color::Hex(0xF0524F);
-    f.picture.Line({f(0, 30), f(0, 44)}, dark, f(4)).Disc(f(0, 46), f(6), red);
-    for (const float x : {-44.f, 44.f}) f.picture.Box(f(x, -4), {f(10), f(24)}, dark, f(4));
-    f.picture.Box(f(0, -6), {f(84), f(70)}, dark, f(18)).Box(f(0, -4), {f(78), f(64)}, metal, f(16));
-    f.picture.Box(f(0, -2), {f(60), f(40)}, screen, f(10));
-    for (const float x : {-14.f, 14.f}) f.picture.Disc(f(x, 4), f(7), light);
-    f.picture.Line({f(-12, -10), f(-4, -14), f(4, -14), f(12, -10)}, light, f(3.5f));
-}
-
-void DrawPopper(const Figure& f) {
-    const engine::Color gold = engine::Color::Hex(0xF6B73C), orange = engine::Color::Hex(0xE8792B),
-                        edge = engine::Color::Hex(0xB4561B);
-    // A cone from the lower left, its mouth to the upper right.
-    f.picture.Polygon({f(-40, -44), f(-12, 20), f(24, -16)}, edge);
-    f.picture.Polygon({f(-38, -40), f(-10, 15), f(19, -14)}, gold);
-    for (const float t : {0.35f, 0.7f}) {
-        const engine::Vec2 a{-38 + 28 * t, -40 + 55 * t}, b{-38 + 57 * t, -40 + 26 * t};
-        f.picture.Line({f(a.x, a.y), f(b.x, b.y)}, orange, f(6));
-    }
-    // Its burst: streamers and confetti.
-    const engine::Color colours[] = {engine::Color::Hex(0xE94B8A), engine::Color::Hex(0x4FA3E8),
-                                     engine::Color::Hex(0x5CC46A), engine::Color::Hex(0x9A6BE0)};
-    f.picture.Line({f(4, 8), f(14, 26), f(8, 38), f(18, 48)}, colours[0], f(4));
-    f.picture.Line({f(10, 0), f(28, 10), f(34, 26), f(46, 30)}, colours[1], f(4));
-    f.picture.Line({f(12, -6), f(30, -8), f(40, 2)}, colours[2], f(4));
-    const engine::Vec3 bits[] = {{26, 44, 0}, {40, 16, 1}, {44, 44, 2}, {-2, 40, 3}, {48, -4, 0}, {30, 32, 3}};
-    for (const engine::Vec3 bit : bits) f.picture.Disc(f(bit.x, bit.y), f(4.5f), colours[static_cast<int>(bit.z)]);
-}
-
-void DrawWind(const Figure& f) {
-    const engine::Color gust = engine::Color::Hex(0xDDE8F2), edge = engine::Color::Hex(0x9DB1C6);
-    // Three gusts, each a line curling at its end, and the puffs they leave.
-    const float rows[] = {22, 0, -22};
-    for (int row = 0; row < 3; ++row) {
-        const float y = rows[row], from = -44 + 8 * row;
-        const std::vector<engine::Vec2> line = {f(from, y),    f(20, y),      f(30, y + 4),
-                                                f(32, y + 12), f(26, y + 18), f(18, y + 16)};
-        f.picture.Line(line, edge, f(9)).Line(line, gust, f(6));
-    }
-    for (const engine::Vec2 puff : {engine::Vec2{-40, -38}, engine::Vec2{-26, -40}, engine::Vec2{-33, -30}})
-        f.picture.Disc(f(puff.x, puff.y - 1), f(9), edge).Disc(f(puff.x, puff.y), f(8), gust);
-}
-
-void DrawCaterpillar(const Figure& f) {
-    const engine::Color body = engine::Color::Hex(0x6CC24A), edge = engine::Color::Hex(0x3E8A2C),
-                        head = engine::Color::Hex(0x8ED65A), ink = engine::Color::Hex(0x2A2A33),
-                        white = engine::Color::Hex(0xFFFFFF), feet = engine::Color::Hex(0xF2A33A);
-    const engine::Vec2 segments[] = {{36, -18}, {18, -12}, {0, -18}, {-18, -12}};
-    for (const engine::Vec2 s : segments) f.picture.Disc(f(s.x, s.y - 12), f(4), feet);
-    for (const engine::Vec2 s : segments) f.picture.Disc(f(s.x, s.y), f(14), edge).Disc(f(s.x, s.y), f(12), body);
-    f.picture.Line({f(-40, 14), f(-46, 34), f(-52, 40)}, ink, f(3))
-        .Line({f(-28, 16), f(-26, 36), f(-20, 42)}, ink, f(3));
-    f.picture.Disc(f(-36, 2), f(19), edge).Disc(f(-36, 2), f(17), head);
-    for (const float x : {-42.f, -30.f}) f.picture.Disc(f(x, 6), f(5), white).Disc(f(x - 1, 6), f(2.5f), ink);
-    f.picture.Line({f(-44, -6), f(-36, -10), f(-28, -6)}, ink, f(2.5f));
-}
-
 /// The end scenes' pictures are drawn this many times the 512 by 256 of their layout, about the most any screen
 /// grows them, and shown at that layout's size.
 constexpr int kEndArtDrawn = 3;
 constexpr float kEndArtShown = 2.f / kEndArtDrawn;
 
-/// An end loop's picture of one glyph, at the layout's size.
-Picture GlyphArt(const char* emoji) { return Picture(512, 256).Emoji(emoji, {0, 0}, 200); }
-
 /// An end scene's picture: its figures drawn side by side, each with its middle across the picture.
-Picture EndArt(std::initializer_list<std::pair<void (*)(const Figure&), float>> figures, float size = 160) {
+Picture EndArt(std::initializer_list<std::pair<DrawFigure, float>> figures, float size = 160) {
     constexpr int kWide = 512, kHigh = 256;
     Picture picture(kWide * kEndArtDrawn, kHigh * kEndArtDrawn);
     const Sketch at = Sketch::For(kWide * kEndArtDrawn);
@@ -1002,6 +915,16 @@ Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color 
     // Out of sight until it plays: its popup is built when it first shows, from the level's result.
     loop.Inactive();
     return loop;
+}
+
+/// A short end cutscene between two others, in the attack scene: with no camera of its own, nothing would show while it
+/// plays, since the level's cameras are off. It shows `art`, the picture of the loop that it leads into.
+Node EndStep(Bundle& bundle, const std::string& name, float seconds, engine::Color sky, const std::string& art) {
+    Node step = Cutscene(bundle, name, seconds);
+    step.At(kStage);
+    step.Add(AttackCamera(sky));
+    step.Add(WorldSprite("Scene", art)).At(0, 2, 0).Scaled(kEndArtShown);
+    return step;
 }
 
 /// The developers' panel: a button in the bottom left corner opens its side panel of level, wave and camera fields;
@@ -1086,7 +1009,7 @@ void AddAttackScene(Bundle& bundle) {
     slots.Add("Enemy0").At(1.6f, 0.3f, -1.5f);
     slots.Add("Enemy1").At(-3.2f, 0.5f, 0);
     listener.Add(std::move(lose));
-    listener.Add(Cutscene(bundle, "LoseCutsceneShort", 0.5f));
+    listener.Add(EndStep(bundle, "LoseCutsceneShort", 0.5f, kPurple, "LoseCutscene_loop_art"));
     listener.Add(EndLoop(bundle, "LoseCutscene_loop", 1, kPurple, EndArt({{DrawCaterpillar, 0}}, 200), kEndArtShown));
     // The end of an endless run: the bugs have the sheep, then a cheer for a new record or a nod to the old one,
     // whose loop shows the run's popup.
@@ -1096,10 +1019,11 @@ void AddAttackScene(Bundle& bundle) {
     bundle.Add("endless_lose_art", EndArt({{DrawCaterpillar, -150}, {DrawSheep, 0}, {DrawWind, 150}}));
     endless.Add(WorldSprite("Scene", "endless_lose_art")).At(0, 2, 0).Scaled(kEndArtShown);
     listener.Add(std::move(endless));
-    listener.Add(Cutscene(bundle, "EndlessNewRecordCutscene", 0.5f));
-    listener.Add(EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, GlyphArt("🏆"), 2));
-    listener.Add(Cutscene(bundle, "EndlessNoRecordCutscene", 0.5f));
-    listener.Add(EndLoop(bundle, "EndlessNoRecordCutscene_loop", 0, kSky, GlyphArt("🌊"), 2));
+    listener.Add(EndStep(bundle, "EndlessNewRecordCutscene", 0.5f, kYellow, "EndlessNewRecordCutscene_loop_art"));
+    listener.Add(
+        EndLoop(bundle, "EndlessNewRecordCutscene_loop", 0, kYellow, EndArt({{DrawTrophy, 0}}, 200), kEndArtShown));
+    listener.Add(EndStep(bundle, "EndlessNoRecordCutscene", 0.5f, kSky, "EndlessNoRecordCutscene_loop_art"));
+    listener.Add(EndLoop(bundle, "EndlessNoRecordCutscene_loop", 0, kSky, EndArt({{DrawWave, 0}}, 200), kEndArtShown));
 }
 
 }  // namespace

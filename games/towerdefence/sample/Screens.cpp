@@ -8,6 +8,7 @@
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/gui/GuiSoundButton.h"
 #include "games/towerdefence/sample/Content.h"
+#include "games/towerdefence/sample/Figures.h"
 #include "tools/content/Samples.h"
 
 namespace samples::towerdefence {
@@ -110,15 +111,28 @@ content::Picture CardFace(const char* emoji, engine::Color color) {
     return Picture(300, 380).Box({0, 0}, {300, 380}, color, 36).Emoji(emoji, {0, 0}, 200);
 }
 
+/// How much larger than they stand the pictures of the title and the endless card are drawn: a screen shows a
+/// picture at its own size, grown with the screen, up to 2.1 times on a tablet, where one drawn at its size showed
+/// soft.
+constexpr float kPictureDetail = 2.5f;
+
 /// The title's three logos, which load with the files that the title waits for: the guarded sheep, the game's name,
-/// and the badge of its short film.
+/// and the badge of its short film. Each is drawn `kPictureDetail` times the size it stands at, in shapes and words.
 void AddTitleLogos(FileGroup& files) {
-    files.AddTexture("mcGuiLogo", Picture(300, 260).Emoji("🛡️", {0, 0}, 240).Emoji("🐑", {0, -10}, 150));
-    files.AddTexture("mcGuiGamename", Picture(600, 110).Text("Sheep Guard", {0, 0}, 84, kInk));
-    files.AddTexture("mcGuiShortFilmLogo", Picture(280, 76)
-                                               .Box({0, 0}, {280, 76}, kCream, 38)
-                                               .Emoji("🎬", {-92, 0}, 48)
-                                               .Text("The film", {30, 0}, 40, kInk));
+    constexpr float k = kPictureDetail;
+    const auto pixels = [](float units) { return static_cast<int>(units * kPictureDetail); };
+    // The shield and the sheep on it, each as large as a glyph of the size they stood at: 240 and 150 of its 300.
+    constexpr float kSketchPerUnit = 512.f / 300;
+    Picture logo(pixels(300), pixels(260));
+    const content::Sketch at = content::Sketch::For(logo.width());
+    DrawShield(Figure{logo, at, {0, 0}, 240 * kSketchPerUnit});
+    DrawSheep(Figure{logo, at, {0, -10 * kSketchPerUnit}, 150 * kSketchPerUnit});
+    files.AddTexture("mcGuiLogo", logo);
+    files.AddTexture("mcGuiGamename", Picture(pixels(600), pixels(110)).Text("Sheep Guard", {0, 0}, 84 * k, kInk));
+    files.AddTexture("mcGuiShortFilmLogo", Picture(pixels(280), pixels(76))
+                                               .Box({0, 0}, {280 * k, 76 * k}, kCream, 38 * k)
+                                               .Emoji("🎬", {-92 * k, 0}, 48 * k)
+                                               .Text("The film", {30 * k, 0}, 40 * k, kInk));
 }
 
 /// Strews faint daisies over a full screen from edge to edge. A tall phone shows as much of a screen above and below
@@ -138,8 +152,11 @@ void AddLoaderAndMenu(SampleGame& sample) {
     AddTitleLogos(sample.Group("media_content"));
     StrewDaisies(screens.Add("mcGuiScreenMainMenu", kMenuTiming).Backdrop(kSky, kGreen))
         .Content("mcGuiLogo", {0, 300})
+        .Scaled(1 / kPictureDetail)
         .Content("mcGuiGamename", {0, 90})
+        .Scaled(1 / kPictureDetail)
         .Content("mcGuiLogoShort", {0, -40})
+        .Scaled(1 / kPictureDetail)
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96})
@@ -796,16 +813,23 @@ void AddEndScreens(ScreenSet& screens) {
             .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
             .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
             .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
-    // The end of an endless run: the wave reached, and the record it beat or the one that stands.
-    Popup(screens, "mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 240}, kTitle)
-        .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 240}, kTitle)
-        .Image("mcGuiWaveArt", Emoji("🌊", 110), {0, 120})
-        .Text("mcGuiTxtWavesNumb", "STR_EMPTY", {0, 20}, kLabel)
-        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -60}, {.size = 30, .color = kInk, .box = {520, 60}})
-        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -220})
-        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -220})
-        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -220});
+    // The end of an endless run: the wave reached, and the record it beat or the one that stands. The card shows
+    // either the title and the record under it, or the new record's larger title alone in their place, so that
+    // neither leaves a row of it empty.
+    constexpr float kWaveArt = 120;
+    Picture waveArt(static_cast<int>(kWaveArt * kPictureDetail), static_cast<int>(kWaveArt * kPictureDetail));
+    DrawWave(Figure{waveArt, content::Sketch::For(waveArt.width()), {0, 0}, 512});
+    Popup(screens, "mcGuiPopupEndlevelEndless", {620, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 200}, kTitle)
+        .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 176},
+              {.size = 72, .color = kInk, .box = {600, 100}})
+        .Image("mcGuiWaveArt", waveArt, {0, 52})
+        .Scaled(1 / kPictureDetail)
+        .Text("mcGuiTxtWavesNumb", "STR_EMPTY", {0, -72}, kLabel)
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, 138}, {.size = 30, .color = kInk, .box = {520, 60}})
+        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -190})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -190})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -190});
     // A run that passes its record says so over the level, for a moment.
     screens.Add("mcGuiPopupNewrecord", {.stopFrame = 6, .finishFrame = 40})
         .Panel({0, 200}, {520, 130}, engine::Color{0.1f, 0.4f, 0.1f, 0.8f})

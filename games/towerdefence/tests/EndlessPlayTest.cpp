@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/towerdefence/actors/GorvikMetamap.h"
@@ -14,6 +15,7 @@
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/tests/Play.h"
@@ -283,6 +285,87 @@ TEST(Endless, ItsOwnBugsAreIntroducedAsTheyComeEachAlertShowingItsOwnFace) {
     }
     EXPECT_FALSE(rig.log.Has("gui_hud_tut_enemy")) << "a card shows no picture";
 }
+
+/// Calls the endless run's first wave and ends the run at once, as the bugs taking the last sheep would.
+void EndTheRunAtItsFirstWave(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return Global::Current().endlessWave >= 1; }, kPatience);
+    GameKZ9::instance()->OnLose();
+}
+
+/// Something is drawn over most of the screen: no camera that should show a scene is missing.
+void ExpectTheScreenDrawn(rig::Rig& rig, std::string_view scene) {
+    constexpr int kDark = 24;  // of 255, in every channel
+    const engine::Bitmap screen = rig.Pixels();
+    int dark = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const engine::Color32 pixel = screen.GetPixel(x, y);
+            dark += pixel.r < kDark && pixel.g < kDark && pixel.b < kDark;
+        }
+    EXPECT_LT(dark * 2, screen.width() * screen.height())
+        << scene << " leaves " << dark << " of the screen's " << screen.width() * screen.height() << " pixels black";
+}
+
+/// The tallest band of rows across a card, inside its rounded corners, that holds nothing but the card.
+rig::BareBand TallestBareBandOn(const engine::Bitmap& screen, engine::Rect card) {
+    const int from = static_cast<int>(card.x + card.width * 0.1f),
+              to = static_cast<int>(card.xMax() - card.width * 0.1f);
+    const int foot = std::max(0, static_cast<int>(card.y)),
+              top = std::min(screen.height(), static_cast<int>(card.yMax()));
+    return rig::bands::TallestRun(screen, foot, [&](int row) {
+        if (row >= top) return false;
+        for (int x = from + 1; x < to; ++x)
+            if (!rig::bands::Alike(screen.GetPixel(x, row), screen.GetPixel(from, row))) return false;
+        return true;
+    });
+}
+
+class EndlessEnd : public testing::TestWithParam<engine::Vec2> {};
+
+// The end of an endless run stands over a scene of its own: a cup for a new record, a wave for a run short of it, each
+// drawn at least as large as it shows; the run's card lays its words out with no wide empty band where those that it
+// leaves out would stand; and the level's counters and buttons stand over none of it.
+TEST_P(EndlessEnd, TheRunsEndStandsSharpAndWholeOverItsScene) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = false;
+    OpenTheMapWithTheStoryWon(rig);
+    rig.Tap("Node13/mcGuiBtn");
+    SkipTheCardIntoTheLevel(rig);
+    for (const bool record : {true, false}) {
+        SCOPED_TRACE(record ? "a new record" : "the record stands");
+        if (!record) {
+            rig.Tap("mcGuiBtnTryagain");
+            SkipTheCardIntoTheLevel(rig);
+        }
+        EndTheRunAtItsFirstWave(rig);
+        // Between the bugs taking the flock and the run's card, the cheer or the nod plays: no frame stands black.
+        const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
+        const std::string step = record ? "EndlessNewRecordCutscene" : "EndlessNoRecordCutscene";
+        rig.RunUntil([&] { return attack.CurrentCutscene() == step; }, kPatience);
+        rig.Step();
+        ExpectTheScreenDrawn(rig, step);
+        rig.RunUntilShown("KINETRA_mcGuiPopupEndlevelEndless/mcGuiBtnResume", kPatience * 2);
+        rig.RunFor(1);
+        rig.Screenshot(
+            fmt::format("towerdefence-endless-{}-{}x{}", record ? "record" : "no-record", GetParam().x, GetParam().y));
+        ASSERT_EQ(rig.IsShown("mcGuiTxtTitleRecord"), record);
+        const char* scene = record ? "EndlessNewRecordCutscene_loop/Scene" : "EndlessNoRecordCutscene_loop/Scene";
+        rig::ExpectDrawnSharp(rig.Find(scene), scene, 1);
+        rig::ExpectCrispOutline(rig.Find(scene), scene);
+        const engine::Rect card =
+            rig::Sight::PicturesArea(rig.Find("KINETRA_mcGuiPopupEndlevelEndless/mcGuiPanel")).value_or(engine::Rect{});
+        const rig::BareBand bare = TallestBareBandOn(rig.Pixels(), card);
+        EXPECT_LT(bare.height() * 8, card.height) << "the card is bare from " << bare.from << " to " << bare.to
+                                                  << " pixels above the screen's foot, of its " << card.height;
+        ExpectNoHudShows(rig, "the run's end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightAndTablet, EndlessEnd,
+                         testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
+                         rig::SizeName);
 
 /// The mean light of the screen's pixels over an area.
 float MeanLight(const engine::Bitmap& screen, engine::Rect area) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/towerdefence/Register.h"
@@ -13,6 +14,7 @@
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "platform/input/Input.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
@@ -162,6 +164,30 @@ inline engine::Rect InkOf(engine::SceneObject& control) {
     };
     walk(control.transform());
     return low.x > high.x ? engine::Rect{} : engine::Rect::MinMax(low, high);
+}
+
+/// The level's counters and buttons, which stand over the field while it is played.
+inline const std::vector<std::string> kHudControls = {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter",
+                                                      "mcGuiTxtWavesCounter", "mcGuiBtnPause",
+                                                      "mcGuiBtnZoom",         "mcGuiBtnAlert"};
+
+/// How many of the screen's pixels change when `control` is hidden: those that it shows, dimmed or not.
+inline int PixelsShownOf(rig::Rig& rig, engine::SceneObject& control) {
+    const engine::Bitmap shown = rig.Pixels();
+    control.SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    control.SetActive(true);
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) changed += shown.GetPixel(x, y) != hidden.GetPixel(x, y);
+    return changed;
+}
+
+/// None of the level's counters or buttons shows on the screen.
+inline void ExpectNoHudShows(rig::Rig& rig, std::string_view screen) {
+    for (const std::string& name : kHudControls)
+        for (const engine::Ref<engine::SceneObject>& control : rig.FindAll(name))
+            EXPECT_EQ(PixelsShownOf(rig, *control), 0) << name << " shows over " << screen;
 }
 
 /// Closes the card of a tower that a level brings over its paused start until the level is won, once its name, picture,

@@ -1999,6 +1999,28 @@ TEST(TowerDefence, TheWinAndLoseScenesPicturesAreDrawnSharp) {
     }
 }
 
+// Once the bugs have the sheep or the field is won, the level's end plays in a scene of its own, and its result over
+// it: the level's counters and buttons, which no longer count or do anything, stand over neither.
+TEST(TowerDefence, TheWinAndLoseScenesShowNoneOfTheLevelsCountersOrButtons) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        rig::Rig rig = Upright();
+        LaunchPastTheLesson(rig);
+        EnterLevelOne(rig, false);
+        CallTheFirstBugs(rig);
+        if (won) GameKZ9::instance()->OnWin();
+        const CutsceneListener& attack = rig.Find<CutsceneListener>("CutsceneListener");
+        const std::string scene = won ? "WinCutscene" : "LoseCutscene";
+        rig.RunUntil([&] { return attack.CurrentCutscene() == scene; }, kPatience * 3);
+        rig.RunFor(0.5f);
+        ExpectNoHudShows(rig, scene);
+        rig.RunUntilShown(won ? "mcGuiBtnResume" : "mcGuiBtnRetry", kPatience * 3);
+        rig.RunFor(1);
+        rig.Screenshot(won ? "towerdefence-won-result" : "towerdefence-lost-result");
+        ExpectNoHudShows(rig, won ? "the win's result" : "the try again");
+    }
+}
+
 TEST(TowerDefence, ADefeatedEnemysChildrenWalkTheMiddleLane) {
     rig::Rig rig = Upright();
     LaunchPastTheLesson(rig);

@@ -98,6 +98,10 @@ TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"Localized_mcGuiLogo", "Localized_mcGuiGamename", "Localized_mcGuiShortFilmLogo",
                                    "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy", "mcGuiBtnReset"});
     rig::ExpectNoTallBareBand(rig.Pixels(), "the title");
+    // The logos are pictures that the title grows with the screen: each is drawn at least as large as it shows.
+    for (const char* logo : {"Localized_mcGuiLogo", "Localized_mcGuiGamename", "Localized_mcGuiShortFilmLogo"})
+        rig::ExpectDrawnSharp(rig.Find(logo), logo, 1);
+    rig::ExpectCrispOutline(rig.Find("Localized_mcGuiLogo"), "the shield");
     rig.Tap("mcGuiBtnTrophy");
     rig.RunUntilShown("mcGuiTrophy1", kPatience);
     rig.RunFor(1);
