@@ -170,6 +170,21 @@ inline void ExpectNoTwoOverlap(Rig& rig, const std::string& name, std::string_vi
     }
 }
 
+/// Each of the objects `names` stands clear of every shown object named `name`, as the clouds of a scenery: drawn over
+/// a cloud, a face or a title looks to stand on it, or white words melt into it. `what` names them in the failure.
+inline void ExpectClearOf(Rig& rig, const std::string& name, const std::vector<std::string>& names,
+                          std::string_view what) {
+    for (const std::string& clear : names) {
+        const engine::Rect area = Sight::AreaOf(rig.Find(clear)).value_or(engine::Rect{});
+        for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(name)) {
+            const std::optional<engine::Rect> them = Sight::IsShown(*object) ? Sight::AreaOf(*object) : std::nullopt;
+            EXPECT_FALSE(them && them->width > 0 && them->Overlaps(area))
+                << clear << ", " << area.y << " to " << area.yMax() << " px up, stands on " << what << " from "
+                << them->y << " to " << them->yMax();
+        }
+    }
+}
+
 /// The object stands out from the ground it is drawn on: the colour along the inside of its outline, a few pixels
 /// deep, differs from the colour just outside it by more than a faint shade in some channel, where a green button on
 /// green hills would all but melt into them. Both are the mean of their pixels. `name` names it in the failure.

@@ -85,19 +85,6 @@ void ExpectShownOverTheClouds(SongRig& rig, const std::string& words) {
         << " without them: they hide it";
 }
 
-/// The bookends stand clear of the scenery's clouds: drawn over one, a frog or a rabbit looks to stand on it.
-void ExpectClearOfTheClouds(SongRig& rig, const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        const Rect area = rig::Sight::AreaOf(rig.Find(name)).value_or(Rect{});
-        for (const Ref<SceneObject>& cloud : rig.FindAll("Cloud")) {
-            const Rect sky = rig::Sight::AreaOf(*cloud).value_or(Rect{});
-            EXPECT_FALSE(sky.width > 0 && sky.Overlaps(area))
-                << name << ", " << area.y << " to " << area.yMax() << " up, stands on a cloud from " << sky.y << " to "
-                << sky.yMax();
-        }
-    }
-}
-
 /// The scenery's hills carry a row of trees just below the top edge of their picture, from a fifteenth to a seventh of
 /// its height down. Where only that edge shows, the screen's foot must not cut through them, leaving their crowns.
 void ExpectTheHillsTreesWholeOrHidden(SongRig& rig) {
@@ -137,7 +124,8 @@ TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
         Shot(sample, "landing");
         rig::ExpectWholeAndApart(rig, {"Logo", "Tagline", "Play", "LeftBookend", "RightBookend"});
         ExpectShownOverTheClouds(rig, "Tagline");
-        ExpectClearOfTheClouds(rig, {"LeftBookend", "RightBookend"});
+        // Drawn over a cloud, a frog or a rabbit looks to stand on it.
+        rig::ExpectClearOf(rig, "Cloud", {"LeftBookend", "RightBookend"}, "a cloud");
         ExpectTheHillsTreesWholeOrHidden(rig);
         ExpectFingerSizedUpright(rig, {"Play"});
         rig::ExpectSpreadDownTheScreen(rig, "the landing");

@@ -69,9 +69,10 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     scene.Add(SoundSource("Greeting", "hello"));
     scene.Add(SoundSource("Press", "go"));
     // The dancer stands on the hills under a sky of clouds, rather than between plain bands of backdrop: held upright
-    // the hills rise to under the dancer, and sideways behind the Play button, with the clouds over the title.
+    // the hills rise to under the dancer, and sideways behind the Play button, with the clouds over the title. Upright
+    // too the clouds keep above the title: over them the white words melt into a cloud.
     constexpr UprightScenery kUprightScenery{.hillsTop = 0.3f,
-                                             .cloudsFrom = 0.6f,
+                                             .cloudsFrom = 0.82f,
                                              .sidewaysHills = 240,
                                              .sidewaysClouds = 300,
                                              .tabletHills = 340,
@@ -80,10 +81,18 @@ void AddLaunch(Bundle& bundle, Scene& scene) {
     Node& canvas = Poster(scene, "Dance with Nivra", kUprightScenery);
     // Held upright the canvas is only as wide as the screen: the button grows to stay a finger's size, and the title,
     // the dancer and the button stand at shares of the tall screen's height rather than in a band across its middle.
+    // The title stands just over the dancer, under the clouds; on a long phone, where the dancer takes less of the
+    // height, it comes down closer to her.
     constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kBelowTheDancer{0, -190};
-    constexpr engine::Vec2 kUprightTitleRow{0.5f, 0.8f}, kUprightButtonRow{0.5f, 0.2f};
+    constexpr engine::Vec2 kUprightTitleRow{0.5f, 0.75f}, kUprightButtonRow{0.5f, 0.2f};
     constexpr float kUprightTitleGrowth = 1.5f, kUprightButtonGrowth = 2.2f, kUprightDancerSize = 600;
-    canvas.Child("Title").With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}});
+    constexpr float kLongPhone = 0.5f;  // Width over height, upright.
+    constexpr engine::Vec2 kLongPhoneTitleDrop{0, -100};
+    canvas.Child("Title").With("UprightLayout", {{"anchor", kUprightTitleRow},
+                                                 {"scale", kUprightTitleGrowth},
+                                                 {"slimmerThan", kLongPhone},
+                                                 {"slimPosition", kLongPhoneTitleDrop},
+                                                 {"slimScale", kUprightTitleGrowth}});
     canvas.Add(ui::Icon("Dancer", "dancer", 180))
         .With("UprightLayout", {{"anchor", kMiddle}, {"size", engine::Vec2{kUprightDancerSize, kUprightDancerSize}}});
     // Orange, not the usual green, so that it stands out from the green hills behind it.

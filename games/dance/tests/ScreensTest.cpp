@@ -257,6 +257,7 @@ TEST_P(DanceHeldUpright, TheFirstScreenSpreadsDownTheScreen) {
     EXPECT_GE(play.width, kPlayShareOfTheWidth * GetParam().x)
         << "Play stands " << play.width << "x" << play.height << " px on a screen " << GetParam().x << " wide";
     rig::ExpectWholeAndApart(*this, {"Title", "Dancer", "Start"});
+    rig::ExpectClearOf(*this, "Cloud", {"Title", "Dancer"}, "a cloud");
     rig::ExpectDrawnSharp(Find("Dancer"), "the dancer");
     rig::ExpectCrispOutline(Find("Dancer"), "the dancer");
     rig::ExpectNoTallBareBand(Pixels(), "the first screen");

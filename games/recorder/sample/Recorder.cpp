@@ -196,8 +196,11 @@ void AddLandingScene(Bundle& bundle) {
 
     // Held upright the canvas is only as wide as the screen: the title, the mouse and the Play button stand at shares
     // of the tall screen's height rather than in a band across its middle, and the button grows to stay a finger's
-    // size. Its ring stands and grows with it.
-    constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kUprightTitleRow{0.5f, 0.8f}, kUprightButtonRow{0.5f, 0.22f};
+    // size. Its ring stands and grows with it. The title stands just over the mouse's ears, under the clouds; on a long
+    // phone, where the mouse takes less of the height, it comes down closer to them.
+    constexpr engine::Vec2 kMiddle{0.5f, 0.5f}, kUprightTitleRow{0.5f, 0.75f}, kUprightButtonRow{0.5f, 0.22f};
+    constexpr float kLongPhone = 0.5f;  // Width over height, upright.
+    constexpr engine::Vec2 kLongPhoneTitleDrop{0, -100};
     constexpr engine::Vec2 kBelowTheMouse{0, -190}, kUprightMouseSize{640, 640};
     // Held upright, the stars turn beside the mouse's ears, clear of the title, which a tablet's shorter screen brings
     // down towards the mouse.
@@ -212,12 +215,17 @@ void AddLandingScene(Bundle& bundle) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     // The mouse sits on the hills, which sideways rise behind the Play button to its chin, under a sky of clouds held
-    // upright, rather than between plain bands of backdrop.
-    constexpr UprightScenery kScenery{.hillsTop = 0.38f, .cloudsFrom = 0.6f, .sidewaysHills = 380, .tabletHills = 480};
+    // upright, rather than between plain bands of backdrop. The clouds keep above the title: over them the white
+    // words melt into a cloud, and the mouse's ears look to hold one up.
+    constexpr UprightScenery kScenery{.hillsTop = 0.38f, .cloudsFrom = 0.82f, .sidewaysHills = 380, .tabletHills = 480};
     AddUprightSceneryPictures(bundle);
     AddUprightScenery(canvas, kScenery);
     canvas.Add(ui::Title("Title", "Mouse Movie", 96).At(0, 250))
-        .With("UprightLayout", {{"anchor", kUprightTitleRow}, {"scale", kUprightTitleGrowth}})
+        .With("UprightLayout", {{"anchor", kUprightTitleRow},
+                                {"scale", kUprightTitleGrowth},
+                                {"slimmerThan", kLongPhone},
+                                {"slimPosition", kLongPhoneTitleDrop},
+                                {"slimScale", kUprightTitleGrowth}})
         .Set("UprightLayout", OnASidewaysTablet(kTabletTitle, kTabletGrowth));
     canvas.Add(ui::PictureButton("Mascot", "mouse", Call(".", "Tap"), 200).At(0, 70).With(Own("DebugButton")))
         .With("UprightLayout", {{"anchor", kMiddle}, {"size", kUprightMouseSize}})

@@ -267,6 +267,7 @@ TEST_P(RecorderScreens, TheLandingScreenSpreadsOverTheScreen) {
         EXPECT_GE(AreaOf(rig.Find("Mascot")).height, 2 * finger) << "the mouse is small on the tall screen";
     }
     rig::ExpectWholeAndApart(rig, {"Title", "LeftStar", "RightStar", "Mascot", "Play"});
+    rig::ExpectClearOf(rig, "Cloud", {"Title", "Mascot", "LeftStar", "RightStar"}, "a cloud");
     rig::ExpectDrawnSharp(rig.Find("Mascot"), "the mouse");
     rig::ExpectCrispOutline(rig.Find("Mascot"), "the mouse");
     rig::ExpectStandsOutFromItsGround(rig, rig.Find("Play"), "Play");
