@@ -1331,7 +1331,7 @@ void AddCarouselScene(Game& game) {
     // It looks back along z at the row, whose middle it puts on the left of the picture, clear of the stats on the
     // right. Held upright, where the stats stand above the picture and the width is the screen's narrow side, it puts
     // the row in the middle and comes closer along its look, so that the racers grow and keep their place in height.
-    constexpr float kRowAside = 3.6f, kUprightCloser = 4;
+    constexpr float kRowAside = 3.6f, kUprightCloser = 6.5f;
     const float pitch = kCarouselCameraTurn.x * engine::Math::kDegToRad;
     const engine::Vec3 upright{kRowAside, -kUprightCloser * std::sin(pitch), -kUprightCloser * std::cos(pitch)};
     scene.Add("CarouselCamera")

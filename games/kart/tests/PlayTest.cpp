@@ -2801,6 +2801,15 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
     ASSERT_GT(racers.width, 0);
     for (const char* part : {"mcStat0", "mcGuiBarAcceleration", "mcGuiTxtCharacterName", "mcGuiButtonScrollL"})
         EXPECT_FALSE(racers.Overlaps(rig::InkedArea(rig.Find(part)))) << "the racers stand over " << part;
+    // And the racer in front stands large in the room between them, not small in a wide band of sky.
+    {
+        const auto select = GuiManager::instance()->currentScreen().As<GuiCharSelect>();
+        ASSERT_TRUE(select);
+        const engine::Rect front = DrawnPlaceOf(rig.Find("ui_" + select->Front().vehicleId + "(Clone)"));
+        constexpr float kFrontShareOfTheWidth = 0.34f;
+        EXPECT_GE(front.width, engine::Screen::Size().x * kFrontShareOfTheWidth)
+            << "the racer in front is drawn " << front.width << " of " << engine::Screen::Size().x << " pixels wide";
+    }
 
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiBtnBuy01", 30);

@@ -105,6 +105,9 @@ struct UprightMenu {
     /// Held upright the prompt spans the narrower screen: the way back stands in the corner under it, a fingertip
     /// clear.
     static constexpr engine::Vec2 kBackUpright{90, -230};
+    /// Width over height below which an upright screen is a phone's; above it, a tablet's.
+    static constexpr float kSlimmerThan = 0.6f;
+    static constexpr float kTabletHillsHigher = 110;  ///< Units, on an upright tablet.
 };
 
 Node Upright(Node node, engine::Vec2 anchor, float scale, engine::Vec2 position = {}) {
@@ -128,6 +131,12 @@ void AddMenu(Bundle& bundle) {
     constexpr UprightScenery kMenuScenery{
         .hillsTop = 0.55f, .cloudsFrom = 0.78f, .sidewaysHills = 160, .sidewaysClouds = 400};
     AddUprightScenery(canvas, kMenuScenery);
+    // The hills' picture hangs as tall as the screen is wide, so that on an upright tablet, wider for its height than
+    // a phone, its trees came down behind the name and its arrows. There the hills stand higher, and the trees
+    // between the picture to choose and the row.
+    canvas.Child("Hills").Set(
+        "UprightLayout",
+        {{"position", Vec2{0, M::kTabletHillsHigher}}, {"slimmerThan", M::kSlimmerThan}, {"slimPosition", Vec2{}}});
     canvas.Add(ui::Title("Prompt", "", 64).Anchor(0.5f, 1).At(0, -80));
     canvas.Add(ChoicePanel("Vehicles", "VehicleImage", M::kVehicleAt, M::kVehicleUp, M::kVehicleGrows,
                            M::kVehicleGrowsSideways));

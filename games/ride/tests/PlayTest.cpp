@@ -1731,6 +1731,20 @@ TEST_P(RideMenus, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Nav_Left", "Nav_Right"}, {"Prompt", "VehicleImage", "Name", "Select"});
     rig::ExpectNoTallBareBand(rig.Pixels(), "the vehicle menu");
     rig::ExpectDrawnInItsShape(rig.Find("Hills"), "the menu's hills");
+    if (!rig.host.landscape) {
+        // Held upright the hills hang in their own shape from a share of the height, and their trees stand along
+        // the crests, in a band of their picture near its top: the vehicle's name and its arrows stand clear of it.
+        constexpr float kTreesFromTop = 0.06f, kTreesToTop = 0.16f;  // of the hills' picture's height
+        const Rect hills = ScreenRectOf("Hills");
+        const Rect trees{hills.x, hills.yMax() - hills.height * kTreesToTop, hills.width,
+                         hills.height * (kTreesToTop - kTreesFromTop)};
+        for (const char* part : {"Name", "Nav_Left", "Nav_Right"}) {
+            const Rect shown = ScreenRectOf(part);
+            EXPECT_FALSE(shown.Overlaps(trees))
+                << part << " from " << shown.y << " to " << shown.yMax() << " stands over the hills' trees, from "
+                << trees.y << " to " << trees.yMax();
+        }
+    }
     ExpectFingertipSized({"Nav_Left", "Nav_Right", "Select"});
     expectSharp("VehicleImage");
     // The picture to choose is drawn across its own box, at its middle's row.
