@@ -1031,8 +1031,11 @@ void AddHeroData(Bundle& bundle) {
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
 
-    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top.
-    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 90}});
+    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top. It is
+    // drawn as large as the special's button shows it on a large tablet, 2.84 units across in the world.
+    constexpr int kBlastPixels = 512;
+    constexpr float kBlastUnits = 2.84f;
+    bundle.Add("blast", BlastPicture(kBlastPixels), {{"pixelsPerUnit", kBlastPixels / kBlastUnits}});
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));

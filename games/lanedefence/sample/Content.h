@@ -34,6 +34,8 @@ Picture CloudPicture(int pixels);
 Picture PartyPopperPicture(int pixels);
 /// The result's rain cloud, after a level lost.
 Picture RainCloudPicture(int pixels);
+/// The special's blast, a jagged burst filling its picture: on the special's button, and swelling over the hero.
+Picture BlastPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

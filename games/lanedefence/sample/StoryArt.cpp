@@ -148,4 +148,26 @@ Picture RainCloudPicture(int pixels) {
     return cloud;
 }
 
+Picture BlastPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    // A jagged burst, red outside, orange then yellow towards its white-hot heart, its spikes long and short in turn
+    // and each ring of them turned a little from the one outside it.
+    const auto burst = [&](float longer, float shorter, float turn) {
+        constexpr int kSpikes = 10;
+        std::vector<engine::Vec2> corners;
+        for (int corner = 0; corner < 2 * kSpikes; ++corner) {
+            const float angle = std::numbers::pi_v<float> * static_cast<float>(corner) / kSpikes + turn;
+            const float reach = corner % 2 == 1 ? shorter : corner % 4 == 0 ? longer : longer * 0.82f;
+            corners.push_back(at(reach * std::cos(angle), reach * std::sin(angle)));
+        }
+        return corners;
+    };
+    Picture blast(pixels, pixels);
+    blast.Polygon(burst(250, 150, 0.15f), kRed)
+        .Polygon(burst(195, 112, 0.35f), kOrange)
+        .Polygon(burst(130, 76, 0.15f), kYellow)
+        .Disc({}, at(50), kCream);
+    return blast;
+}
+
 }  // namespace content::lanedefence

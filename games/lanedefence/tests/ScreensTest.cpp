@@ -6,6 +6,7 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -301,6 +302,25 @@ TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
     rig.Screenshot(fmt::format("lanedefence-locked-special-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectDrawnSharp(rig.Find("SpecialButton"), "the locked special");
     rig::ExpectCrispOutline(rig.Find("SpecialButton"), "the locked special");
+}
+
+// Once the hero's special has opened, its button shows the blast, filling as the special charges: drawn at the size it
+// shows, not the emoji font's small glyph enlarged.
+TEST_P(EitherWay, DrawTheOpenedSpecialSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 1);
+    engine::StoredSettings::SetInt(StoredProgress::Key("Sonic Blast"), 0);
+    rig.Relaunch();
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 2").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 2", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+    rig.RunUntilShown("PauseButton", kPatience);
+    rig.RunUntil([&] { return rig.Find<engine::Image>("SpecialButton").sprite->name() == "blast"; }, kPatience);
+    rig.Screenshot(fmt::format("lanedefence-opened-special-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectDrawnSharp(rig.Find("SpecialButton"), "the opened special");
+    rig::ExpectCrispOutline(rig.Find("SpecialButton"), "the opened special");
 }
 
 // The result card's rain cloud beside "Oh no!", and the party popper that stands in its place after a win, are drawn
