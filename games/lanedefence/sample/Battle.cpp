@@ -1193,9 +1193,13 @@ void AddRakkle(Bundle& bundle) {
 void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", BunnyFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
         .Add("panda", PandaFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}});
-    bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    // The specials' pictures are drawn as large as their button shows them on a large tablet, as many units across as
+    // before: the ice stands on the lanes' tiles too.
+    constexpr int kSpecialPixels = 384;
+    constexpr float kRopeUnits = 0.686f, kIceUnits = 0.96f;
+    bundle.Add("rope", LassoPicture(kSpecialPixels), {{"pixelsPerUnit", kSpecialPixels / kRopeUnits}});
     bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
-    bundle.Add("ice", Emoji("🧊", 96));
+    bundle.Add("ice", IcePicture(kSpecialPixels), {{"pixelsPerUnit", kSpecialPixels / kIceUnits}});
     AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))

@@ -36,6 +36,10 @@ Picture PartyPopperPicture(int pixels);
 Picture RainCloudPicture(int pixels);
 /// The special's blast, a jagged burst filling its picture: on the special's button, and swelling over the hero.
 Picture BlastPicture(int pixels);
+/// The bunny's special, a loop of rope, and the ice that the panda's special and the ice mines leave, each filling its
+/// picture.
+Picture LassoPicture(int pixels);
+Picture IcePicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";
