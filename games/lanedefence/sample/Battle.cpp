@@ -1144,7 +1144,10 @@ Json SpecialLevels() {
 void AddRakkle(Bundle& bundle) {
     bundle.Add("bear", BearFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
         .Add("rakkleLarge", BearFace(128));
-    bundle.Add("stomp", Emoji("🐾", 256), {{"pixelsPerUnit", 120}});
+    // As large as the special's button shows it on a large tablet, as many units across as before.
+    constexpr int kStompPixels = 384;
+    constexpr float kStompUnits = 256.f / 120;
+    bundle.Add("stomp", PawPrintsPicture(kStompPixels), {{"pixelsPerUnit", kStompPixels / kStompUnits}});
     bundle.AddData("StompRange", Our("Attribute.AttributeBase"), {{"_id", "StompRange"}, {"_value", 4}});
     bundle.AddTemplate(
         Node("MegaStompSkill").With(Our("SkillSpecialRakkleMegaStomp"), {{"_playerRange", "@StompRange"}}));

@@ -40,6 +40,8 @@ Picture BlastPicture(int pixels);
 /// picture.
 Picture LassoPicture(int pixels);
 Picture IcePicture(int pixels);
+/// The bear's stomp: two paw prints, one stepping ahead of the other.
+Picture PawPrintsPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

@@ -207,4 +207,18 @@ Picture IcePicture(int pixels) {
     return ice;
 }
 
+Picture PawPrintsPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kPaw = engine::Color::Hex(0x6D4C41);
+    // Two prints of a bear's paw, one stepping ahead of the other: a broad pad and four round toes over it.
+    Picture paws(pixels, pixels);
+    for (const engine::Vec2 foot : {engine::Vec2{-100, -110}, engine::Vec2{100, 90}}) {
+        paws.Ellipse(at(foot.x, foot.y), at(150, 120), kPaw);
+        for (const auto [x, y] :
+             {std::pair{-78.f, 70.f}, std::pair{-28.f, 100.f}, std::pair{28.f, 100.f}, std::pair{78.f, 70.f}})
+            paws.Disc(at(foot.x + x, foot.y + y), at(27), kPaw);
+    }
+    return paws;
+}
+
 }  // namespace content::lanedefence

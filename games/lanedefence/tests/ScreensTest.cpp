@@ -308,24 +308,33 @@ TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
 }
 
 // Once a hero's special has opened, its button shows the special's picture, filling as the special charges: the fox's
-// blast, the bunny's lasso and the panda's ice, each drawn at the size it shows, not the emoji font's small glyph
-// enlarged.
+// blast, the bunny's lasso, the panda's ice and the bear's stomp, each drawn at the size it shows, not the emoji
+// font's small glyph enlarged.
 TEST_P(EitherWay, DrawTheOpenedSpecialsSharp) {
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("lanedefence");
     engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 1);
-    for (const char* special : {"Sonic Blast", "Lasso Dance", "Ice Block"})
+    for (const char* special : {"Sonic Blast", "Lasso Dance", "Ice Block", "Mega Stomp"})
         engine::StoredSettings::SetInt(StoredProgress::Key(special), 0);
+    const auto enterTheSecondLevel = [&] {
+        rig.RunUntilShown("MapHint", kPatience);
+        rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 2").isEnabled(); }, kPatience);
+        rig.Hold("LevelMarker - 2", 0.1f);
+        rig.RunUntilScene("Game", kPatience);
+        rig.RunUntilShown("PauseButton", kPatience);
+    };
     rig.Relaunch();
-    rig.RunUntilShown("MapHint", kPatience);
-    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 2").isEnabled(); }, kPatience);
-    rig.Hold("LevelMarker - 2", 0.1f);
-    rig.RunUntilScene("Game", kPatience);
-    rig.RunUntilShown("PauseButton", kPatience);
+    enterTheSecondLevel();
     const struct {
         const char *hero, *picture;
-    } specials[] = {{"Tamsel", "blast"}, {"Orlaine", "rope"}, {"Pimsy", "ice"}};
+    } specials[] = {{"Tamsel", "blast"}, {"Orlaine", "rope"}, {"Pimsy", "ice"}, {"Rakkle", "stomp"}};
     for (const auto& [hero, picture] : specials) {
+        if (std::string_view(hero) == "Rakkle") {
+            // The bear joins a team of the fox, the bunny and him.
+            engine::StoredSettings::SetString(StoredProgress::Key("Team"), "457");
+            rig.Relaunch();
+            enterTheSecondLevel();
+        }
         if (std::string_view(hero) != "Tamsel") rig.Tap(Portrait(rig, hero));
         rig.RunUntil([&] { return rig.Find<engine::Image>("SpecialButton").sprite->name() == picture; }, kPatience);
         rig.Screenshot(fmt::format("lanedefence-opened-special-{}-{}x{}", picture, GetParam().x, GetParam().y));
