@@ -50,6 +50,11 @@ inline constexpr float kUprightCardGrowth = 1.35f;
 void AddRoster(Bundle& bundle);
 Node AudioManager(Bundle& bundle);
 Node RaceVoices();
+/// The rivals' faces, drawn in shapes `pixels` square: a penguin's, a frog's, an owl's and a dragon's.
+Picture PenguinFace(int pixels);
+Picture FrogFace(int pixels);
+Picture OwlFace(int pixels);
+Picture DragonFace(int pixels);
 
 // Ships, about 10 units long, with their noses along z.
 void AddShipParts(Bundle& bundle);

@@ -14,7 +14,14 @@ using TQVarlowRacer::UnlockType;
 /// other portraits, 128.
 constexpr int kPortraitPixels = 128, kPilotPixels = 512, kPilotFacePixels = kPilotPixels * 92 / kPortraitPixels;
 constexpr float kPilotPixelsPerUnit = 100.f * kPilotPixels / kPortraitPixels;
-Picture Portrait(std::string_view face, Color color) { return Disc(kPortraitPixels, color).Emoji(face, {}, 92); }
+/// The rivals' faces show on the races' listings and the lost race's card, some 330 pixels across on a large tablet:
+/// drawn in shapes at that size, as many units across as the other portraits.
+constexpr int kRivalPixels = 384, kRivalFacePixels = kRivalPixels * 92 / kPortraitPixels;
+constexpr float kRivalPixelsPerUnit = 100.f * kRivalPixels / kPortraitPixels;
+
+Picture Portrait(Picture (*face)(int), Color color) { return Disc(kRivalPixels, color).Draw(face(kRivalFacePixels)); }
+/// A locked rival: the face's outline, dark on grey.
+Picture Shadow(Picture (*face)(int)) { return Disc(kRivalPixels, kGrey).Draw(face(kRivalFacePixels).Tint(kInk)); }
 
 Picture PilotPortrait(Picture (*face)(int), Color color) {
     return Disc(kPilotPixels, color).Draw(face(kPilotFacePixels));
@@ -28,16 +35,19 @@ void AddPilot(Bundle& bundle, const std::string& id, Picture (*face)(int), Color
 
 void AddRaces(Bundle& bundle) {
     const struct {
-        std::string rival, face, company;
+        std::string rival;
+        Picture (*face)(int);
+        std::string company;
         Color color;
         int speed, number, environment;
-    } races[] = {{"Pip", "🐧", "Team Frost", kSky, 125, 1, 0},
-                 {"Mo", "🐸", "Team Lily", kGreen, 135, 2, 0},
-                 {"Juno", "🦉", "Team Dusk", kPurple, 150, 1, 1},
-                 {"Vesk", "🐲", "Team Ember", kRed, 160, 1, 1}};
+    } races[] = {{"Pip", PenguinFace, "Team Frost", kSky, 125, 1, 0},
+                 {"Mo", FrogFace, "Team Lily", kGreen, 135, 2, 0},
+                 {"Juno", OwlFace, "Team Dusk", kPurple, 150, 1, 1},
+                 {"Vesk", DragonFace, "Team Ember", kRed, 160, 1, 1}};
     for (const auto& [rival, face, company, color, speed, number, environment] : races) {
-        bundle.Add(rival + "Face", Portrait(face, color));
-        bundle.Add(rival + "Shadow", Disc(128, kGrey).Draw(Emoji(face, 92).Tint(kInk)));
+        const Json atTheirSize = {{"pixelsPerUnit", kRivalPixelsPerUnit}};
+        bundle.Add(rival + "Face", Portrait(face, color), atTheirSize);
+        bundle.Add(rival + "Shadow", Shadow(face), atTheirSize);
         bundle.AddTemplate(RivalShip(bundle, rival + "Ship", color));
         bundle.AddData(rival, Our("OpponentData"),
                        {{"name", rival},

@@ -127,6 +127,28 @@ TEST_P(RacerOnEveryScreen, DrawsThePilotsFacesSharp) {
     rig::ExpectCrispOutline(Find("ChosenFace"), "ChosenFace");
 }
 
+// The rivals' faces stand on the races' listings, the one to beat beside each race, and on the won race's card: drawn
+// at the size they show, not the emoji font's small glyph enlarged.
+TEST_P(RacerOnEveryScreen, DrawsTheRivalsFacesSharp) {
+    Launch("airracer");
+    SceneController::LoadScene(SceneName::LevelSelect);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("level-rivals");
+    for (const char* face : {"Race1/Face", "Race2/Face"}) {
+        rig::ExpectDrawnSharp(Find(face), face, 1);
+        rig::ExpectCrispOutline(Find(face), face);
+    }
+    Tap("Race1");
+    RunUntil(&IsRaceInProgress);
+    race().DebugWinRace();
+    RunUntilShown("RaceWon/Loser");
+    RunFor(1);
+    Shot("won-rival");
+    rig::ExpectDrawnSharp(Find("RaceWon/Loser"), "the beaten rival", 1);
+    rig::ExpectDrawnSharp(Find("RaceWon/NextFace"), "the next rival", 1);
+}
+
 // The level select's trophies, its largest pictures, stand for the cups: drawn at the size they show, not the emoji
 // font's small glyph enlarged.
 TEST_P(RacerOnEveryScreen, DrawsTheCupsTrophiesSharp) {

@@ -131,10 +131,23 @@ void AddGallery(Game& game) {
     canvas.Add(ui::Background(kSky, kCream));
     AddUprightScenery(canvas, kAroundTheSlots);
     // Upright on a tablet, whose screen is less tall than a phone's, the slots' top row reaches up to the title and
-    // would hide the clouds' band: no clouds hang there. A phone's longer screen leaves them room over the slots.
-    canvas.Child("Clouds").Set(
-        "UprightLayout",
-        {{"scale", 0}, {"slimmerThan", kPhoneSlimmerThan}, {"slimPosition", engine::Vec2{}}, {"slimScale", 1}});
+    // would hide the clouds' band: no clouds hang there. A phone's longer screen leaves them room over the slots: their
+    // band starts a little above the top row, which stands as far over the middle on every phone, and so reaches
+    // lower on a long one than on a 16:9 one, where a band from a share of the height stood behind that row.
+    constexpr int kUprightRows = (kSlots + kUprightColumns - 1) / kUprightColumns;
+    constexpr float kTopRowsTop =
+        kUprightSlotsMiddle + (kUprightRows - 1) / 2.f * kUprightSlotsApart.y + kUprightSlotSize.y / 2;
+    constexpr float kCloudsOverTheSlots = 20;
+    constexpr float kCloudsFoot = kTopRowsTop + kCloudsOverTheSlots;  // Over the middle of the screen.
+    // The band spans from the middle to the clouds' top, less the stretch from the middle to their foot.
+    const engine::Vec2 fromTheMiddle{0, kCloudsFoot / 2};
+    canvas.Child("Clouds").Set("UprightLayout", {{"anchor", engine::Vec2{0, 0.5f}},
+                                                 {"position", fromTheMiddle},
+                                                 {"size", engine::Vec2{0, -kCloudsFoot}},
+                                                 {"scale", 0},
+                                                 {"slimmerThan", kPhoneSlimmerThan},
+                                                 {"slimPosition", fromTheMiddle},
+                                                 {"slimScale", 1}});
     // Clear above a painting shown whole, whose top stands 90 under the screen's.
     canvas.Add(Upright(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -42), {0, -90}, kUprightControlsScale,
                        {0.5f, 1}));

@@ -178,11 +178,8 @@ TEST_P(ColouringScreens, TheGallerysSlotsLieWholeAndApartAndOffAWidePhoneSpreadD
     std::vector<std::string> screen = slots;
     screen.insert(screen.end(), {"Title", "GalleryBack", "SpacePrompt"});
     rig::ExpectWholeAndApart(book.rig, screen);
-    // On a tablet the clouds hang clear of the slots, none half hidden behind a frame.
-    const bool tablet = engine::Screen::Width() >= 0.6f * engine::Screen::Height() &&
-                        engine::Screen::Height() >= 0.6f * engine::Screen::Width();
+    // The clouds hang clear of the slots, none half hidden behind a frame, however the screen is held.
     for (const engine::Ref<engine::SceneObject>& cloud : book.rig.FindAll("Cloud")) {
-        if (!tablet) break;
         if (!rig::Sight::IsShown(*cloud)) continue;
         const std::optional<engine::Rect> area = rig::Sight::AreaOf(*cloud);
         if (!area || area->width * area->height <= 0) continue;

@@ -1031,8 +1031,11 @@ void AddHeroData(Bundle& bundle) {
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
 
-    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top.
-    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 90}});
+    // At its fullest the burst covers the hero and the nearest tiles, and stays clear of the counts at the top. It is
+    // drawn as large as the special's button shows it on a large tablet, 2.84 units across in the world.
+    constexpr int kBlastPixels = 512;
+    constexpr float kBlastUnits = 2.84f;
+    bundle.Add("blast", BlastPicture(kBlastPixels), {{"pixelsPerUnit", kBlastPixels / kBlastUnits}});
     // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
     sequence.Add(WorldSprite("Blast", "@blast", 9700));
@@ -1141,7 +1144,10 @@ Json SpecialLevels() {
 void AddRakkle(Bundle& bundle) {
     bundle.Add("bear", BearFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
         .Add("rakkleLarge", BearFace(128));
-    bundle.Add("stomp", Emoji("🐾", 256), {{"pixelsPerUnit", 120}});
+    // As large as the special's button shows it on a large tablet, as many units across as before.
+    constexpr int kStompPixels = 384;
+    constexpr float kStompUnits = 256.f / 120;
+    bundle.Add("stomp", PawPrintsPicture(kStompPixels), {{"pixelsPerUnit", kStompPixels / kStompUnits}});
     bundle.AddData("StompRange", Our("Attribute.AttributeBase"), {{"_id", "StompRange"}, {"_value", 4}});
     bundle.AddTemplate(
         Node("MegaStompSkill").With(Our("SkillSpecialRakkleMegaStomp"), {{"_playerRange", "@StompRange"}}));
@@ -1190,9 +1196,13 @@ void AddRakkle(Bundle& bundle) {
 void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", BunnyFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}})
         .Add("panda", PandaFace(kFacePixels), {{"pixelsPerUnit", 75 * kFacePixels / 128}});
-    bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    // The specials' pictures are drawn as large as their button shows them on a large tablet, as many units across as
+    // before: the ice stands on the lanes' tiles too.
+    constexpr int kSpecialPixels = 384;
+    constexpr float kRopeUnits = 0.686f, kIceUnits = 0.96f;
+    bundle.Add("rope", LassoPicture(kSpecialPixels), {{"pixelsPerUnit", kSpecialPixels / kRopeUnits}});
     bundle.Add("ropeLine", Panel(100, 8, engine::Color{0.62f, 0.4f, 0.22f, 1}, 4), {{"pixelsPerUnit", 100}});
-    bundle.Add("ice", Emoji("🧊", 96));
+    bundle.Add("ice", IcePicture(kSpecialPixels), {{"pixelsPerUnit", kSpecialPixels / kIceUnits}});
     AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))

@@ -34,6 +34,14 @@ Picture CloudPicture(int pixels);
 Picture PartyPopperPicture(int pixels);
 /// The result's rain cloud, after a level lost.
 Picture RainCloudPicture(int pixels);
+/// The special's blast, a jagged burst filling its picture: on the special's button, and swelling over the hero.
+Picture BlastPicture(int pixels);
+/// The bunny's special, a loop of rope, and the ice that the panda's special and the ice mines leave, each filling its
+/// picture.
+Picture LassoPicture(int pixels);
+Picture IcePicture(int pixels);
+/// The bear's stomp: two paw prints, one stepping ahead of the other.
+Picture PawPrintsPicture(int pixels);
 
 inline constexpr const char* kMainBundle = "lanedefence";
 inline constexpr const char* kMapBundle = "lanedefence_sagamap";

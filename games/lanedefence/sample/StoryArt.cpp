@@ -148,4 +148,77 @@ Picture RainCloudPicture(int pixels) {
     return cloud;
 }
 
+Picture BlastPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    // A jagged burst, red outside, orange then yellow towards its white-hot heart, its spikes long and short in turn
+    // and each ring of them turned a little from the one outside it.
+    const auto burst = [&](float longer, float shorter, float turn) {
+        constexpr int kSpikes = 10;
+        std::vector<engine::Vec2> corners;
+        for (int corner = 0; corner < 2 * kSpikes; ++corner) {
+            const float angle = std::numbers::pi_v<float> * static_cast<float>(corner) / kSpikes + turn;
+            const float reach = corner % 2 == 1 ? shorter : corner % 4 == 0 ? longer : longer * 0.82f;
+            corners.push_back(at(reach * std::cos(angle), reach * std::sin(angle)));
+        }
+        return corners;
+    };
+    Picture blast(pixels, pixels);
+    blast.Polygon(burst(250, 150, 0.15f), kRed)
+        .Polygon(burst(195, 112, 0.35f), kOrange)
+        .Polygon(burst(130, 76, 0.15f), kYellow)
+        .Disc({}, at(50), kCream);
+    return blast;
+}
+
+Picture LassoPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kRope = engine::Color::Hex(0xC68642), kTwist = engine::Color::Hex(0x8D5A2B);
+    // A wide loop of rope, its twists drawn across it, and its end trailing down to the right from a knot.
+    constexpr int kTwists = 18;
+    constexpr float kLoop = 150, kThick = 34;
+    const engine::Vec2 loop = at(-30, 60);
+    Picture lasso(pixels, pixels);
+    lasso.Line({at(70, -40), at(130, -100), at(150, -170), at(210, -215)}, kRope, at(kThick));
+    lasso.Ring(loop, at(kLoop), kRope, at(kThick));
+    for (int twist = 0; twist < kTwists; ++twist) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(twist) / kTwists;
+        const engine::Vec2 out{std::cos(angle), std::sin(angle)}, along{-out.y, out.x};
+        const engine::Vec2 middle = loop + out * at(kLoop);
+        lasso.Line({middle - out * at(kThick / 5) - along * at(7), middle + out * at(kThick / 5) + along * at(7)},
+                   kTwist, at(6));
+    }
+    lasso.Disc(at(80, -50), at(36), kTwist).Disc(at(80, -50), at(26), kRope);
+    return lasso;
+}
+
+Picture IcePicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kTop = engine::Color::Hex(0xE3F6FF), kFront = engine::Color::Hex(0x9BDDF7),
+                            kSide = engine::Color::Hex(0x6EC3EA), kShine = engine::Color{1, 1, 1, 0.85f};
+    // A cube of ice seen from a little above and to the left: its pale top, its front and its shaded side, with a
+    // glint along the front.
+    Picture ice(pixels, pixels);
+    ice.Polygon({at(-190, 90), at(-60, 190), at(200, 160), at(90, 60)}, kTop)
+        .Polygon({at(-190, 90), at(90, 60), at(90, -210), at(-190, -170)}, kFront)
+        .Polygon({at(90, 60), at(200, 160), at(200, -100), at(90, -210)}, kSide)
+        .Line({at(-150, 40), at(-150, -120)}, kShine, at(22))
+        .Line({at(-100, 50), at(-100, -10)}, kShine, at(16))
+        .Line({at(-60, 160), at(150, 140)}, kShine, at(10));
+    return ice;
+}
+
+Picture PawPrintsPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kPaw = engine::Color::Hex(0x6D4C41);
+    // Two prints of a bear's paw, one stepping ahead of the other: a broad pad and four round toes over it.
+    Picture paws(pixels, pixels);
+    for (const engine::Vec2 foot : {engine::Vec2{-100, -110}, engine::Vec2{100, 90}}) {
+        paws.Ellipse(at(foot.x, foot.y), at(150, 120), kPaw);
+        for (const auto [x, y] :
+             {std::pair{-78.f, 70.f}, std::pair{-28.f, 100.f}, std::pair{28.f, 100.f}, std::pair{78.f, 70.f}})
+            paws.Disc(at(foot.x + x, foot.y + y), at(27), kPaw);
+    }
+    return paws;
+}
+
 }  // namespace content::lanedefence

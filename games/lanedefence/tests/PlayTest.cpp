@@ -42,6 +42,7 @@
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/tests/TeamBar.h"
 #include "games/lanedefence/tutorials/Lessons.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
@@ -228,15 +229,6 @@ struct IceWatch {
     bool froze = false;
     bool burst = false;  ///< A mine's puff of ice showed where it froze a muffin.
 };
-
-/// The portrait of a hero on the battle's team bar, which the bar made as the level started.
-engine::SceneObject& Portrait(rig::Rig& rig, std::string_view hero) {
-    for (const engine::Ref<engine::SceneObject>& portrait : rig.FindAll("Team/TeamPortrait")) {
-        const engine::Ref<UICharacterPortrait> shown = portrait->GetComponent<UICharacterPortrait>();
-        if (shown && shown->_characterData && shown->_characterData->_wobbletonName == hero) return *portrait;
-    }
-    throw std::runtime_error("no portrait of " + std::string(hero) + " on the team bar");
-}
 
 /// The portrait of a hero of the team other than the one in play.
 engine::SceneObject& AnotherPortrait(rig::Rig& rig) {

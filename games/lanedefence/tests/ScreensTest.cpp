@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/tests/TeamBar.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -301,6 +305,43 @@ TEST_P(EitherWay, DrawTheLockedSpecialSharp) {
     rig.Screenshot(fmt::format("lanedefence-locked-special-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectDrawnSharp(rig.Find("SpecialButton"), "the locked special");
     rig::ExpectCrispOutline(rig.Find("SpecialButton"), "the locked special");
+}
+
+// Once a hero's special has opened, its button shows the special's picture, filling as the special charges: the fox's
+// blast, the bunny's lasso, the panda's ice and the bear's stomp, each drawn at the size it shows, not the emoji
+// font's small glyph enlarged.
+TEST_P(EitherWay, DrawTheOpenedSpecialsSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 1);
+    for (const char* special : {"Sonic Blast", "Lasso Dance", "Ice Block", "Mega Stomp"})
+        engine::StoredSettings::SetInt(StoredProgress::Key(special), 0);
+    const auto enterTheSecondLevel = [&] {
+        rig.RunUntilShown("MapHint", kPatience);
+        rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 2").isEnabled(); }, kPatience);
+        rig.Hold("LevelMarker - 2", 0.1f);
+        rig.RunUntilScene("Game", kPatience);
+        rig.RunUntilShown("PauseButton", kPatience);
+    };
+    rig.Relaunch();
+    enterTheSecondLevel();
+    const struct {
+        const char *hero, *picture;
+    } specials[] = {{"Tamsel", "blast"}, {"Orlaine", "rope"}, {"Pimsy", "ice"}, {"Rakkle", "stomp"}};
+    for (const auto& [hero, picture] : specials) {
+        if (std::string_view(hero) == "Rakkle") {
+            // The bear joins a team of the fox, the bunny and him.
+            engine::StoredSettings::SetString(StoredProgress::Key("Team"), "457");
+            rig.Relaunch();
+            enterTheSecondLevel();
+        }
+        if (std::string_view(hero) != "Tamsel") rig.Tap(Portrait(rig, hero));
+        rig.RunUntil([&] { return rig.Find<engine::Image>("SpecialButton").sprite->name() == picture; }, kPatience);
+        rig.Screenshot(fmt::format("lanedefence-opened-special-{}-{}x{}", picture, GetParam().x, GetParam().y));
+        const std::string name = fmt::format("{}'s opened special", hero);
+        rig::ExpectDrawnSharp(rig.Find("SpecialButton"), name);
+        rig::ExpectCrispOutline(rig.Find("SpecialButton"), name);
+    }
 }
 
 // The result card's rain cloud beside "Oh no!", and the party popper that stands in its place after a win, are drawn
