@@ -74,6 +74,16 @@ content::Picture TelescopePicture(int pixels);
 content::Picture PictureFramePicture(int pixels);
 content::Picture PlantPicture(int pixels);
 content::Picture YarnPicture(int pixels);
+/// What the studio's tasks decorate, window and door, and the decorations offered for them.
+content::Picture WindowPicture(int pixels);
+content::Picture SunflowerPicture(int pixels);
+content::Picture BowPicture(int pixels);
+content::Picture LanternPicture(int pixels);
+content::Picture DoorPicture(int pixels);
+content::Picture SignPicture(int pixels);
+/// The plaza's sights, drawn as the studio's things are: its fountain and its town hall.
+content::Picture FountainPicture(int pixels);
+content::Picture TownHallPicture(int pixels);
 
 void AddPlaza(content::Game& game);
 void AddHub(content::Game& game);
