@@ -12,6 +12,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Sparkle.h"
 #include "tools/content/Tweens.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
@@ -89,7 +90,8 @@ void AddHotspotArt(content::Bundle& bundle) {
         {"door_init", DoorPicture, {0.8f, 0.7f, 0.6f, 1}},        {"door_A", SignPicture, {0.7f, 0.9f, 0.6f, 1}},
         {"door_B", SignPicture, {0.7f, 0.9f, 0.6f, 1}},           {"door_C", SignPicture, {0.7f, 0.9f, 0.6f, 1}}};
     for (const auto& art : kArt) bundle.Add(art.name, HotspotTile(art.sight, art.color));
-    bundle.Add("sparkles", Emoji("✨", 192));
+    // The sparkles stand as large as the hotspot they sparkle over, and swell a fifth larger.
+    bundle.Add("sparkles", SparklePicture(512));
     Graph("Twinkle").State("Twinkle", Clip::Pulse(0.6f, 1.2f).Loop()).AddTo(bundle);
 }
 
@@ -368,7 +370,7 @@ void HangBunting(Picture& wall, float ends, float middle) {
 Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspots) {
     AddCharacterArt(bundle);
     AddHotspotArt(bundle);
-    bundle.Add("icon_spell", Emoji("✨", 96))
+    bundle.Add("icon_spell", SparklePicture(kSpellPixels))
         .Add("icon_coin", Emoji("🪙", 96))
         .Add("icon_trophy", Emoji("🏆", 96))
         .Add("new_mark", Emoji("❗", 96))

@@ -7,6 +7,7 @@
 #include "tools/content/Scenery.h"
 #include "tools/content/Sketch.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Sparkle.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
@@ -426,7 +427,7 @@ void AddGame(Game& game) {
         .Add("bg_plaza", Backdrop({0.62f, 0.82f, 0.98f, 1}, {0.98f, 0.88f, 0.7f, 1}))
         .Add("bg_overlook", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}))
         .Add("coins_pop", Melody({7, 12}))
-        .Add("icon_spell", Emoji("✨", 96))
+        .Add("icon_spell", SparklePicture(kSpellPixels))
         .Add("icon_coin", Emoji("🪙", 96));
     AddCharacterArt(bundle);
 

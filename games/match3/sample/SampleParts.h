@@ -44,6 +44,9 @@ inline content::UprightScenery Meadow(float cloudsFrom) {
             .tabletHills = 390,
             .tabletClouds = 560};
 }
+/// The spells' icon, on a location's HUD and on the board's, grows with the HUD to about 140 pixels upright on a large
+/// tablet: it is drawn that size.
+inline constexpr int kSpellPixels = 160;
 /// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer
 /// pixels.
 inline constexpr float kUprightLocationHudScale = 1.8f;

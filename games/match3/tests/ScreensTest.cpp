@@ -502,6 +502,7 @@ TEST_P(EveryShape, TheLocationsHudKeepsAFingersSize) {
     seen.insert(seen.end(), {"StudioSign", "StudioPalette", "Hotspot1", "Hotspot2", "StudioBrisa"});
     rig::ExpectWholeAndApart(rig, seen);
     for (const std::string& part : hud) EXPECT_GT(rig::InkedArea(rig.Find(part)).height, kFingerPixels) << part;
+    ExpectDrawnSharp(rig, "SpellsCounter/Icon");  // grown with the HUD
     rig.Screenshot(fmt::format("match3-studio-hud-{}x{}", GetParam().x, GetParam().y));
     rig.Tap("TaskListButton");
     rig.RunUntilShown("TUTORIAL_TASK_BTN_PROMPT");
@@ -634,6 +635,7 @@ void ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig::Rig& rig) {
     rig.RunFor(0.6f);  // The list slides in.
     rig.Tap("TaskItem(Clone)");
     rig.RunUntilShown("Hotspot2Sparkles");
+    ExpectDrawnSharp(rig, "Hotspot2Sparkles");  // as large as the door they stand over
     rig.Tap("Hotspot2");
     rig.RunUntilShown("DialogueText");
     rig.RunFor(1.5f);  // The box slides in.
