@@ -8,6 +8,20 @@
 #include "tools/content/Sketch.h"
 
 namespace content {
+namespace {
+
+/// The ground of a badge that holds a mark or a word: a tile `size` across, in a sketch's layout, lifted a little
+/// inside a darker rim, as a key is.
+Picture RimmedTile(int pixels, engine::Vec2 size, float cornerRadius, engine::Color rim, engine::Color tile) {
+    constexpr float kRim = 32, kLift = 8, kRoundedLessInside = 12;
+    const Sketch at = Sketch::For(pixels);
+    Picture badge(pixels, pixels);
+    badge.Box({}, at(size.x, size.y), rim, at(cornerRadius))
+        .Box(at(0, kLift), at(size.x - kRim, size.y - kRim), tile, at(cornerRadius - kRoundedLessInside));
+    return badge;
+}
+
+}  // namespace
 
 Picture StarPicture(int pixels) {
     const Sketch at = Sketch::For(pixels);
@@ -41,21 +55,17 @@ Picture LockPicture(int pixels) {
 Picture TickPicture(int pixels) {
     const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kRim = engine::Color::Hex(0x2E9E4F), kLeaf = engine::Color::Hex(0x46C267);
-    Picture tick(pixels, pixels);
-    tick.Box({}, at(472, 472), kRim, at(96))
-        .Box(at(0, 8), at(440, 440), kLeaf, at(84))
-        .Line({at(-130, 10), at(-40, -90), at(140, 110)}, kWhite, at(64));
+    Picture tick = RimmedTile(pixels, {472, 472}, 96, kRim, kLeaf);
+    tick.Line({at(-130, 10), at(-40, -90), at(140, 110)}, kWhite, at(64));
     return tick;
 }
 
 Picture NewPicture(int pixels) {
     const Sketch at = Sketch::For(pixels);
     constexpr engine::Color kRim = engine::Color::Hex(0x2F6FD0), kTile = engine::Color::Hex(0x4A90E8);
-    Picture badge(pixels, pixels);
     // A tile wider than tall, so that the word fills it, as large as it can stand and still read.
-    badge.Box({}, at(500, 330), kRim, at(80))
-        .Box(at(0, 6), at(468, 300), kTile, at(70))
-        .Text("NEW", at(0, 0), at(170), kWhite);
+    Picture badge = RimmedTile(pixels, {500, 330}, 80, kRim, kTile);
+    badge.Text("NEW", at(0, 0), at(170), kWhite);
     return badge;
 }
 

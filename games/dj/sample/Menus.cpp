@@ -248,10 +248,12 @@ void AddFirstRun(Game& game, const Bundle& shared) {
                                                       {"m_clickSFX", Asset("click")}});
 }
 
-/// A button that fades while it is locked.
+/// A button that fades while it is locked, to about half its light: greyed by a fifth, it showed as bright as the open
+/// ones beside it.
 Node Lockable(Node button) {
+    constexpr engine::Color kLocked{0.5f, 0.5f, 0.5f, 1};
     const std::string name = button.name();
-    button.Set("Button", {{"targetGraphic", name}});
+    button.Set("Button", {{"targetGraphic", name}, {"disabledColor", kLocked.ToHex()}});
     return button;
 }
 

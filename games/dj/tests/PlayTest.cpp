@@ -37,6 +37,7 @@
 #include "testing/rig/BareBands.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
+#include "tools/content/Palette.h"
 
 namespace Dj {
 namespace {
@@ -403,6 +404,15 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.Screenshot("dj-main-menu");
     EXPECT_FALSE(rig.Find<engine::Button>("Endless").interactable()) << "Endless needs a star on the last level";
     EXPECT_FALSE(rig.Find<engine::Button>("Gallery").interactable()) << "no jam is saved yet";
+    // The locked buttons read as locked: greyed to about half their light, where a fifth less showed them as bright as
+    // the open ones beside them.
+    const engine::Rect gallery = rig::InkedArea(rig.Find("Gallery"));
+    const engine::Color32 shown =
+        rig.Pixels().GetPixel(static_cast<int>(gallery.x + 0.1f * gallery.width), static_cast<int>(gallery.center().y));
+    const auto light = [](float r, float g, float b) { return 0.3f * r + 0.59f * g + 0.11f * b; };
+    const float unlocked = 255 * light(content::kOrange.r, content::kOrange.g, content::kOrange.b);
+    EXPECT_LT(light(shown.r, shown.g, shown.b), 0.6f * unlocked)
+        << "the locked Gallery shows nearly as bright as it opens";
     rig.Tap("Freestyle");
     EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Freestyle"));
     rig.RunUntilShown("Holi");

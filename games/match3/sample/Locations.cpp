@@ -12,6 +12,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Sparkle.h"
 #include "tools/content/Tweens.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
@@ -70,17 +71,27 @@ Node Hotspot(int number, const std::string& prefix, bool hasChoices, float size)
     return hotspot;
 }
 
+/// What a task decorates, or a decoration, drawn on a tile of its colour `pixels` square, as large as the studio's
+/// picture grows it held upright, about 2.8 pixels to a unit.
+Picture HotspotTile(Picture (*sight)(int), engine::Color color) {
+    constexpr int kPixels = 544;
+    constexpr float kSightShare = 0.75f;  // of the tile, across
+    return Panel(kPixels, kPixels, color, kPixels / 6.f).Draw(sight(static_cast<int>(kPixels * kSightShare)));
+}
+
 void AddHotspotArt(content::Bundle& bundle) {
     const struct {
         const char* name;
-        const char* emoji;
+        Picture (*sight)(int);
         engine::Color color;
-    } kArt[] = {{"window_init", "🪟", {0.85f, 0.85f, 0.88f, 1}}, {"window_A", "🌻", {1, 0.9f, 0.5f, 1}},
-                {"window_B", "🎀", {1, 0.75f, 0.85f, 1}},        {"window_C", "🏮", {1, 0.6f, 0.45f, 1}},
-                {"door_init", "🚪", {0.8f, 0.7f, 0.6f, 1}},      {"door_A", "🪧", {0.7f, 0.9f, 0.6f, 1}},
-                {"door_B", "🪧", {0.7f, 0.9f, 0.6f, 1}},         {"door_C", "🪧", {0.7f, 0.9f, 0.6f, 1}}};
-    for (const auto& art : kArt) bundle.Add(art.name, Tile(art.emoji, art.color, 192));
-    bundle.Add("sparkles", Emoji("✨", 192));
+    } kArt[] = {
+        {"window_init", WindowPicture, {0.85f, 0.85f, 0.88f, 1}}, {"window_A", SunflowerPicture, {1, 0.9f, 0.5f, 1}},
+        {"window_B", BowPicture, {1, 0.75f, 0.85f, 1}},           {"window_C", LanternPicture, {1, 0.6f, 0.45f, 1}},
+        {"door_init", DoorPicture, {0.8f, 0.7f, 0.6f, 1}},        {"door_A", SignPicture, {0.7f, 0.9f, 0.6f, 1}},
+        {"door_B", SignPicture, {0.7f, 0.9f, 0.6f, 1}},           {"door_C", SignPicture, {0.7f, 0.9f, 0.6f, 1}}};
+    for (const auto& art : kArt) bundle.Add(art.name, HotspotTile(art.sight, art.color));
+    // The sparkles stand as large as the hotspot they sparkle over, and swell a fifth larger.
+    bundle.Add("sparkles", SparklePicture(512));
     Graph("Twinkle").State("Twinkle", Clip::Pulse(0.6f, 1.2f).Loop()).AddTo(bundle);
 }
 
@@ -226,19 +237,30 @@ void AddChoiceMenu(Node& canvas, Scene& scene) {
 void AddPlaza(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("quendry_plaza"));
     AddCharacterArt(bundle);
-    bundle.Add("plaza", Backdrop(kPlazaTop, kPlazaBottom, 1600, static_cast<int>(kPictureHeight))
-                            .Box({0, -370}, {1600, 260}, {0.85f, 0.78f, 0.65f, 1})
-                            .Emoji("⛲", {0, -180}, 200)
-                            .Emoji("🌳", {-620, -150}, 260)
-                            .Emoji("🎪", {560, -140}, 240));
+    // The paving reaches up behind the fountain, which stands on it between the speakers: seams run across it, closer
+    // towards the back.
+    constexpr float kPavingTop = 20, kPavingFoot = -kPictureHeight / 2;
+    constexpr engine::Color kPaving{0.85f, 0.78f, 0.65f, 1}, kSeams{0.78f, 0.7f, 0.57f, 1};
+    Picture plaza = Backdrop(kPlazaTop, kPlazaBottom, 1600, static_cast<int>(kPictureHeight));
+    plaza.Box({0, (kPavingTop + kPavingFoot) / 2}, {1600, kPavingTop - kPavingFoot}, kPaving);
+    for (const float seam : {-20.f, -75.f, -145.f, -230.f, -330.f, -440.f})
+        plaza.Line({{-800, seam}, {800, seam}}, kSeams, 6);
+    plaza.Emoji("🌳", {-620, -150}, 260).Emoji("🎪", {560, -140}, 240);
+    bundle.Add("plaza", plaza);
     Scene& scene = bundle.AddScene("QUENDRY_PLAZA");
     Node& canvas = CanvasOf(scene);
     Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight).With("CoverFitter"));
     Upright(picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250), {0, 250}, kUprightSignScale);
-    // The town hall beside the sign; held upright, where only the plaza's middle shows, between the sign and the
-    // fountain, so that no wide band of plain sky stands over the speakers.
-    bundle.Add("town_hall", Emoji("🏛️", 110));
-    Upright(picture.Add(ui::Untouchable(ui::Icon("PlazaHall", "town_hall", 110))).At(-360, 250), {0, 70});
+    // The town hall beside the sign, and the fountain, a picture of its own as the hall is, between the speakers and
+    // above the box, as the prologue's dialogue plays over the plaza at every visit. Held upright, where only the
+    // plaza's middle shows: on a phone the two stand side by side above the speakers, so that no wide band of plain sky
+    // stands over them; a tablet's shorter screen brings the speakers up beside them, so there they stand smaller, the
+    // hall over the fountain, in the gap between the two. Each is drawn as large as a phone held upright shows it.
+    bundle.Add("town_hall", TownHallPicture(320)).Add("fountain", FountainPicture(640));
+    UprightOnATabletAndAPhone(picture.Add(ui::Untouchable(ui::Icon("PlazaHall", "town_hall", 110))).At(-360, 250),
+                              {0, 100}, 0.8f, {-120, 70}, 1);
+    UprightOnATabletAndAPhone(picture.Add(ui::Untouchable(ui::Icon("PlazaFountain", "fountain", 200))).At(0, 45),
+                              {0, -11}, 0.45f, {110, 60}, 0.6f);
     Node& characters = picture.Add(ui::Group("PlazaCharacters"));
     characters.Add(ui::Icon("PlazaVeska", "character_veska", 200)).At(-200, -120);
     characters.Add(ui::Icon("PlazaBrisa", "character_brisa", 200)).At(200, -120);
@@ -348,7 +370,7 @@ void HangBunting(Picture& wall, float ends, float middle) {
 Node& AddLocation(content::Bundle& bundle, const std::string& name, Json hotspots) {
     AddCharacterArt(bundle);
     AddHotspotArt(bundle);
-    bundle.Add("icon_spell", Emoji("✨", 96))
+    bundle.Add("icon_spell", SparklePicture(kSpellPixels))
         .Add("icon_coin", Emoji("🪙", 96))
         .Add("icon_trophy", Emoji("🏆", 96))
         .Add("new_mark", Emoji("❗", 96))

@@ -5,7 +5,9 @@
 #include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Sparkle.h"
 #include "tools/content/Upright.h"
 #include "tools/content/Widgets.h"
 
@@ -177,16 +179,34 @@ constexpr struct {
                {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},  {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
                {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
 
+/// A gold medal on a ribbon of two colours, with a star on its face: the score a level asks for. `pixels` square.
+Picture MedalPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kRim = engine::Color::Hex(0xE09A14), kGold = engine::Color::Hex(0xFFC928),
+                            kShine = engine::Color::Hex(0xFFE58A);
+    Picture medal(pixels, pixels);
+    medal.Polygon({at(-150, 250), at(-50, 250), at(60, 0), at(-40, -20)}, kBlue)
+        .Polygon({at(150, 250), at(50, 250), at(-60, 0), at(40, -20)}, kRed)
+        .Disc(at(0, -80), at(170), kRim)
+        .Disc(at(0, -80), at(140), kGold)
+        .Star(at(0, -86), at(96), kShine);
+    return medal;
+}
+
 /// Before a level: its number, a picture and an amount for each goal of pieces or treasure, the score to reach, and
 /// the play button, which stands in the row of buttons beside Not now whether there is a score to show or not.
 Node StartPopup(content::Bundle& bundle) {
+    // The popup grows held upright and on a tablet, to 2.9 pixels a unit on the largest held upright: its goals to 230
+    // pixels, whose tiles are drawn that size, and a score's medal, the largest, to 346.
+    constexpr int kGoalPixels = 240, kMedalPixels = 384;
     Json pictures = Json::Array();
     for (const auto& piece : kPieces) {
         const std::string name = std::string("goal_") + piece.name;
-        bundle.Add(name, Tile(piece.emoji, piece.color, 96));
+        bundle.Add(name, Tile(piece.emoji, piece.color, kGoalPixels));
         pictures.Add("@" + name);
     }
-    bundle.Add("goal_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}, 96)).Add("goal_score", Emoji("🏅", 96));
+    bundle.Add("goal_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}, kGoalPixels))
+        .Add("goal_score", MedalPicture(kMedalPixels));
     Node goal("GoalItem");
     goal.Size(110, 130).Add(ui::Image("GoalPicture", "goal_treasure", 80, 80)).At(0, 20);
     goal.Add(ui::Label("GoalAmount", "0", 32)).At(0, -45);
@@ -407,7 +427,7 @@ void AddGame(Game& game) {
         .Add("bg_plaza", Backdrop({0.62f, 0.82f, 0.98f, 1}, {0.98f, 0.88f, 0.7f, 1}))
         .Add("bg_overlook", Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}))
         .Add("coins_pop", Melody({7, 12}))
-        .Add("icon_spell", Emoji("✨", 96))
+        .Add("icon_spell", SparklePicture(kSpellPixels))
         .Add("icon_coin", Emoji("🪙", 96));
     AddCharacterArt(bundle);
 

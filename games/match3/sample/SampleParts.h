@@ -44,6 +44,9 @@ inline content::UprightScenery Meadow(float cloudsFrom) {
             .tabletHills = 390,
             .tabletClouds = 560};
 }
+/// The spells' icon, on a location's HUD and on the board's, grows with the HUD to about 140 pixels upright on a large
+/// tablet: it is drawn that size.
+inline constexpr int kSpellPixels = 160;
 /// How much a location's HUD grows while the screen is upright, where the canvas keeps its sideways width over fewer
 /// pixels.
 inline constexpr float kUprightLocationHudScale = 1.8f;
@@ -74,6 +77,16 @@ content::Picture TelescopePicture(int pixels);
 content::Picture PictureFramePicture(int pixels);
 content::Picture PlantPicture(int pixels);
 content::Picture YarnPicture(int pixels);
+/// What the studio's tasks decorate, window and door, and the decorations offered for them.
+content::Picture WindowPicture(int pixels);
+content::Picture SunflowerPicture(int pixels);
+content::Picture BowPicture(int pixels);
+content::Picture LanternPicture(int pixels);
+content::Picture DoorPicture(int pixels);
+content::Picture SignPicture(int pixels);
+/// The plaza's sights, drawn as the studio's things are: its fountain and its town hall.
+content::Picture FountainPicture(int pixels);
+content::Picture TownHallPicture(int pixels);
 
 void AddPlaza(content::Game& game);
 void AddHub(content::Game& game);

@@ -124,4 +124,86 @@ Picture YarnPicture(int pixels) {
     return yarn;
 }
 
+Picture WindowPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kSky = engine::Color::Hex(0xA9DDF5), kCloud = engine::Color::Hex(0xFFFFFF),
+                            kSill = engine::Color::Hex(0xB07A3C);
+    Picture window(pixels, pixels);
+    window.Box(at(0, 10), at(400, 420), kDarkWood, at(24))
+        .Box(at(0, 14), at(356, 376), kSky, at(10))
+        .Ellipse(at(-70, 90), at(150, 60), kCloud)
+        .Ellipse(at(90, -40), at(120, 46), kCloud)
+        .Line({at(0, -174), at(0, 202)}, kWood, at(26))
+        .Line({at(-178, 14), at(178, 14)}, kWood, at(26))
+        .Box(at(0, -206), at(460, 40), kSill, at(10));
+    return window;
+}
+
+Picture SunflowerPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kPetal = engine::Color::Hex(0xFFC928), kPetalShade = engine::Color::Hex(0xF2A81D),
+                            kHeart = engine::Color::Hex(0x7A4A22), kSeeds = engine::Color::Hex(0x5A3416),
+                            kStem = engine::Color::Hex(0x4FAE5A);
+    Picture flower(pixels, pixels);
+    flower.Line({at(0, -40), at(0, -250)}, kStem, at(26)).Polygon(Leaf(at(0, -170), at(120, -110), at(60)), kStem);
+    const engine::Vec2 middle = at(0, 60);
+    constexpr int kPetals = 14;
+    for (int petal = 0; petal < kPetals; ++petal) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(petal) / kPetals;
+        const engine::Vec2 out{std::cos(angle), std::sin(angle)};
+        flower.Polygon(Leaf(middle, middle + out * at(190), at(70)), petal % 2 ? kPetal : kPetalShade);
+    }
+    flower.Disc(middle, at(82), kHeart).Disc(middle, at(54), kSeeds);
+    return flower;
+}
+
+Picture BowPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kRibbon = engine::Color::Hex(0xF06A9A), kFold = engine::Color::Hex(0xC94478);
+    Picture bow(pixels, pixels);
+    for (const float side : {-1.f, 1.f}) {
+        bow.Polygon({at(side * 30, -20), at(side * 110, -230), at(side * 60, -200), at(side * 20, -240)}, kFold)
+            .Polygon({at(side * 20, 30), at(side * 220, 170), at(side * 240, -40), at(side * 20, -30)}, kRibbon)
+            .Polygon({at(side * 40, 10), at(side * 170, 90), at(side * 180, 10)}, kFold);
+    }
+    bow.Box(at(0, 0), at(90, 110), kFold, at(26)).Box(at(0, 4), at(70, 90), kRibbon, at(20));
+    return bow;
+}
+
+Picture LanternPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kPaper = engine::Color::Hex(0xEF5350), kGlow = engine::Color::Hex(0xFF8A65),
+                            kCap = engine::Color::Hex(0x3A2A20), kTassel = engine::Color::Hex(0xFFC928);
+    Picture lantern(pixels, pixels);
+    lantern.Line({at(0, 250), at(0, 170)}, kCap, at(10))
+        .Line({at(0, -170), at(0, -240)}, kTassel, at(16))
+        .Ellipse(at(0, 0), at(360, 320), kPaper)
+        .Ellipse(at(0, 0), at(200, 300), kGlow)
+        .Ellipse(at(0, 0), at(60, 300), kPaper);
+    for (const float y : {-80.f, 80.f}) lantern.Line({at(-150, y), at(150, y)}, kGlow, at(8));
+    lantern.Box(at(0, 160), at(170, 40), kCap, at(10)).Box(at(0, -160), at(170, 40), kCap, at(10));
+    return lantern;
+}
+
+Picture DoorPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kKnob = engine::Color::Hex(0xF2C14E);
+    Picture door(pixels, pixels);
+    door.Box(at(0, -10), at(330, 470), kDarkWood, at(30)).Box(at(0, -6), at(290, 440), kWood, at(22));
+    for (const float y : {110.f, -110.f}) door.Frame(at(0, y), at(220, 170), kDarkWood, at(14), at(14));
+    door.Disc(at(100, -20), at(22), kKnob);
+    return door;
+}
+
+Picture SignPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kBoard = engine::Color::Hex(0xFFF6E0), kLetters = engine::Color::Hex(0x2F8A45);
+    Picture sign(pixels, pixels);
+    sign.Line({at(0, -250), at(0, 0)}, kDarkWood, at(34))
+        .Box(at(0, 70), at(440, 250), kDarkWood, at(24))
+        .Box(at(0, 74), at(404, 214), kBoard, at(16));
+    for (const float y : {120.f, 70.f, 20.f}) sign.Line({at(-140, y), at(y > 100 ? 140.f : 90.f, y)}, kLetters, at(18));
+    return sign;
+}
+
 }  // namespace match3sample

@@ -149,6 +149,12 @@ void ExpectClearOfTheSides(rig::Rig& rig, const char* part, float width) {
     EXPECT_LT(area.x + area.width, width - margin) << part << " runs to the screen's right side";
 }
 
+/// The part's picture is no smaller than it shows, and its outline is its own, not a small picture's grown soft.
+void ExpectDrawnSharp(rig::Rig& rig, const std::string& part) {
+    rig::ExpectDrawnSharp(rig.Find(part), part, 1);
+    rig::ExpectCrispOutline(rig.Find(part), part);
+}
+
 /// No band of plain wall, sky or floor takes a quarter of the place's height.
 void ExpectNoQuarterOfThePlaceBare(rig::Rig& rig, const char* place) {
     const int height = rig.Pixels().height();
@@ -496,6 +502,7 @@ TEST_P(EveryShape, TheLocationsHudKeepsAFingersSize) {
     seen.insert(seen.end(), {"StudioSign", "StudioPalette", "Hotspot1", "Hotspot2", "StudioBrisa"});
     rig::ExpectWholeAndApart(rig, seen);
     for (const std::string& part : hud) EXPECT_GT(rig::InkedArea(rig.Find(part)).height, kFingerPixels) << part;
+    ExpectDrawnSharp(rig, "SpellsCounter/Icon");  // grown with the HUD
     rig.Screenshot(fmt::format("match3-studio-hud-{}x{}", GetParam().x, GetParam().y));
     rig.Tap("TaskListButton");
     rig.RunUntilShown("TUTORIAL_TASK_BTN_PROMPT");
@@ -550,8 +557,10 @@ TEST_P(EveryShape, TheStartPopupsGoalsStandMidwayDownTheCard) {
     constexpr float kUneven = 1.5f;  ///< The larger gap, above or below the goals, over the smaller.
     const struct {
         int level;
-        std::vector<std::string> goals;
-    } cards[] = {{1, {"ScoreGoalOnly"}}, {2, {"GoalGroup", "ScoreGoalGroup"}}, {3, {"GoalGroup"}}};
+        std::vector<std::string> goals, pictures;
+    } cards[] = {{1, {"ScoreGoalOnly"}, {"ScoreOnlyIcon"}},
+                 {2, {"GoalGroup", "ScoreGoalGroup"}, {"GoalItem(Clone)/GoalPicture", "ScoreIcon"}},
+                 {3, {"GoalGroup"}, {"GoalItem(Clone)/GoalPicture"}}};
     LaunchWithTheStudioOpen(rig);
     WalkFromHomeIntoTheStudio(rig);
     for (const auto& card : cards) {
@@ -569,6 +578,8 @@ TEST_P(EveryShape, TheStartPopupsGoalsStandMidwayDownTheCard) {
             << "an empty band of " << below << " pixels under the goals, against " << above << " above them, " << where;
         EXPECT_LT(above, kUneven * below) << "the goals hang low on the card, " << below << " pixels over the buttons "
                                           << "against " << above << " under the level's line, " << where;
+        // The goals' pictures, and the medal of a score, are drawn at their size.
+        for (const std::string& picture : card.pictures) ExpectDrawnSharp(rig, picture);
         rig.Tap("NotNow");
         rig.RunUntilHidden("StartPlay");
     }
@@ -624,6 +635,7 @@ void ExpectTheQuestCompleteBannerToLeaveTheHotspotsFree(rig::Rig& rig) {
     rig.RunFor(0.6f);  // The list slides in.
     rig.Tap("TaskItem(Clone)");
     rig.RunUntilShown("Hotspot2Sparkles");
+    ExpectDrawnSharp(rig, "Hotspot2Sparkles");  // as large as the door they stand over
     rig.Tap("Hotspot2");
     rig.RunUntilShown("DialogueText");
     rig.RunFor(1.5f);  // The box slides in.
@@ -753,18 +765,29 @@ TEST_P(EveryShape, AFinishedPlacesBadgeStaysOnItsCard) {
     rig.Exit();
 }
 
-/// The part's picture is no smaller than it shows, and its outline is its own, not a small picture's grown soft.
-void ExpectDrawnSharp(rig::Rig& rig, const std::string& part) {
-    rig::ExpectDrawnSharp(rig.Find(part), part, 1);
-    rig::ExpectCrispOutline(rig.Find(part), part);
-}
-
 // The owl and the rabbit, who fill the dialogue, the rabbit in the studio and the board's pieces are drawn from
 // pictures no smaller than they show: the emoji font's glyphs, grown with the dialogue on every screen, showed soft.
 TEST_P(EveryShape, TheSpeakersAreDrawnSharp) {
     StartTheStoryInThePlaza(rig);
     rig.RunFor(1);
     for (const char* speaker : {"LeftCharacter", "RightCharacter"}) ExpectDrawnSharp(rig, speaker);
+    rig.Exit();
+}
+
+// The plaza's fountain and its town hall stand in sight round the dialogue that plays over the plaza at every visit,
+// each drawn at its size: painted into the plaza's picture, the fountain stood mostly behind the box upright on a
+// tablet and sideways on a phone.
+TEST_P(EveryShape, ThePlazasSightsStandClearOfItsDialogue) {
+    StartTheStoryInThePlaza(rig);
+    rig.RunFor(1.5f);  // the speakers and the box have slid in
+    rig.Screenshot(fmt::format("match3-plaza-sights-{}x{}", GetParam().x, GetParam().y));
+    // The speakers stand on the box: each sight stands apart from them and from the box.
+    for (const char* sight : {"PlazaFountain", "PlazaHall"}) {
+        rig::ExpectWholeAndApart(rig, {sight, "PlazaSign", "DialogueBox"});
+        rig::ExpectWholeAndApart(rig, {sight, "LeftCharacter", "RightCharacter"});
+    }
+    rig::ExpectWholeAndApart(rig, {"PlazaFountain", "PlazaHall"});
+    for (const char* sight : {"PlazaFountain", "PlazaHall"}) ExpectDrawnSharp(rig, sight);
     rig.Exit();
 }
 
@@ -802,7 +825,9 @@ TEST_P(EveryShape, TheHubsCardsAndTheStudiosThingsAreDrawnSharp) {
     rig.Tap("CardPicture");
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
-    for (const char* thing : {"StudioFrame", "StudioPlant", "StudioYarn", "StudioPalette"})
+    // The window and the door that its tasks decorate too, the largest things on its wall.
+    for (const char* thing :
+         {"StudioFrame", "StudioPlant", "StudioYarn", "StudioPalette", "Hotspot1Init", "Hotspot2Init"})
         ExpectDrawnSharp(rig, thing);
     rig.Exit();
 }

@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "frameworks/appshell/sample/ShellScenes.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/Layers.h"
@@ -626,8 +628,8 @@ constexpr engine::Vec3 kUprightItemsScale{kUprightRowScale, kUprightRowScale, 1}
 constexpr float kUprightLineupWidth = 3.4f;
 /// Upright, the character on show stands on this place, and a menu's items in a row under its feet, the place of the
 /// row's bar clear of the tabs: the two together in the middle of the wall between the tabs and the Back button.
-constexpr engine::Vec3 kUprightShowPoint{kRoomX, -0.7f, 0};
-constexpr float kUprightItemsY = -1.36f;
+constexpr engine::Vec3 kUprightShowPoint{kRoomX, -1.35f, 0};
+constexpr float kUprightItemsY = -2.01f;
 /// Upright, the lineup's friend, its pedestal and its bar stand in the middle of the wall under the Back button.
 constexpr engine::Vec3 kUprightLineup{kRoomX, -1.81f, 0};
 /// How far a prop menu's items stand above their row's place.
@@ -791,15 +793,19 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
 
     // Held upright, where the camera sees more height than the friends and the menus take, the room shows a floor
     // under the pedestals, and a garland high on its wall, so that no band of the wall is bare. Either way the garland
-    // hangs between the Back button and the friend's head; its picture is no taller than its string and beads, so
-    // that it fits there.
-    constexpr float kGarlandPixelsPerUnit = 50, kGarlandPixels = 1200, kGarlandY = 2.4f, kUprightGarlandY = 2.65f;
-    Picture garland(static_cast<int>(kGarlandPixels), 34);
-    garland.Line({{-kGarlandPixels / 2, 14}, {kGarlandPixels / 2, 14}}, kGrey, 3);
+    // hangs between the Back button and the friend's head; it is no taller than its string and beads, so that it fits
+    // there. Each bead, with its stretch of the string, is a picture of its own as large as a large tablet held upright
+    // shows it: one picture of the whole garland, spread over the wall's width, showed soft.
+    constexpr float kBeadsApart = 0.8f, kGarlandHeight = 0.68f, kGarlandPixelsPerUnit = 360;  // units
+    constexpr float kBeadLayout = kGarlandPixelsPerUnit / 50;  // the bead is laid out 50 pixels a unit
     const engine::Color beads[] = {kPink, kYellow, kSky, kOrange};
-    for (int bead = 0; bead * 40 < kGarlandPixels; ++bead)
-        garland.Disc({-kGarlandPixels / 2 + 20 + bead * 40.f, -2}, 13, beads[bead % std::size(beads)]);
-    bundle.Add("garland", std::move(garland), {{"pixelsPerUnit", kGarlandPixelsPerUnit}});
+    for (std::size_t colour = 0; colour < std::size(beads); ++colour) {
+        const float width = kBeadsApart * kGarlandPixelsPerUnit;
+        Picture bead(static_cast<int>(width), static_cast<int>(kGarlandHeight * kGarlandPixelsPerUnit));
+        bead.Line({{-width / 2, 14 * kBeadLayout}, {width / 2, 14 * kBeadLayout}}, kGrey, 3 * kBeadLayout)
+            .Disc({0, -2 * kBeadLayout}, 13 * kBeadLayout, beads[colour]);
+        bundle.Add(fmt::format("garland_bead{}", colour), std::move(bead), {{"pixelsPerUnit", kGarlandPixelsPerUnit}});
+    }
 
     Scene& scene = bundle.AddScene("DressingRoom_Additive");
     // Sideways the friends and the tabs fill the height, and the floor waits below the screen.
@@ -813,11 +819,20 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
               {{"target", ".:Transform"},
                {"values",
                 {{"localPosition", engine::Vec3{kRoomX, kFloorTop - kPlanksSize.y / kPlanksPixelsPerUnit / 2, 0}}}}});
-    scene.Add(WorldSprite("Garland", "garland", 0, {{"sortingLayer", kBackdropLayer}}))
-        .Layer(kRoomLayer)
-        .At(kRoomX, kGarlandY)
-        .With("UprightFields",
-              {{"target", ".:Transform"}, {"values", {{"localPosition", engine::Vec3{kRoomX, kUprightGarlandY, 0}}}}});
+    constexpr float kGarlandWidth = 24, kGarlandY = 2.4f, kUprightGarlandY = 2.72f;  // units
+    Node& garland =
+        scene.Add(Node("Garland"))
+            .Layer(kRoomLayer)
+            .At(kRoomX, kGarlandY)
+            .With("UprightFields", {{"target", ".:Transform"},
+                                    {"values", {{"localPosition", engine::Vec3{kRoomX, kUprightGarlandY, 0}}}}});
+    for (int bead = 0; bead * kBeadsApart < kGarlandWidth; ++bead) {
+        garland
+            .Add(WorldSprite(fmt::format("GarlandBead{}", bead), fmt::format("garland_bead{}", bead % std::size(beads)),
+                             0, {{"sortingLayer", kBackdropLayer}}))
+            .Layer(kRoomLayer)
+            .At(-kGarlandWidth / 2 + kBeadsApart / 2 + kBeadsApart * static_cast<float>(bead), 0);
+    }
     scene
         .Add(Camera2D(kDressingRoomSidewaysSize, engine::Color::Hex(0xEADFF7),
                       {{"depth", 1},

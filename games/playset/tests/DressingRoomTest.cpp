@@ -440,6 +440,11 @@ TEST(DressingRoomAtEveryShape, TheGarlandHangsBetweenTheBackButtonAndTheFriend) 
                                               << " px up, behind the Back button down to " << back.y << " px";
             EXPECT_GT(garland.y, lineupFriend.yMax()) << "the garland hangs down to " << garland.y
                                                       << " px up, behind the friend's head at " << lineupFriend.yMax();
+            // Its beads, drawn small and spread over the wall's width, showed soft.
+            for (const engine::Ref<engine::Transform>& bead : rig.Find("Garland").transform().Children()) {
+                if (rig::Sight::IsShown(bead->object()))
+                    rig::ExpectDrawnSharp(bead->object(), "a bead of the garland", 1);
+            }
         });
 }
 
@@ -466,6 +471,9 @@ TEST(DressingRoomAtEveryShape, ThePedestalsFriendAndTheMenusItemsStandWhole) {
             rig.RunFor(0.3f);
             rig.Screenshot(fmt::format("playset-dressing-room-hats-{}x{}", shape.x, shape.y));
             const engine::Rect friendOnShow = DrawnArea(copy->object());
+            // The friend on show, lifted off the lineup, stands clear of the garland too.
+            EXPECT_GT(DrawnArea(rig.Find("Garland")).y, friendOnShow.yMax())
+                << "the friend on show reaches up to " << friendOnShow.yMax() << " px, into the garland";
             for (const std::string item : {"RemoveItem(Clone)", "CrownItem(Clone)"}) {
                 const engine::Rect area = DrawnArea(rig.Find(item));
                 expectWhole(item, area);
