@@ -2137,6 +2137,9 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         capture.Add(ui::Image("BrandBadge", "empty_slot", 110, 110)
                         .At(-kCornerX, 540)
                         .With(Own("ChangeImagePerBrand"), {{"m_BackgroundSprites", "@BrandPictures"}}));
+        // What the selfie screen opens over the camera (a tray game's card, the sticker choice, a video) lies under
+        // the kept photo's screen, which hides it until the child goes back to the camera.
+        Node* opened = face ? nullptr : &hud.Add(ui::Group("SelfieOpened"));
         Node& keep = hud.Add(ui::Group("KeepHud").Inactive());
         // The photo holds the live picture, buddy and frame as they were taken: none of them shows beside it.
         keep.Add(ui::Shade("KeepShade", kInk));
@@ -2203,7 +2206,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(SaysSavedToPhone(ui::PictureButton("SaveToPhone", "phone", {}, 150), "KeptOnPhone")
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
-            AddFramesAndStickers(bundle, scene, view, feed, tools, hud);
+            AddFramesAndStickers(bundle, scene, view, feed, tools, *opened);
             AddPictureModes(bundle, scene, view, capture);
             // The photo is of the screen's shape, whatever the phone.
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)

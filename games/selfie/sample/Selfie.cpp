@@ -8,6 +8,7 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sketch.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Widgets.h"
 
@@ -396,20 +397,92 @@ void AddPictureOptions(Bundle& brand) {
                   {{"bgPrefabs", Json::Array({"@ScenePark"})}});
 }
 
+/// An oval of `radii` round `centre`, turned `degrees` anticlockwise, as a polygon's corners in a sketch's layout.
+std::vector<engine::Vec2> Oval(const Sketch& at, engine::Vec2 centre, engine::Vec2 radii, float degrees) {
+    constexpr int kCorners = 40;
+    const float turn = degrees * engine::Math::kDegToRad;
+    std::vector<engine::Vec2> corners;
+    for (int i = 0; i < kCorners; ++i) {
+        const float angle = 2 * engine::Math::kPi * static_cast<float>(i) / kCorners;
+        const engine::Vec2 p{radii.x * std::cos(angle), radii.y * std::sin(angle)};
+        corners.push_back(at(centre.x + p.x * std::cos(turn) - p.y * std::sin(turn),
+                             centre.y + p.x * std::sin(turn) + p.y * std::cos(turn)));
+    }
+    return corners;
+}
+
+/// The pixie brand's fairy: two pairs of see-through wings, an orange dress, red hair and a wand with a star.
+void DrawFairy(Picture& tile, const Sketch& at) {
+    constexpr engine::Color kWingRim = engine::Color::Hex(0x4FB8CF), kWing = engine::Color::Hex(0xB8EEF5),
+                            kSkin = engine::Color::Hex(0xFFCA7A), kDress = engine::Color::Hex(0xF0642D),
+                            kHair = engine::Color::Hex(0xD9482B), kWand = engine::Color::Hex(0x6B4A2B);
+    for (const float side : {-1.f, 1.f}) {
+        tile.Polygon(Oval(at, {side * 92, 48}, {86, 52}, side * 28), kWingRim)
+            .Polygon(Oval(at, {side * 92, 48}, {78, 44}, side * 28), kWing)
+            .Polygon(Oval(at, {side * 70, -34}, {60, 36}, -side * 28), kWingRim)
+            .Polygon(Oval(at, {side * 70, -34}, {52, 28}, -side * 28), kWing);
+    }
+    tile.Line({at(-16, -60), at(-26, -150)}, kSkin, at(24))
+        .Line({at(16, -60), at(46, -118), at(30, -158)}, kSkin, at(24))
+        .Line({at(-20, 28), at(-72, -12)}, kSkin, at(18))
+        .Line({at(20, 28), at(74, 58)}, kSkin, at(18))
+        .Line({at(74, 58), at(112, 150)}, kWand, at(9))
+        .Star(at(114, 160), at(32), kYellow)
+        .Polygon({at(-26, 44), at(26, 44), at(64, -74), at(-64, -74)}, kDress)
+        .Disc(at(0, 98), at(54), kHair)
+        .Disc(at(0, 86), at(42), kSkin)
+        .Polygon(Oval(at, {-8, 124}, {44, 18}, 10), kHair)
+        .Disc(at(-15, 86), at(6), kInk)
+        .Disc(at(15, 86), at(6), kInk)
+        .Line({at(-14, 66), at(0, 60), at(14, 66)}, kInk, at(5));
+}
+
+/// The raccoons' rocket, flying up to the right: a white body with a red nose and fins, a round window and a flame.
+void DrawRocket(Picture& tile, const Sketch& at) {
+    constexpr engine::Color kRim = engine::Color::Hex(0x8FA3AD), kBody = engine::Color::Hex(0xF4F6F8),
+                            kGlass = engine::Color::Hex(0x4FC3F7), kFlame = engine::Color::Hex(0xFF8A1F);
+    const float turn = -40 * engine::Math::kDegToRad;
+    const auto flown = [&](std::vector<engine::Vec2> layout) {
+        for (engine::Vec2& p : layout)
+            p = at(p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn));
+        return layout;
+    };
+    // The body's outline, from its nose round to its foot, `grown` wider for the rim.
+    const auto body = [&](float grown, float fromAngle) {
+        std::vector<engine::Vec2> outline;
+        constexpr int kSteps = 24;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float angle = fromAngle + (engine::Math::kPi - 2 * fromAngle) * static_cast<float>(i) / kSteps;
+            outline.push_back({(50 + grown) * std::cos(angle), 50 + (110 + grown) * std::sin(angle)});
+        }
+        if (fromAngle == 0) outline.insert(outline.end(), {{-50 - grown, -100 - grown}, {50 + grown, -100 - grown}});
+        return outline;
+    };
+    tile.Polygon(flown({{-30, -96}, {0, -196}, {30, -96}}), kFlame)
+        .Polygon(flown({{-16, -96}, {0, -152}, {16, -96}}), kYellow);
+    for (const float side : {-1.f, 1.f})
+        tile.Polygon(flown({{side * 40, -30}, {side * 92, -112}, {side * 40, -100}}), kRed);
+    tile.Polygon(flown(body(8, 0)), kRim).Polygon(flown(body(0, 0)), kBody).Polygon(flown(body(0, 0.7f)), kRed);
+    const std::vector<engine::Vec2> window = flown({{0, 20}});
+    tile.Disc(window[0], at(30), kRim).Disc(window[0], at(22), kGlass);
+    tile.Line(flown({{0, -62}, {0, -108}}), kRed, at(16));
+}
+
 /// A brand's picture: its tile inside a white ring edged in ink, so that the badge's square keeps its edge over a
-/// place or a character of the brand's own colour.
-Picture BrandPicture(std::string_view emoji, engine::Color color) {
-    constexpr int kSize = 360, kInkRing = 14, kWhiteRing = 16;
-    constexpr float kCorner = kSize / 6.0f;
-    const auto square = [](int inset) {
-        const float side = static_cast<float>(kSize - 2 * inset);
+/// place or a character of the brand's own colour. It is drawn as large as the largest tablet shows the hub's tile.
+Picture BrandPicture(void (*drawFigure)(Picture&, const Sketch&), engine::Color color) {
+    constexpr int kSize = 864;
+    constexpr float kInkRing = kSize * 14 / 360.f, kWhiteRing = kSize * 16 / 360.f, kCorner = kSize / 6.0f;
+    const auto square = [](float inset) {
+        const float side = kSize - 2 * inset;
         return engine::Vec2{side, side};
     };
-    return Picture(kSize, kSize)
-        .Box({}, square(0), kInk, kCorner)
+    Picture tile(kSize, kSize);
+    tile.Box({}, square(0), kInk, kCorner)
         .Box({}, square(kInkRing), kWhite, kCorner - kInkRing)
-        .Box({}, square(kInkRing + kWhiteRing), color, kCorner - kInkRing - kWhiteRing)
-        .Emoji(emoji, {}, kSize * 0.65f);
+        .Box({}, square(kInkRing + kWhiteRing), color, kCorner - kInkRing - kWhiteRing);
+    drawFigure(tile, Sketch::For(kSize));
+    return tile;
 }
 
 void AddBrands(Game& game, Bundle& permanent) {
@@ -418,7 +491,7 @@ void AddBrands(Game& game, Bundle& permanent) {
         game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", CatPicture());
     AddPictureOptions(pixie);
     game.AddBundle(kPrefix + std::string("rocket_raccoons")).DependsOn(permanent).Add("meme_raccoon", Emoji("🦝"));
-    permanent.Add("brand_pixie", BrandPicture("🧚", kPink)).Add("brand_rocket", BrandPicture("🚀", kBlue));
+    permanent.Add("brand_pixie", BrandPicture(DrawFairy, kPink)).Add("brand_rocket", BrandPicture(DrawRocket, kBlue));
     permanent.AddData("BrandPictures", Own("BrandtoUISprites"),
                       {{"m_values", Json::Array({"@brand_pixie", "@brand_rocket"})}});
     permanent.Add("backdrop_pixie", Backdrop(kPink, kCream, 720, 1280))

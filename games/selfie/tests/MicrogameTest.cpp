@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 namespace Selfie {
 namespace {
@@ -405,6 +406,25 @@ TEST_F(Microgame, AHatGamesHatTakesThePlaceOfWhatTheFaceWears) {
         EXPECT_EQ(rig.IsShown("Crown(Clone)"), crownShows) << "after " << tap;
     }
     EXPECT_TRUE(rig.IsShown(AccessoryLook("CrownData", true))) << "still worn";
+}
+
+// A photo taken with a tray game's card open is kept on a screen of its own: the card waits behind it, out of reach,
+// and is there again once the child goes back to the camera.
+TEST_F(Microgame, ATrayGamesCardWaitsBehindTheKeptPhoto) {
+    OpenSelfieMode();
+    rig.Tap("FrogWearMicrogame");
+    rig.RunUntilShown("FrogPlayMicrogame");
+    rig.Tap("Shutter");
+    rig.RunUntilShown("SaveToGallery");
+    for (const char* onTheCard : {"FrogPlayMicrogame", "FrogCloseMicrogame"}) {
+        const rig::Sight::Reach reach = rig::Sight::TryToReach(rig.Find(onTheCard));
+        EXPECT_FALSE(reach.point) << onTheCard << " stands over the kept photo, at " << reach.point->x << ","
+                                  << reach.point->y;
+    }
+    rig.Screenshot("selfie-photo-kept-with-a-card-open");
+    rig.Tap("KeepBack");
+    rig.RunUntilShown("Shutter");
+    EXPECT_TRUE(rig::Sight::TryToReach(rig.Find("FrogPlayMicrogame")).point) << "the card is back over the camera";
 }
 
 // The mouth game worn on the face sits at the mouth, not under a hat: a hat game's card leaves it in play. One card

@@ -273,6 +273,18 @@ TEST_P(SelfieScreens, TheHubsSwipeHintLiesUnderItsTitle) {
     rig::ExpectWholeAndApart(rig, {"HubTitle", "SwipeHintText", "ToGallery", "MuteToggle"});
 }
 
+// The brands' pictures on the hub, the fairy's and the rocket's tiles, are drawn at least as large as a tablet shows
+// them, so that the figure on each stays sharp; the camera's badge shows the same picture, small.
+TEST_P(SelfieScreens, TheHubsBrandPicturesAreDrawnSharp) {
+    rig.Launch("selfie");
+    SelfieRig::GoFromTheTitleToTheHub(rig);
+    rig.RunFor(1);
+    const std::vector<engine::Ref<engine::SceneObject>> tiles = rig.FindAll("BrandImage");
+    ASSERT_FALSE(tiles.empty());
+    for (const engine::Ref<engine::SceneObject>& tile : tiles)
+        rig::ExpectDrawnSharp(*tile, "the brand's tile on " + Shape(), 1.05f);
+}
+
 // Opening the modes before the swipe hint comes stops the hub's guidance, so that no swipe hand or caption is drawn
 // over their card.
 TEST_P(SelfieScreens, TheHubsSwipeHintGivesWayToTheModes) {
