@@ -348,8 +348,11 @@ void AddSharedClips(ClipFile& clips) {
         .Draw(HousePicture(kHouseShown * kBoardDrawn));
     clips.AddClip("board_pictures", 1, 12).Add("art", board, {.scale = {1 / kBoardDrawn, 1 / kBoardDrawn}});
     clips.Flipbook("board_badges", {BoardBadge()});
-    clips.Flipbook("item_pictures",
-                   {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
+    // The item just won, drawn large and shown at its sideways size: held upright, the card grows it half as large
+    // again over a tablet, where an emoji's small glyph enlarged showed soft.
+    constexpr float kItemShown = 160, kItemDrawn = 480;
+    drawnFlipbook("item_pictures", ItemPictures(kItemDrawn),
+                  {.scale = {kItemShown / kItemDrawn, kItemShown / kItemDrawn}});
     // The new trophy's picture, drawn large and shown at the size it has sideways: held upright, it grows over a
     // phone's sheet to more than four times that size, where a picture of its own size showed soft.
     constexpr int kTrophies = 10, kTrophy = 180, kTrophyDrawn = 450;
@@ -1069,7 +1072,13 @@ void AddPlayerPanels(ScreenSet& screens) {
     std::vector<Art> crowns;
     for (int frame = 1; frame <= 10; ++frame) crowns.push_back(Picture(60, 60).Emoji("👑", {0, 0}, 20.f + 4 * frame));
     clips.Flipbook("hud_crown", crowns);
-    clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
+    // The held items, as the card that names each one draws it, at twice their size for the tablets' larger panels.
+    constexpr float kHeldItemShown = 50, kHeldItemDrawn = 100;
+    const std::vector<Picture> heldItems = ItemPictures(kHeldItemDrawn);
+    Pavo::sample::Layer& held = clips.AddClip("hud_items", 1, 12)
+                                    .Add("art", heldItems.front(),
+                                         {.scale = {kHeldItemShown / kHeldItemDrawn, kHeldItemShown / kHeldItemDrawn}});
+    for (std::size_t frame = 1; frame < heldItems.size(); ++frame) held.Show(static_cast<int>(frame), heldItems[frame]);
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
     constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
     // The panels keep to the corners of a screen taller or wider than the HUD, as a minigame's buttons do, out of the
