@@ -1175,11 +1175,13 @@ void AddPieceLabels(ScreenSet& screens) {
     // Only a win has a bonus line, which the gems of a hidden square keep: a loss is never a bonus.
     for (const auto& [name, color, win] :
          {std::tuple{"mcGuiGemsWin", kGreen, true}, std::tuple{"mcGuiGemsLose", kRed, false}}) {
-        ScreenSketch& label = screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
-                                  .Image("bubble", Panel(220, 70, color, 30), kNested)
-                                  .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0},
-                                        {.size = 40, .color = kWhite, .box = {140, 56}})
-                                  .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0});
+        // The words stand in the middle of the bubble, as the minigames show them, without the gem: on the board the
+        // gem stands at the bubble's right end, clear of them.
+        ScreenSketch& label =
+            screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
+                .Image("bubble", Panel(220, 70, color, 30), kNested)
+                .Text("mcGuiTextGems", "STR_EMPTY", kNested, {.size = 40, .color = kWhite, .box = {120, 56}})
+                .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{80, 0});
         if (win) label.Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
     }
 }

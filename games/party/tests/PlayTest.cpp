@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -2319,6 +2320,15 @@ TEST_P(GemsLabels, StandWholeOnTheScreenOverTheBakersAndTheAnglers) {
             EXPECT_TRUE(area->x >= screen.x && area->xMax() <= screen.xMax() && area->y >= screen.y &&
                         area->yMax() <= screen.yMax())
                 << "a label of gems at " << ScreenRig::Describe(*area) << " runs off the screen";
+            // A minigame's label shows its gems without the board's gem picture: its words stood left of the middle,
+            // where the picture leaves them room.
+            const engine::Ref<engine::Transform> words = label->transform().parent()->Find("mcGuiTextGems");
+            ASSERT_TRUE(words);
+            const engine::Rect inked = rig::InkedArea(words->object());
+            constexpr float kOffTheMiddle = 0.06f;  // of the bubble's width
+            EXPECT_LT(std::abs(inked.center().x - area->center().x), kOffTheMiddle * area->width)
+                << "the words at " << ScreenRig::Describe(inked) << " stand off the middle of their bubble at "
+                << ScreenRig::Describe(*area);
         }
         EXPECT_GE(seen, 4) << "labels of gems shown";
     }
