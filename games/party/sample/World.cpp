@@ -78,14 +78,16 @@ const engine::MeshData& SmallRound() {
 
 /// A ground of `size` along x and z in `ground`, striped along its length in `stripes` across `stripedWidth` of its
 /// width round the middle: seen along the ground or from above, every row of the picture crosses stripes, where a
-/// plain ground would leave bands of one colour across the screen. One mesh with the ground.
+/// plain ground would leave bands of one colour across the screen. One mesh with the ground. Each stripe is a flat
+/// sheet just above it: a box's sides showed as a dark seam down every stripe's edge.
 Model StripedGround(Color ground, Color stripes, engine::Vec2 size, float stripedWidth, float stripe) {
     constexpr float kPlaneSide = 10;  // of the plane's mesh
-    constexpr float kStripeLift = 0.005f, kStripeDepth = 0.01f;
+    constexpr float kStripeLift = 0.005f;
+    constexpr engine::Vec3 kFacingUp{90, 0, 0};  // the sheet, upright across x and y, laid down along z
     Model striped;
     striped.Add(Primitive::Plane, ground, {}, {size.x / kPlaneSide, 1, size.y / kPlaneSide});
     for (float x = -stripedWidth / 2 + stripe; x < stripedWidth / 2; x += 2 * stripe)
-        striped.Add(Primitive::Box, stripes, {x, kStripeLift, 0}, {stripe, kStripeDepth, size.y});
+        striped.Add(Primitive::Quad, stripes, {x, kStripeLift, 0}, {stripe, size.y, 1}, kFacingUp);
     return striped;
 }
 
@@ -1078,11 +1080,12 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     Scene& scene = bundle.AddScene("BumperCups");
     scene.Add(Sun().Named("Light"));
     // The fairground's boards, striped, round the arena: held upright, the round arena as wide as the screen leaves
-    // the ground above and below it, where a plain floor lay bare across the screen.
-    constexpr float kFloor = 100, kStripedFloor = 40, kBoard = 0.5f;
+    // the ground above and below it, where a plain floor lay bare across the screen. They run the floor's whole width:
+    // sideways, boards only round the arena left a plain floor in the far corners.
+    constexpr float kFloor = 100, kBoard = 0.5f;
     scene.Add(ModelNode(
         bundle, "Ground",
-        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.48f), {kFloor, kFloor}, kStripedFloor, kBoard)));
+        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.48f), {kFloor, kFloor}, kFloor, kBoard)));
     scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
     scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
     scene.Add(Bots("QEL.BumperCups.BumperCupsAIParams"));

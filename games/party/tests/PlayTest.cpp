@@ -1064,6 +1064,50 @@ TEST_P(BumperCupsArena, KeepsEveryWallOnTheScreen) {
     EXPECT_GT(walls, 0);
 }
 
+// The fairground's floor beyond the arena shows its boards from side to side, in its two shades alone: sideways the
+// boards ran only round the arena, so that a plain floor stood in the far corners, its edge a V from the arena to the
+// horizon, and every board's edge showed a dark seam down its side.
+TEST_P(BumperCupsArena, StripesItsFloorFromSideToSideWithoutSeams) {
+    std::optional<engine::Rect> walls;
+    for (const engine::Rect& wall : ScreenRig::ModelAreas(rig, {"Wall"}))
+        walls = walls
+                    ? engine::Rect::MinMax(engine::Min(walls->min(), wall.min()), engine::Max(walls->max(), wall.max()))
+                    : wall;
+    ASSERT_TRUE(walls);
+    const engine::Bitmap picture = rig.Pixels();
+    constexpr float kAboveTheWalls = 0.02f;  // of the height
+    const int row = static_cast<int>(walls->yMax() + kAboveTheWalls * static_cast<float>(picture.height()));
+    ASSERT_LT(row, picture.height());
+    // The longest run of one colour along the row, and the pixels darker than both of the floor's shades.
+    const auto brightness = [](engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; };
+    // The HUD's clock, over the floor above the arena, is left out.
+    const std::optional<engine::Rect> clock = ScreenRig::PicturesArea(rig.Find("mcGuiHudTimer"));
+    const auto underTheClock = [&](int x) {
+        return clock && clock->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(row) + 0.5f});
+    };
+    int longest = 0, run = 0;
+    std::vector<int> shades;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (underTheClock(x)) continue;
+        const engine::Color32 pixel = picture.GetPixel(x, row);
+        run = x > 0 && rig::bands::Alike(pixel, picture.GetPixel(x - 1, row)) ? run + 1 : 1;
+        longest = std::max(longest, run);
+        shades.push_back(brightness(pixel));
+    }
+    // The darker shade: the darkest colour that a tenth of the row's pixels share, give or take.
+    std::ranges::sort(shades);
+    const int darkest = shades.at(shades.size() / 10);
+    constexpr int kSeam = 24;  // of the three channels' sum, darker than the darker shade
+    const int seams =
+        static_cast<int>(std::ranges::count_if(shades, [&](int shade) { return shade < darkest - kSeam; }));
+    constexpr float kMostPlain = 0.05f, kMostSeams = 0.005f;  // of the width
+    EXPECT_LT(static_cast<float>(longest), kMostPlain * static_cast<float>(picture.width()))
+        << "the floor is plain for " << longest << " pixels along row " << row;
+    EXPECT_LE(static_cast<float>(seams), kMostSeams * static_cast<float>(picture.width()))
+        << seams << " pixels along row " << row
+        << " are darker than the floor's shades: its boards' seams (the longest plain run " << longest << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BumperCupsArena,
                          testing::Values(engine::Vec2{2400, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
                                          engine::Vec2{1536, 2048}),
