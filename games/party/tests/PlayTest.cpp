@@ -585,6 +585,26 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         // Its picture, drawn at its size sideways, showed soft when the tablet was held upright and the logo grew.
         constexpr float kLogoMostMagnified = 1.2f;
         ExpectPicturesSharp(rig.Find("mcGuiLogo"), "the title's logo", kLogoMostMagnified);
+        // The popper's streamer, the logo's highest stroke, stood a few pixels under the tablet's top edge.
+        float inkTop = 0;
+        ScreenRig::ForEachShownPicture(rig.Find("mcGuiLogo"), [&](engine::SceneObject& part, engine::Image& image) {
+            const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
+            const engine::Rect rect = image.activeSprite()->rect();
+            const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
+            if (!area) return;
+            constexpr int kPainted = 128;
+            for (int y = int(rect.yMax()) - 1; y >= int(rect.y); --y) {
+                bool painted = false;
+                for (int x = int(rect.x); x < int(rect.xMax()) && !painted; ++x)
+                    painted = pixels.GetPixel(x, y).a >= kPainted;
+                if (!painted) continue;
+                inkTop = std::max(inkTop, area->y + (static_cast<float>(y + 1) - rect.y) / rect.height * area->height);
+                break;
+            }
+        });
+        constexpr float kLeastMargin = 0.025f;  // of the height, as the corner buttons stand in from the edges
+        EXPECT_GE(GetParam().y - inkTop, kLeastMargin * GetParam().y)
+            << "the logo reaches up to " << inkTop << ", " << GetParam().y - inkTop << " pixels under the top";
     }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
