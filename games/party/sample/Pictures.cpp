@@ -358,8 +358,8 @@ void DieAt(Drawing& d, Vec2 at, float side, int pips) {
 
 /// The double die: two dice, the second over the first.
 void DoubleDice(Drawing& d) {
-    DieAt(d, {-36, 34}, 116, 5);
-    DieAt(d, {40, -38}, 116, 2);
+    DieAt(d, {-48, 46}, 100, 5);
+    DieAt(d, {50, -46}, 100, 2);
 }
 
 /// The triple die: three dice in a heap.
