@@ -1645,12 +1645,26 @@ void AddKayakRace(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     // Ripples run down the river the whole of its width: held upright, where the camera looks down the river, a plain
     // one lay bare across the screen behind the kayaks, on a tablet over a third of its height.
-    constexpr float kRiverWidth = 40, kRipple = 0.6f;
-    scene.Add(ModelNode(bundle, "Ground",
-                        StripedGround(Lerp(kSky, kBlue, 0.3f), Lerp(kSky, kBlue, 0.42f), {kRiverWidth, kCourse + 200},
-                                      kRiverWidth, kRipple))
-                  .At(kCourse / 2, 0, 0)
-                  .Rotated(0, 90, 0));
+    // Held upright the ripples never move past as the kayaks race, so foam lies across the river here and there, in a
+    // pattern that does not repeat over a screen.
+    constexpr float kRiverWidth = 40, kRipple = 0.6f, kRiverLength = kCourse + 200;
+    Model river = StripedGround(Lerp(kSky, kBlue, 0.3f), Lerp(kSky, kBlue, 0.42f), {kRiverWidth, kRiverLength},
+                                kRiverWidth, kRipple);
+    constexpr float kFoamApart = 0.5f, kFoamLift = 0.01f, kFoamBank = 4;
+    constexpr float kFacingUp = 90, kMostTurned = 25;  // degrees: each sheet laid down, then turned on the water
+    const Color foam = Lerp(kSky, kWhite, 0.85f);
+    const auto spread = [](int step, float irrational) {
+        return std::fmod(static_cast<float>(step) * irrational, 1.f);
+    };
+    int step = 0;
+    for (float along = -kRiverLength / 2; along < kRiverLength / 2; along += kFoamApart, ++step) {
+        // Walks by irrational steps spread the crests evenly across the width, in no rows.
+        const float across = (spread(step, 0.618034f) - 0.5f) * (kRiverWidth - 2 * kFoamBank);
+        const float width = 0.8f + 0.8f * spread(step, 0.414214f);
+        const float turned = (2 * spread(step, 0.754878f) - 1) * kMostTurned;
+        river.Add(Primitive::Quad, foam, {across, kFoamLift, along}, {width, 0.3f, 1}, {kFacingUp, turned, 0});
+    }
+    scene.Add(ModelNode(bundle, "Ground", river).At(kCourse / 2, 0, 0).Rotated(0, 90, 0));
     scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", kCourse},
                                                        {"minEnvPoint", "MinEnvPoint"},
                                                        {"minPlayerPoint", "MinPlayerPoint"},

@@ -1738,6 +1738,35 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
     }
 }
 
+// Held upright the river behind the kayaks, down to the buttons, showed only its ripples, which run down the river
+// and so never move past as the kayaks race: a bare stretch of water. Foam lies across it, here and there.
+TEST_P(UprightKayaks, ShowFoamOnTheRiverBehindThem) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE, "upright-kayaks-river"));
+    float behind = engine::Screen::Size().y;
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> area = FigureArea(rig.Find("KayakP" + std::to_string(player)));
+        ASSERT_TRUE(area) << "kayak " << player << " is not shown";
+        behind = std::min(behind, area->y);
+    }
+    const std::optional<engine::Rect> button = ScreenRig::PicturesArea(rig.Find("mcGuiBtnPlayer1"));
+    ASSERT_TRUE(button);
+    const engine::Bitmap picture = rig.Pixels();
+    int all = 0, foam = 0;
+    constexpr int kFoam = 225;  // of 255, in every channel: white water over the blue
+    for (int y = static_cast<int>(button->yMax()); y < static_cast<int>(behind); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const engine::Color32 pixel = picture.GetPixel(x, y);
+            ++all;
+            foam += std::min({pixel.r, pixel.g, pixel.b}) >= kFoam;
+        }
+    }
+    ASSERT_GT(all, 0) << "no river between the buttons and the kayaks";
+    constexpr float kLeastFoam = 0.01f;
+    EXPECT_GE(static_cast<float>(foam), kLeastFoam * static_cast<float>(all))
+        << foam << " of the " << all << " pixels of river behind the kayaks are foam";
+}
+
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
