@@ -112,8 +112,10 @@ constexpr UprightGroup UprightTitle(Vec2 sideways) { return {.middle = sideways,
 
 /// How much the menus' buttons at the screen's edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
-/// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb.
-constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .anchor = 0.835f, .scale = 1.5f};
+/// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb. The logo
+/// keeps near the top of a tall phone, and on a tablet, whose width makes it larger, as far in from the top as the
+/// corner buttons stand from their edges.
+constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .at = {0, -112}, .anchor = 0.9f, .scale = 1.5f};
 constexpr float kUprightPlay = 1.7f, kUprightPlayAnchor = 0.3f;
 /// Upright, the strip that takes swipes between the modes grows over the whole height of the tallest phone.
 constexpr float kUprightSwipe = 3.3f;
