@@ -2054,8 +2054,8 @@ void AddPizza(content::Game& game) {
     Scene& scene = bundle.AddScene("Pizza");
     scene.Add(Sun().Named("Light"));
     // The kitchen's boards run from front to back: sideways, a plain floor lay bare across the screen in front of the
-    // pizza.
-    constexpr float kFloor = 24, kBoard = 0.5f;
+    // pizza. It reaches far past the players, where the sky showed beyond its far corners.
+    constexpr float kFloor = 100, kBoard = 0.5f;
     scene.Add(ModelNode(
         bundle, "Ground",
         StripedGround(Lerp(kRed, kCream, 0.75f), Lerp(kRed, kCream, 0.65f), {kFloor, kFloor}, kFloor, kBoard)));

@@ -2145,6 +2145,32 @@ TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
 /// slices and its turn unseen.
 struct PizzaSlices : testing::TestWithParam<engine::Vec2> {};
 
+/// Sideways, the kitchen's floor reaches past the screen's sides up to the players' heads: the sky showed in the upper
+/// corners, the floor's far corners standing against it in a V round the players.
+struct SidewaysPizza : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(SidewaysPizza, StandsOnAFloorThatFillsTheScreenBehindThePlayers) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA, "pizza-floor"));
+    float top = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(figure) << "player " << slot + 1 << " is not shown";
+        top = std::max(top, figure->yMax());
+    }
+    const engine::Bitmap picture = rig.Pixels();
+    const int row = std::min(static_cast<int>(top), picture.height() - 1);
+    const engine::Color32 sky = picture.GetPixel(0, picture.height() - 1);
+    for (const int x : {0, picture.width() - 1}) {
+        const engine::Color32 beside = picture.GetPixel(x, row);
+        EXPECT_FALSE(rig::bands::Alike(beside, sky))
+            << "the sky shows at " << x << "," << row << ", beside the players' heads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, SidewaysPizza, testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 TEST_P(PizzaSlices, ShowEachCutAgainstTheCheese) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA, "pizza-slices"));
