@@ -35,6 +35,8 @@ content::Picture AlarmClockPicture(float size);
 /// The modes' pictures, in their order (the party, the minigames, free play), and the board's house.
 std::vector<content::Picture> ModePictures(float size);
 content::Picture HousePicture(float size);
+/// The items' pictures, by item number from 1: the double die, the triple die, the teleport, all in and the thief.
+std::vector<content::Picture> ItemPictures(float size);
 
 engine::Json Config();
 void AddSounds(Pavo::sample::SampleGame& sample);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -339,6 +340,81 @@ void House(Drawing& d) {
     d.Box({6, -62}, {30, 8}, kGrey, 2);
 }
 
+/// A die `side` units across at `at`, showing `pips`, its shadow below to the right.
+void DieAt(Drawing& d, Vec2 at, float side, int pips) {
+    const float corner = side * 0.18f, pip = side * 0.1f, apart = side * 0.27f;
+    d.Box(at + Vec2{side * 0.04f, -side * 0.05f}, {side, side}, Lerp(kGrey, kInk, 0.3f), corner);
+    d.Box(at, {side, side}, kWhite, corner);
+    // The pips of the faces one to six, in units of `apart` from the middle.
+    static const std::array<std::vector<Vec2>, 6> kFaces{{{{0, 0}},
+                                                          {{-1, 1}, {1, -1}},
+                                                          {{-1, 1}, {0, 0}, {1, -1}},
+                                                          {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}},
+                                                          {{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}},
+                                                          {{-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}}}};
+    for (const Vec2 spot : kFaces.at(static_cast<std::size_t>(std::clamp(pips, 1, 6) - 1)))
+        d.Disc(at + spot * apart, pip, pips == 1 ? kRed : kInk);
+}
+
+/// The double die: two dice, the second over the first.
+void DoubleDice(Drawing& d) {
+    DieAt(d, {-48, 46}, 100, 5);
+    DieAt(d, {50, -46}, 100, 2);
+}
+
+/// The triple die: three dice in a heap.
+void TripleDice(Drawing& d) {
+    DieAt(d, {-46, -42}, 92, 3);
+    DieAt(d, {50, -42}, 92, 6);
+    DieAt(d, {2, 46}, 92, 4);
+}
+
+/// The teleport: a swirl, turning in from a ring.
+void Swirl(Drawing& d) {
+    const Color deep = Lerp(kPurple, kInk, 0.3f), light = Lerp(kPurple, kWhite, 0.55f);
+    d.Disc({0, 0}, 92, deep).Disc({0, 0}, 84, kPurple);
+    std::vector<Vec2> spiral;
+    constexpr int kSteps = 90;
+    constexpr float kTurns = 2.6f;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float along = static_cast<float>(step) / kSteps;
+        const float angle = along * kTurns * 360 * kDegree;
+        spiral.push_back(Vec2{std::cos(angle), std::sin(angle)} * (8 + 64 * along));
+    }
+    d.Line(spiral, light, 14);
+    d.Disc({0, 0}, 12, kWhite);
+    d.Star({62, 66}, 14, kYellow).Star({-70, -58}, 10, kYellow);
+}
+
+/// All in: a sack of gems, tied at its neck.
+void GemSack(Drawing& d) {
+    const Color sack = Lerp(kOrange, kBrown, 0.45f), deep = Lerp(sack, kInk, 0.35f), light = Lerp(sack, kWhite, 0.3f);
+    d.Polygon({{-34, 52}, {-58, 86}, {-18, 72}, {0, 90}, {18, 72}, {58, 86}, {34, 52}}, deep);
+    d.Polygon({{-28, 54}, {-46, 78}, {-16, 66}, {0, 80}, {16, 66}, {46, 78}, {28, 54}}, light);
+    d.Ellipse({0, -24}, {182, 170}, deep).Ellipse({0, -22}, {170, 158}, sack);
+    d.Ellipse({-40, 10}, {34, 52}, light);
+    d.Box({0, 50}, {84, 20}, Lerp(kRed, kInk, 0.2f), 10);
+    const Color gem = kTeal, gemLight = Lerp(kTeal, kWhite, 0.45f);
+    d.Polygon({{-40, -10}, {-22, 12}, {22, 12}, {40, -10}, {0, -64}}, Lerp(kTeal, kInk, 0.35f));
+    d.Polygon({{-32, -10}, {-18, 6}, {18, 6}, {32, -10}, {0, -54}}, gem);
+    d.Polygon({{-18, 6}, {18, 6}, {8, -10}, {-8, -10}}, gemLight).Polygon({{-8, -10}, {8, -10}, {0, -54}}, gemLight);
+}
+
+/// The thief: a horseshoe magnet, its tips down, pulling.
+void Magnet(Drawing& d) {
+    const Color red = kRed, deep = Lerp(kRed, kInk, 0.3f), tip = Lerp(kGrey, kWhite, 0.45f);
+    constexpr float kBend = 56, kArm = 30;
+    const Vec2 middle{0, 6};
+    d.Line(Arc(middle, {kBend, kBend}, 0, 180, 32), deep, 2 * kArm + 8);
+    for (const float side : {-1.f, 1.f}) d.Box({side * kBend, -26}, {2 * kArm + 8, 70}, deep);
+    d.Line(Arc(middle, {kBend, kBend}, 0, 180, 32), red, 2 * kArm);
+    for (const float side : {-1.f, 1.f}) {
+        d.Box({side * kBend, -26}, {2 * kArm, 66}, red);
+        d.Box({side * kBend, -74}, {2 * kArm + 8, 34}, deep).Box({side * kBend, -72}, {2 * kArm, 30}, tip);
+    }
+    d.Line(Arc(middle, {kBend + 18, kBend + 18}, 110, 150, 8), Lerp(kRed, kWhite, 0.5f), 8);
+}
+
 Picture Drawn(float size, void (*draw)(Drawing&)) {
     Drawing drawing(size);
     draw(drawing);
@@ -372,6 +448,12 @@ std::vector<Picture> ModePictures(float size) {
 }
 
 Picture HousePicture(float size) { return Drawn(size, House); }
+
+std::vector<Picture> ItemPictures(float size) {
+    std::vector<Picture> pictures;
+    for (const auto draw : {DoubleDice, TripleDice, Swirl, GemSack, Magnet}) pictures.push_back(Drawn(size, draw));
+    return pictures;
+}
 
 Picture AlarmClockPicture(float size) { return Drawn(size, AlarmClock); }
 

@@ -112,8 +112,10 @@ constexpr UprightGroup UprightTitle(Vec2 sideways) { return {.middle = sideways,
 
 /// How much the menus' buttons at the screen's edges grow upright, where the width leaves them room.
 constexpr float kUprightButtons = 1.3f;
-/// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb.
-constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .anchor = 0.86f, .scale = 1.5f};
+/// Upright, the title's logo grows in the upper part of the screen and its Play below the middle, for a thumb. The logo
+/// keeps near the top of a tall phone, and on a tablet, whose width makes it larger, as far in from the top as the
+/// corner buttons stand from their edges.
+constexpr UprightGroup kUprightLogo{.middle = {0, 140}, .at = {0, -112}, .anchor = 0.9f, .scale = 1.5f};
 constexpr float kUprightPlay = 1.7f, kUprightPlayAnchor = 0.3f;
 /// Upright, the strip that takes swipes between the modes grows over the whole height of the tallest phone.
 constexpr float kUprightSwipe = 3.3f;
@@ -348,8 +350,11 @@ void AddSharedClips(ClipFile& clips) {
         .Draw(HousePicture(kHouseShown * kBoardDrawn));
     clips.AddClip("board_pictures", 1, 12).Add("art", board, {.scale = {1 / kBoardDrawn, 1 / kBoardDrawn}});
     clips.Flipbook("board_badges", {BoardBadge()});
-    clips.Flipbook("item_pictures",
-                   {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
+    // The item just won, drawn large and shown at its sideways size: held upright, the card grows it half as large
+    // again over a tablet, where an emoji's small glyph enlarged showed soft.
+    constexpr float kItemShown = 160, kItemDrawn = 480;
+    drawnFlipbook("item_pictures", ItemPictures(kItemDrawn),
+                  {.scale = {kItemShown / kItemDrawn, kItemShown / kItemDrawn}});
     // The new trophy's picture, drawn large and shown at the size it has sideways: held upright, it grows over a
     // phone's sheet to more than four times that size, where a picture of its own size showed soft.
     constexpr int kTrophies = 10, kTrophy = 180, kTrophyDrawn = 450;
@@ -1069,7 +1074,13 @@ void AddPlayerPanels(ScreenSet& screens) {
     std::vector<Art> crowns;
     for (int frame = 1; frame <= 10; ++frame) crowns.push_back(Picture(60, 60).Emoji("👑", {0, 0}, 20.f + 4 * frame));
     clips.Flipbook("hud_crown", crowns);
-    clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
+    // The held items, as the card that names each one draws it, at twice their size for the tablets' larger panels.
+    constexpr float kHeldItemShown = 50, kHeldItemDrawn = 100;
+    const std::vector<Picture> heldItems = ItemPictures(kHeldItemDrawn);
+    Pavo::sample::Layer& held = clips.AddClip("hud_items", 1, 12)
+                                    .Add("art", heldItems.front(),
+                                         {.scale = {kHeldItemShown / kHeldItemDrawn, kHeldItemShown / kHeldItemDrawn}});
+    for (std::size_t frame = 1; frame < heldItems.size(); ++frame) held.Show(static_cast<int>(frame), heldItems[frame]);
     const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
     constexpr auto kRight = TextLook::Align::Right, kLeft = TextLook::Align::Left;
     // The panels keep to the corners of a screen taller or wider than the HUD, as a minigame's buttons do, out of the
@@ -1166,11 +1177,13 @@ void AddPieceLabels(ScreenSet& screens) {
     // Only a win has a bonus line, which the gems of a hidden square keep: a loss is never a bonus.
     for (const auto& [name, color, win] :
          {std::tuple{"mcGuiGemsWin", kGreen, true}, std::tuple{"mcGuiGemsLose", kRed, false}}) {
-        ScreenSketch& label = screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
-                                  .Image("bubble", Panel(220, 70, color, 30), kNested)
-                                  .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{-30, 0},
-                                        {.size = 40, .color = kWhite, .box = {140, 56}})
-                                  .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{60, 0});
+        // The words stand in the middle of the bubble, as the minigames show them, without the gem: on the board the
+        // gem stands at the bubble's right end, clear of them.
+        ScreenSketch& label =
+            screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
+                .Image("bubble", Panel(220, 70, color, 30), kNested)
+                .Text("mcGuiTextGems", "STR_EMPTY", kNested, {.size = 40, .color = kWhite, .box = {120, 56}})
+                .Image("mcGuiImageGem", Emoji("💎", 48), kNested + Vec2{80, 0});
         if (win) label.Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 50}, kSmall);
     }
 }

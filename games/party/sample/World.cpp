@@ -78,14 +78,16 @@ const engine::MeshData& SmallRound() {
 
 /// A ground of `size` along x and z in `ground`, striped along its length in `stripes` across `stripedWidth` of its
 /// width round the middle: seen along the ground or from above, every row of the picture crosses stripes, where a
-/// plain ground would leave bands of one colour across the screen. One mesh with the ground.
+/// plain ground would leave bands of one colour across the screen. One mesh with the ground. Each stripe is a flat
+/// sheet just above it: a box's sides showed as a dark seam down every stripe's edge.
 Model StripedGround(Color ground, Color stripes, engine::Vec2 size, float stripedWidth, float stripe) {
     constexpr float kPlaneSide = 10;  // of the plane's mesh
-    constexpr float kStripeLift = 0.005f, kStripeDepth = 0.01f;
+    constexpr float kStripeLift = 0.005f;
+    constexpr engine::Vec3 kFacingUp{90, 0, 0};  // the sheet, upright across x and y, laid down along z
     Model striped;
     striped.Add(Primitive::Plane, ground, {}, {size.x / kPlaneSide, 1, size.y / kPlaneSide});
     for (float x = -stripedWidth / 2 + stripe; x < stripedWidth / 2; x += 2 * stripe)
-        striped.Add(Primitive::Box, stripes, {x, kStripeLift, 0}, {stripe, kStripeDepth, size.y});
+        striped.Add(Primitive::Quad, stripes, {x, kStripeLift, 0}, {stripe, size.y, 1}, kFacingUp);
     return striped;
 }
 
@@ -1078,11 +1080,12 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     Scene& scene = bundle.AddScene("BumperCups");
     scene.Add(Sun().Named("Light"));
     // The fairground's boards, striped, round the arena: held upright, the round arena as wide as the screen leaves
-    // the ground above and below it, where a plain floor lay bare across the screen.
-    constexpr float kFloor = 100, kStripedFloor = 40, kBoard = 0.5f;
+    // the ground above and below it, where a plain floor lay bare across the screen. They run the floor's whole width:
+    // sideways, boards only round the arena left a plain floor in the far corners.
+    constexpr float kFloor = 100, kBoard = 0.5f;
     scene.Add(ModelNode(
         bundle, "Ground",
-        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.48f), {kFloor, kFloor}, kStripedFloor, kBoard)));
+        StripedGround(Lerp(kPink, kCream, 0.6f), Lerp(kPink, kCream, 0.48f), {kFloor, kFloor}, kFloor, kBoard)));
     scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
     scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
     scene.Add(Bots("QEL.BumperCups.BumperCupsAIParams"));
@@ -1642,12 +1645,26 @@ void AddKayakRace(content::Game& game) {
     scene.Add(Sun().Named("Light"));
     // Ripples run down the river the whole of its width: held upright, where the camera looks down the river, a plain
     // one lay bare across the screen behind the kayaks, on a tablet over a third of its height.
-    constexpr float kRiverWidth = 40, kRipple = 0.6f;
-    scene.Add(ModelNode(bundle, "Ground",
-                        StripedGround(Lerp(kSky, kBlue, 0.3f), Lerp(kSky, kBlue, 0.42f), {kRiverWidth, kCourse + 200},
-                                      kRiverWidth, kRipple))
-                  .At(kCourse / 2, 0, 0)
-                  .Rotated(0, 90, 0));
+    // Held upright the ripples never move past as the kayaks race, so foam lies across the river here and there, in a
+    // pattern that does not repeat over a screen.
+    constexpr float kRiverWidth = 40, kRipple = 0.6f, kRiverLength = kCourse + 200;
+    Model river = StripedGround(Lerp(kSky, kBlue, 0.3f), Lerp(kSky, kBlue, 0.42f), {kRiverWidth, kRiverLength},
+                                kRiverWidth, kRipple);
+    constexpr float kFoamApart = 0.5f, kFoamLift = 0.01f, kFoamBank = 4;
+    constexpr float kFacingUp = 90, kMostTurned = 25;  // degrees: each sheet laid down, then turned on the water
+    const Color foam = Lerp(kSky, kWhite, 0.85f);
+    const auto spread = [](int step, float irrational) {
+        return std::fmod(static_cast<float>(step) * irrational, 1.f);
+    };
+    int step = 0;
+    for (float along = -kRiverLength / 2; along < kRiverLength / 2; along += kFoamApart, ++step) {
+        // Walks by irrational steps spread the crests evenly across the width, in no rows.
+        const float across = (spread(step, 0.618034f) - 0.5f) * (kRiverWidth - 2 * kFoamBank);
+        const float width = 0.8f + 0.8f * spread(step, 0.414214f);
+        const float turned = (2 * spread(step, 0.754878f) - 1) * kMostTurned;
+        river.Add(Primitive::Quad, foam, {across, kFoamLift, along}, {width, 0.3f, 1}, {kFacingUp, turned, 0});
+    }
+    scene.Add(ModelNode(bundle, "Ground", river).At(kCourse / 2, 0, 0).Rotated(0, 90, 0));
     scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", kCourse},
                                                        {"minEnvPoint", "MinEnvPoint"},
                                                        {"minPlayerPoint", "MinPlayerPoint"},
@@ -2037,8 +2054,8 @@ void AddPizza(content::Game& game) {
     Scene& scene = bundle.AddScene("Pizza");
     scene.Add(Sun().Named("Light"));
     // The kitchen's boards run from front to back: sideways, a plain floor lay bare across the screen in front of the
-    // pizza.
-    constexpr float kFloor = 24, kBoard = 0.5f;
+    // pizza. It reaches far past the players, where the sky showed beyond its far corners.
+    constexpr float kFloor = 100, kBoard = 0.5f;
     scene.Add(ModelNode(
         bundle, "Ground",
         StripedGround(Lerp(kRed, kCream, 0.75f), Lerp(kRed, kCream, 0.65f), {kFloor, kFloor}, kFloor, kBoard)));

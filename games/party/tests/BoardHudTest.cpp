@@ -646,6 +646,36 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ItemCard,
                          testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
+/// The card names each item with its picture drawn sharp, however the screen is held: the items were the emoji font's
+/// small glyphs, which the card showed one and a half times their size sideways, and the magnet nearly twice upright
+/// on the tablet.
+struct ItemPictures : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(ItemPictures, ShowEachItemSharpOnItsCard) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    PlayToTheHumansRoll(rig);
+    constexpr float kMostMagnified = 1.25f;
+    for (const ItemType kind :
+         {ItemType::Double, ItemType::Triple, ItemType::Teleport, ItemType::AllIn, ItemType::Thief}) {
+        const std::string item = fmt::format("item {}", static_cast<int>(kind));
+        SCOPED_TRACE(item);
+        PartyModeManager::instance()->m_playerItems.at(0).emplace(1, PartyBoard::ItemChances{}, kind, false);
+        PartyBoard::BoardScreens::Current()->ShowPowerUpMessage(0);
+        rig.RunFor(1.5f);
+        const engine::Ref<GuiGame> game = GuiGame::instance();
+        ASSERT_TRUE(game && game->popup().As<GuiPopupMsgPowerup>()) << "no card named the item";
+        rig.Screenshot(fmt::format("party-item-{}-{}x{}", static_cast<int>(kind), GetParam().x, GetParam().y));
+        ExpectPicturesSharp(*game->popup()->GetControl("mcGuiPowerupImg")->gameObject(), "the picture of " + item,
+                            kMostMagnified);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ItemPictures,
+                         testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{1080, 2340}, engine::Vec2{2048, 1536},
+                                         engine::Vec2{1536, 2048}),
+                         rig::SizeName);
+
 TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     rig::Rig rig(QEL::Register);
     PlayToTheHumansRoll(rig);

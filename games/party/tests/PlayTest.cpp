@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -584,6 +585,26 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         // Its picture, drawn at its size sideways, showed soft when the tablet was held upright and the logo grew.
         constexpr float kLogoMostMagnified = 1.2f;
         ExpectPicturesSharp(rig.Find("mcGuiLogo"), "the title's logo", kLogoMostMagnified);
+        // The popper's streamer, the logo's highest stroke, stood a few pixels under the tablet's top edge.
+        float inkTop = 0;
+        ScreenRig::ForEachShownPicture(rig.Find("mcGuiLogo"), [&](engine::SceneObject& part, engine::Image& image) {
+            const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
+            const engine::Rect rect = image.activeSprite()->rect();
+            const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
+            if (!area) return;
+            constexpr int kPainted = 128;
+            for (int y = int(rect.yMax()) - 1; y >= int(rect.y); --y) {
+                bool painted = false;
+                for (int x = int(rect.x); x < int(rect.xMax()) && !painted; ++x)
+                    painted = pixels.GetPixel(x, y).a >= kPainted;
+                if (!painted) continue;
+                inkTop = std::max(inkTop, area->y + (static_cast<float>(y + 1) - rect.y) / rect.height * area->height);
+                break;
+            }
+        });
+        constexpr float kLeastMargin = 0.025f;  // of the height, as the corner buttons stand in from the edges
+        EXPECT_GE(GetParam().y - inkTop, kLeastMargin * GetParam().y)
+            << "the logo reaches up to " << inkTop << ", " << GetParam().y - inkTop << " pixels under the top";
     }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
@@ -1061,6 +1082,50 @@ TEST_P(BumperCupsArena, KeepsEveryWallOnTheScreen) {
             << "a wall at " << ScreenRig::Describe(*area) << " is cut off by the screen's edge";
     }
     EXPECT_GT(walls, 0);
+}
+
+// The fairground's floor beyond the arena shows its boards from side to side, in its two shades alone: sideways the
+// boards ran only round the arena, so that a plain floor stood in the far corners, its edge a V from the arena to the
+// horizon, and every board's edge showed a dark seam down its side.
+TEST_P(BumperCupsArena, StripesItsFloorFromSideToSideWithoutSeams) {
+    std::optional<engine::Rect> walls;
+    for (const engine::Rect& wall : ScreenRig::ModelAreas(rig, {"Wall"}))
+        walls = walls
+                    ? engine::Rect::MinMax(engine::Min(walls->min(), wall.min()), engine::Max(walls->max(), wall.max()))
+                    : wall;
+    ASSERT_TRUE(walls);
+    const engine::Bitmap picture = rig.Pixels();
+    constexpr float kAboveTheWalls = 0.02f;  // of the height
+    const int row = static_cast<int>(walls->yMax() + kAboveTheWalls * static_cast<float>(picture.height()));
+    ASSERT_LT(row, picture.height());
+    // The longest run of one colour along the row, and the pixels darker than both of the floor's shades.
+    const auto brightness = [](engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; };
+    // The HUD's clock, over the floor above the arena, is left out.
+    const std::optional<engine::Rect> clock = ScreenRig::PicturesArea(rig.Find("mcGuiHudTimer"));
+    const auto underTheClock = [&](int x) {
+        return clock && clock->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(row) + 0.5f});
+    };
+    int longest = 0, run = 0;
+    std::vector<int> shades;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (underTheClock(x)) continue;
+        const engine::Color32 pixel = picture.GetPixel(x, row);
+        run = x > 0 && rig::bands::Alike(pixel, picture.GetPixel(x - 1, row)) ? run + 1 : 1;
+        longest = std::max(longest, run);
+        shades.push_back(brightness(pixel));
+    }
+    // The darker shade: the darkest colour that a tenth of the row's pixels share, give or take.
+    std::ranges::sort(shades);
+    const int darkest = shades.at(shades.size() / 10);
+    constexpr int kSeam = 24;  // of the three channels' sum, darker than the darker shade
+    const int seams =
+        static_cast<int>(std::ranges::count_if(shades, [&](int shade) { return shade < darkest - kSeam; }));
+    constexpr float kMostPlain = 0.05f, kMostSeams = 0.005f;  // of the width
+    EXPECT_LT(static_cast<float>(longest), kMostPlain * static_cast<float>(picture.width()))
+        << "the floor is plain for " << longest << " pixels along row " << row;
+    EXPECT_LE(static_cast<float>(seams), kMostSeams * static_cast<float>(picture.width()))
+        << seams << " pixels along row " << row
+        << " are darker than the floor's shades: its boards' seams (the longest plain run " << longest << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BumperCupsArena,
@@ -1673,6 +1738,35 @@ TEST_P(UprightKayaks, StandLargeAcrossTheScreen) {
     }
 }
 
+// Held upright the river behind the kayaks, down to the buttons, showed only its ripples, which run down the river
+// and so never move past as the kayaks race: a bare stretch of water. Foam lies across it, here and there.
+TEST_P(UprightKayaks, ShowFoamOnTheRiverBehindThem) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -7, Global::MINIGAME_KAYAKRACE, "upright-kayaks-river"));
+    float behind = engine::Screen::Size().y;
+    for (int player = 1; player <= 4; ++player) {
+        const std::optional<engine::Rect> area = FigureArea(rig.Find("KayakP" + std::to_string(player)));
+        ASSERT_TRUE(area) << "kayak " << player << " is not shown";
+        behind = std::min(behind, area->y);
+    }
+    const std::optional<engine::Rect> button = ScreenRig::PicturesArea(rig.Find("mcGuiBtnPlayer1"));
+    ASSERT_TRUE(button);
+    const engine::Bitmap picture = rig.Pixels();
+    int all = 0, foam = 0;
+    constexpr int kFoam = 225;  // of 255, in every channel: white water over the blue
+    for (int y = static_cast<int>(button->yMax()); y < static_cast<int>(behind); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const engine::Color32 pixel = picture.GetPixel(x, y);
+            ++all;
+            foam += std::min({pixel.r, pixel.g, pixel.b}) >= kFoam;
+        }
+    }
+    ASSERT_GT(all, 0) << "no river between the buttons and the kayaks";
+    constexpr float kLeastFoam = 0.01f;
+    EXPECT_GE(static_cast<float>(foam), kLeastFoam * static_cast<float>(all))
+        << foam << " of the " << all << " pixels of river behind the kayaks are foam";
+}
+
 INSTANTIATE_TEST_SUITE_P(Tall, UprightKayaks, testing::Values(engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
@@ -2051,6 +2145,32 @@ TEST(PizzaToppings, AreEachTheColourOfTheirPlayersFlag) {
 /// slices and its turn unseen.
 struct PizzaSlices : testing::TestWithParam<engine::Vec2> {};
 
+/// Sideways, the kitchen's floor reaches past the screen's sides up to the players' heads: the sky showed in the upper
+/// corners, the floor's far corners standing against it in a V round the players.
+struct SidewaysPizza : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(SidewaysPizza, StandsOnAFloorThatFillsTheScreenBehindThePlayers) {
+    rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
+    ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA, "pizza-floor"));
+    float top = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::optional<engine::Rect> figure = FigureArea(*BaseMinigame::instance()->avatarOf(slot));
+        ASSERT_TRUE(figure) << "player " << slot + 1 << " is not shown";
+        top = std::max(top, figure->yMax());
+    }
+    const engine::Bitmap picture = rig.Pixels();
+    const int row = std::min(static_cast<int>(top), picture.height() - 1);
+    const engine::Color32 sky = picture.GetPixel(0, picture.height() - 1);
+    for (const int x : {0, picture.width() - 1}) {
+        const engine::Color32 beside = picture.GetPixel(x, row);
+        EXPECT_FALSE(rig::bands::Alike(beside, sky))
+            << "the sky shows at " << x << "," << row << ", beside the players' heads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, SidewaysPizza, testing::Values(engine::Vec2{2340, 1080}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
+
 TEST_P(PizzaSlices, ShowEachCutAgainstTheCheese) {
     rig::Rig rig(QEL::Register, rig::ScreenOf(GetParam()));
     ASSERT_TRUE(StartedFreeGameShownAt(rig, GetParam(), -4, Global::MINIGAME_PIZZA, "pizza-slices"));
@@ -2319,6 +2439,15 @@ TEST_P(GemsLabels, StandWholeOnTheScreenOverTheBakersAndTheAnglers) {
             EXPECT_TRUE(area->x >= screen.x && area->xMax() <= screen.xMax() && area->y >= screen.y &&
                         area->yMax() <= screen.yMax())
                 << "a label of gems at " << ScreenRig::Describe(*area) << " runs off the screen";
+            // A minigame's label shows its gems without the board's gem picture: its words stood left of the middle,
+            // where the picture leaves them room.
+            const engine::Ref<engine::Transform> words = label->transform().parent()->Find("mcGuiTextGems");
+            ASSERT_TRUE(words);
+            const engine::Rect inked = rig::InkedArea(words->object());
+            constexpr float kOffTheMiddle = 0.06f;  // of the bubble's width
+            EXPECT_LT(std::abs(inked.center().x - area->center().x), kOffTheMiddle * area->width)
+                << "the words at " << ScreenRig::Describe(inked) << " stand off the middle of their bubble at "
+                << ScreenRig::Describe(*area);
         }
         EXPECT_GE(seen, 4) << "labels of gems shown";
     }
