@@ -30,7 +30,7 @@ void FireworksManager::OnUpdate() {
     const bool dialogueOpen = dialogue && dialogue->IsOpen();
     // Pointer events come before the frame's updates: the press that closed the dialogue was this frame's.
     if (std::exchange(m_dialogueOpen, dialogueOpen) && !dialogueOpen) m_lastNext = engine::Input::MousePosition();
-    if (dialogueOpen) m_lastDialogue = engine::Time::Now();
+    if (dialogueOpen) m_lastNextTap = engine::Time::Now();
     if (list && list->IsOnScreen()) m_lastBusy = engine::Time::Now();
 }
 
@@ -40,14 +40,20 @@ bool FireworksManager::AnswersSomethingElse(engine::Vec2 screen) const {
     const engine::Ref<DialoguePopupController> dialogue = DialoguePopupController::Instance();
     if ((ui && ui->ShowsPrompt()) || (dialogue && dialogue->IsOpen())) return true;
     const float now = engine::Time::Now();
-    const float nextsReach = NEXTS_REACH * std::min(engine::Screen::Width(), engine::Screen::Height());
-    return now - m_lastBusy < QUIET_SECONDS ||
-           (now - m_lastDialogue < AFTER_DIALOGUE_SECONDS && engine::Distance(screen, m_lastNext) < nextsReach);
+    return now - m_lastBusy < QUIET_SECONDS || (now - m_lastNextTap < AFTER_DIALOGUE_SECONDS && IsAtNextsPlace(screen));
+}
+
+bool FireworksManager::IsAtNextsPlace(engine::Vec2 screen) const {
+    return engine::Distance(screen, m_lastNext) <
+           NEXTS_REACH * std::min(engine::Screen::Width(), engine::Screen::Height());
 }
 
 void FireworksManager::OnPointerDown(const engine::PointerEvent& event) {
     std::erase(m_answers, event.pointerId);
-    if (AnswersSomethingElse(event.position)) m_answers.push_back(event.pointerId);
+    if (!AnswersSomethingElse(event.position)) return;
+    m_answers.push_back(event.pointerId);
+    // A child still tapping through lines keeps their rhythm past the last one: each such tap is Next's too.
+    if (IsAtNextsPlace(event.position)) m_lastNextTap = engine::Time::Now();
 }
 
 void FireworksManager::OnPointerClick(const engine::PointerEvent& event) {

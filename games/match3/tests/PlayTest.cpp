@@ -513,6 +513,31 @@ TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
     rig.Exit();
 }
 
+// A child taps through the lines at Next's place in a steady rhythm, and goes on tapping there a few times after the
+// last line has gone: every one of those taps was meant for Next. Only after a pause is a tap there a firework.
+TEST(Match3, TapsThatKeepTheRhythmOfNextAfterTheLastLineSpendNoSpell) {
+    rig::Rig rig(Match3::Register);
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().SetSpells(5);
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+    const engine::Vec2 next = NextsPlace(rig);
+    constexpr float rhythm = 1.3f;  // As a child's taps came, watching each line.
+    for (int tap = 0; tap < 6; ++tap) {
+        rig.Tap(next);
+        rig.RunFor(rhythm);
+    }
+    EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_INTRO_UNLOCKED"));
+    EXPECT_FALSE(rig.IsShown("DialogueText"));
+    EXPECT_EQ(Save().Spells(), 5) << "taps at Next's place in the rhythm of the lines spent a spell";
+    rig.RunFor(FireworksManager::AFTER_DIALOGUE_SECONDS);
+    rig.Tap(next);
+    EXPECT_EQ(Save().Spells(), 4) << "a tap at Next's place after a pause launches a firework";
+    rig.Exit();
+}
+
 TEST(Match3, ATaskIsPaidOnceThoughTheChildTapsAgainWhileItStarts) {
     rig::Rig rig(Match3::Register);
     EnterTheStudioWith(rig, 8);

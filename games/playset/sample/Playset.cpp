@@ -1152,6 +1152,8 @@ void AddClinicCorner(Scene& scene) {
     const Json hide = Json::Array({Call("MedicineCup/Medicine", "SetActive", false)});
     scene.Add("MedicineCup")
         .At(3, -3.4f)
+        .With("UprightFields",
+              {{"target", ".:Transform"}, {"values", {{"localPosition", engine::Vec3{2.5f, -3.4f, 0}}}}})
         .With("SortingGroup")
         .With("SpriteRenderer", {{"sprite", "med_cup"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 0.7f}}})
@@ -1299,10 +1301,21 @@ void AddClinic(Game& game, const Bundle& bakery) {
                       .At(0, 1.3f)
                       .With("BoxCollider2D", {{"size", engine::Vec2{3.2f, 2.4f}}, {"isTrigger", true}}),
                   ParticleBurst(bundle, "HealBurst", kYellow, 1.5f, {{"playOnEnable", false}})});
-    scene.Add(Tool(bundle, "Stethoscope", "stethoscope", kSky)).At(-5.5f, -3.3f);
-    scene.Add(Tool(bundle, "Thermometer", "thermometer", kRed)).At(5.5f, -3.3f);
+    // Held upright the camera sees about 4.6 units either side of the table: there the tools stand in sight at the
+    // floor's ends, the pup and the medicine cup nearer the table, so that the tool the board asks for is found
+    // without a drag of the room.
+    const auto uprightAt = [](float x, float y) {
+        return Json{{"target", ".:Transform"}, {"values", {{"localPosition", engine::Vec3{x, y, 0}}}}};
+    };
+    scene.Add(Tool(bundle, "Stethoscope", "stethoscope", kSky))
+        .At(-5.5f, -3.3f)
+        .With("UprightFields", uprightAt(-3.9f, -3.3f));
+    scene.Add(Tool(bundle, "Thermometer", "thermometer", kRed))
+        .At(5.5f, -3.3f)
+        .With("UprightFields", uprightAt(3.9f, -3.3f));
     scene.Add("Pup")
         .At(-3, -3.3f)
+        .With("UprightFields", uprightAt(-2.5f, -3.3f))
         .With("SpriteRenderer", {{"sprite", "pup"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{1.1f, 1}}})
         .With("Rigidbody2D", {{"freezeRotation", true}})

@@ -1198,6 +1198,16 @@ void OnTheUprightShapes(Look look) {
     }
 }
 
+// Held upright, the clinic as it opens shows the pup, both tools and the medicine cup on its floor, whole and apart,
+// so that the tool the board asks for is in sight of a child who has not yet dragged the room.
+TEST(PlayThroughUpright, TheClinicOpensWithItsToolsInSight) {
+    OnTheUprightShapes([](rig::Rig& rig, const std::string& shape) {
+        EnterTheClinic(rig);
+        SCOPED_TRACE(shape);
+        rig::ExpectWholeAndApart(rig, {"Pup", "Stethoscope", "Thermometer", "MedicineCup", "DoctorTable"});
+    });
+}
+
 // Held upright, the clinic shows no band of bare wall across the screen, between the board and the table or above
 // and below the room, taller than an eighth of its height: on a tablet and on a tall phone, entered afresh and with the
 // wall dragged to either end of the room. What hangs there to break the wall stays clear of the room's buttons.
