@@ -7,11 +7,25 @@ namespace {
 
 using namespace content;
 
-/// Shows "Sent!" afresh at each send, typed or ready-made.
-Node ShowsSent(Node button) {
-    return button.On("Button", "onClick", Call("Sent", "active", true))
-        .On("Button", "onClick", Call("Sent:TweenAnimation", "Restart"));
+/// Shows the given "Sent!" afresh at each press of the button.
+Node ShowsSent(Node button, const std::string& sent = "Sent") {
+    return button.On("Button", "onClick", Call(sent, "active", true))
+        .On("Button", "onClick", Call(sent + ":TweenAnimation", "Restart"));
 }
+
+/// A "Sent!" that shows, then fades.
+Node SentNote(std::string name, float size) {
+    Node note = ui::Title(std::move(name), "Sent!", size).Inactive().With("CanvasGroup");
+    Tweens(note, TweenKind::Fade, 0, 0.5f, {{"delay", 1.5f}});
+    return note;
+}
+
+// The typed event's "Sent!" stands on the form's card, in the room beside its Send button, out of the card's column:
+// under the ready-made buttons it would seem to answer one of them.
+constexpr float kFormSentSize = 34, kCardPadding = 64, kButtonWidth = 300, kButtonHeight = 84, kCardFoot = 32;
+constexpr float kSummaryWidth = 420;  // the widest of the card's items
+/// From the card's right edge to the middle of the room between it and the Send button.
+constexpr float kBesideSend = (kSummaryWidth + 2 * kCardPadding - kButtonWidth) / 4;
 
 // Held upright, the form stands at the top and the ready-made buttons one above the other under it, grown to fill the
 // width as they fill the height sideways, and the room that the screen's length leaves is shared evenly above, between
@@ -62,10 +76,15 @@ void Analytics(Game& game) {
     Node& canvas = game.MainScene().Add(ui::Canvas());
     canvas.Add(ui::Background());
     canvas
-        .Add(ui::Menu("Form", "Analytics",
-                      {ui::InputField("GameTitle", "Game title"), ui::InputField("ShowName", "Show name"),
-                       ui::InputField("GameEvent", "Event"), ui::Paragraph("Summary", "Fill in all three", 420, 80, 28),
-                       ShowsSent(ui::Button("Send", "Send"))}))
+        .Add(ui::Menu(
+            "Form", "Analytics",
+            {ui::InputField("GameTitle", "Game title"), ui::InputField("ShowName", "Show name"),
+             ui::InputField("GameEvent", "Event"), ui::Paragraph("Summary", "Fill in all three", kSummaryWidth, 80, 28),
+             ShowsSent(ui::Button("Send", "Send"), "FormSent"),
+             SentNote("FormSent", kFormSentSize)
+                 .Anchor(1, 0)
+                 .At(-kBesideSend, kCardFoot + kButtonHeight / 2)
+                 .With("LayoutElement", {{"ignoreLayout", true}})}))
         .At(-230, 0)
         .With("OSTRIN.AnalyticsTest.EventSummary", {{"GameTitleField", "GameTitle"},
                                                     {"ShowNameField", "ShowName"},
@@ -73,14 +92,12 @@ void Analytics(Game& game) {
                                                     {"EventSummaryText", "Summary"}})
         .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}})
         .With("UprightLayout", UprightPlace({0.5f, 1}, {0, -kUprightMargin - kUprightForm / 2}, kUprightGrowth));
-    // Under the ready-made buttons, clear of the form; upright in the middle of the gap under them.
-    Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48)
-                          .At(360, -290)
-                          .Inactive()
-                          .With("CanvasGroup")
-                          .With("UprightLayout",
-                                UprightPlace({0.5f, 0.125f}, {0, kUprightButtonsFoot / 2}, kUprightSentGrowth))),
-           TweenKind::Fade, 0, 0.5f, {{"delay", 1.5f}});
+    // A ready-made event's "Sent!": under the ready-made buttons, clear of the form; upright in the middle of the gap
+    // under them.
+    canvas.Add(
+        SentNote("Sent", 48)
+            .At(360, -290)
+            .With("UprightLayout", UprightPlace({0.5f, 0.125f}, {0, kUprightButtonsFoot / 2}, kUprightSentGrowth)));
     canvas
         .Add(Node("ReadyMade")
                  .Size(kReadyMadeWidth, kReadyMadeApart * (kReadyMadeCount - 1) + kReadyMadeHeight)

@@ -9,6 +9,7 @@ using namespace content;
 
 constexpr engine::Vec2 kBrickSize{190, 56};
 constexpr engine::Vec2 kPaddleSize{260, 30};
+constexpr float kPaddleRest = 60;  ///< Height of the paddle's middle over the foot of the screen.
 constexpr float kBallRadius = 16;
 constexpr float kWallLength = 8000;
 constexpr float kWallDepth = 200;
@@ -20,7 +21,7 @@ constexpr engine::Vec2 kRowSize{380, 66};
 /// The achievements list is laid out on a canvas at least this large, scaled to the screen. At this height a 4:3
 /// screen is wide enough for three columns, which the height left above the corner controls holds.
 constexpr engine::Vec2 kListReference{840, 960};
-constexpr float kListBottom = 0.28f;  ///< Share of the screen's height under the list: the corner controls'.
+constexpr float kListBottom = 0.31f;  ///< Share of the screen's height under the list: the corner controls'.
 /// Held upright the width bounds the list's two columns, so the panel takes only their height, with this much room
 /// round them, and stands in the middle of what the corner controls leave above them (a sixth of the height).
 constexpr float kUprightListMiddle = (0.17f + 1) / 2;
@@ -132,19 +133,21 @@ void AddHud(Node& canvas) {
 }
 
 /// The achievements button and the restart slider sit in the bottom corners, beside the paddle's resting place, so
-/// that neither hides it nor crowds the texts above, on a short landscape screen as on a narrow upright one.
+/// that neither hides it nor crowds the texts above, on a short landscape screen as on a narrow upright one. They
+/// stand above the paddle's lane: the paddle follows the finger to either side, and a lifted finger pauses it there.
 void AddOverlayControls(Node& overlay) {
-    const engine::Vec2 foot{kEdge, kEdge}, top{-kEdge, kEdge + kCornerExtra};
+    constexpr float kOverLane = kPaddleRest + kPaddleSize.y / 2 + kEdge;
+    const engine::Vec2 foot{kEdge, kOverLane}, top{-kEdge, kOverLane + kCornerExtra};
     Node& button = Region(overlay.Add(ui::Untouchable(ui::Panel("AchievementsButton", 0, 0, kYellow))), {0, 0},
                           {kCornerWidth, kCornerHeight}, foot, top);
     button.Add(Fitted(ui::Label("Caption", "Hold for\nachievements", 22))).Stretch(6);
 
     const engine::Vec2 cornerMin{1 - kCornerWidth, 0}, cornerMax{1, kCornerHeight};
-    const engine::Vec2 backMin{kEdge, kEdge}, backMax{-kEdge, top.y + kSliderRoom};
+    const engine::Vec2 backMin{kEdge, kOverLane}, backMax{-kEdge, top.y + kSliderRoom};
     Node& back = Region(overlay.Add(ui::Panel("SliderBack", 0, 0)), cornerMin, cornerMax, backMin, backMax);
     Region(back.Add(Fitted(ui::Label("Caption", "Slide to\nrestart", 22))), {0, 0}, {1, 1}, {8, kSliderRoom}, {-8, -4});
-    Region(overlay.Add(ui::Slider("RestartSlider")), {cornerMin.x, 0}, {1, 0}, {2 * kEdge, 2 * kEdge},
-           {-2 * kEdge, 2 * kEdge + 48});
+    Region(overlay.Add(ui::Slider("RestartSlider")), {cornerMin.x, 0}, {1, 0}, {2 * kEdge, kOverLane + kEdge},
+           {-2 * kEdge, kOverLane + kEdge + 48});
     Region(overlay.Add(Fitted(ui::Title("Restarted", "Restarted", 34))), cornerMin, cornerMax, backMin, backMax);
 }
 
@@ -233,7 +236,8 @@ void Bricks(Game& game) {
     canvas.Add(ui::Group("Bonuses"));
     canvas.Add(ui::Group("Balls"));
 
-    Node& board = canvas.Add(ui::Box("Board", kPaddleSize.x, kPaddleSize.y, kSky, 15).Anchor(0.5f, 0).At(0, 60));
+    Node& board =
+        canvas.Add(ui::Box("Board", kPaddleSize.x, kPaddleSize.y, kSky, 15).Anchor(0.5f, 0).At(0, kPaddleRest));
     Body2D(SolidRect(board, kPaddleSize, kBouncy), kKinematic)
         .With(Own("Board"), {{"Friction", 0.15f}, {"RBody", "."}});
 

@@ -25,9 +25,8 @@ TEST(Analytics, SendsTypedAndReadyMadeEvents) {
 
     EXPECT_FALSE(rig.IsShown("Sent"));
     rig.Tap("Send");
-    EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that it was sent";
-    rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade", "Sent"});
-    rig.RunUntilHidden("Sent", 4);
+    EXPECT_TRUE(rig.IsShown("FormSent")) << "nothing shows that it was sent";
+    rig.RunUntilHidden("FormSent", 4);
     rig.Tap("Quit");
     EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that a ready-made event was sent";
     EXPECT_THAT(rig.host.events, testing::ElementsAre("My_Game_Show_1_Tap", "Sky_Race_Pilot_Quit_v1.2"));
@@ -53,12 +52,33 @@ void ExpectSentInNoReadyMadeRow(rig::Rig& rig) {
     }
 }
 
+/// A typed event's "Sent!" stands on the form's own card, by the button that sent it, and not under the ready-made
+/// buttons, where it would seem to answer one of them.
+void ExpectTypedSendAnsweredOnTheForm(rig::Rig& rig) {
+    for (const auto& [field, text] : {std::pair{"GameTitle", "My Game"}, {"ShowName", "Show 1"}, {"GameEvent", "Go"}}) {
+        rig.Tap(field);
+        rig.Type(text);
+    }
+    rig.Tap(rig.ScreenPoint(0.02f, 0.02f));
+    rig.Tap("Send");
+    EXPECT_FALSE(rig.IsShown("Sent")) << "after the form's Send, \"Sent!\" shows under the ready-made buttons";
+    ASSERT_TRUE(rig.IsShown("FormSent")) << "after the form's Send, no \"Sent!\" shows on the form";
+    const engine::Rect card = rig::Sight::AreaOf(rig.Find("Form")).value_or(engine::Rect{});
+    const engine::Rect sent = rig::InkedArea(rig.Find("FormSent"));
+    EXPECT_TRUE(sent.x >= card.x && sent.y >= card.y && sent.xMax() <= card.xMax() && sent.yMax() <= card.yMax())
+        << "the form's \"Sent!\" from " << sent.x << "," << sent.y << " to " << sent.xMax() << "," << sent.yMax()
+        << " is not on its card, from " << card.x << "," << card.y << " to " << card.xMax() << "," << card.yMax();
+    rig::ExpectWholeAndApart(rig, {"Send", "FormSent", "Summary"});
+    rig.RunUntilHidden("FormSent", 4);
+}
+
 TEST_P(FormScreens, LieWholeAndApart) {
     rig::Rig rig(HostTests::Register, rig::ScreenOf(GetParam()));
     rig.Launch("analytics");
     rig.Screenshot(fmt::format("analytics-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade"});
     ExpectSentInNoReadyMadeRow(rig);
+    ExpectTypedSendAnsweredOnTheForm(rig);
 }
 
 // A long event stays on its card, in lines that shrink to fit.
@@ -97,6 +117,7 @@ TEST_P(UprightFormScreens, FillTheScreen) {
     rig::ExpectMenuFillsTheScreen(rig, {"Form"}, {"ReadyMade", "Sent"});
     rig.RunUntilHidden("Sent", 4);
     ExpectSentInNoReadyMadeRow(rig);
+    ExpectTypedSendAnsweredOnTheForm(rig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, UprightFormScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

@@ -144,6 +144,21 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
     rig.Release();
 }
 
+// The paddle follows the finger to either side of the screen, and a lifted finger pauses it there: it stays clear of
+// the corner controls that the paused screen shows, and is not hidden behind them.
+TEST_P(BricksScreens, PausedAtEitherSideThePaddleLiesClearOfTheCornerControls) {
+    rig.Launch("bricks");
+    for (const auto& [side, control] : {std::pair{0.01f, "AchievementsButton"}, {0.99f, "SliderBack"}}) {
+        rig.Hold(rig.ScreenPoint(side, 0.5f), 0.2f);
+        rig.RunUntilShown("RestartSlider");
+        const engine::Rect board = AreaOf("Board"), corner = AreaOf(control);
+        EXPECT_FALSE(board.Overlaps(corner))
+            << "paused at the side, the paddle from " << board.x << "," << board.y << " to " << board.xMax() << ","
+            << board.yMax() << " lies behind " << control << ", from " << corner.x << "," << corner.y << " to "
+            << corner.xMax() << "," << corner.yMax();
+    }
+}
+
 // The list kept one size at every shape, set by the tablet's three columns: held sideways on a phone its five short
 // columns left a fifth of the panel bare above and below them, and its names 23.6 px high; held upright on a phone the
 // width bounds its two columns, which left the panel's top and foot bare. At every shape no band across the list is

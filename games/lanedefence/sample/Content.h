@@ -40,6 +40,8 @@ Picture BlastPicture(int pixels);
 /// picture.
 Picture LassoPicture(int pixels);
 Picture IcePicture(int pixels);
+/// The crown over the boss's marker on the map.
+Picture CrownPicture(int pixels);
 /// The bear's stomp: two paw prints, one stepping ahead of the other.
 Picture PawPrintsPicture(int pixels);
 

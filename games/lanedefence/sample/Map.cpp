@@ -35,7 +35,10 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("glow", Disc(190, engine::Color{1, 1, 0.6f, 0.6f}), {{"pixelsPerUnit", 100}});
     bundle.Add("pathDot", Disc(28, kCream), {{"pixelsPerUnit", 100}});
     bundle.Add("pathDotAhead", Disc(22, engine::Color{1, 1, 1, 0.35f}), {{"pixelsPerUnit", 100}});
-    bundle.Add("crown", Emoji("👑", 64), {{"pixelsPerUnit", 120}});
+    // Drawn at three times the size it was first laid out at (64 pixels at 120 a unit), so that the largest tablet
+    // shows it no larger than it is drawn.
+    constexpr int kCrownPixels = 192;
+    bundle.Add("crown", CrownPicture(kCrownPixels), {{"pixelsPerUnit", kCrownPixels * 120.f / 64}});
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
     bundle.Add("mute", Emoji("🔇", 96));
     // As large as a large tablet shows it at the boss's corner, some 1100 pixels across.

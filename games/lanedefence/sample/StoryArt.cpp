@@ -221,4 +221,19 @@ Picture PawPrintsPicture(int pixels) {
     return paws;
 }
 
+Picture CrownPicture(int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    constexpr engine::Color kGold = engine::Color::Hex(0xFFC83D), kBand = engine::Color::Hex(0xE0A21B),
+                            kTip = engine::Color::Hex(0xFFE38A), kJewel = engine::Color::Hex(0xE53935);
+    // A golden crown of three points, a ball on each, over a darker band with a red jewel in its middle.
+    Picture crown(pixels, pixels);
+    crown.Polygon({at(-200, -150), at(200, -150), at(220, 110), at(110, 0), at(0, 170), at(-110, 0), at(-220, 110)},
+                  kGold);
+    crown.Polygon({at(-200, -150), at(200, -150), at(204, -80), at(-204, -80)}, kBand);
+    for (const auto [x, y] : {std::pair{-220.f, 110.f}, std::pair{0.f, 170.f}, std::pair{220.f, 110.f}})
+        crown.Disc(at(x, y), at(30), kTip);
+    crown.Disc(at(0, -115), at(24), kJewel);
+    return crown;
+}
+
 }  // namespace content::lanedefence

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/tests/TeamBar.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
@@ -361,6 +363,35 @@ TEST_P(EitherWay, DrawTheResultsPopperAndRainCloudSharp) {
     rig.Find("Party").SetActive(true);
     rig::ExpectDrawnSharp(rig.Find("Party"), "the result's party popper", 1);
     rig::ExpectCrispOutline(rig.Find("Party"), "the result's party popper");
+}
+
+// Every picture of the battle's field and the map that a child sees, drawn sharp at every shape.
+TEST_P(EitherWay, DrawTheFieldAndMapPicturesSharp) {
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("lanedefence");
+    engine::StoredSettings::SetInt(StoredProgress::Key("LevelProgress"), 1);
+    rig.Relaunch();
+    const auto expectSharp = [&](std::string_view where) {
+        const std::set<std::string> watched{"shieldIcon", "bombIcon", "healthIcon", "hand",   "parachute", "house",
+                                            "tree",       "tulip",    "palm",       "temple", "cactus",    "crown"};
+        const auto check = [&](engine::SceneObject& object, const engine::Ref<engine::Sprite>& sprite) {
+            if (!sprite || !watched.contains(sprite->name()) || !object.IsActive()) return;
+            const std::string name = fmt::format("{}'s {} ({})", where, sprite->name(), object.name());
+            rig::ExpectDrawnSharp(object, name);
+            rig::ExpectCrispOutline(object, name);
+        };
+        for (const auto& image : engine::FindComponents<engine::Image>()) check(image->object(), image->activeSprite());
+        for (const auto& sprite : engine::FindComponents<engine::SpriteRenderer>())
+            check(sprite->object(), sprite->sprite);
+    };
+    rig.RunUntilShown("MapHint", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 2").isEnabled(); }, kPatience);
+    expectSharp("the map");
+    rig.Hold("LevelMarker - 2", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+    rig.RunUntilShown("PauseButton", kPatience);
+    rig.Step(60);
+    expectSharp("the battle");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablet, EitherWay,
