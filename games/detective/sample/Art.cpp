@@ -14,11 +14,14 @@ using engine::Vec2;
 
 constexpr float kPointerRim = 5;  ///< Pixels of the dark rim round the hand, of its 128.
 
+/// The yellow rays that turn behind what the child is to look at: painted as large as home shows them on a tablet
+/// held upright, where a small picture spread over a thousand pixels showed them soft.
 Picture Rays() {
-    Picture rays(256, 256);
+    constexpr int kPixels = 1280;
+    Picture rays(kPixels, kPixels);
     const auto tip = [](float degrees) {
         const float radians = degrees * engine::Math::kDegToRad;
-        return Vec2{std::cos(radians), std::sin(radians)} * 126;
+        return Vec2{std::cos(radians), std::sin(radians)} * (kPixels / 2.0f - 2);
     };
     for (float degrees = 0; degrees < 360; degrees += 30)
         rays.Polygon({{}, tip(degrees), tip(degrees + 14)}, kYellow.WithAlpha(0.55f));
@@ -286,7 +289,11 @@ std::vector<std::string> Clues(Bundle& bundle) {
 
 void AddScreenArt(Bundle& bundle) {
     bundle.Add("rays", Rays()).Add("town", TownMap()).Add("heroine", Heroine());
-    bundle.Add("card", Panel(200, 200, kCream, 28).Frame({}, {200, 200}, kYellow, 10, 28));
+    // A case's card, laid out 200 across and painted at the size a tall tablet held upright shows it on home.
+    constexpr float kCardGrows = 5.5f, kCard = 200 * kCardGrows, kCorner = 28 * kCardGrows;
+    bundle.Add(
+        "card",
+        Panel(int(kCard), int(kCard), kCream, kCorner).Frame({}, {kCard, kCard}, kYellow, 10 * kCardGrows, kCorner));
     bundle.Add("ring", Lens()).Add("magnifier", Magnifier());
     // The game expects a hand that leans 15 degrees to the left. An ink rim keeps it apart from the warm places that it
     // points across, such as the orange tent and the sand, as the lens's ring is.

@@ -1,8 +1,11 @@
 #include "games/detective/sample/Town.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "games/detective/sample/Art.h"
+#include "games/detective/sample/Furnishings.h"
 #include "games/detective/sample/Screens.h"
 #include "tools/content/Cloud.h"
 #include "tools/content/Colliders.h"
@@ -10,7 +13,6 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
-#include "tools/content/Tree.h"
 #include "tools/content/Widgets.h"
 
 namespace content::detective {
@@ -221,8 +223,10 @@ Picture HungPicture(const Look& look) {
 
 /// The place's picture behind the narration. It covers the screen, so held upright only a narrow middle of it shows,
 /// and a wide screen only a band across its middle: clouds (or, indoors, frames on the wall) and the ground's marks
-/// stand across the whole of it, between the scenery and the edges.
+/// stand across the whole of it, between the scenery and the edges. Laid out 640 by 360, it is painted four times
+/// that size, as large as a tall tablet shows it within about twice, its clouds and scenery drawn at that size too.
 Picture View(const Look& look) {
+    constexpr float k = 4;
     constexpr int kWidth = 640, kHeight = 360;
     constexpr float kGroundTop = -80, kFoot = -kHeight / 2.0f;
     struct Spot {
@@ -231,16 +235,18 @@ Picture View(const Look& look) {
     constexpr Spot kClouds[] = {{-200, 125, 70}, {-45, 145, 56}, {45, 90, 60}, {195, 120, 70}};
     // Low enough to hang whole inside the band that a wide phone shows.
     constexpr Spot kFrames[] = {{-200, 100, 70}, {-45, 110, 56}, {45, 95, 60}, {195, 105, 70}};
-    Picture view = Backdrop(look.sky, Horizon(look), kWidth, kHeight);
-    view.Box({0, (kGroundTop + kFoot) / 2}, {kWidth, kGroundTop - kFoot}, look.ground);
+    const auto at = [](float x, float y) { return engine::Vec2{x * k, y * k}; };
+    Picture view = Backdrop(look.sky, Horizon(look), static_cast<int>(kWidth * k), static_cast<int>(kHeight * k));
+    view.Box(at(0, (kGroundTop + kFoot) / 2), at(kWidth, kGroundTop - kFoot), look.ground);
     for (const Spot& spot : look.outdoors ? std::span(kClouds) : std::span(kFrames)) {
         if (look.outdoors) {
-            view.Emoji("☁️", {spot.x, spot.y}, spot.size);
+            view.Draw(CloudPicture(static_cast<int>(spot.size * k)), at(spot.x, spot.y));
             continue;
         }
         // A pale picture in a frame of the floor's colour.
-        const engine::Vec2 size{spot.size, spot.size * 0.75f};
-        view.Box({spot.x, spot.y}, size, kFramed, 4).Frame({spot.x, spot.y}, size, look.ground * kMarkShade, 6, 4);
+        const engine::Vec2 size = at(spot.size, spot.size * 0.75f);
+        view.Box(at(spot.x, spot.y), size, kFramed, 4 * k)
+            .Frame(at(spot.x, spot.y), size, look.ground * kMarkShade, 6 * k, 4 * k);
     }
     // Rows of the ground's marks, closer together towards the horizon, and the stones' joints on lines that meet
     // there, as the ground seen from above it.
@@ -254,16 +260,24 @@ Picture View(const Look& look) {
         if (look.surface == Surface::Grass) {
             const float step = 14.0f + 10.0f * static_cast<float>(row);
             for (float x = -kWidth / 2.0f + step / 2 * static_cast<float>(row % 2); x < kWidth / 2.0f; x += step)
-                view.Line({{x, y + 2}, {x + 2, y + 2 + step / 3}}, mark, 2);
+                view.Line({at(x, y + 2), at(x + 2, y + 2 + step / 3)}, mark, 2 * k);
             continue;
         }
-        view.Line({{-kWidth / 2.0f, y}, {kWidth / 2.0f, y}}, mark, 2);
+        view.Line({at(-kWidth / 2.0f, y), at(kWidth / 2.0f, y)}, mark, 2 * k);
         if (look.surface == Surface::Boards) continue;
         const float stagger = kJointStep / 2 * static_cast<float>(row % 2);
         for (float x = -4 * kWidth + stagger; x < 4 * kWidth; x += kJointStep)
-            view.Line({{across(x, y), y}, {across(x, above), above}}, mark, 2);
+            view.Line({at(across(x, y), y), at(across(x, above), above)}, mark, 2 * k);
     }
-    return view.Emoji(look.scenery[0], {20, -30}, 140).Emoji(look.scenery[1], {200, -30}, 140);
+    constexpr float kScenerySize = 140;
+    for (const auto& [emoji, x] : {std::pair{look.scenery[0], 20.0f}, std::pair{look.scenery[1], 200.0f}}) {
+        if (const std::optional<Picture> drawn = FurnishingPicture(emoji, static_cast<int>(kScenerySize * k))) {
+            view.Draw(*drawn, at(x, -30));
+        } else {
+            view.Emoji(emoji, at(x, -30), kScenerySize * k);
+        }
+    }
+    return view;
 }
 
 /// The clouds round the sky, drawn at the size that a tall screen held upright shows them, and standing as large as
@@ -275,14 +289,15 @@ std::string Clouds(Bundle& bundle) {
     return "@cloud";
 }
 
-/// The scenery's sprite for an emoji, and the scale that stands it as tall as the others: a leafy tree is drawn,
-/// larger.
+/// The scenery's sprite for an emoji, and the scale that stands it as tall as the others: what is drawn in shapes is
+/// drawn larger, at the size the search shows it.
 std::pair<std::string, float> Scenery(Bundle& bundle, const std::string& name, std::string_view emoji) {
     constexpr float kScale = 3.6f;
-    constexpr int kEmojiPixels = 128, kTreePixels = 1024;
-    if (emoji != "🌳") return {Thing(bundle, name, emoji), kScale};
-    bundle.Add(name, TreePicture(kTreePixels));
-    return {"@" + name, kScale * kEmojiPixels / kTreePixels};
+    constexpr int kEmojiPixels = 128, kDrawnPixels = 1024;
+    std::optional<Picture> drawn = FurnishingPicture(emoji, kDrawnPixels);
+    if (!drawn) return {Thing(bundle, name, emoji), kScale};
+    bundle.Add(name, *std::move(drawn));
+    return {"@" + name, kScale * kEmojiPixels / kDrawnPixels};
 }
 
 void AddScenery(Bundle& bundle, Scene& scene, const Look& look) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Locate.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sharpness.h"
 #include "testing/rig/Sight.h"
 
 namespace NivraOstrell {
@@ -62,6 +64,20 @@ struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
                                    << fmt::format("#{:02x}{:02x}{:02x}", top.r, top.g, top.b) << " at the top to "
                                    << fmt::format("#{:02x}{:02x}{:02x}", low.r, low.g, low.b)
                                    << " over the scenery, as a sky does";
+    }
+    /// Each kind of scenery in sight is drawn at its size, with crisp edges.
+    void ExpectThePropsInSightSharp() {
+        std::set<std::string> looked;
+        for (const engine::Ref<engine::SceneObject>& prop : FindAll("Prop")) {
+            const std::optional<engine::Rect> area = engine::Locate::ScreenRect(*prop);
+            if (!area || !area->Overlaps(screen())) continue;
+            const std::string name = prop->RequireComponent<engine::SpriteRenderer>().sprite->name();
+            if (!looked.insert(name).second) continue;
+            const std::string what = fmt::format("the {} scenery of {}", name, engine::Scenes::Active().name());
+            rig::ExpectDrawnSharp(*prop, what, 1);
+            rig::ExpectCrispOutline(*prop, what);
+        }
+        EXPECT_FALSE(looked.empty()) << "no scenery in sight in " << engine::Scenes::Active().name();
     }
     engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{}); }
 
@@ -409,20 +425,34 @@ TEST_P(DetectiveScreens, TheSearchOpensBetweenASkyAndAGroundWithSomethingInThem)
     ExpectNothingBareAboveOrBelowThePlace("the sky", "the ground");
 }
 
+// The office's and the palace hall's furniture, its pictures before the search and in it, is drawn at the size it
+// shows, sharp: the emoji font's glyphs, enlarged, showed it soft, and the narration's picture of the place was a
+// small one spread over the screen.
 TEST_P(DetectiveScreens, AnIndoorSearchOpensBetweenAWallAndAFloorWithSomethingOnThem) {
     // The rooms that a surprise mystery may draw, each looked at as it first opens.
-    std::set<std::string_view> unseen{"world_office", "world_palace_hall"};
+    std::set<std::string> unseen{"world_office", "world_palace_hall"};
     constexpr int kMysteries = 40;
     Launch("detective");
     GoHome();
-    StartMystery(0);
     std::string opened;
     for (int started = 1;; ++started) {
+        Tap("Start");
+        WaitForScreen(SCREEN::NARRATION);
+        RunFor(1);
         const std::string place(engine::Scenes::Active().name());
-        if (unseen.erase(place) > 0) {
+        const bool looks = unseen.contains(place);
+        if (looks) {
+            engine::SceneObject& picture = Find("ScreenNarration/Background");
+            rig::ExpectDrawnSharp(picture, place + "'s picture under the narration");
+            rig::ExpectSharpInside(picture, place + "'s picture under the narration");
+        }
+        WaitForSearch();
+        if (looks) {
+            unseen.erase(place);
             Screenshot(fmt::format("room-{}-{}x{}", place, GetParam().x, GetParam().y));
             ExpectNothingBareAboveOrBelowThePlace("the wall", "the floor");
             ExpectAnEvenWall();
+            ExpectThePropsInSightSharp();
             if (unseen.empty()) break;
         }
         opened += " " + place;
@@ -430,7 +460,6 @@ TEST_P(DetectiveScreens, AnIndoorSearchOpensBetweenAWallAndAFloorWithSomethingOn
         Tap("Pause");
         Tap("Quit");
         WaitForScreen(SCREEN::HOME);
-        StartMystery(0);
     }
 }
 
@@ -569,10 +598,18 @@ TEST_P(DetectiveScreens, TheTitleScreenAndHomeSpreadDownTheScreen) {
     RunFor(0.5f);
     Screenshot(fmt::format("splash-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectSpreadDownTheScreen(*this, "the title screen");
+    // The rays behind Play, and on home behind the cases, are drawn no larger than about their picture, which turns
+    // and so reaches further across its corners; the cases' cards at their size, with crisp rims. Small pictures,
+    // enlarged, showed them soft.
+    constexpr float kTurnedSquare = 1.5f;
+    rig::ExpectDrawnSharp(Find("glow1"), "the title's rays", kTurnedSquare);
     GoHome();
     RunFor(0.5f);
     Screenshot(fmt::format("home-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectSpreadDownTheScreen(*this, "home");
+    rig::ExpectDrawnSharp(Find("glow1"), "home's rays", kTurnedSquare);
+    rig::ExpectDrawnSharp(Find("icon2/frame"), "the middle case's card", 1);
+    rig::ExpectCrispOutline(Find("icon2/frame"), "the middle case's card");
     // The surprise mystery's die, on the middle page, is drawn at its size, with crisp edges: the emoji font's glyph,
     // enlarged, showed it soft.
     rig::ExpectDrawnSharp(Find("icon2/icon"), "the surprise mystery's die", 1);

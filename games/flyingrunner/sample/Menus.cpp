@@ -5,6 +5,7 @@
 #include "games/flyingrunner/levels/Level.h"
 #include "games/flyingrunner/sample/Pieces.h"
 #include "tools/content/Cloud.h"
+#include "tools/content/House.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Sketch.h"
 #include "tools/content/Tree.h"
@@ -40,30 +41,6 @@ struct UprightTitlePart {
 constexpr UprightTitlePart kUprightName{0.78f, 0, 1.3f}, kUprightRocket{0.52f, 0, 1.8f}, kUprightStart{0.24f, 0, 1.5f};
 constexpr UprightTitlePart kUprightHighCloud{0.92f, -300, 1}, kUprightLowCloud{0.1f, 300, 1};
 
-/// The title's rocket, drawn at the size the title shows it rather than as the emoji font's smaller glyph enlarged: a
-/// silver body with a round window, a red nose and red fins, a flame at its foot, flying up to the right. `pixels`
-/// across, laid out 512 across with its middle at (0, 0).
-Picture RocketPicture(int pixels) {
-    // Turned, it reaches along the picture's diagonal: it is laid out a quarter larger, on an upright picture large
-    // enough to hold it before it turns.
-    constexpr float kLarger = 1.25f, kUprightRoom = 1.5f;
-    const content::Sketch at{content::Sketch::For(pixels).unit * kLarger};
-    constexpr engine::Color kSilver = engine::Color::Hex(0xC9D6E0), kShade = engine::Color::Hex(0x8FA3B3),
-                            kNose = engine::Color::Hex(0xE0453A), kFlame = kYellow;
-    // Drawn upright, then turned to fly up to the right.
-    const int room = static_cast<int>(static_cast<float>(pixels) * kUprightRoom);
-    Picture upright(room, room);
-    upright.Polygon({at(-40, -150), at(40, -150), at(20, -230), at(0, -200), at(-20, -230)}, kOrange)
-        .Polygon({at(-22, -150), at(22, -150), at(0, -205)}, kFlame);
-    const std::vector fin{at(-62, -40), at(-130, -110), at(-130, -150), at(-50, -120)};
-    upright.Polygon(fin, kNose).Polygon(at.Mirrored(fin), kNose);
-    upright.Ellipse(at(0, 0), at(130, 330), kSilver).Ellipse(at(30, 0), at(50, 280), kShade.WithAlpha(0.5f));
-    upright.Polygon({at(-52, 96), at(52, 96), at(34, 140), at(0, 170), at(-34, 140)}, kNose);
-    upright.Box(at(0, -130), at(90, 26), kShade, at(10)).Box(at(0, -150), at(50, 18), kNose, at(6));
-    upright.Disc(at(0, 30), at(38), kInk).Disc(at(0, 30), at(28), kSky).Disc(at(-10, 40), at(9), kWhite);
-    return Picture(pixels, pixels).Draw(upright, {}, {1, 1}, -45);
-}
-
 /// A won star, drawn at the size the level's end shows it rather than as the emoji font's smaller glyph enlarged: a
 /// golden star in an orange rim, lit from its upper left. `pixels` across, laid out 512 across, its middle at (0, 0).
 Picture StarPicture(int pixels) {
@@ -74,24 +51,6 @@ Picture StarPicture(int pixels) {
         .Star(middle, at(250), kRim)
         .Star(middle, at(214), kGold)
         .Line({at(-46, 100), at(-22, 156)}, kWhite.WithAlpha(0.7f), at(22));
-}
-
-/// The map's house, drawn at its size: a cream cottage under a red roof, with a chimney, a blue door, a window and a
-/// bush beside it on a strip of lawn. `pixels` across, laid out 512 across with its middle at (0, 0).
-Picture HousePicture(int pixels) {
-    const content::Sketch at = content::Sketch::For(pixels);
-    constexpr engine::Color kWall = engine::Color::Hex(0xFFF1D6), kRoof = engine::Color::Hex(0xD9483B),
-                            kEave = engine::Color::Hex(0xA8322A), kDoor = engine::Color::Hex(0x3F7CC4),
-                            kLawn = engine::Color::Hex(0x6CBF5A), kBush = engine::Color::Hex(0x3F8F46);
-    Picture house(pixels, pixels);
-    house.Box(at(0, -206), at(480, 44), kLawn, at(22));
-    house.Box(at(100, 150), at(50, 110), kEave);
-    house.Box(at(-20, -70), at(320, 240), kWall);
-    const std::vector roof{at(-210, 44), at(190, 44), at(-10, 214)};
-    house.Polygon(roof, kRoof).Line({roof[0], roof[2], roof[1]}, kEave, at(16));
-    house.Box(at(-80, -120), at(80, 140), kDoor, at(12)).Disc(at(-56, -120), at(8), kYellow);
-    house.Box(at(60, -50), at(90, 80), kEave, at(8)).Box(at(60, -50), at(72, 62), kSky, at(4));
-    return house.Disc(at(190, -150), at(56), kBush).Disc(at(206, -110), at(40), kBush);
 }
 
 void AddSplash(stagekit::Stage& stage) {
@@ -164,25 +123,30 @@ Node LevelIcon(Bundle& bundle) {
     const auto animate = [&](std::string name, Clip clip, const std::string& face) {
         icon.Animation(std::move(name), clip.On("Bones/face").Set("attachment", face));
     };
-    // A badge's picture is as large as the largest screen shows it at the top of its beat.
+    // A badge's picture is as large as the largest screen shows it at the top of its beat, and its figure is drawn
+    // at that size too: the emoji font's glyphs, enlarged onto it, showed soft.
     constexpr int kFacePixels = 320;
     constexpr float kUnit = kFacePixels / 128.0f;
-    const auto addFace = [&](const std::string& face, std::string_view emoji, Color color) {
-        bundle.Add(face, Disc(kFacePixels, kWhite).Disc({}, 56 * kUnit, color).Emoji(emoji, {}, 76 * kUnit));
+    constexpr int kFigurePixels = static_cast<int>(88 * kUnit);
+    const auto addFace = [&](const std::string& face, BadgeFace figure, Color color) {
+        bundle.Add(face,
+                   Disc(kFacePixels, kWhite).Disc({}, 56 * kUnit, color).Draw(BadgeFigure(figure, kFigurePixels)));
         faces.Set(face, face);
     };
 
-    addFace("won", "🏁", kGreen);
-    addFace("next", "🚀", kYellow);
+    addFace("won", BadgeFace::Won, kGreen);
+    addFace("next", BadgeFace::Next, kYellow);
     animate("level_idle", rest, "won");
     animate("level_win", cheer, "won");
     animate("level_unlocked_selected", beat, "won");
     animate("level_in", grow, "next");
     animate("level_locked_selected", beat, "next");
-    const std::pair<std::string, const char*> bosses[] = {
-        {"varrow", "🎩"}, {"sennavantor", "🛩"}, {"bexa", "🍧"}, {"triplethreat", "👾"}};
-    for (const auto& [boss, emoji] : bosses) {
-        addFace(boss, emoji, kPink);
+    const std::pair<std::string, BadgeFace> bosses[] = {{"varrow", BadgeFace::Magician},
+                                                        {"sennavantor", BadgeFace::Plane},
+                                                        {"bexa", BadgeFace::Skitterbit},
+                                                        {"triplethreat", BadgeFace::Combo}};
+    for (const auto& [boss, figure] : bosses) {
+        addFace(boss, figure, kPink);
         animate("boss_icon_idle_" + boss + "2", rest, boss);
         animate("boss_icon_win_" + boss, cheer, boss);
         animate("boss_icon_in_" + boss, grow, boss);

@@ -3,6 +3,7 @@
 #include "frameworks/stagekit/sample/Stage.h"
 #include "tools/content/Clip.h"
 #include "tools/content/Model.h"
+#include "tools/content/Picture.h"
 #include "tools/content/Skeleton.h"
 
 namespace Jetvane::sample {
@@ -24,6 +25,17 @@ inline constexpr float kLaneRingRadius = 1.3f;
 
 inline constexpr const char* kVideoBundle = "jetvane_video";
 inline constexpr const char* kVideoName = "first_flight";
+
+/// The title's rocket, drawn at the size the title shows it: a silver body with a round window, a red nose and red
+/// fins, a flame at its foot, flying up to the right, `pixels` square.
+Picture RocketPicture(int pixels);
+
+/// What a level's badge on the map shows on its coloured disc: a won level's flag, the next level's rocket, or the
+/// boss that waits in the level.
+enum class BadgeFace { Won, Next, Magician, Plane, Skitterbit, Combo };
+/// The badge's figure alone, on a clear `pixels` square, drawn in shapes so that it stays sharp as large as it is
+/// shown.
+Picture BadgeFigure(BadgeFace face, int pixels);
 
 void AddShaders(Bundle& bundle);
 void AddSounds(stagekit::Stage& stage);

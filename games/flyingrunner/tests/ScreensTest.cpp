@@ -23,6 +23,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sharpness.h"
 
 namespace Jetvane {
 namespace {
@@ -261,6 +262,22 @@ TEST_P(RunnerTitleHeldUpright, SpreadsDownTheScreen) {
 TEST_P(RunnerOnEveryScreen, DrawsTheLevelBadgesSharp) {
     rig::ExpectDrawnSharp(rig.Find("Level0/face"), "the first level's badge", 1);
     rig::ExpectCrispOutline(rig.Find("Level0/face"), "the first level's badge");
+}
+
+// With every level but the last won, the map shows every face a badge has: the won levels' flags, the bosses beaten
+// and the last boss to come. Each face's figure is painted sharp on its disc: the emoji font's glyphs, enlarged onto
+// it, showed them soft. The first level's rocket is the face of a new game's map.
+TEST(RunnerBadges, PaintEveryFaceSharpOnItsDisc) {
+    for (const int won : {0, kLevelCount - 1}) {
+        Pilot pilot(won, rig::ScreenOf(rig::kLandscapeScreens[0]));
+        std::set<std::string> looked;
+        for (int level = 0; level <= won; ++level) {
+            engine::SceneObject& face = pilot.rig.Find(fmt::format("Level{}/face", level));
+            const std::string picture = face.RequireComponent<engine::Image>().activeSprite()->name();
+            if (looked.insert(picture).second) rig::ExpectSharpInside(face, fmt::format("the badge's {}", picture));
+        }
+        if (won > 0) EXPECT_EQ(looked.size(), 5u) << "the map far into the game shows the flag and the four bosses";
+    }
 }
 
 // However the screen is held, the title's clouds are drawn at their size with crisp edges: the emoji font's cloud,
