@@ -45,6 +45,38 @@ std::vector<Art> Faces(int size) {
     return faces;
 }
 
+/// The picture of a racer that coins earn, drawn in shapes on its tile rather than as an emoji, whose small glyph
+/// grows soft where the racer select's closer camera draws a locked racer large: the bear's round face with its ears
+/// and pale muzzle, and the penguin's dark head with its white face and beak. `pixels` across.
+Picture EarnedRacerPicture(const Racer& racer, int pixels) {
+    const Sketch at = Sketch::For(pixels);
+    Picture tile = Panel(pixels, pixels, racer.color, pixels / 6.0f);
+    if (racer.id == std::string_view{"Bofflin"}) {
+        constexpr engine::Color kFur = engine::Color::Hex(0x8A5A36), kPale = engine::Color::Hex(0xE8C9A0);
+        // A dark rim round the ears and the head parts the fur from the brown tile.
+        for (const float side : {-1.f, 1.f}) tile.Disc(at(side * 125, 120), at(70), kInk);
+        tile.Ellipse(at(0, -10), {at(376), at(336)}, kInk);
+        for (const float side : {-1.f, 1.f})
+            tile.Disc(at(side * 125, 120), at(62), kFur).Disc(at(side * 125, 120), at(34), kPale);
+        tile.Ellipse(at(0, -10), {at(360), at(320)}, kFur)
+            .Ellipse(at(0, -75), {at(170), at(130)}, kPale)
+            .Ellipse(at(0, -45), {at(64), at(44)}, kInk)
+            .Line({at(0, -66), at(0, -100)}, kInk, at(8));
+        for (const float side : {-1.f, 1.f})
+            tile.Disc(at(side * 72, 40), at(22), kInk).Disc(at(side * 66, 48), at(7), kWhite);
+        return tile;
+    }
+    // The penguin.
+    constexpr engine::Color kBeak = engine::Color::Hex(0xF4A020);
+    tile.Ellipse(at(0, -20), {at(340), at(360)}, kInk);
+    for (const float side : {-1.f, 1.f}) tile.Disc(at(side * 62, 10), at(78), kWhite);
+    tile.Ellipse(at(0, -70), {at(230), at(170)}, kWhite);
+    for (const float side : {-1.f, 1.f})
+        tile.Disc(at(side * 62, 20), at(20), kInk).Disc(at(side * 56, 27), at(6), kWhite);
+    tile.Polygon({at(-40, -30), at(40, -30), at(0, -90)}, kBeak);
+    return tile;
+}
+
 /// The faces of the result rows, each with a dark rim, so that a racer of a light colour still shows its tile on its
 /// white row.
 std::vector<Art> RimmedFaces(int size) {
@@ -478,7 +510,15 @@ void AddCharSelect(ScreenSet& screens) {
     // The racers' pictures that stand in for their models, and the flash under the name of the racer in front.
     for (std::size_t i = 0; i < kRacers.size(); ++i) {
         const Racer& racer = kRacers[i];
-        clips.Still(fmt::format("gui_screens_char_render_{:02}", i + 1), Tile(racer.emoji, racer.color, 260));
+        // Drawn with more pixels than the 260 they stand in sideways, for the closer camera of a screen held upright
+        // shows them larger, and shown at 260; the racers that coins earn, shown locked first, are drawn in shapes.
+        constexpr int kShownPixels = 260, kRenderPixels = 480;
+        constexpr float kShown = static_cast<float>(kShownPixels) / kRenderPixels;
+        const bool earned = racer.id == std::string_view{"Bofflin"} || racer.id == std::string_view{"Tarn"};
+        clips.AddClip(fmt::format("gui_screens_char_render_{:02}", i + 1), 1)
+            .Add("art",
+                 earned ? EarnedRacerPicture(racer, kRenderPixels) : Tile(racer.emoji, racer.color, kRenderPixels),
+                 {.scale = {kShown, kShown}});
     }
     clips.AddClip("gui_fx_select_bar", 24)
         .Add("glow", Panel(420, 76, {1, 0.85f, 0.3f, 1}, 38))

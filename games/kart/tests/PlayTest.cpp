@@ -2809,6 +2809,28 @@ TEST_P(KartUprightMenus, TheRacesTheRacersAndTheUpgradesStandOverTheHeight) {
         constexpr float kFrontShareOfTheWidth = 0.34f;
         EXPECT_GE(front.width, engine::Screen::Size().x * kFrontShareOfTheWidth)
             << "the racer in front is drawn " << front.width << " of " << engine::Screen::Size().x << " pixels wide";
+        // The closer camera draws a locked racer's picture larger: it is drawn at that size, not enlarged soft.
+        const auto expectLockedPicturesSharp = [&] {
+            int seen = 0;
+            for (int i = 0; i < 6; ++i) {
+                engine::SceneObject& canvas = rig.Find("PreviewCanvas(Clone)" + std::to_string(i));
+                const auto picture = canvas.GetComponentInChildren<engine::Image>();
+                if (!picture || !picture->material || picture->material->name() != "Select_Char_2D_Lock") continue;
+                const engine::Rect drawn = DrawnPlaceOf(picture->object());
+                if (drawn.width <= 0) continue;
+                ++seen;
+                const engine::Rect pixels = picture->activeSprite()->rect();
+                EXPECT_LE(drawn.width, pixels.width) << "a locked racer's picture " << pixels.width
+                                                     << " pixels wide is drawn " << drawn.width << " wide";
+                rig::ExpectCrispOutline(picture->object(), "a locked racer's picture");
+            }
+            return seen;
+        };
+        if (expectLockedPicturesSharp() == 0) {
+            rig.Tap("mcGuiButtonScrollR");
+            rig.RunFor(kAtRest);
+            EXPECT_GT(expectLockedPicturesSharp(), 0) << "no locked racer is in sight";
+        }
     }
 
     rig.Tap("mcGuiBtnNext");
