@@ -693,11 +693,12 @@ void AddMenus(SampleGame& sample) {
         .Backdrop(kPurple, kPink)
         .Text("mcGuiTextTitle", "Party Board", {0, 40}, {.size = 96, .color = kWhite, .box = {900, 120}});
     // The trail stands below the screen sideways, where it is not seen: there the logo and Play fill the height.
+    // Upright on the squarest screen it stands low enough to leave the logo's words, lowered there, clear above it.
     constexpr Vec2 kTrailSideways{0, -1500};
     screens.Add("mcGuiScreenMainMenu", kMenu)
         .Backdrop(kSky, kCream)
         .Image("trail", TitleTrail(), kTrailSideways)
-        .Upright(UprightRow(kTrailSideways, 0, 585, 975, 0.7f, 1.3f), kTrailSideways)
+        .Upright(UprightRow(kTrailSideways, 0, 560, 975, 0.7f, 1.3f), kTrailSideways)
         .Content("mcGuiLogo", {0, 140})
         .AtTopOrBottom()
         .Upright(kUprightLogo, {0, 140})

@@ -485,6 +485,33 @@ INSTANTIATE_TEST_SUITE_P(Tall, UprightHud,
                          testing::Values(engine::Vec2{720, 1280}, engine::Vec2{1080, 2400}, engine::Vec2{1536, 2048}),
                          rig::SizeName);
 
+/// How far down and up, in screen pixels, a part's shown pictures are painted.
+struct PaintedSpan {
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+};
+PaintedSpan PaintedSpanOf(engine::SceneObject& part) {
+    constexpr int kPainted = 128;
+    PaintedSpan span;
+    ScreenRig::ForEachShownPicture(part, [&](engine::SceneObject& shown, engine::Image& image) {
+        const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
+        const engine::Rect rect = image.activeSprite()->rect();
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(shown);
+        if (!area) return;
+        const auto onScreen = [&](int y) {
+            return area->y + (static_cast<float>(y) - rect.y) / rect.height * area->height;
+        };
+        for (int y = int(rect.y); y < int(rect.yMax()); ++y) {
+            bool painted = false;
+            for (int x = int(rect.x); x < int(rect.xMax()) && !painted; ++x)
+                painted = pixels.GetPixel(x, y).a >= kPainted;
+            if (!painted) continue;
+            span.bottom = std::min(span.bottom, onScreen(y));
+            span.top = std::max(span.top, onScreen(y + 1));
+        }
+    });
+    return span;
+}
+
 /// The menus before the board, on a phone and a tablet held upright.
 struct UprightMenus : testing::TestWithParam<engine::Vec2> {};
 
@@ -586,25 +613,16 @@ TEST_P(UprightMenus, TheTitleTheModesTheSetUpAndTheCharactersStandOverTheHeight)
         constexpr float kLogoMostMagnified = 1.2f;
         ExpectPicturesSharp(rig.Find("mcGuiLogo"), "the title's logo", kLogoMostMagnified);
         // The popper's streamer, the logo's highest stroke, stood a few pixels under the tablet's top edge.
-        float inkTop = 0;
-        ScreenRig::ForEachShownPicture(rig.Find("mcGuiLogo"), [&](engine::SceneObject& part, engine::Image& image) {
-            const engine::Bitmap& pixels = image.activeSprite()->texture->bitmap();
-            const engine::Rect rect = image.activeSprite()->rect();
-            const std::optional<engine::Rect> area = rig::Sight::AreaOf(part);
-            if (!area) return;
-            constexpr int kPainted = 128;
-            for (int y = int(rect.yMax()) - 1; y >= int(rect.y); --y) {
-                bool painted = false;
-                for (int x = int(rect.x); x < int(rect.xMax()) && !painted; ++x)
-                    painted = pixels.GetPixel(x, y).a >= kPainted;
-                if (!painted) continue;
-                inkTop = std::max(inkTop, area->y + (static_cast<float>(y + 1) - rect.y) / rect.height * area->height);
-                break;
-            }
-        });
+        const PaintedSpan logo = PaintedSpanOf(rig.Find("mcGuiLogo"));
+        const float inkTop = logo.top;
         constexpr float kLeastMargin = 0.025f;  // of the height, as the corner buttons stand in from the edges
         EXPECT_GE(GetParam().y - inkTop, kLeastMargin * GetParam().y)
             << "the logo reaches up to " << inkTop << ", " << GetParam().y - inkTop << " pixels under the top";
+        // Lowered on the tablet, the logo's words "Party Board" came down onto the trail's first square below them.
+        const PaintedSpan trail = PaintedSpanOf(rig.Find("trail"));
+        constexpr float kLeastApart = 0.01f;  // of the height
+        EXPECT_GE(logo.bottom - trail.top, kLeastApart * GetParam().y)
+            << "the logo's words reach down to " << logo.bottom << " and the trail up to " << trail.top;
     }
     ScreenRig::OpenModesFromTitle(rig);
     rig.Screenshot("party-upright-modes-" + shape);
