@@ -446,6 +446,18 @@ void EnterTheStudioWith(rig::Rig& rig, int spells) {
     EnterTheStudio(rig);
 }
 
+/// A child who has seen the prologue and not yet the studio's intro, with the spells given, into the studio: where
+/// the intro's Next stands once its box has slid in.
+engine::Vec2 IntoTheStudiosIntroWith(rig::Rig& rig, int spells) {
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().SetSpells(spells);
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+    return NextsPlace(rig);
+}
+
 TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFireworks) {
     rig::Rig rig(Match3::Register);
     EnterTheStudioWith(rig, 0);
@@ -481,13 +493,7 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
 // it: neither is a tap on the picture. Any other tap there is a firework, just after the dialogue too.
 TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
     rig::Rig rig(Match3::Register);
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
-    Save().SetSpells(5);
-    rig.Tap("Play");
-    EnterTheStudio(rig);
-    const engine::Vec2 next = NextsPlace(rig);
+    const engine::Vec2 next = IntoTheStudiosIntroWith(rig, 5);
     EXPECT_EQ(ReadDialogue(rig).size(), 2u);
     rig.RunFor(0.5f);
     rig.Tap(next);
@@ -517,13 +523,7 @@ TEST(Match3, ATapThatAnswersADialogueOrAPromptLaunchesNoFirework) {
 // last line has gone: every one of those taps was meant for Next. Only after a pause is a tap there a firework.
 TEST(Match3, TapsThatKeepTheRhythmOfNextAfterTheLastLineSpendNoSpell) {
     rig::Rig rig(Match3::Register);
-    rig.Launch("match3");
-    rig.RunUntilShown("Play");
-    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
-    Save().SetSpells(5);
-    rig.Tap("Play");
-    EnterTheStudio(rig);
-    const engine::Vec2 next = NextsPlace(rig);
+    const engine::Vec2 next = IntoTheStudiosIntroWith(rig, 5);
     constexpr float rhythm = 1.3f;  // As a child's taps came, watching each line.
     for (int tap = 0; tap < 6; ++tap) {
         rig.Tap(next);
