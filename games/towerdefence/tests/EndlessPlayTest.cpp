@@ -89,6 +89,12 @@ void OpenTheMapWithTheStoryWon(rig::Rig& rig) {
     rig.RunFor(1);
 }
 
+/// From a save with the story won, by the map's endless node, into the endless level's card.
+void OpenTheEndlessLevel(rig::Rig& rig) {
+    OpenTheMapWithTheStoryWon(rig);
+    rig.Tap("Node13/mcGuiBtn");
+}
+
 TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsInARecord) {
     rig::Rig rig = Upright();
     // The map opens the endless node: its button takes its open form, with no record yet to show.
@@ -165,8 +171,7 @@ TEST(Endless, TheMapOpensTheEndlessLevelWhoseWavesWaitForTheButtonAndItsRunEndsI
 
 /// From the map with the story won into the endless level, past its line, whose words hold the pads until Skip.
 void EnterTheEndlessLevel(rig::Rig& rig) {
-    OpenTheMapWithTheStoryWon(rig);
-    rig.Tap("Node13/mcGuiBtn");
+    OpenTheEndlessLevel(rig);
     SkipTheCardIntoTheLevel(rig);
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.Tap("mcGuiBtnSkip");
@@ -330,8 +335,7 @@ class EndlessEnd : public testing::TestWithParam<engine::Vec2> {};
 TEST_P(EndlessEnd, TheRunsEndStandsSharpAndWholeOverItsScene) {
     rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
-    OpenTheMapWithTheStoryWon(rig);
-    rig.Tap("Node13/mcGuiBtn");
+    OpenTheEndlessLevel(rig);
     SkipTheCardIntoTheLevel(rig);
     for (const bool record : {true, false}) {
         SCOPED_TRACE(record ? "a new record" : "the record stands");
@@ -385,8 +389,7 @@ class EndlessStart : public testing::TestWithParam<engine::Vec2> {};
 TEST_P(EndlessStart, TheLinesBandLeavesNextWaveFree) {
     rig::Rig rig(Register, rig::ScreenOf(GetParam()));
     rig.host.landscape = false;
-    OpenTheMapWithTheStoryWon(rig);
-    rig.Tap("Node13/mcGuiBtn");
+    OpenTheEndlessLevel(rig);
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.RunFor(1);
